@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts Quorvel Projects.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+quorvel_setup
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Nenhuma tela disponível (DISPLAY vazio): iniciando o programa sob Xvfb."
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$QUORVEL_BUILD/bin/quorvel" "$@"
+fi
+exec "$QUORVEL_BUILD/bin/quorvel" "$@"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+// Exit codes of quorvel-cli.
+constexpr int kCliOk = 0;
+constexpr int kCliFailed = 1; // the operation or the save failed; a message on standard error
+constexpr int kCliUsage = 2;  // the command line was wrong
+
+// Each command group takes the arguments after its name.
+int RunStoreCommand(const QStringList &aArgs);   // CliStore.cpp
+int RunProjectCommand(const QStringList &aArgs); // CliProject.cpp

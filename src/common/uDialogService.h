@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every message box, question and file or folder picker of the program goes through this
+// service, so tests can answer and record them. The user-interface layer installs the real one.
+class TDialogService
+{
+public:
+    enum TIcon { diInformation, diWarning, diError, diNone };
+    virtual ~TDialogService() = default;
+
+    virtual void Message(QWidget *aParent, const QString &aCaption, const QString &aText, TIcon aIcon = diNone) = 0;
+    // A warning question with the buttons Yes and No; true for Yes.
+    virtual bool Ask(QWidget *aParent, const QString &aCaption, const QString &aText) = 0;
+    // Empty text when the user cancels.
+    virtual QString OpenFileName(QWidget *aParent, const QString &aCaption, const QString &aFolder, const QString &aFilter) = 0;
+    virtual QString ExistingFolder(QWidget *aParent, const QString &aCaption, const QString &aFolder) = 0;
+
+    static TDialogService &Instance();
+    static void SetInstance(TDialogService *aService); // not owned
+};
+
+// Shorthand used by windows: the plain message box of the program (caption defaults to AppTitle).
+void ShowMessage(const QString &aText, const QString &aCaption = QString());
