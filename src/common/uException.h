@@ -19,11 +19,20 @@ public:
     explicit TFileError(const QString &aMessage) : std::runtime_error(aMessage.toStdString()) {}
 };
 
+// A silent abort: abandons the current action without a message (logged as "Abort exception.").
+class TAbort : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "Operation aborted"; }
+};
+
 // Turns failures into the program's Portuguese messages and files them in the activity log.
 class TMyException
 {
 public:
     QString iLogString() const { return FLogString; }
+    // Records aValue as the last message and files it in the activity log under an "Exception"
+    // entry. Never throws: when the log cannot be written the line stays in LogBuffer.
     void SetiLogString(const QString &aValue);
     // Logs a failure that nobody handled; aSender names where it escaped (may be empty).
     void AppException(const QString &aSender, std::exception_ptr aError);
