@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The media engine behind a player: one loaded media at a time, played on one video surface.
+// Every signal is delivered on the user-interface thread, one at a time, never from inside a call
+// to one of the operations below (a handler may call any operation).
+class TMediaEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TMediaEngine(QObject *aParent = nullptr) : QObject(aParent) {}
+    ~TMediaEngine() override = default;
+
+    // Loads the file given by its full path and starts playing it. Whatever played before is
+    // stopped first without a Stopped signal (the player goes on playing). False when the file
+    // cannot be handed to the engine (it does not exist, or the engine refused it); trouble found
+    // while decoding comes later as EncounteredError.
+    virtual bool Play(const QString &aFileName) = 0;
+    // Pauses; acts only while playing (a pause asked while the media is still opening takes
+    // effect as soon as it plays).
+    virtual void Pause() = 0;
+    // Goes on from a pause (after frame steps: from the stepped picture). After a stop or the end
+    // of the media it plays the media again from its beginning, or from a position set since.
+    virtual void Resume() = 0;
+    // Stops and unloads the picture; Stopped follows when something was loaded.
+    virtual void Stop() = 0;
+    virtual bool IsPlaying() const = 0;
+    virtual bool IsPaused() const = 0;
+
+    // Position and length in milliseconds (0 when nothing is loaded).
+    virtual qint32 GetTime() const = 0;
+    virtual void SetTime(qint32 aMs) = 0;
+    virtual qint32 GetLength() const = 0;
+    QString GetTimeText() const { return TimeText(GetTime()); }
+    QString GetLengthText() const { return TimeText(GetLength()); }
+
+    // Shows the next video frame and stays paused there.
+    virtual void NextFrame() = 0;
+    // Saves the picture shown now as a PNG file; false when there is no picture (audio, nothing
+    // loaded) or the file cannot be written.
+    virtual bool TakeSnapshot(const QString &aFileName) = 0;
+    // The locator (MRL) of the loaded media; empty when none.
+    virtual QString GetMrl() const = 0;
+    // The player's own audio volume 0..100 (not the system's); -1 while it has no audio output,
+    // which is always the case before any media was played.
+    virtual int GetAudioVolume() const = 0;
+    virtual void SetAudioVolume(int aVolume) = 0;
+
+    // "hh:mm:ss" of a position in milliseconds (negative positions count as 0).
+    static QString TimeText(qint64 aMs)
+    {
+        const qint64 s = aMs > 0 ? aMs / 1000 : 0;
+        return QStringLiteral("%1:%2:%3")
+            .arg(s / 3600, 2, 10, QLatin1Char('0'))
+            .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+            .arg(s % 60, 2, 10, QLatin1Char('0'));
+    }
+
+signals:
+    void TimeChanged(qint32 aMs);
+    void LengthChanged(qint32 aMs);
+    void EndReached();
+    void EncounteredError();
+    void Stopped();
+    // Left-button click and double-click on the video surface.
+    void Clicked();
+    void DoubleClicked();
+};
