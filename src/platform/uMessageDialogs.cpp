@@ -1,0 +1,81 @@
+#include "uMessageDialogs.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "common/Util.h"
+
+namespace {
+
+QString Caption(const QString &aCaption)
+{
+    return aCaption.isEmpty() ? AppTitle() : aCaption;
+}
+
+QMessageBox::Icon BoxIcon(TDialogService::TIcon aIcon)
+{
+    switch (aIcon) {
+    case TDialogService::diInformation:
+        return QMessageBox::Information;
+    case TDialogService::diWarning:
+        return QMessageBox::Warning;
+    case TDialogService::diError:
+        return QMessageBox::Critical;
+    case TDialogService::diNone:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void TMessageDialogs::Message(QWidget *aParent, const QString &aCaption, const QString &aText, TIcon aIcon)
+{
+    QMessageBox box(BoxIcon(aIcon), Caption(aCaption), aText, QMessageBox::Ok, aParent);
+    box.setObjectName(QStringLiteral("dlgMessage"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+bool TMessageDialogs::Ask(QWidget *aParent, const QString &aCaption, const QString &aText)
+{
+    QMessageBox box(QMessageBox::Warning, Caption(aCaption), aText, QMessageBox::Yes | QMessageBox::No, aParent);
+    box.setObjectName(QStringLiteral("dlgAsk"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("TMessageDialogs", "&Sim"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("TMessageDialogs", "&Não"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString TMessageDialogs::OpenFileName(QWidget *aParent, const QString &aCaption, const QString &aFolder,
+                                      const QString &aFilter)
+{
+    return QFileDialog::getOpenFileName(aParent, Caption(aCaption), aFolder, QtFilter(aFilter));
+}
+
+QString TMessageDialogs::ExistingFolder(QWidget *aParent, const QString &aCaption, const QString &aFolder)
+{
+    return QFileDialog::getExistingDirectory(aParent, Caption(aCaption), aFolder);
+}
+
+QString TMessageDialogs::QtFilter(const QString &aFilter)
+{
+    if (!aFilter.contains(u'|') || aFilter.contains(QLatin1String(";;")))
+        return aFilter;
+    const QStringList parts = aFilter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList masks = parts.at(i + 1).split(u';', Qt::SkipEmptyParts);
+        for (QString &mask : masks) {
+            mask = mask.trimmed();
+            if (mask == QLatin1String("*.*"))
+                mask = QStringLiteral("*");
+        }
+        filters.append(QStringLiteral("%1 (%2)").arg(parts.at(i).trimmed(), masks.join(u' ')));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
