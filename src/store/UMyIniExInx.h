@@ -150,6 +150,7 @@ public:
 
 private:
     friend class TCommon;
+    friend class TManager;
     QString FKey;
     QString FText;              // kStr value
     union { bool b; qint32 i; double r; } FValue;
@@ -241,6 +242,7 @@ public:
 private:
     friend class TKeyIndex;
     friend class TMultIndex;
+    friend class TManager;
     void Rehash();
     THeaderBase *FOwner;
     std::unique_ptr<TMultIndex> FComment;
@@ -280,7 +282,8 @@ protected:
     QString FID;
     TObjType FType;
     TStatusSet FStatus;
-    qint32 FSeq = 0;
+    qint32 FSeq = 0;  // order in the image among the siblings
+    qint32 FSlot = 0; // index in the owner's list
 };
 
 // A header of a section.

@@ -1,0 +1,764 @@
+// TManager: loading, saving and the typed operations of a store document.
+#include "UMyIniExInx.h"
+
+#include <QFileInfo>
+
+#include "common/Util.h"
+#include "common/uException.h"
+#include "common/uTextFile.h"
+
+const QString TManager::kNoneHeader = QStringLiteral("None");
+
+namespace {
+
+const QString kSelf = QStringLiteral("Self");
+const QString kAdvertise = QStringLiteral("Brivo.Advertise");
+
+// Kinds of line the reader tells apart, in the order in which they are tested.
+enum TLineKind { lkPoint, lkKey, lkComment, lkMult, lkHeader, lkSection, lkPlain };
+
+TLineKind Classify(const QString &aLine)
+{
+    if (!aLine.contains(u'<'))
+        return lkPlain;
+    if (aLine.contains(QLatin1String("<Point")) || aLine.contains(QLatin1String("<--H "))
+        || aLine.contains(QLatin1String("<--K ")))
+        return lkPoint;
+    if (aLine.contains(QLatin1String("<Key")))
+        return lkKey;
+    if (aLine.contains(QLatin1String("<Comment")))
+        return lkComment;
+    if (aLine.contains(QLatin1String("<Mult")))
+        return lkMult;
+    if (aLine.contains(QLatin1String("<Header")))
+        return lkHeader;
+    if (aLine.contains(QLatin1String("<Section")))
+        return lkSection;
+    return lkPlain;
+}
+
+// The name of a marker line: after the first "=", without the ">" that closes the line.
+QString MarkerName(const QString &aLine)
+{
+    const qsizetype eq = aLine.indexOf(u'=');
+    qsizetype end = aLine.size();
+    if (end > 0 && aLine.at(end - 1) == u'>')
+        --end;
+    const qsizetype start = eq + 1;
+    return end > start ? aLine.mid(start, end - start) : QString();
+}
+
+bool HasLineBreak(const QString &aText)
+{
+    return aText.contains(u'\n') || aText.contains(u'\r');
+}
+
+// True when a marker line written for aName reads back as the same kind and name; names with
+// line breaks or with marker texts that the reader would take for another block cannot be
+// stored.
+bool NameStorable(TLineKind aKind, const QString &aName)
+{
+    if (HasLineBreak(aName))
+        return false;
+    const char *open = "";
+    switch (aKind) {
+    case lkKey: open = "<Key="; break;
+    case lkComment: open = "<Comment="; break;
+    case lkMult: open = "<Mult="; break;
+    case lkHeader: open = "<Header="; break;
+    case lkSection: open = "<Section="; break;
+    default: return false;
+    }
+    const QString line = QLatin1String(open) + aName + u'>';
+    return Classify(line) == aKind && MarkerName(line) == aName;
+}
+
+// Lines as a file would give them back: a line holding line breaks becomes several lines.
+QStringList FileLines(const QStringList &aLines)
+{
+    bool any = false;
+    for (const QString &l : aLines)
+        if (HasLineBreak(l)) {
+            any = true;
+            break;
+        }
+    if (!any)
+        return aLines;
+    QStringList out;
+    for (const QString &l : aLines) {
+        if (!HasLineBreak(l)) {
+            out.append(l);
+            continue;
+        }
+        QStringList parts = SplitTextLines(l);
+        // A trailing line break ends the line; it does not start another.
+        if (parts.isEmpty())
+            parts.append(QString());
+        out.append(parts);
+    }
+    return out;
+}
+
+// Reuses one copy of names that repeat across a document (key and mult names).
+class TNamePool
+{
+public:
+    QString Get(const QString &aName)
+    {
+        auto it = FPool.constFind(aName);
+        if (it != FPool.constEnd())
+            return *it;
+        if (FPool.size() < 4096)
+            FPool.insert(aName, aName);
+        return aName;
+    }
+
+private:
+    QHash<QString, QString> FPool;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction, load, save
+
+TManager::TManager(const QString &aFileName, bool aLoad)
+    : FFileName(aFileName), FMySections(std::make_unique<TMySections>())
+{
+    FStatus.Include(stNoComment);
+    FStatus.Include(stNoMults);
+    FStatus.Include(stNoKeys);
+    FStatus.Include(stNoSections);
+    FStatus.Include(stNoHeaders);
+    FStatus.Include(stCreating);
+    if (aLoad) {
+        Load(aFileName);
+        FStatus.Exclude(stCreating);
+    }
+}
+
+TManager::~TManager()
+{
+    if (!FSaveOnFree)
+        return;
+    try {
+        Save();
+    } catch (...) {
+        // A destructor never lets a failure escape; the status already tells it.
+    }
+}
+
+QString TManager::BannerLine()
+{
+    return QStringLiteral("Quorvel Projects - Brivo System BR 2026");
+}
+
+const QStringList &TManager::AdvertiseLines()
+{
+    static const QStringList lines = {
+        QStringLiteral("<Section=Brivo.Advertise>"),
+        QStringLiteral("<Mult=PT-BR>"),
+        QStringLiteral("   Não edite este arquivo diretamente, salvo se você seguir o padrão de"),
+        QStringLiteral("armazenamento. Entenda, este arquivo armazena informações sobre objetos."),
+        QStringLiteral("   É um script criado pela Brivo para utilização interna."),
+        QStringLiteral("   A edição direta neste documento é de inteira responsabilidade do usuário."),
+        QStringLiteral("   Não nos responsabilizamos por perda de informação decorrente desta ação."),
+        QStringLiteral("."),
+        QStringLiteral("."),
+        QStringLiteral("Obrigado!"),
+        QStringLiteral("</Mult>"),
+        QStringLiteral("</Section>"),
+    };
+    return lines;
+}
+
+void TManager::Progress(int aProgress, int aMax, const QString &aID) const
+{
+    if (FOnProgress)
+        FOnProgress(aProgress, aMax, aID);
+}
+
+bool TManager::Load(const QString &aFileName, const QStringList *aLines)
+{
+    if (aFileName != FFileName && aFileName != kSelf) {
+        if (!FFileName.isEmpty() && FMySections->CountSections() > 0)
+            Save();
+        FFileName = aFileName;
+    }
+    FMySections = std::make_unique<TMySections>();
+    FLastError.clear();
+
+    QStringList lines;
+    bool haveText = false;
+    if (aLines) {
+        lines = *aLines;
+        haveText = true;
+    } else if (!FFileName.isEmpty() && QFileInfo::exists(FFileName)) {
+        QString error;
+        if (!ReadTextFile(FFileName, lines, nullptr, &error)) {
+            FLastError = QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(FFileName, error);
+            FStatus.Include(stFileLoadFail);
+            return false;
+        }
+        haveText = true;
+        if (FOnProgress) {
+            const int last = int(lines.size()) - 1;
+            for (int i = 0; i <= last; ++i)
+                FOnProgress(i, last, QStringLiteral("INI"));
+        }
+    }
+    try {
+        if (!lines.isEmpty())
+            ParseLines(lines);
+    } catch (const std::exception &e) {
+        FMySections = std::make_unique<TMySections>();
+        FLastError = QString::fromUtf8(e.what());
+        FStatus.Include(stFileLoadFail);
+        return false;
+    }
+    if (haveText)
+        FStatus.Include(stFileLoaded);
+    return true;
+}
+
+void TManager::ParseLines(const QStringList &aLines)
+{
+    TNamePool names;
+    TSectionIndex *section = nullptr;
+    THeaderIndex *header = nullptr;
+    const qsizetype n = aLines.size();
+    const int last = int(n) - 1;
+    auto owner = [&]() -> TCommon * {
+        if (header)
+            return &header->Elements();
+        return section ? &section->Elements() : nullptr;
+    };
+    // Collects the lines of a mult or comment up to the closing text (consumed); returns the
+    // index of the last line taken.
+    auto takeBlock = [&](qsizetype aFrom, QLatin1String aClose, QStringList &aContent) {
+        qsizetype i = aFrom;
+        while (i < n && !aLines.at(i).contains(aClose)) {
+            aContent.append(aLines.at(i));
+            if (FOnProgress)
+                FOnProgress(int(i), last, QLatin1String("-> ") + QString::number(i));
+            ++i;
+        }
+        return i; // the closing line, or n
+    };
+
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString &line = aLines.at(i);
+        if (FOnProgress)
+            FOnProgress(int(i), 100, QStringLiteral("Wait, Please!"));
+        switch (Classify(line)) {
+        case lkPoint:
+            ++i; // the marker's companion line goes with it
+            break;
+        case lkKey: {
+            if (i + 1 >= n)
+                break; // a key without its value line holds nothing
+            const QString &valueLine = aLines.at(++i);
+            TCommon *c = owner();
+            if (!c)
+                break;
+            const qsizetype bar = valueLine.indexOf(u'|');
+            TKeyType type = kNone;
+            if (bar == 1) {
+                switch (valueLine.at(0).unicode()) {
+                case 'S': case 's': type = kStr; break;
+                case 'B': case 'b': type = kBool; break;
+                case 'I': case 'i': type = kInt; break;
+                case 'R': case 'r': type = kReal; break;
+                default: break;
+                }
+            }
+            const QString name = names.Get(MarkerName(line));
+            TKeyIndex probe(type, name);
+            if (bar >= 0 && !probe.SetFromFileText(valueLine.mid(bar + 1)))
+                break; // a number that does not convert drops this key only
+            if (TKeyIndex *k = c->FindKey(name)) {
+                const qint32 seq = k->FSeq;
+                *k = probe; // a later block of the same key replaces it
+                k->FSeq = seq;
+            } else {
+                TKeyIndex *k2 = c->IncKey(type, name, header ? ipEnd : ipBegin);
+                const qint32 seq = k2->FSeq;
+                *k2 = probe;
+                k2->FSeq = seq;
+            }
+            FStatus.Include(stHasKeys);
+            break;
+        }
+        case lkMult:
+        case lkComment: {
+            const bool isMult = Classify(line) == lkMult;
+            QStringList content;
+            const qsizetype close = takeBlock(i + 1, isMult ? QLatin1String("</Mult") : QLatin1String("</Comment"), content);
+            TCommon *c = owner();
+            if (c) {
+                const QString name = names.Get(MarkerName(line));
+                if (isMult) {
+                    c->IncMult(name, content, ipEnd);
+                    FStatus.Include(stHasMults);
+                } else if (c->SetComment(name, content)) {
+                    FStatus.Include(stHasComment);
+                }
+            }
+            i = close;
+            break;
+        }
+        case lkHeader:
+            if (section) {
+                header = section->IncHeader(MarkerName(line), ipEnd);
+                FStatus.Include(stHasHeaders);
+            }
+            break;
+        case lkSection:
+            section = FMySections->IncSection(MarkerName(line));
+            header = nullptr;
+            FStatus.Include(stHasSections);
+            break;
+        case lkPlain:
+            if (line.contains(QLatin1String("</Section"))) {
+                section = nullptr;
+                header = nullptr;
+            } else if (line.contains(QLatin1String("</Header"))) {
+                header = nullptr;
+            }
+            break;
+        }
+    }
+}
+
+QStringList TManager::Script() const
+{
+    QStringList script;
+    const std::vector<TSectionIndex *> sections = FMySections->Sections();
+    bool hasAdvertise = false;
+    for (const TSectionIndex *s : sections)
+        if (SameName(s->ID(), kAdvertise)) {
+            hasAdvertise = true;
+            break;
+        }
+    if (!hasAdvertise)
+        script = AdvertiseLines();
+    const int last = int(sections.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        if (FOnProgress)
+            FOnProgress(i, last, QLatin1String("Seção --> ") + sections[size_t(i)]->ID());
+        sections[size_t(i)]->MountScript(script, FOnProgress);
+    }
+    script.append(BannerLine());
+    return script;
+}
+
+bool TManager::Save(const QString &aFileName)
+{
+    const QString target = aFileName.isEmpty() ? FFileName : aFileName;
+    if (FMySections->CountSections() == 0) {
+        FLastError = QStringLiteral("O documento não tem seções; o arquivo não foi gravado.");
+        FStatus.Include(stFileSaveFail);
+        return false;
+    }
+    if (target.isEmpty()) {
+        FLastError = QStringLiteral("Nenhum arquivo para gravar o documento.");
+        FStatus.Include(stFileSaveFail);
+        return false;
+    }
+    try {
+        const QByteArray bytes = EncodeTextLines(Script(), TTextEncoding::teAnsi);
+        QString error;
+        if (!SaveFileAtomic(target, bytes, &error)) {
+            FLastError = QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(target, error);
+            FStatus.Include(stFileSaveFail);
+            return false;
+        }
+    } catch (const std::exception &e) {
+        FLastError = QString::fromUtf8(e.what());
+        FStatus.Include(stFileSaveFail);
+        return false;
+    }
+    FLastError.clear();
+    FStatus.Include(stFileSaved);
+    return true;
+}
+
+void TManager::Clear()
+{
+    FStatus.Include(stCleaned);
+    FMySections = std::make_unique<TMySections>();
+}
+
+QStringList TManager::Lines() const
+{
+    QStringList image;
+    auto common = [&image](const TCommon &c) {
+        if (const TMultIndex *m = c.Comment()) {
+            image.append(QLatin1String("<Comment=") + m->ID() + u'>');
+            image.append(m->Conteudo());
+            image.append(QStringLiteral("</Comment>"));
+        }
+        for (const TKeyIndex *k : c.KeysInImageOrder())
+            image.append(k->Imagem());
+        image.append(QStringLiteral("<--K "));
+        for (const TMultIndex *m : c.MultsInImageOrder()) {
+            image.append(QLatin1String("<Mult=") + m->ID() + u'>');
+            image.append(m->Conteudo());
+            image.append(QStringLiteral("</Mult>"));
+        }
+    };
+    for (const TSectionIndex *s : FMySections->Sections()) {
+        image.append(QLatin1String("<Section=") + s->ID() + u'>');
+        common(s->Elements());
+        image.append(QStringLiteral("<--H "));
+        for (const THeaderIndex *h : s->HeadersInImageOrder()) {
+            image.append(QLatin1String("<Header=") + h->ID() + u'>');
+            common(h->Elements());
+            image.append(QLatin1String("<--/") + h->ID());
+        }
+        image.append(QLatin1String("<--/") + s->ID());
+    }
+    return image;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Addressing
+
+TSectionIndex *TManager::EnsureSection(const QString &aSection)
+{
+    if (TSectionIndex *s = FMySections->SectionExists(aSection))
+        return s;
+    if (!NameStorable(lkSection, aSection))
+        return nullptr;
+    TSectionIndex *s = FMySections->IncSection(aSection);
+    FStatus.Exclude(stNoSections);
+    Progress(0, 100, aSection);
+    return s;
+}
+
+TCommon *TManager::EnsureOwner(const QString &aSection, const QString &aHeader, TInsPos aRPos)
+{
+    // Check the header name before anything is created, so that a refused name leaves the
+    // document as it was.
+    const bool isSection = aHeader == kNoneHeader;
+    if (!isSection) {
+        TSectionIndex *existing = FMySections->SectionExists(aSection);
+        if (!(existing && existing->HeaderExists(aHeader)) && !NameStorable(lkHeader, aHeader))
+            return nullptr;
+    }
+    TSectionIndex *s = EnsureSection(aSection);
+    if (!s)
+        return nullptr;
+    if (isSection)
+        return &s->Elements();
+    bool created = false;
+    THeaderIndex *h = s->IncHeader(aHeader, aRPos, &created);
+    if (created)
+        Progress(0, 100, aHeader);
+    FStatus.Exclude(stNoHeaders);
+    return &h->Elements();
+}
+
+TKeyIndex *TManager::ReadKey(const QString &aSection, const QString &aKey, const QString &aHeader,
+                             TInsPos aRPos, TKeyType aType,
+                             const std::function<void(TKeyIndex &)> &aInit)
+{
+    // An absent key is created only when its name can be stored.
+    if (TSectionIndex *s = FMySections->SectionExists(aSection)) {
+        const TCommon *c = aHeader == kNoneHeader ? &s->Elements()
+                                                  : (s->HeaderExists(aHeader) ? &s->HeaderExists(aHeader)->Elements() : nullptr);
+        if (c)
+            if (TKeyIndex *k = c->FindKey(aKey)) {
+                FStatus.Exclude(stNoKeys);
+                return k;
+            }
+    }
+    if (!NameStorable(lkKey, aKey))
+        return nullptr;
+    TCommon *c = EnsureOwner(aSection, aHeader, aRPos);
+    if (!c)
+        return nullptr;
+    TKeyIndex *k = c->FindKey(aKey);
+    if (!k) {
+        k = c->IncKey(aType, aKey, aRPos);
+        aInit(*k);
+    }
+    FStatus.Exclude(stNoKeys);
+    return k;
+}
+
+TKeyIndex *TManager::WriteKey(const QString &aSection, const QString &aKey, const QString &aHeader,
+                              TInsPos aRPos, TKeyType aType,
+                              const std::function<bool(TKeyIndex &)> &aSet)
+{
+    TCommon *c = nullptr;
+    if (TSectionIndex *s = FMySections->SectionExists(aSection)) {
+        if (aHeader == kNoneHeader)
+            c = &s->Elements();
+        else if (THeaderIndex *h = s->HeaderExists(aHeader))
+            c = &h->Elements();
+    }
+    TKeyIndex *k = c ? c->FindKey(aKey) : nullptr;
+    if (k) {
+        if (!aSet(*k)) {
+            c->FStatus.Include(stKeyUpdateFail);
+            return nullptr;
+        }
+        c->FStatus.Include(stKeyUpdateOK);
+        FStatus.Exclude(stNoKeys);
+        return k;
+    }
+    if (!NameStorable(lkKey, aKey))
+        return nullptr;
+    c = EnsureOwner(aSection, aHeader, aRPos);
+    if (!c)
+        return nullptr;
+    // Set the value on a detached key first, so a refused value creates nothing.
+    TKeyIndex probe(aType, aKey);
+    if (!aSet(probe))
+        return nullptr;
+    k = c->IncKey(aType, aKey, aRPos);
+    const qint32 seq = k->FSeq;
+    *k = probe;
+    k->FSeq = seq;
+    FStatus.Exclude(stNoKeys);
+    return k;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Typed keys
+
+QString TManager::ReadStr(const QString &aSection, const QString &aKey, const QString &aDefault,
+                          const QString &aHeader, TInsPos aRPos)
+{
+    if (HasLineBreak(aDefault)) {
+        // Such a default cannot be stored; an existing key still answers.
+        if (TSectionIndex *s = FMySections->SectionExists(aSection)) {
+            const TCommon *c = aHeader == kNoneHeader ? &s->Elements()
+                                                      : (s->HeaderExists(aHeader) ? &s->HeaderExists(aHeader)->Elements() : nullptr);
+            if (c)
+                if (const TKeyIndex *k = c->FindKey(aKey))
+                    return k->AsString();
+        }
+        return aDefault;
+    }
+    TKeyIndex *k = ReadKey(aSection, aKey, aHeader, aRPos, kStr,
+                           [&](TKeyIndex &key) { key.Update(aDefault); });
+    return k ? k->AsString() : aDefault;
+}
+
+bool TManager::ReadBool(const QString &aSection, const QString &aKey, bool aDefault,
+                        const QString &aHeader, TInsPos aRPos)
+{
+    TKeyIndex *k = ReadKey(aSection, aKey, aHeader, aRPos, kBool,
+                           [&](TKeyIndex &key) { key.Update(aDefault); });
+    return k ? k->AsBool() : aDefault;
+}
+
+qint32 TManager::ReadInt(const QString &aSection, const QString &aKey, qint32 aDefault,
+                         const QString &aHeader, TInsPos aRPos)
+{
+    TKeyIndex *k = ReadKey(aSection, aKey, aHeader, aRPos, kInt,
+                           [&](TKeyIndex &key) { key.Update(aDefault); });
+    return k ? k->AsInt() : aDefault;
+}
+
+double TManager::ReadReal(const QString &aSection, const QString &aKey, double aDefault,
+                          const QString &aHeader, TInsPos aRPos)
+{
+    TKeyIndex *k = ReadKey(aSection, aKey, aHeader, aRPos, kReal,
+                           [&](TKeyIndex &key) { key.Update(aDefault); });
+    return k ? k->AsReal() : aDefault;
+}
+
+bool TManager::WriteStr(const QString &aSection, const QString &aKey, const QString &aValue,
+                        TInsPos aRPos, const QString &aHeader)
+{
+    if (HasLineBreak(aValue))
+        return false; // a key value is one line
+    return WriteKey(aSection, aKey, aHeader, aRPos, kStr,
+                    [&](TKeyIndex &k) { return k.Update(aValue); }) != nullptr;
+}
+
+bool TManager::WriteBool(const QString &aSection, const QString &aKey, bool aValue, TInsPos aRPos,
+                         const QString &aHeader)
+{
+    return WriteKey(aSection, aKey, aHeader, aRPos, kBool,
+                    [&](TKeyIndex &k) { return k.Update(aValue); }) != nullptr;
+}
+
+bool TManager::WriteInt(const QString &aSection, const QString &aKey, qint32 aValue, TInsPos aRPos,
+                        const QString &aHeader)
+{
+    return WriteKey(aSection, aKey, aHeader, aRPos, kInt,
+                    [&](TKeyIndex &k) { return k.Update(aValue); }) != nullptr;
+}
+
+bool TManager::WriteReal(const QString &aSection, const QString &aKey, double aValue,
+                         TInsPos aRPos, const QString &aHeader)
+{
+    return WriteKey(aSection, aKey, aHeader, aRPos, kReal,
+                    [&](TKeyIndex &k) { return k.Update(aValue); }) != nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mults and comments
+
+namespace {
+
+// Enciphers each line on its own; false when the cipher fails.
+bool Cipher(const QString &aMode, const QStringList &aIn, const QString &aAddKey, QStringList &aOut)
+{
+    try {
+        QStringList out;
+        out.reserve(aIn.size());
+        for (const QString &l : aIn)
+            out.append(CryptText(aMode, l, aAddKey));
+        aOut = std::move(out);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool TManager::ReadMult(QStringList &aContent, const QString &aMult, const QString &aSection,
+                        const QString &aHeader, TInsPos aRPos, bool Encripted, const QString &aAddKey)
+{
+    TMultIndex *m = nullptr;
+    if (TSectionIndex *s = FMySections->SectionExists(aSection)) {
+        if (aHeader == kNoneHeader)
+            m = s->Elements().FindMult(aMult);
+        else if (THeaderIndex *h = s->HeaderExists(aHeader))
+            m = h->Elements().FindMult(aMult);
+    }
+    if (m) {
+        if (Encripted) {
+            QStringList plain;
+            if (!Cipher(QStringLiteral("D"), m->Conteudo(), aAddKey, plain))
+                return false;
+            aContent = plain;
+        } else {
+            aContent = m->Conteudo();
+        }
+        FStatus.Exclude(stNoMults);
+        return true;
+    }
+    if (!NameStorable(lkMult, aMult))
+        return false;
+    QStringList stored;
+    if (Encripted) {
+        if (!Cipher(QStringLiteral("C"), aContent, aAddKey, stored))
+            return false;
+    } else {
+        stored = FileLines(aContent);
+    }
+    TCommon *c = EnsureOwner(aSection, aHeader, aRPos);
+    if (!c)
+        return false;
+    c->IncMult(aMult, stored, aRPos, FOnProgress);
+    FStatus.Exclude(stNoMults);
+    return true;
+}
+
+bool TManager::WriteMult(const QStringList &aContent, const QString &aMult, const QString &aSection,
+                         const QString &aHeader, TInsPos aRPos, bool Encripted, const QString &aAddKey)
+{
+    QStringList stored;
+    if (Encripted) {
+        if (!Cipher(QStringLiteral("C"), aContent, aAddKey, stored))
+            return false;
+    } else {
+        stored = FileLines(aContent);
+    }
+    bool exists = false;
+    if (TSectionIndex *s = FMySections->SectionExists(aSection)) {
+        if (aHeader == kNoneHeader)
+            exists = s->Elements().MultExists(aMult) >= 0;
+        else if (THeaderIndex *h = s->HeaderExists(aHeader))
+            exists = h->Elements().MultExists(aMult) >= 0;
+    }
+    if (!exists && !NameStorable(lkMult, aMult))
+        return false;
+    TCommon *c = EnsureOwner(aSection, aHeader, aRPos);
+    if (!c)
+        return false;
+    c->IncMult(aMult, stored, aRPos, FOnProgress);
+    FStatus.Exclude(stNoMults);
+    return true;
+}
+
+bool TManager::AddInMult(const QStringList &aContent, const QString &aMult, const QString &aSection,
+                         const QString &aHeader, TMultSite aSite, int aSpecificPoint)
+{
+    TCommon *c = EnsureOwner(aSection, aHeader, ipEnd);
+    if (!c)
+        return false;
+    TMultIndex *m = c->FindMult(aMult);
+    if (!m)
+        return false;
+    m->AddContent(FileLines(aContent), aSite, aSpecificPoint, FOnProgress);
+    c->FStatus.Include(stMultUpdateOK);
+    return true;
+}
+
+bool TManager::ReadComment(QStringList &aContent, const QString &aComment, const QString &aSection,
+                           const QString &aHeader)
+{
+    TCommon *c = EnsureOwner(aSection, aHeader, ipEnd);
+    if (!c)
+        return false;
+    if (const TMultIndex *m = c->Comment()) {
+        aContent = m->Conteudo();
+    } else {
+        if (!NameStorable(lkComment, aComment))
+            return false;
+        c->SetComment(aComment, FileLines(aContent));
+    }
+    FStatus.Exclude(stNoComment);
+    return true;
+}
+
+bool TManager::WriteComment(const QStringList &aContent, const QString &aComment,
+                            const QString &aSection, const QString &aHeader)
+{
+    QStringList copy = aContent;
+    return ReadComment(copy, aComment, aSection, aHeader);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Listing and removal
+
+QStringList TManager::GetSections() const
+{
+    QStringList names;
+    for (const TSectionIndex *s : FMySections->Sections())
+        names.append(s->ID());
+    return names;
+}
+
+QStringList TManager::GetHeaders(const QString &aSection) const
+{
+    QStringList names;
+    const TSectionIndex *s = FMySections->SectionExists(aSection);
+    if (!s || s->ID() != aSection)
+        return names;
+    for (const THeaderIndex *h : s->Headers())
+        names.append(h->ID());
+    return names;
+}
+
+bool TManager::RemoveHeader(const QString &aSection, const QString &aHeader, TInsPos)
+{
+    if (aHeader == kNoneHeader)
+        return true;
+    if (TSectionIndex *s = FMySections->SectionExists(aSection))
+        s->RemoveHeader(aHeader);
+    return true;
+}
+
+bool TManager::RemoveSection(const QString &aSection)
+{
+    return FMySections->RemoveSection(aSection);
+}
