@@ -1,12 +1,6 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "uQuorvelApp.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quorvel"));
-    window.resize(1024, 768);
-    window.show();
-    return app.exec();
+    return RunQuorvel(argc, argv);
 }

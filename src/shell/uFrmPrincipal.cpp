@@ -1,0 +1,597 @@
+// The generic main window: docking layout, start-up and shut-down sequences, crash flags, sessions
+// and the control panel.
+#include "uFrmPrincipal.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/Util.h"
+#include "common/uException.h"
+#include "common/uMyIniFile.h"
+#include "uEnterAsTab.h"
+#include "ufrmAlertas.h"
+#include "ufrmBaseDLG.h"
+#include "ufrmLeftBar.h"
+#include "uShellRegistry.h"
+#include "uShellTrace.h"
+
+QPointer<TfrmPrincipal> frmPrincipal;
+
+QString &DocumentsFolder()
+{
+    static QString value;
+    return value;
+}
+
+QString &UserFolder()
+{
+    static QString value;
+    return value;
+}
+
+bool &IsLogged()
+{
+    static bool value = false;
+    return value;
+}
+
+QString &StartLogEntry()
+{
+    static QString value;
+    return value;
+}
+
+QStringList &CrashLogLines()
+{
+    static QStringList value;
+    return value;
+}
+
+namespace {
+const int kRevealDistance = 50;       // pixels from the docking site's edge that reveal a side panel
+const int kAutoHideDelay = 700;       // ms after the mouse left an auto-hide panel
+const int kUtilsWidth = 220;
+const int kCanCloseWaitSeconds = 15;  // a connection test thread may still be running
+const QString kCrashSection = QStringLiteral("Crash");
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TDockPanel
+
+TDockPanel::TDockPanel(const QString &aCaption, QWidget *aParent) : QDockWidget(aCaption, aParent)
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("tmrAutoHide"));
+    timer->setSingleShot(true);
+    timer->setInterval(kAutoHideDelay);
+    connect(timer, &QTimer::timeout, this, [this] {
+        if (!FAutoHide || isFloating() || !isVisible())
+            return;
+        if (rect().contains(mapFromGlobal(QCursor::pos())) || QApplication::activePopupWidget()
+            || QApplication::activeModalWidget())
+            return;
+        hide();
+    });
+}
+
+void TDockPanel::SetAutoHide(bool aAutoHide)
+{
+    FAutoHide = aAutoHide;
+}
+
+void TDockPanel::Reveal()
+{
+    if (!FAutoHide || isVisible())
+        return;
+    show();
+    raise();
+}
+
+void TDockPanel::leaveEvent(QEvent *aEvent)
+{
+    if (FAutoHide && !isFloating())
+        findChild<QTimer *>(QStringLiteral("tmrAutoHide"))->start();
+    QDockWidget::leaveEvent(aEvent);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TWorkPanel
+
+TWorkPanel::TWorkPanel(QWidget *aParent) : QWidget(aParent)
+{
+    setObjectName(QStringLiteral("DockPanelWorks"));
+    setAccessibleName(tr("Área de Trabalho"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    IMGBasicBacgroud = new QLabel(this);
+    IMGBasicBacgroud->setObjectName(QStringLiteral("IMGBasicBacgroud"));
+    IMGBasicBacgroud->setAlignment(Qt::AlignCenter);
+    IMGBasicBacgroud->setAttribute(Qt::WA_TransparentForMouseEvents);
+    IMGBasicBacgroud->setProperty("designPicture", QStringLiteral(":/quorvel/background.jpg"));
+    SetBackgroundPicture(QStringLiteral(":/quorvel/background.jpg"));
+    FBackgroundFile.clear(); // the design picture is no chosen file
+}
+
+bool TWorkPanel::SetBackgroundPicture(const QString &aFileName)
+{
+    QImageReader reader(aFileName);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    IMGBasicBacgroud->setProperty("picture", QPixmap::fromImage(image));
+    FBackgroundFile = aFileName;
+    Arrange();
+    return true;
+}
+
+void TWorkPanel::Dock(QWidget *aWindow)
+{
+    if (!aWindow)
+        return;
+    if (aWindow->parentWidget() != this) {
+        aWindow->setParent(this);
+        aWindow->setWindowFlags(Qt::Widget);
+    }
+    aWindow->setWindowState(Qt::WindowNoState);
+    aWindow->setGeometry(rect());
+    aWindow->show();
+    aWindow->raise();
+}
+
+void TWorkPanel::resizeEvent(QResizeEvent *aEvent)
+{
+    Arrange();
+    QWidget::resizeEvent(aEvent);
+}
+
+void TWorkPanel::childEvent(QChildEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::ChildAdded && aEvent->child()->isWidgetType() && aEvent->child() != IMGBasicBacgroud)
+        aEvent->child()->installEventFilter(this);
+    QWidget::childEvent(aEvent);
+}
+
+bool TWorkPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    // A content window shown in the work area fills it and comes to the front.
+    if (aEvent->type() == QEvent::Show && aWatched->parent() == this) {
+        auto *window = static_cast<QWidget *>(aWatched);
+        if (!window->isWindow() && window->objectName() != QStringLiteral("btnRevealUtils")) {
+            window->setGeometry(rect());
+            window->raise();
+        }
+    }
+    return QWidget::eventFilter(aWatched, aEvent);
+}
+
+void TWorkPanel::Arrange()
+{
+    IMGBasicBacgroud->setGeometry(rect());
+    const QPixmap picture = IMGBasicBacgroud->property("picture").value<QPixmap>();
+    if (!picture.isNull() && !size().isEmpty())
+        IMGBasicBacgroud->setPixmap(
+            picture.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                .copy(QRect(QPoint(0, 0), size())));
+    IMGBasicBacgroud->lower();
+    for (QObject *child : children()) {
+        auto *window = qobject_cast<QWidget *>(child);
+        if (window && window != IMGBasicBacgroud && !window->isWindow()
+            && window->objectName() != QStringLiteral("btnRevealUtils"))
+            window->setGeometry(rect());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TfrmPrincipal
+
+TfrmPrincipal::TfrmPrincipal(QWidget *aParent, bool aStart) : QMainWindow(aParent)
+{
+    frmPrincipal = this;
+    BuildLayout();
+    if (aStart)
+        Start();
+}
+
+TfrmPrincipal::~TfrmPrincipal()
+{
+    if (!FClosed)
+        CloseSequence();
+    delete FIniCrash;
+    FIniCrash = nullptr;
+    if (frmPrincipal == this)
+        frmPrincipal = nullptr;
+}
+
+void TfrmPrincipal::BuildLayout()
+{
+    setObjectName(QStringLiteral("frmPrincipal"));
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setWindowIcon(QIcon(QStringLiteral(":/quorvel/logo96.png")));
+    resize(934, 690);
+    setDockOptions(QMainWindow::AnimatedDocks);
+    setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
+
+    DockPanelWorks = new TWorkPanel(this);
+    setCentralWidget(DockPanelWorks);
+
+    DockPanelUtils = new TDockPanel(tr("Utilidades"), this);
+    DockPanelUtils->setObjectName(QStringLiteral("DockPanelUtils"));
+    DockPanelUtils->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable
+                                | QDockWidget::DockWidgetMovable);
+    DockPanelUtils->setAllowedAreas(Qt::LeftDockWidgetArea);
+    DockPanelUtils->setMinimumWidth(160);
+    DockPanelUtils->SetAutoHide(true);
+    addDockWidget(Qt::LeftDockWidgetArea, DockPanelUtils);
+    resizeDocks({DockPanelUtils}, {kUtilsWidth}, Qt::Horizontal);
+
+    DockPanelMenu = new TDockPanel(tr("Menu"), this);
+    DockPanelMenu->setObjectName(QStringLiteral("DockPanelMenu"));
+    DockPanelMenu->setTitleBarWidget(new QWidget(DockPanelMenu));
+    DockPanelMenu->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    DockPanelMenu->setWidget(new QWidget(DockPanelMenu));
+    DockPanelMenu->setFixedHeight(57);
+    addDockWidget(Qt::TopDockWidgetArea, DockPanelMenu);
+    DockPanelMenu->hide();
+
+    DockWinControl = new TDockPanel(tr("Controle de Janelas"), this);
+    DockWinControl->setObjectName(QStringLiteral("DockWinControl"));
+    DockWinControl->setTitleBarWidget(new QWidget(DockWinControl));
+    DockWinControl->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    auto *control = new QWidget(DockWinControl);
+    control->setObjectName(QStringLiteral("pnlWinControl"));
+    auto *controlLayout = new QVBoxLayout(control);
+    controlLayout->setContentsMargins(4, 2, 4, 3);
+    controlLayout->setSpacing(2);
+    SessionBar = new QTabBar(control);
+    SessionBar->setObjectName(QStringLiteral("SessionBar"));
+    SessionBar->setAccessibleName(tr("Sessões"));
+    SessionBar->setDrawBase(false);
+    SessionBar->setShape(QTabBar::RoundedNorth);
+    controlLayout->addWidget(SessionBar);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(4);
+    ButtonScroller = new QScrollArea(control);
+    ButtonScroller->setObjectName(QStringLiteral("ButtonScroller"));
+    ButtonScroller->setFrameShape(QFrame::NoFrame);
+    ButtonScroller->setWidgetResizable(true);
+    ButtonScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ButtonScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ButtonBar = new QToolBar(ButtonScroller);
+    ButtonBar->setObjectName(QStringLiteral("ButtonBar"));
+    ButtonBar->setAccessibleName(tr("Janelas"));
+    ButtonBar->setIconSize(QSize(16, 16));
+    ButtonBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ButtonBar->setFloatable(false);
+    ButtonBar->setMovable(false);
+    ButtonBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ButtonScroller->setWidget(ButtonBar);
+    ButtonScroller->setFixedHeight(30);
+    row->addWidget(ButtonScroller, 1);
+    popupOpenedWindows = new QMenu(this);
+    popupOpenedWindows->setObjectName(QStringLiteral("popupOpenedWindows"));
+    popupHidenSessions = new QMenu(this);
+    popupHidenSessions->setObjectName(QStringLiteral("popupHidenSessions"));
+    btnOpenedWindows = new QToolButton(control);
+    btnOpenedWindows->setObjectName(QStringLiteral("btnOpenedWindows"));
+    btnOpenedWindows->setMenu(popupOpenedWindows);
+    btnOpenedWindows->setPopupMode(QToolButton::InstantPopup);
+    btnOpenedWindows->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    btnHidenSessions = new QToolButton(control);
+    btnHidenSessions->setObjectName(QStringLiteral("btnHidenSessions"));
+    btnHidenSessions->setMenu(popupHidenSessions);
+    btnHidenSessions->setPopupMode(QToolButton::InstantPopup);
+    btnHidenSessions->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    row->addWidget(btnOpenedWindows);
+    row->addWidget(btnHidenSessions);
+    controlLayout->addLayout(row);
+    DockWinControl->setWidget(control);
+    addDockWidget(Qt::BottomDockWidgetArea, DockWinControl);
+
+    // The strip at the left edge of the work area that shows the hidden "Utilidades" panel.
+    auto *reveal = new QToolButton(DockPanelWorks);
+    reveal->setObjectName(QStringLiteral("btnRevealUtils"));
+    reveal->setText(QStringLiteral("»"));
+    reveal->setAutoRaise(true);
+    reveal->setGeometry(0, 8, 18, 96);
+    reveal->hide();
+    connect(reveal, &QToolButton::clicked, DockPanelUtils, &TDockPanel::Reveal);
+    connect(DockPanelUtils, &QDockWidget::visibilityChanged, reveal, [this, reveal](bool aVisible) {
+        reveal->setVisible(!aVisible && DockPanelUtils->AutoHide() && !DockPanelUtils->isFloating());
+        reveal->raise();
+    });
+
+    enterAsTab1 = new TEnterAsTab(this);
+    enterAsTab1->setObjectName(QStringLiteral("enterAsTab1"));
+    qApp->installEventFilter(enterAsTab1);
+
+    // Watches the mouse over the docking site for the auto-hide panels.
+    auto *watch = new QTimer(this);
+    watch->setObjectName(QStringLiteral("tmrPanelReveal"));
+    watch->setInterval(150);
+    connect(watch, &QTimer::timeout, this, [this] {
+        if (isActiveWindow())
+            CheckPanelReveal(QCursor::pos());
+    });
+    watch->start();
+
+    RetranslateUi();
+}
+
+void TfrmPrincipal::RetranslateUi()
+{
+    DockPanelUtils->setWindowTitle(tr("Utilidades"));
+    DockPanelMenu->setWindowTitle(tr("Menu"));
+    DockWinControl->setWindowTitle(tr("Controle de Janelas"));
+    DockPanelWorks->setAccessibleName(tr("Área de Trabalho"));
+    btnOpenedWindows->setText(tr("Janelas Abertas"));
+    btnOpenedWindows->setToolTip(tr("Janelas Abertas"));
+    btnHidenSessions->setText(tr("Sessões escondidas"));
+    btnHidenSessions->setToolTip(tr("Sessões escondidas"));
+    if (auto *reveal = DockPanelWorks->findChild<QToolButton *>(QStringLiteral("btnRevealUtils"))) {
+        reveal->setToolTip(tr("Utilidades"));
+        reveal->setAccessibleName(tr("Utilidades"));
+    }
+}
+
+void TfrmPrincipal::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QMainWindow::changeEvent(aEvent);
+}
+
+void TfrmPrincipal::CheckPanelReveal(const QPoint &aGlobalPos)
+{
+    // Points are taken relative to the docking site (the window's client area).
+    const QPoint pos = mapFromGlobal(aGlobalPos);
+    if (!rect().contains(pos))
+        return;
+    if (pos.y() < kRevealDistance) {
+        if (DockPanelMenu->AutoHide())
+            DockPanelMenu->Reveal();
+    } else if (pos.x() < kRevealDistance) {
+        if (DockPanelUtils->AutoHide())
+            DockPanelUtils->Reveal();
+    }
+}
+
+bool TfrmPrincipal::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    return QMainWindow::eventFilter(aWatched, aEvent);
+}
+
+void TfrmPrincipal::Start()
+{
+    if (FStarted)
+        return;
+    FStarted = true;
+    try {
+        // 1. Failures escaping an event handler reach MyException().AppException through the
+        //    application object (TQuorvelApplication::notify).
+        // 2.
+        FCanClose = QStringLiteral("Can");
+        // 3. AppFolder is chosen by the program entry (or a test) before the window exists.
+        SetAppTitle(QStringLiteral("Quorvel Projects"));
+        QGuiApplication::setApplicationDisplayName(AppTitle());
+        // 4.
+        ReadVersionInfo(QCoreApplication::applicationFilePath(), VersionTable);
+        // 5.
+        LogBuffer().clear();
+        CrashLogLines().clear();
+        StartLogEntry() = QStringLiteral("Inicialização de aplicativo");
+        // 6.
+        FSplash = new TfrmSplash(this);
+        FSplash->set_iProject(AppTitle());
+        FSplash->set_iVersion(tr("Versão: ") + GetVersionValue(QStringLiteral("FileVersion"), VersionTable));
+        FSplash->set_iTitle(tr("Inicialização do aplicativo"));
+        FSplash->MostraForm();
+        FSplash->repaint();
+        // 7.
+        FSessionManager = std::make_unique<TWinSessionManager>(SessionBar, ButtonBar, popupHidenSessions,
+                                                               popupOpenedWindows);
+        // 8.
+        CreateServiceWindows();
+        if (FSplash)
+            FSplash->repaint();
+        // 9.
+        AddLogLine(QStringLiteral("Inicialização do procedimento"));
+        AddLogLine(QStringLiteral("Tratamento de Crash"));
+        // 10.
+        CrashDetection();
+        // 11.
+        if (frmAlertas) {
+            TDesktopAlert *alert = frmAlertas->CreateAlerta(talBasic);
+            alert->SetMessageText(tr("Inicialização básica finalizada!"));
+            alert->Show(this);
+            ShellTrace(QStringLiteral("alert: ") + alert->Header() + QStringLiteral(" | ") + alert->MessageText()
+                       + QStringLiteral(" | ") + QString::number(alert->DisplayTime()));
+        }
+    } catch (...) {
+        // 12.
+        ShellTrace(QStringLiteral("start-up failed: ") + MyException().MessageFor(std::current_exception()));
+        try {
+            WriteLogFile(StartLogEntry(), LogBuffer(), LogFileName(), QStringLiteral("Exception"));
+        } catch (...) {
+        }
+    }
+    // 13.
+    try {
+        WriteLogFile(StartLogEntry(), LogBuffer(), LogFileName(), QStringLiteral("OK"));
+    } catch (...) {
+        ShellTrace(QStringLiteral("the log file cannot be written: ") + LogFileName());
+    }
+    // 14.
+    delete FSplash.data();
+}
+
+void TfrmPrincipal::CreateServiceWindows()
+{
+    QList<TShellRegistry::TServiceWindow> windows = TShellRegistry::Instance().ServiceWindows;
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const auto &a, const auto &b) { return a.StartOrder < b.StartOrder; });
+    for (const auto &window : windows) {
+        if (!window.Create)
+            continue;
+        QWidget *created = window.Create(this);
+        if (created)
+            created->hide();
+        FServiceWindows.append({window.Name, created});
+    }
+}
+
+QWidget *TfrmPrincipal::ServiceWindow(const QString &aName) const
+{
+    for (const auto &entry : FServiceWindows)
+        if (entry.first == aName)
+            return entry.second;
+    return nullptr;
+}
+
+void TfrmPrincipal::CrashDetection()
+{
+    const QString fileName = AppFolder() + QStringLiteral("Crash.ini");
+    const bool isFirstRun = !QFileInfo::exists(fileName);
+    delete FIniCrash;
+    FIniCrash = new TMyIniFile(fileName);
+    if (isFirstRun) {
+        FIniCrash->WriteBool(kCrashSection, QStringLiteral("First"), true);
+    } else {
+        FIniCrash->WriteBool(kCrashSection, QStringLiteral("First"), false);
+        const bool crashed = FIniCrash->ReadBool(kCrashSection, QStringLiteral("Crashed"), true);
+        const bool first = FIniCrash->ReadBool(kCrashSection, QStringLiteral("First"), true);
+        if (crashed && !first) {
+            FCrashDetected = true;
+            ShellTrace(QStringLiteral("crash detected"));
+            const auto &dialog = TShellRegistry::Instance().CrashDialog;
+            if (dialog) {
+                const bool logExists = QFileInfo::exists(LogFileName());
+                if (logExists)
+                    ReadLogSection(LogFileName(), CrashLogLines());
+                dialog(this, CrashLogLines(), logExists);
+            }
+        }
+    }
+    SetCrash(true);
+}
+
+void TfrmPrincipal::SetCrash(bool aCrashed)
+{
+    if (!FIniCrash)
+        return;
+    FIniCrash->WriteBool(kCrashSection, QStringLiteral("Crashed"), aCrashed);
+    QString error;
+    if (!FIniCrash->UpdateFile(&error))
+        ShellTrace(QStringLiteral("Crash.ini cannot be written: ") + error);
+}
+
+void TfrmPrincipal::AddSession(const QString &aSession, const QString &aHint, int aImageIndex)
+{
+    Q_UNUSED(aImageIndex);
+    if (FSessionManager)
+        FSessionManager->SessionAdd(aSession, aHint, -1);
+}
+
+void TfrmPrincipal::AddSessionButton(const QString &aSession, const QString &aCaption, const QString &aHint,
+                                     QWidget *aWinControl, QMenu *aMenu, bool aCanClose, bool aMinimized)
+{
+    if (!FSessionManager)
+        return;
+    FSessionManager->FindSessionByName(aSession);
+    if (TWinSession *session = FSessionManager->Session())
+        session->ButtonAdd(aCaption, aHint, aWinControl, aMenu, aCanClose, aMinimized);
+}
+
+void TfrmPrincipal::ChangeButtonCaption(const QString &aSession, const QString &aOldCaption,
+                                        const QString &aNewCaption, const QString &aNewHint)
+{
+    if (!FSessionManager)
+        return;
+    FSessionManager->FindSessionByName(aSession);
+    if (TWinSession *session = FSessionManager->Session())
+        session->ButtonChangeCaption(aOldCaption, aNewCaption, aNewHint);
+}
+
+void TfrmPrincipal::setLogado(bool aLogado)
+{
+    IsLogged() = aLogado;
+}
+
+void TfrmPrincipal::DockIntoWorks(QWidget *aWindow)
+{
+    DockPanelWorks->Dock(aWindow);
+}
+
+void TfrmPrincipal::dockControlPanel()
+{
+    const QString session = QStringLiteral("Painel de Controle");
+    AddSession(session, QStringLiteral("Sessão de configuração"), -1);
+    QList<TShellRegistry::TControlPanelEntry> entries = TShellRegistry::Instance().ControlPanel;
+    std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.Order < b.Order; });
+    for (const auto &entry : entries) {
+        QWidget *window = entry.Window ? entry.Window() : nullptr;
+        if (!window)
+            continue;
+        DockIntoWorks(window);
+        AddSessionButton(session, entry.Caption, entry.Hint, window, popupOpenedWindows, false, true);
+    }
+}
+
+void TfrmPrincipal::closeEvent(QCloseEvent *aEvent)
+{
+    CloseSequence();
+    aEvent->accept();
+    QMainWindow::closeEvent(aEvent);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void TfrmPrincipal::CloseSequence()
+{
+    if (FClosed)
+        return;
+    FClosed = true;
+    try {
+        // 1 and 2: the service windows stop in their order (connection monitor, alerts, crash).
+        QList<TShellRegistry::TServiceWindow> windows = TShellRegistry::Instance().ServiceWindows;
+        std::stable_sort(windows.begin(), windows.end(),
+                         [](const auto &a, const auto &b) { return a.StopOrder < b.StopOrder; });
+        for (const auto &window : windows) {
+            QWidget *existing = ServiceWindow(window.Name);
+            if (existing && window.Stop)
+                window.Stop(existing);
+        }
+        // 3.
+        FSessionManager.reset();
+        // 4.
+        SetCrash(false);
+        // 5.
+        delete FIniCrash;
+        FIniCrash = nullptr;
+        // 6.
+        if (FCanClose == QStringLiteral("Wait"))
+            QThread::sleep(kCanCloseWaitSeconds);
+        // 7.
+        WriteLogFile(StartLogEntry(), LogBuffer(), LogFileName(), QStringLiteral("OK"));
+        ShellTrace(QStringLiteral("closed"));
+    } catch (...) {
+        ShellTrace(QStringLiteral("close sequence failed: ") + MyException().MessageFor(std::current_exception()));
+    }
+}

@@ -1,0 +1,139 @@
+#include "uQuorvelApp.h"
+
+#include <cstdio>
+#include <exception>
+
+#include <QDir>
+
+#include "common/Util.h"
+#include "common/uDialogService.h"
+#include "common/uException.h"
+#include "platform/uDesktopShell.h"
+#include "platform/uSingleInstance.h"
+#include "platform/uTermSignals.h"
+#include "ufrmPrincipalQuorvel.h"
+#include "uShellTrace.h"
+
+namespace {
+
+// With QUORVEL_DIALOGS=stderr every message goes to standard error and every question is answered
+// No, so the program can run unattended (tests, scripted runs).
+class TStderrDialogs : public TDialogService
+{
+public:
+    void Message(QWidget *, const QString &aCaption, const QString &aText, TIcon aIcon) override
+    {
+        static const char *const kIcons[] = {"information", "warning", "error", "none"};
+        Write(QStringLiteral("message [%1] %2: %3").arg(QString::fromLatin1(kIcons[aIcon]), aCaption, aText));
+    }
+    bool Ask(QWidget *, const QString &aCaption, const QString &aText) override
+    {
+        Write(QStringLiteral("question %1: %2 -> No").arg(aCaption, aText));
+        return false;
+    }
+    QString OpenFileName(QWidget *, const QString &aCaption, const QString &, const QString &) override
+    {
+        Write(QStringLiteral("file picker %1 -> cancelled").arg(aCaption));
+        return QString();
+    }
+    QString ExistingFolder(QWidget *, const QString &aCaption, const QString &) override
+    {
+        Write(QStringLiteral("folder picker %1 -> cancelled").arg(aCaption));
+        return QString();
+    }
+
+private:
+    static void Write(const QString &aText)
+    {
+        const QByteArray line = "quorvel: " + aText.toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, line.size(), stderr);
+        std::fflush(stderr);
+    }
+};
+
+QString AppFolderArgument(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QStringLiteral("--app-folder") && i + 1 < argc)
+            return QString::fromLocal8Bit(argv[i + 1]);
+        if (arg.startsWith(QStringLiteral("--app-folder=")))
+            return arg.mid(13);
+    }
+    return qEnvironmentVariable("QUORVEL_APP_FOLDER");
+}
+
+void InstallDialogs()
+{
+    InstallDesktopServices();
+    if (qEnvironmentVariable("QUORVEL_DIALOGS") == QStringLiteral("stderr")) {
+        static TStderrDialogs dialogs;
+        TDialogService::SetInstance(&dialogs);
+    }
+}
+
+} // namespace
+
+TQuorvelApplication::TQuorvelApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+}
+
+bool TQuorvelApplication::notify(QObject *aReceiver, QEvent *aEvent)
+{
+    try {
+        return QApplication::notify(aReceiver, aEvent);
+    } catch (...) {
+        const QString sender = aReceiver ? QString::fromLatin1(aReceiver->metaObject()->className()) : QString();
+        try {
+            ShellTrace(QStringLiteral("unhandled failure in ") + sender + QStringLiteral(": ")
+                       + TMyException::MessageFor(std::current_exception()));
+            MyException().AppException(sender, std::current_exception());
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+int RunQuorvel(int argc, char **argv)
+{
+    TQuorvelApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brivo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    InstallDialogs();
+
+    TSingleInstance instance(QStringLiteral("QuorvelIniciado"));
+    if (!instance.TryLock()) {
+        if (instance.HeldElsewhere()) {
+            ShellTrace(QStringLiteral("another instance runs"));
+            TDialogService::Instance().Message(nullptr, QCoreApplication::translate("TfrmPrincipal", "Atenção"),
+                                               QCoreApplication::translate("TfrmPrincipal",
+                                                                           "Atenção o programa já está aberto."),
+                                               TDialogService::diInformation);
+            return 0;
+        }
+        // The lock file cannot be made (no runtime folder): run without the guard.
+        ShellTrace(QStringLiteral("single-instance lock unavailable: ") + instance.Error());
+    }
+
+    const QString folder = AppFolderArgument(argc, argv);
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        SetAppFolder(QDir(folder).absolutePath());
+    } else {
+        SetAppFolder(DefaultAppFolder());
+    }
+    SetAppTitle(QStringLiteral("Quorvel Projects"));
+
+    auto *window = new TfrmPrincipalQuorvel;
+    TTermSignals signalsWatch;
+    QObject::connect(&signalsWatch, &TTermSignals::Terminate, window, [window](int aSignal) {
+        ShellTrace(QStringLiteral("signal %1: closing").arg(aSignal));
+        window->close();
+    });
+    window->show();
+    ShellTrace(QStringLiteral("main window shown"));
+    const int code = app.exec();
+    delete window;
+    return code;
+}

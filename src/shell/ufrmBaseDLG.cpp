@@ -1,0 +1,97 @@
+#include "ufrmBaseDLG.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace {
+const int kHeaderHeight = 54;
+const int kCornerRadius = 22;
+}
+
+TfrmBaseDLG::TfrmBaseDLG(QWidget *aOwner, const QSize &aSize) : QDialog(aOwner, Qt::FramelessWindowHint | Qt::Dialog)
+{
+    setFixedSize(aSize);
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    Titulo = new QLabel(this);
+    Titulo->setObjectName(QStringLiteral("Titulo"));
+    Titulo->setText(tr("Brivo System BR - Buscando o futuro"));
+    Titulo->setStyleSheet(QStringLiteral("color: white; font-size: 15px; font-weight: bold;"));
+    Titulo->setGeometry(28, 14, aSize.width() - 160, 28);
+    imgIcon = new QLabel(this);
+    imgIcon->setObjectName(QStringLiteral("imgIcon"));
+    imgIcon->setPixmap(QPixmap(QStringLiteral(":/quorvel/logo96.png")));
+    imgIcon->setGeometry(aSize.width() - 130, kHeaderHeight + 20, 96, 96);
+    lblProject = new QLabel(this);
+    lblProject->setObjectName(QStringLiteral("lblProject"));
+    lblProject->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: #1f3a5f;"));
+    lblProject->setGeometry(40, kHeaderHeight + 30, aSize.width() - 200, 36);
+    lblVersao = new QLabel(this);
+    lblVersao->setObjectName(QStringLiteral("lblVersao"));
+    lblVersao->setStyleSheet(QStringLiteral("font-weight: bold; color: #1f3a5f;"));
+    lblVersao->setGeometry(40, kHeaderHeight + 70, aSize.width() - 200, 24);
+    FClient = new QWidget(this);
+    FClient->setObjectName(QStringLiteral("ClientArea"));
+    FClient->setGeometry(30, kHeaderHeight + 104, aSize.width() - 60, aSize.height() - kHeaderHeight - 124);
+}
+
+void TfrmBaseDLG::set_iProject(const QString &aValue)
+{
+    FProject = aValue;
+    lblProject->setText(aValue);
+}
+
+void TfrmBaseDLG::set_iVersion(const QString &aValue)
+{
+    FVersion = aValue;
+    lblVersao->setText(aValue);
+}
+
+void TfrmBaseDLG::set_iTitle(const QString &aValue)
+{
+    FTitle = aValue;
+    Titulo->setText(aValue);
+    setWindowTitle(aValue);
+}
+
+void TfrmBaseDLG::MostraForm()
+{
+    show();
+    raise();
+}
+
+void TfrmBaseDLG::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient body(0, 0, 0, height());
+    body.setColorAt(0, QColor(0xf4, 0xf7, 0xfb));
+    body.setColorAt(1, QColor(0xd8, 0xe3, 0xf0));
+    painter.fillRect(rect(), body);
+    QLinearGradient header(0, 0, width(), 0);
+    header.setColorAt(0, QColor(0x1f, 0x3a, 0x5f));
+    header.setColorAt(1, QColor(0x4a, 0x78, 0xb0));
+    painter.fillRect(QRect(0, 0, width(), kHeaderHeight), header);
+    painter.setPen(QPen(QColor(0x1f, 0x3a, 0x5f), 2));
+    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), kCornerRadius, kCornerRadius);
+}
+
+void TfrmBaseDLG::resizeEvent(QResizeEvent *aEvent)
+{
+    // The dialog's shape: a rounded rectangle.
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+    QDialog::resizeEvent(aEvent);
+}
+
+TfrmSplash::TfrmSplash(QWidget *aOwner) : TfrmBaseDLG(aOwner, QSize(703, 435))
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("Quorvel Projects"));
+}

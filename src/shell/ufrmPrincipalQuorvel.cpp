@@ -1,0 +1,192 @@
+// The product's main window: documents folder, side bar, welcome screen, position and language.
+#include "ufrmPrincipalQuorvel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "common/Util.h"
+#include "common/uException.h"
+#include "common/uMyIniFile.h"
+#include "ufrmBasicConfig.h"
+#include "ufrmLeftBar.h"
+#include "uShellRegistry.h"
+#include "uShellTrace.h"
+
+namespace {
+
+// A product start-up step that fails is logged and the start goes on.
+template <typename F>
+void Step(const char *aName, F &&aStep)
+{
+    try {
+        aStep();
+    } catch (...) {
+        ShellTrace(QStringLiteral("start-up step failed: ") + QString::fromLatin1(aName));
+        MyException().AppException(QStringLiteral("TfrmPrincipalQuorvel"), std::current_exception());
+    }
+}
+
+QTranslator &QtBaseTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+} // namespace
+
+TfrmPrincipalQuorvel::TfrmPrincipalQuorvel(QWidget *aParent, bool aStart) : TfrmPrincipal(aParent, aStart)
+{
+    setObjectName(QStringLiteral("frmPrincipalQuorvel"));
+    // Design position: centred on the primary screen.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    if (aStart)
+        StartProduct();
+}
+
+TfrmPrincipalQuorvel::~TfrmPrincipalQuorvel()
+{
+    if (!iClosed())
+        CloseSequence();
+    delete FIniPos;
+    FIniPos = nullptr;
+    if (FTranslatorInstalled)
+        QCoreApplication::removeTranslator(&FTranslator);
+}
+
+void TfrmPrincipalQuorvel::StartProduct()
+{
+    // 1.
+    Step("BasicConfig", [&] {
+        if (!frmBasicConfig)
+            frmBasicConfig = new TfrmBasicConfig(this);
+        frmBasicConfig->hide();
+    });
+    // 2.
+    Step("DocumentsFolder", [&] {
+        if (frmBasicConfig->iFolder().isEmpty()) {
+            QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (documents.isEmpty())
+                documents = QDir::homePath();
+            frmBasicConfig->setiFolder(documents);
+        }
+        DocumentsFolder() = AdjustTrailingChar(frmBasicConfig->iFolder(), u'/', true) + QStringLiteral("Brivo/")
+                            + AppTitle() + u'/';
+        CreateFolderPath(DocumentsFolder(), u'/');
+    });
+    // 3.
+    Step("LeftBar", [&] {
+        FLeftBar = new TfrmLeftBar1(this);
+        FLeftBar->MostraForm(DockPanelUtils);
+        FLeftBar->Docar(QStringLiteral("Configurações"), QString());
+        FLeftBar->Docar(QStringLiteral("Login"), QString());
+    });
+    // 4.
+    Step("Welcome", [&] {
+        if (const auto &create = TShellRegistry::Instance().WelcomeWindow)
+            FWelcome = create(this);
+    });
+    // 5.
+    Step("SessionPrincipal", [&] { AddSession(QStringLiteral("Principal"), QStringLiteral("Sessão Principal"), -1); });
+    // 6.
+    Step("ButtonApresentacao", [&] {
+        if (FWelcome)
+            AddSessionButton(QStringLiteral("Principal"), QStringLiteral("Apresentação"),
+                             QStringLiteral("Tela de Boas Vindas"), FWelcome, popupOpenedWindows, false, false);
+    });
+    // 7.
+    Step("LoadPosition", [&] { LoadPosition(); });
+    // 8.
+    Step("SetLanguages", [&] { SetLanguages(); });
+    // 9.
+    Step("Background", [&] {
+        if (!frmBasicConfig->iImagem().isEmpty()) {
+            frmBasicConfig->SetBackground();
+        } else {
+            const QString bg = FindDataFile(QStringLiteral("bg.jpg"));
+            if (!bg.isEmpty()) {
+                frmBasicConfig->setiImagem(bg);
+                frmBasicConfig->SetBackground();
+            }
+        }
+    });
+    ShellTrace(QStringLiteral("started"));
+}
+
+void TfrmPrincipalQuorvel::LoadPosition()
+{
+    delete FIniPos;
+    FIniPos = new TMyIniFile(AppFolder() + QStringLiteral("PrinicpalPos.ini"));
+    const int top = FIniPos->ReadInteger(QStringLiteral("Position"), QStringLiteral("Top"), y());
+    const int left = FIniPos->ReadInteger(QStringLiteral("Position"), QStringLiteral("Left"), x());
+    QPoint position(left, top);
+    // A position on no screen (a monitor was removed) comes back onto the primary screen.
+    const QRect frame(position, frameGeometry().size());
+    bool visible = false;
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersected(frame).width() >= 100
+            && screen->availableGeometry().intersected(frame).height() >= 40)
+            visible = true;
+    if (!visible) {
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            position = QPoint(area.left() + qMax(0, (area.width() - frame.width()) / 2),
+                              area.top() + qMax(0, (area.height() - frame.height()) / 2));
+        }
+    }
+    move(position);
+    const int lang = FIniPos->ReadInteger(QStringLiteral("Lang"), QStringLiteral("Lang"), 0);
+    FLangIndex = (lang == 0 || lang == 1) ? lang : 0;
+}
+
+void TfrmPrincipalQuorvel::SavePosition()
+{
+    if (!FIniPos)
+        FIniPos = new TMyIniFile(AppFolder() + QStringLiteral("PrinicpalPos.ini"));
+    FIniPos->WriteInteger(QStringLiteral("Position"), QStringLiteral("Top"), y());
+    FIniPos->WriteInteger(QStringLiteral("Position"), QStringLiteral("Left"), x());
+    FIniPos->WriteInteger(QStringLiteral("Lang"), QStringLiteral("Lang"), FLangIndex);
+    FIniPos->UpdateFile();
+}
+
+void TfrmPrincipalQuorvel::setiLangIndex(int aIndex)
+{
+    FLangIndex = (aIndex == 1) ? 1 : 0;
+}
+
+void TfrmPrincipalQuorvel::SetLanguages()
+{
+    static const QStringList kFiles{QStringLiteral("pt-br"), QStringLiteral("en-us")};
+    const QString file = FindDataFile(QStringLiteral("Langs/Quorvel/") + kFiles.value(FLangIndex) + QStringLiteral(".qm"));
+    if (FTranslatorInstalled) {
+        QCoreApplication::removeTranslator(&FTranslator);
+        FTranslatorInstalled = false;
+    }
+    QCoreApplication::removeTranslator(&QtBaseTranslator());
+    if (!file.isEmpty() && FTranslator.load(file))
+        FTranslatorInstalled = QCoreApplication::installTranslator(&FTranslator);
+    else
+        ShellTrace(QStringLiteral("language file not found: ") + kFiles.value(FLangIndex));
+    // Qt's own texts (standard buttons, pickers) in the same language.
+    const QString qtName = FLangIndex == 1 ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_pt_BR");
+    if (QtBaseTranslator().load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&QtBaseTranslator());
+    ShellTrace(QStringLiteral("language ") + QString::number(FLangIndex));
+}
+
+void TfrmPrincipalQuorvel::CloseSequence()
+{
+    if (iClosed())
+        return;
+    TfrmPrincipal::CloseSequence();
+    try {
+        SavePosition();
+    } catch (...) {
+    }
+}

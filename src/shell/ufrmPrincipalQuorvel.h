@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTranslator>
+
+#include "uFrmPrincipal.h"
+
+// The product's main window: documents folder, side bar, welcome screen, saved position and
+// language.
+class TfrmPrincipalQuorvel : public TfrmPrincipal
+{
+    Q_OBJECT
+public:
+    explicit TfrmPrincipalQuorvel(QWidget *aParent = nullptr, bool aStart = true);
+    ~TfrmPrincipalQuorvel() override;
+
+    // Loads the language of iLangIndex (0 "pt-br", 1 "en-us" from "Langs/Quorvel/") and
+    // retranslates every window at once.
+    void SetLanguages();
+    // The language index (0 "Português", 1 "Inglês"), stored in "PrinicpalPos.ini"; the welcome
+    // screen's language combo reads and sets it.
+    int iLangIndex() const { return FLangIndex; }
+    void setiLangIndex(int aIndex);
+    QWidget *WelcomeWindow() const { return FWelcome; }
+
+    // Runs the product start-up (after the base sequence).
+    void StartProduct();
+    void CloseSequence() override;
+    void LoadPosition();
+    void SavePosition();
+
+private:
+    TMyIniFile *FIniPos = nullptr;
+    QTranslator FTranslator;
+    bool FTranslatorInstalled = false;
+    int FLangIndex = 0;
+    QPointer<QWidget> FWelcome;
+};
