@@ -200,6 +200,7 @@ public:
 
 private:
     friend class TPointNote;
+    friend class TMarkProject;
     QString FNomeExibicao;
     QString FLink;
     TPointNoteLinkType FType = pnltNone;
@@ -317,6 +318,7 @@ public:
     // Lifecycle and file.
     void MFOpen();
     void MFFree();
+    // Rebuilds every entity from the document; nothing is selected afterwards.
     void MFread();
     void MFWrite();
     // The mark file's name without its folder.
@@ -329,6 +331,8 @@ public:
     // True when the mark file existed but could not be read: the project then never writes it,
     // so that nothing the file holds is lost.
     bool LoadFailed() const { return FLoadFailed; }
+    // False when the last MFWrite could not save the file (or did not, after LoadFailed).
+    bool LastWriteOk() const { return FLastWriteOk; }
 
     // Selection; a name or index that matches nothing leaves the selection as it was. True when
     // something was selected.
@@ -420,6 +424,10 @@ public:
 
 private:
     void ClearEntities();
+    // Append without selecting.
+    TMark *AppendMark(const QString &aName);
+    TMarkGroup *AppendMarkGroup(const QString &aName);
+    TPointNote *AppendPointNote(const QString &aName);
     void ReadMarksAndGroups();
     void ReadPointNotes();
     void WriteMarks();
@@ -452,6 +460,7 @@ private:
     bool FSave = true;
     bool FHasContent = false;
     bool FLoadFailed = false;
+    bool FLastWriteOk = true;
     TEntityNameIndex FMarkNames;
     TEntityNameIndex FGroupNames;
     TEntityNameIndex FNoteNames;

@@ -1,0 +1,235 @@
+// TMarkProject: the mark file. MFread rebuilds the entities from the store document, MFWrite
+// writes them back and saves it.
+//
+// Layout of a mark file (besides the store's advertise section):
+//   "Project@" + base name   keys MediaFileName, MediaFileExt, MediaFilePath; mult Texto
+//   "Mark@Minhas Marcas"     headers "Mark@" + mark name   (Track, Nome, PointIni, PointFim,
+//                                                           TimeIni, TimeFim, Duration; Texto)
+//                            headers "Grupo@" + group name (Nome, Default; Texto = members)
+//   "PointNote@" + note name header "Info"                 (Nome, PointIni, PointFim, TimeIni,
+//                                                           TimeFim; Texto)
+//                            headers "Link@" + display name (Nome, Link, MarkName, Tipo,
+//                                                           AutoOpen)
+// Anything else in the file is left where it is.
+#include "uMarks.h"
+
+#include <exception>
+
+#include "common/Util.h"
+
+namespace {
+
+const QString kSelfHeader = TManager::kNoneHeader;
+const QString kTexto = QStringLiteral("Texto");
+const QString kNome = QStringLiteral("Nome");
+const QString kTrack = QStringLiteral("Track");
+const QString kPointIni = QStringLiteral("PointIni");
+const QString kPointFim = QStringLiteral("PointFim");
+const QString kTimeIni = QStringLiteral("TimeIni");
+const QString kTimeFim = QStringLiteral("TimeFim");
+const QString kDuration = QStringLiteral("Duration");
+const QString kDefault = QStringLiteral("Default");
+const QString kLink = QStringLiteral("Link");
+const QString kMarkName = QStringLiteral("MarkName");
+const QString kTipo = QStringLiteral("Tipo");
+const QString kAutoOpen = QStringLiteral("AutoOpen");
+const QString kInfo = QStringLiteral("Info");
+const QString kMarkPrefix = QStringLiteral("Mark");
+const QString kGroupPrefix = QStringLiteral("Grupo");
+const QString kNotePrefix = QStringLiteral("PointNote");
+
+// Typed reads that keep going: a stored value that does not convert to the asked type reads as
+// the default (the key itself is left as the file has it), so one bad value never stops the
+// rest of the project from loading.
+qint32 ReadIntOr(TManager &aFile, const QString &aSection, const QString &aKey, qint32 aDefault,
+                 const QString &aHeader)
+{
+    try {
+        return aFile.ReadInt(aSection, aKey, aDefault, aHeader, ipEnd);
+    } catch (const std::exception &) {
+        return aDefault;
+    }
+}
+
+bool ReadBoolOr(TManager &aFile, const QString &aSection, const QString &aKey, bool aDefault,
+                const QString &aHeader)
+{
+    try {
+        return aFile.ReadBool(aSection, aKey, aDefault, aHeader, ipEnd);
+    } catch (const std::exception &) {
+        return aDefault;
+    }
+}
+
+} // namespace
+
+void TMarkProject::MFread()
+{
+    MFOpen();
+    if (!FMarkFile)
+        return;
+    TManager &file = *FMarkFile;
+
+    FMediaFileName = file.ReadStr(FSection, QStringLiteral("MediaFileName"), QString(), kSelfHeader, ipEnd);
+    FMediaFileExt = file.ReadStr(FSection, QStringLiteral("MediaFileExt"), QString(), kSelfHeader, ipEnd);
+    FMediaFilePath = file.ReadStr(FSection, QStringLiteral("MediaFilePath"), QString(), kSelfHeader, ipEnd);
+    file.ReadMult(FText, kTexto, FSection, kSelfHeader, ipEnd);
+
+    ClearEntities();
+    ReadMarksAndGroups();
+    ReadPointNotes();
+
+    GetPointNotesIniFim();
+    GetMarcas();
+    FHasContent = !FMarks.empty() || !FPointNotes.empty();
+}
+
+void TMarkProject::ReadMarksAndGroups()
+{
+    TManager &file = *FMarkFile;
+    const QStringList headers = file.GetHeaders(kMarksSection);
+    FMarks.reserve(size_t(headers.size()));
+    for (const QString &header : headers) {
+        const QString prefix = GetField(header, 1, u'@');
+        if (prefix == kMarkPrefix) {
+            // The name comes from the header; the key "Nome" is written but never read.
+            TMark *mark = AppendMark(GetField(header, 2, u'@'));
+            mark->FTrack = ReadIntOr(file, kMarksSection, kTrack, 0, header);
+            mark->FPointIni = ReadIntOr(file, kMarksSection, kPointIni, 0, header);
+            mark->FPointFim = ReadIntOr(file, kMarksSection, kPointFim, 0, header);
+            mark->FTimeIni = file.ReadStr(kMarksSection, kTimeIni, QString(), header, ipEnd);
+            mark->FTimeFim = file.ReadStr(kMarksSection, kTimeFim, QString(), header, ipEnd);
+            mark->FDuration = file.ReadStr(kMarksSection, kDuration, QString(), header, ipEnd);
+            file.ReadMult(mark->FText, kTexto, kMarksSection, header, ipEnd);
+        } else if (prefix == kGroupPrefix) {
+            TMarkGroup *group = AppendMarkGroup(file.ReadStr(kMarksSection, kNome, QString(), header, ipEnd));
+            group->FDefault = ReadBoolOr(file, kMarksSection, kDefault, false, header);
+            file.ReadMult(group->FMarks, kTexto, kMarksSection, header, ipEnd);
+        }
+    }
+}
+
+void TMarkProject::ReadPointNotes()
+{
+    TManager &file = *FMarkFile;
+    const QStringList sections = file.GetSections();
+    for (const QString &section : sections) {
+        if (GetField(section, 1, u'@') != kNotePrefix)
+            continue;
+        TPointNote *note = AppendPointNote(GetField(section, 2, u'@'));
+        const QStringList headers = file.GetHeaders(section);
+        for (const QString &header : headers) {
+            if (header == kInfo) {
+                note->setiName(file.ReadStr(section, kNome, kInfo, header, ipEnd));
+                note->FPointIni = ReadIntOr(file, section, kPointIni, 0, header);
+                note->FPointFim = ReadIntOr(file, section, kPointFim, 0, header);
+                note->FTimeIni = file.ReadStr(section, kTimeIni, QString(), header, ipEnd);
+                note->FTimeFim = file.ReadStr(section, kTimeFim, QString(), header, ipEnd);
+                file.ReadMult(note->FText, kTexto, section, header, ipEnd);
+                continue;
+            }
+            const QString nome = file.ReadStr(section, kNome, QString(), header, ipEnd);
+            if (nome.toUpper() == QLatin1String("NONE"))
+                continue;
+            TPointNoteLink *link = note->LinkCreate(GetField(header, 2, u'@'));
+            link->setiNomeExibicao(nome);
+            link->FLink = file.ReadStr(section, kLink, QString(), header, ipEnd);
+            link->FMarkName = file.ReadStr(section, kMarkName, QString(), header, ipEnd);
+            link->FAutoOpen = ReadBoolOr(file, section, kAutoOpen, false, header);
+            link->SetType(file.ReadStr(section, kTipo, QString(), header, ipEnd));
+        }
+    }
+}
+
+void TMarkProject::MFWrite()
+{
+    if (!FMarkFile)
+        return;
+    TManager &file = *FMarkFile;
+
+    file.WriteStr(FSection, QStringLiteral("MediaFileName"), FMediaFileName, ipEnd, kSelfHeader);
+    file.WriteStr(FSection, QStringLiteral("MediaFileExt"), FMediaFileExt, ipEnd, kSelfHeader);
+    file.WriteStr(FSection, QStringLiteral("MediaFilePath"), FMediaFilePath, ipEnd, kSelfHeader);
+    file.WriteMult(FText, kTexto, FSection, kSelfHeader, ipEnd);
+
+    // Marks before groups: a deleted mark leaves the member lists before the groups are written.
+    if (!FMarks.empty())
+        WriteMarks();
+    if (!FMarkGroups.empty())
+        WriteGroups();
+    if (!FPointNotes.empty())
+        WritePointNotes();
+
+    FHasContent = !FMarks.empty() || !FPointNotes.empty();
+    // A file that exists but could not be read is never overwritten by what little was read.
+    FLastWriteOk = !FLoadFailed && file.Save();
+}
+
+void TMarkProject::WriteMarks()
+{
+    TManager &file = *FMarkFile;
+    for (const auto &mark : FMarks) {
+        const QString header = QStringLiteral("Mark@") + mark->FName;
+        if (mark->FDeleted) {
+            file.RemoveHeader(kMarksSection, header);
+            for (const auto &group : FMarkGroups)
+                group->RemoveMark(mark->FName);
+            continue;
+        }
+        file.WriteInt(kMarksSection, kTrack, mark->FTrack, ipEnd, header);
+        file.WriteStr(kMarksSection, kNome, mark->FName, ipEnd, header);
+        file.WriteInt(kMarksSection, kPointIni, mark->FPointIni, ipEnd, header);
+        file.WriteInt(kMarksSection, kPointFim, mark->FPointFim, ipEnd, header);
+        file.WriteStr(kMarksSection, kTimeIni, mark->FTimeIni, ipEnd, header);
+        file.WriteStr(kMarksSection, kTimeFim, mark->FTimeFim, ipEnd, header);
+        file.WriteStr(kMarksSection, kDuration, mark->FDuration, ipEnd, header);
+        file.WriteMult(mark->FText, kTexto, kMarksSection, header, ipEnd);
+    }
+}
+
+void TMarkProject::WriteGroups()
+{
+    TManager &file = *FMarkFile;
+    for (const auto &group : FMarkGroups) {
+        const QString header = QStringLiteral("Grupo@") + group->FName;
+        if (group->FDeleted) {
+            file.RemoveHeader(kMarksSection, header);
+            continue;
+        }
+        file.WriteStr(kMarksSection, kNome, group->FName, ipEnd, header);
+        file.WriteBool(kMarksSection, kDefault, group->FDefault, ipEnd, header);
+        file.WriteMult(group->FMarks, kTexto, kMarksSection, header, ipEnd);
+    }
+}
+
+void TMarkProject::WritePointNotes()
+{
+    TManager &file = *FMarkFile;
+    for (const auto &note : FPointNotes) {
+        const QString section = QStringLiteral("PointNote@") + note->FName;
+        if (note->FDeleted) {
+            file.RemoveSection(section);
+            continue;
+        }
+        file.WriteStr(section, kNome, note->FName, ipEnd, kInfo);
+        file.WriteMult(note->FText, kTexto, section, kInfo, ipEnd);
+        file.WriteInt(section, kPointIni, note->FPointIni, ipEnd, kInfo);
+        file.WriteInt(section, kPointFim, note->FPointFim, ipEnd, kInfo);
+        file.WriteStr(section, kTimeIni, note->FTimeIni, ipEnd, kInfo);
+        file.WriteStr(section, kTimeFim, note->FTimeFim, ipEnd, kInfo);
+        for (const auto &link : note->FLinks) {
+            const QString header = QStringLiteral("Link@") + link->FNomeExibicao;
+            if (link->FDeleted) {
+                file.RemoveHeader(section, header);
+                continue;
+            }
+            if (link->FNomeExibicao.isEmpty())
+                continue;
+            file.WriteStr(section, kNome, link->FNomeExibicao, ipEnd, header);
+            file.WriteStr(section, kLink, link->FLink, ipEnd, header);
+            file.WriteStr(section, kMarkName, link->FMarkName, ipEnd, header);
+            file.WriteStr(section, kTipo, link->GetTypeStr(), ipEnd, header);
+            file.WriteBool(section, kAutoOpen, link->FAutoOpen, ipEnd, header);
+        }
+    }
+}
