@@ -1,16 +1,253 @@
-// quorvel-cli project export / import: exchange of mark projects.
+// quorvel-cli project export / import: exchange of marks and point notes with other tools.
 #include <cstdio>
 
-#include "CliCommands.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
-int RunProjectExport(const QStringList &)
+#include "CliCommands.h"
+#include "common/uTextFile.h"
+#include "project/uMarkExchange.h"
+#include "project/uMarks.h"
+
+namespace {
+
+const char *const kExportUsage =
+    "uso: quorvel-cli project export FILE --format FORMATO [--group NOME] [--notes]\n"
+    "                                [--out SAIDA] [--media MIDIA]\n"
+    "  FILE            arquivo de marcas (.mmrk); só é lido\n"
+    "  --format        webvtt, srt, audacity, ffmetadata, csv, edl ou xspf\n"
+    "                  (sem --format, vale a extensão de --out)\n"
+    "  --group NOME    só as marcas do grupo, na ordem do grupo\n"
+    "  --notes         inclui as notas de posição (não nas listas edl e xspf)\n"
+    "  --out SAIDA     grava em SAIDA (UTF-8); sem --out, escreve na saída padrão\n"
+    "  --media MIDIA   mídia das listas edl e xspf (padrão: a mídia do projeto)\n"
+    "Saída: 0 sucesso, 1 falha, 2 erro de uso.\n";
+
+const char *const kImportUsage =
+    "uso: quorvel-cli project import FILE --from ENTRADA [--format FORMATO]\n"
+    "  FILE            arquivo de marcas (.mmrk); criado quando não existe\n"
+    "  --from ENTRADA  rótulos do Audacity, SubRip (.srt) ou WebVTT (.vtt)\n"
+    "  --format        audacity, srt ou webvtt (sem --format, vale a extensão de ENTRADA)\n"
+    "Intervalos viram marcas, pontos viram notas de posição. O que não pôde ser lido e os\n"
+    "nomes trocados são listados; uma cópia do arquivo de marcas fica ao lado dele (.bak).\n"
+    "Saída: 0 sucesso, 1 falha (nada foi alterado), 2 erro de uso.\n";
+
+void Err(const QString &aText)
 {
-    std::fputs("quorvel-cli project export: não disponível\n", stderr);
+    std::fprintf(stderr, "%s\n", aText.toUtf8().constData());
+}
+
+void Out(const QString &aText)
+{
+    std::fprintf(stdout, "%s\n", aText.toUtf8().constData());
+}
+
+int Usage(const char *aUsage, const QString &aCommand, const QString &aProblem)
+{
+    if (!aProblem.isEmpty())
+        Err(QStringLiteral("quorvel-cli project %1: %2").arg(aCommand, aProblem));
+    std::fputs(aUsage, stderr);
     return kCliUsage;
 }
 
-int RunProjectImport(const QStringList &)
+int Fail(const QString &aCommand, const QString &aMessage)
 {
-    std::fputs("quorvel-cli project import: não disponível\n", stderr);
-    return kCliUsage;
+    Err(QStringLiteral("quorvel-cli project %1: %2").arg(aCommand, aMessage));
+    return kCliFailed;
+}
+
+struct TArgs
+{
+    QString File;
+    QString Format;
+    QString Group;
+    QString Out;
+    QString Media;
+    QString From;
+    bool Notes = false;
+    bool Help = false;
+    QString Problem;
+};
+
+// Options take their value from the next argument or after "=" (--format=srt).
+TArgs ParseArgs(const QStringList &aArgs, const QStringList &aValued, const QStringList &aFlags)
+{
+    TArgs a;
+    for (qsizetype i = 0; i < aArgs.size() && a.Problem.isEmpty(); ++i) {
+        QString arg = aArgs.at(i);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            a.Help = true;
+            continue;
+        }
+        if (!arg.startsWith(QLatin1String("--"))) {
+            if (!a.File.isEmpty())
+                a.Problem = QStringLiteral("argumento a mais: %1").arg(arg);
+            else
+                a.File = arg;
+            continue;
+        }
+        QString value;
+        bool hasValue = false;
+        const qsizetype eq = arg.indexOf(u'=');
+        if (eq > 0) {
+            value = arg.mid(eq + 1);
+            arg = arg.left(eq);
+            hasValue = true;
+        }
+        const QString name = arg.mid(2);
+        if (aFlags.contains(name)) {
+            if (hasValue)
+                a.Problem = QStringLiteral("%1 não leva valor").arg(arg);
+            else if (name == QLatin1String("notes"))
+                a.Notes = true;
+            continue;
+        }
+        if (!aValued.contains(name)) {
+            a.Problem = QStringLiteral("opção desconhecida: %1").arg(arg);
+            continue;
+        }
+        if (!hasValue) {
+            if (i + 1 >= aArgs.size()) {
+                a.Problem = QStringLiteral("%1 pede um valor").arg(arg);
+                continue;
+            }
+            value = aArgs.at(++i);
+        }
+        if (value.isEmpty()) {
+            a.Problem = QStringLiteral("%1 pede um valor").arg(arg);
+            continue;
+        }
+        if (name == QLatin1String("format"))
+            a.Format = value;
+        else if (name == QLatin1String("group"))
+            a.Group = value;
+        else if (name == QLatin1String("out"))
+            a.Out = value;
+        else if (name == QLatin1String("media"))
+            a.Media = value;
+        else if (name == QLatin1String("from"))
+            a.From = value;
+    }
+    return a;
+}
+
+} // namespace
+
+int RunProjectExport(const QStringList &aArgs)
+{
+    const QString cmd = QStringLiteral("export");
+    const TArgs a = ParseArgs(aArgs, {QStringLiteral("format"), QStringLiteral("group"), QStringLiteral("out"),
+                                      QStringLiteral("media")},
+                              {QStringLiteral("notes")});
+    if (a.Help) {
+        std::fputs(kExportUsage, stdout);
+        return kCliOk;
+    }
+    if (!a.Problem.isEmpty())
+        return Usage(kExportUsage, cmd, a.Problem);
+    if (a.File.isEmpty())
+        return Usage(kExportUsage, cmd, QStringLiteral("falta FILE"));
+    TExchangeFormat format = efNone;
+    if (!a.Format.isEmpty()) {
+        format = ExchangeFormatFromWord(a.Format);
+        if (format == efNone)
+            return Usage(kExportUsage, cmd, QStringLiteral("formato desconhecido: %1").arg(a.Format));
+    } else if (!a.Out.isEmpty()) {
+        format = ExchangeFormatFromFileName(a.Out);
+        if (format == efNone)
+            return Usage(kExportUsage, cmd, QStringLiteral("a extensão de %1 não diz o formato; use --format").arg(a.Out));
+    } else {
+        return Usage(kExportUsage, cmd, QStringLiteral("falta --format"));
+    }
+
+    const QFileInfo info(a.File);
+    if (!info.exists())
+        return Fail(cmd, QStringLiteral("arquivo não encontrado: %1").arg(a.File));
+    if (!info.isFile())
+        return Fail(cmd, QStringLiteral("não é um arquivo: %1").arg(a.File));
+    {
+        QFile probe(a.File);
+        if (!probe.open(QIODevice::ReadOnly))
+            return Fail(cmd, QStringLiteral("não foi possível ler o arquivo %1: %2").arg(a.File, probe.errorString()));
+    }
+
+    TMarkProject project(a.File);
+    // Export only reads: neither the project nor its store document may write the file.
+    project.setiSave(false);
+    if (TManager *store = project.iMarkFile())
+        store->setiSaveOnFree(false);
+    if (project.LoadFailed()) {
+        const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
+        return Fail(cmd, why.isEmpty() ? QStringLiteral("não foi possível ler o arquivo %1").arg(a.File) : why);
+    }
+    project.MFread();
+
+    TExportOptions options;
+    options.Group = a.Group;
+    options.Notes = a.Notes;
+    options.MediaFile = a.Media;
+    QByteArray data;
+    QStringList warnings;
+    QString error;
+    if (!ExportMarks(project, format, options, data, &warnings, &error))
+        return Fail(cmd, error);
+    for (const QString &w : std::as_const(warnings))
+        Err(QStringLiteral("aviso: %1").arg(w));
+
+    if (a.Out.isEmpty()) {
+        std::fwrite(data.constData(), 1, size_t(data.size()), stdout);
+        return std::fflush(stdout) == 0 ? kCliOk : kCliFailed;
+    }
+    if (!SaveFileAtomic(a.Out, data, &error))
+        return Fail(cmd, QStringLiteral("não foi possível gravar %1: %2").arg(a.Out, error));
+    return kCliOk;
+}
+
+int RunProjectImport(const QStringList &aArgs)
+{
+    const QString cmd = QStringLiteral("import");
+    const TArgs a = ParseArgs(aArgs, {QStringLiteral("from"), QStringLiteral("format")}, {});
+    if (a.Help) {
+        std::fputs(kImportUsage, stdout);
+        return kCliOk;
+    }
+    if (!a.Problem.isEmpty())
+        return Usage(kImportUsage, cmd, a.Problem);
+    if (a.File.isEmpty())
+        return Usage(kImportUsage, cmd, QStringLiteral("falta FILE"));
+    if (a.From.isEmpty())
+        return Usage(kImportUsage, cmd, QStringLiteral("falta --from"));
+    TExchangeFormat format = efNone;
+    if (!a.Format.isEmpty()) {
+        format = ExchangeFormatFromWord(a.Format);
+        if (!ExchangeFormatImports(format))
+            return Usage(kImportUsage, cmd, QStringLiteral("formato de importação desconhecido: %1").arg(a.Format));
+    } else {
+        format = ExchangeFormatFromFileName(a.From);
+        if (!ExchangeFormatImports(format))
+            return Usage(kImportUsage, cmd, QStringLiteral("a extensão de %1 não diz o formato; use --format").arg(a.From));
+    }
+
+    QFile input(a.From);
+    if (!input.open(QIODevice::ReadOnly))
+        return Fail(cmd, QStringLiteral("não foi possível ler %1: %2").arg(a.From, input.errorString()));
+    if (input.size() > kMaxImportBytes)
+        return Fail(cmd, QStringLiteral("%1 é grande demais (%2 bytes; o limite é %3 bytes)")
+                             .arg(a.From).arg(input.size()).arg(kMaxImportBytes));
+    const QByteArray data = input.read(kMaxImportBytes + 1);
+    if (input.error() != QFileDevice::NoError)
+        return Fail(cmd, QStringLiteral("não foi possível ler %1: %2").arg(a.From, input.errorString()));
+
+    TImportResult result;
+    const bool ok = ImportIntoMarkFile(a.File, format, data, result, a.From);
+    for (const QString &line : std::as_const(result.Report))
+        Out(line);
+    if (!ok)
+        return Fail(cmd, result.Error);
+    Out(QStringLiteral("importadas: %1 marcas, %2 notas de posição; ignoradas: %3")
+            .arg(result.Marks).arg(result.Notes).arg(result.Skipped));
+    if (!result.BackupFile.isEmpty())
+        Out(QStringLiteral("cópia do arquivo anterior: %1").arg(result.BackupFile));
+    return kCliOk;
 }

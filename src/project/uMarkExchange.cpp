@@ -1,0 +1,467 @@
+// Exchange of marks: formats, time texts, the entries a project exports and the writers.
+#include "uMarkExchange.h"
+
+#include <algorithm>
+
+#include <QFileInfo>
+#include <QHash>
+#include <QUrl>
+#include <QXmlStreamWriter>
+
+#include "uMarks.h"
+
+namespace {
+
+struct TFormatName
+{
+    TExchangeFormat Format;
+    const char *Word;
+};
+
+// The first word of each format is its own; the others are accepted when read.
+const TFormatName kFormatWords[] = {
+    {efWebVTT, "webvtt"},     {efSubRip, "srt"},      {efAudacity, "audacity"},
+    {efFFMetadata, "ffmetadata"}, {efCSV, "csv"},     {efEDL, "edl"},
+    {efXSPF, "xspf"},         {efWebVTT, "vtt"},      {efSubRip, "subrip"},
+    {efAudacity, "labels"},   {efAudacity, "txt"},    {efFFMetadata, "ffmeta"},
+};
+
+qint64 NonNegative(qint32 aMs)
+{
+    return aMs < 0 ? 0 : aMs;
+}
+
+QString Two(qint64 aValue)
+{
+    return QString::number(aValue).rightJustified(2, u'0');
+}
+
+QString HoursMinutesSeconds(qint64 aSeconds)
+{
+    return Two(aSeconds / 3600) + u':' + Two(aSeconds / 60 % 60) + u':' + Two(aSeconds % 60);
+}
+
+TExchangeEntry EntryOfMark(const TMark &aMark)
+{
+    TExchangeEntry e;
+    e.Track = aMark.iTrack();
+    e.Name = aMark.iNome();
+    e.Start = qint32(NonNegative(aMark.iPointIni()));
+    e.End = std::max(e.Start, aMark.iPointFim());
+    e.Text = aMark.iText();
+    return e;
+}
+
+TExchangeEntry EntryOfNote(const TPointNote &aNote)
+{
+    TExchangeEntry e;
+    e.IsNote = true;
+    e.Name = aNote.iName();
+    e.Start = qint32(NonNegative(aNote.iPointIni()));
+    // A note is a point; its window is the workspace's (start + 5 ms) unless the file says more.
+    e.End = aNote.iPointFim() > e.Start ? aNote.iPointFim()
+                                        : qint32(std::min<qint64>(qint64(e.Start) + kPointNoteWindowMs, INT32_MAX));
+    e.Text = aNote.iText();
+    return e;
+}
+
+// Cue formats list their cues by start time; ties keep the given order.
+QList<TExchangeEntry> ByStart(QList<TExchangeEntry> aEntries)
+{
+    std::stable_sort(aEntries.begin(), aEntries.end(),
+                     [](const TExchangeEntry &a, const TExchangeEntry &b) { return a.Start < b.Start; });
+    return aEntries;
+}
+
+// Lines of a text that can stand inside a cue: a blank line would end the cue, so blank lines
+// are left out.
+QStringList CueLines(const QStringList &aText)
+{
+    QStringList out;
+    for (const QString &line : aText) {
+        QString l = line;
+        l.remove(u'\r');
+        for (const QString &part : l.split(u'\n'))
+            if (!part.trimmed().isEmpty())
+                out.append(part);
+    }
+    return out;
+}
+
+// One line for formats that hold a single line of text per entry.
+QString OneLine(const QString &aText)
+{
+    QString out = aText;
+    for (QChar &c : out)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return out;
+}
+
+// Text as WebVTT cue text: "&", "<" and ">" as character references, which also keeps "-->"
+// out of every payload line.
+QString VttEscape(const QString &aText)
+{
+    QString out;
+    out.reserve(aText.size());
+    for (const QChar c : aText) {
+        if (c == u'&')
+            out += QLatin1String("&amp;");
+        else if (c == u'<')
+            out += QLatin1String("&lt;");
+        else if (c == u'>')
+            out += QLatin1String("&gt;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QByteArray WriteWebVTT(const QList<TExchangeEntry> &aEntries)
+{
+    QString out = QStringLiteral("WEBVTT\n");
+    for (const TExchangeEntry &e : ByStart(aEntries)) {
+        // A cue must end after it starts.
+        const qint32 end = e.End > e.Start ? e.End : e.Start + 1;
+        out += u'\n' + ExchangeClockText(e.Start, u'.') + QLatin1String(" --> ")
+            + ExchangeClockText(end, u'.') + u'\n';
+        const QString name = OneLine(e.Name);
+        if (!name.trimmed().isEmpty())
+            out += VttEscape(name) + u'\n';
+        for (const QString &line : CueLines(e.Text))
+            out += VttEscape(line) + u'\n';
+    }
+    return out.toUtf8();
+}
+
+QByteArray WriteSubRip(const QList<TExchangeEntry> &aEntries)
+{
+    QString out;
+    int number = 0;
+    for (const TExchangeEntry &e : ByStart(aEntries)) {
+        if (number > 0)
+            out += QLatin1String("\r\n");
+        out += QString::number(++number) + QLatin1String("\r\n") + ExchangeClockText(e.Start, u',')
+            + QLatin1String(" --> ") + ExchangeClockText(e.End, u',') + QLatin1String("\r\n");
+        const QString name = OneLine(e.Name);
+        if (!name.trimmed().isEmpty())
+            out += name + QLatin1String("\r\n");
+        for (const QString &line : CueLines(e.Text))
+            out += line + QLatin1String("\r\n");
+    }
+    return out.toUtf8();
+}
+
+QByteArray WriteAudacity(const QList<TExchangeEntry> &aEntries)
+{
+    QString out;
+    for (const TExchangeEntry &e : aEntries) {
+        // A point note is a point label: it starts and ends at the same place.
+        const qint32 end = e.IsNote ? e.Start : e.End;
+        out += ExchangeSecondsText(e.Start, 6) + u'\t' + ExchangeSecondsText(end, 6) + u'\t'
+            + OneLine(e.Name) + u'\n';
+    }
+    return out.toUtf8();
+}
+
+// FFmpeg metadata escapes "=", ";", "#", "\" and line breaks with a backslash.
+QString FFMetaEscape(const QString &aText)
+{
+    QString out;
+    for (const QChar c : aText) {
+        if (c == u'\r')
+            continue;
+        if (c == u'=' || c == u';' || c == u'#' || c == u'\\' || c == u'\n')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
+QByteArray WriteFFMetadata(const QList<TExchangeEntry> &aEntries)
+{
+    QString out = QStringLiteral(";FFMETADATA1\n");
+    for (const TExchangeEntry &e : ByStart(aEntries)) {
+        out += QLatin1String("\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=") + QString::number(e.Start)
+            + QLatin1String("\nEND=") + QString::number(e.End) + QLatin1String("\ntitle=")
+            + FFMetaEscape(e.Name) + u'\n';
+    }
+    return out.toUtf8();
+}
+
+// One CSV field (RFC 4180): quoted when it holds a comma, a quote, a line break or blanks at
+// its ends; quotes doubled.
+QString CsvField(const QString &aText)
+{
+    const bool quote = aText.contains(u',') || aText.contains(u'"') || aText.contains(u'\n')
+        || aText.contains(u'\r') || (!aText.isEmpty() && (aText.front().isSpace() || aText.back().isSpace()));
+    if (!quote)
+        return aText;
+    QString out = aText;
+    out.replace(u'"', QLatin1String("\"\""));
+    return u'"' + out + u'"';
+}
+
+QByteArray WriteCsv(const QList<TExchangeEntry> &aEntries)
+{
+    QString out = QStringLiteral("Track,Nome,PointIni,PointFim,TimeIni,TimeFim,Duration,Texto\r\n");
+    for (const TExchangeEntry &e : aEntries) {
+        const QStringList fields = {
+            e.IsNote ? QString() : QString::number(e.Track),
+            CsvField(e.Name),
+            QString::number(e.Start),
+            QString::number(e.End),
+            ExchangeTimeText(e.Start),
+            ExchangeTimeText(e.End),
+            ExchangeDurationText(e.Start, e.End),
+            CsvField(e.Text.join(u'\n')),
+        };
+        out += fields.join(u',') + QLatin1String("\r\n");
+    }
+    return out.toUtf8();
+}
+
+// Play lists hold excerpts: notes and empty ranges play nothing and are left out.
+bool Playable(const TExchangeEntry &aEntry)
+{
+    return !aEntry.IsNote && aEntry.End > aEntry.Start;
+}
+
+QString AbsoluteMedia(const QString &aMediaFile)
+{
+    return aMediaFile.isEmpty() ? QString() : QFileInfo(aMediaFile).absoluteFilePath();
+}
+
+QByteArray WriteEdl(const QList<TExchangeEntry> &aEntries, const QString &aMediaFile)
+{
+    // "%n%" + path takes exactly n bytes as the file name, whatever they hold (commas, ...).
+    const QByteArray path = AbsoluteMedia(aMediaFile).toUtf8();
+    QByteArray out = "# mpv EDL v0\n";
+    for (const TExchangeEntry &e : aEntries) {
+        if (!Playable(e))
+            continue;
+        out += '%' + QByteArray::number(path.size()) + '%' + path + ','
+            + ExchangeSecondsText(e.Start, 3).toLatin1() + ','
+            + ExchangeSecondsText(e.End - e.Start, 3).toLatin1() + '\n';
+    }
+    return out;
+}
+
+QByteArray WriteXspf(const QList<TExchangeEntry> &aEntries, const QString &aMediaFile, const QString &aTitle)
+{
+    static const QString kVlcApp = QStringLiteral("http://www.videolan.org/vlc/playlist/0");
+    static const QString kVlcNs = QStringLiteral("http://www.videolan.org/vlc/playlist/ns/0/");
+    const QString media = AbsoluteMedia(aMediaFile);
+    const QString location = media.isEmpty() ? QString() : QString::fromLatin1(QUrl::fromLocalFile(media).toEncoded());
+
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("playlist"));
+    xml.writeDefaultNamespace(QStringLiteral("http://xspf.org/ns/0/"));
+    xml.writeNamespace(kVlcNs, QStringLiteral("vlc"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    if (!aTitle.isEmpty())
+        xml.writeTextElement(QStringLiteral("title"), aTitle);
+    xml.writeStartElement(QStringLiteral("trackList"));
+    int id = 0;
+    for (const TExchangeEntry &e : aEntries) {
+        if (!Playable(e))
+            continue;
+        xml.writeStartElement(QStringLiteral("track"));
+        if (!location.isEmpty())
+            xml.writeTextElement(QStringLiteral("location"), location);
+        xml.writeTextElement(QStringLiteral("title"), e.Name);
+        const QString text = e.Text.join(u'\n');
+        if (!text.trimmed().isEmpty())
+            xml.writeTextElement(QStringLiteral("annotation"), text);
+        xml.writeTextElement(QStringLiteral("duration"), QString::number(e.End - e.Start));
+        xml.writeStartElement(QStringLiteral("extension"));
+        xml.writeAttribute(QStringLiteral("application"), kVlcApp);
+        xml.writeTextElement(kVlcNs, QStringLiteral("id"), QString::number(id++));
+        xml.writeTextElement(kVlcNs, QStringLiteral("option"),
+                             QStringLiteral("start-time=") + ExchangeSecondsText(e.Start, 3));
+        xml.writeTextElement(kVlcNs, QStringLiteral("option"),
+                             QStringLiteral("stop-time=") + ExchangeSecondsText(e.End, 3));
+        xml.writeEndElement(); // extension
+        xml.writeEndElement(); // track
+    }
+    xml.writeEndElement(); // trackList
+    xml.writeEndElement(); // playlist
+    xml.writeEndDocument();
+    return out;
+}
+
+// The last entity of aName (letter case ignored) that is not deleted, as the project's lookups
+// take the last match.
+const TMarkGroup *FindGroup(const TMarkProject &aProject, const QString &aName)
+{
+    for (int i = aProject.iCountGroups() - 1; i >= 0; --i) {
+        const TMarkGroup *g = aProject.MarkGroupAt(i);
+        if (!g->isDeleted() && g->iName().compare(aName, Qt::CaseInsensitive) == 0)
+            return g;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString ExchangeFormatWord(TExchangeFormat aFormat)
+{
+    for (const TFormatName &f : kFormatWords)
+        if (f.Format == aFormat)
+            return QString::fromLatin1(f.Word);
+    return QStringLiteral("None");
+}
+
+TExchangeFormat ExchangeFormatFromWord(const QString &aWord)
+{
+    for (const TFormatName &f : kFormatWords)
+        if (aWord.compare(QLatin1String(f.Word), Qt::CaseInsensitive) == 0)
+            return f.Format;
+    return efNone;
+}
+
+TExchangeFormat ExchangeFormatFromFileName(const QString &aFileName)
+{
+    const QString suffix = QFileInfo(aFileName).suffix().toLower();
+    if (suffix == QLatin1String("vtt") || suffix == QLatin1String("webvtt"))
+        return efWebVTT;
+    if (suffix == QLatin1String("srt"))
+        return efSubRip;
+    if (suffix == QLatin1String("txt") || suffix == QLatin1String("labels"))
+        return efAudacity;
+    if (suffix == QLatin1String("ffmeta") || suffix == QLatin1String("ffmetadata"))
+        return efFFMetadata;
+    if (suffix == QLatin1String("csv"))
+        return efCSV;
+    if (suffix == QLatin1String("edl"))
+        return efEDL;
+    if (suffix == QLatin1String("xspf"))
+        return efXSPF;
+    return efNone;
+}
+
+bool ExchangeFormatImports(TExchangeFormat aFormat)
+{
+    return aFormat == efWebVTT || aFormat == efSubRip || aFormat == efAudacity;
+}
+
+QString ExchangeTimeText(qint32 aMs)
+{
+    return HoursMinutesSeconds(NonNegative(aMs) / 1000);
+}
+
+QString ExchangeDurationText(qint32 aStartMs, qint32 aEndMs)
+{
+    const qint64 seconds = NonNegative(aEndMs) / 1000 - NonNegative(aStartMs) / 1000;
+    return HoursMinutesSeconds(seconds < 0 ? 0 : seconds);
+}
+
+QString ExchangeClockText(qint32 aMs, QChar aSep)
+{
+    const qint64 ms = NonNegative(aMs);
+    return HoursMinutesSeconds(ms / 1000) + aSep + QString::number(ms % 1000).rightJustified(3, u'0');
+}
+
+QString ExchangeSecondsText(qint32 aMs, int aDecimals)
+{
+    const qint64 ms = NonNegative(aMs);
+    QString out = QString::number(ms / 1000) + u'.' + QString::number(ms % 1000).rightJustified(3, u'0');
+    for (int i = 3; i < aDecimals; ++i)
+        out += u'0';
+    return out;
+}
+
+bool CollectExportEntries(const TMarkProject &aProject, const TExportOptions &aOptions,
+                          QList<TExchangeEntry> &aEntries, QStringList *aWarnings, QString *aError)
+{
+    aEntries.clear();
+    if (aOptions.Group.isEmpty()) {
+        for (int i = 0; i < aProject.iCountMarks(); ++i) {
+            const TMark *m = aProject.MarkAt(i);
+            if (!m->isDeleted())
+                aEntries.append(EntryOfMark(*m));
+        }
+    } else {
+        const TMarkGroup *group = FindGroup(aProject, aOptions.Group);
+        if (!group) {
+            if (aError)
+                *aError = QStringLiteral("grupo não encontrado: %1").arg(aOptions.Group);
+            return false;
+        }
+        // The last mark of each name that is not deleted.
+        QHash<QString, const TMark *> byName;
+        for (int i = 0; i < aProject.iCountMarks(); ++i) {
+            const TMark *m = aProject.MarkAt(i);
+            if (!m->isDeleted())
+                byName.insert(m->iNome().toCaseFolded(), m);
+        }
+        for (const QString &member : group->iMarks()) {
+            const TMark *m = byName.value(member.toCaseFolded());
+            if (m)
+                aEntries.append(EntryOfMark(*m));
+            else if (aWarnings)
+                aWarnings->append(QStringLiteral("o grupo \"%1\" lista \"%2\", que não é uma marca do projeto")
+                                      .arg(group->iName(), member));
+        }
+    }
+    if (aOptions.Notes) {
+        for (int i = 0; i < aProject.iCountNotes(); ++i) {
+            const TPointNote *n = aProject.PointNoteAt(i);
+            if (!n->isDeleted())
+                aEntries.append(EntryOfNote(*n));
+        }
+    }
+    return true;
+}
+
+QString ProjectMediaFile(const TMarkProject &aProject)
+{
+    const QFileInfo info(aProject.MarkFileName());
+    QString base = info.fileName();
+    base = base.left(base.indexOf(u'.') < 0 ? base.size() : base.indexOf(u'.'));
+    base = base.left(base.indexOf(u'@') < 0 ? base.size() : base.indexOf(u'@'));
+    QString file = info.absolutePath() + u'/' + base.trimmed();
+    if (!aProject.iMediaFileExt().isEmpty())
+        file += u'.' + aProject.iMediaFileExt();
+    return file;
+}
+
+QByteArray WriteExchange(TExchangeFormat aFormat, const QList<TExchangeEntry> &aEntries,
+                         const QString &aMediaFile, const QString &aTitle)
+{
+    switch (aFormat) {
+    case efWebVTT: return WriteWebVTT(aEntries);
+    case efSubRip: return WriteSubRip(aEntries);
+    case efAudacity: return WriteAudacity(aEntries);
+    case efFFMetadata: return WriteFFMetadata(aEntries);
+    case efCSV: return WriteCsv(aEntries);
+    case efEDL: return WriteEdl(aEntries, aMediaFile);
+    case efXSPF: return WriteXspf(aEntries, aMediaFile, aTitle);
+    case efNone: break;
+    }
+    return QByteArray();
+}
+
+bool ExportMarks(const TMarkProject &aProject, TExchangeFormat aFormat, const TExportOptions &aOptions,
+                 QByteArray &aOut, QStringList *aWarnings, QString *aError)
+{
+    aOut.clear();
+    if (aFormat == efNone) {
+        if (aError)
+            *aError = QStringLiteral("formato desconhecido");
+        return false;
+    }
+    QList<TExchangeEntry> entries;
+    if (!CollectExportEntries(aProject, aOptions, entries, aWarnings, aError))
+        return false;
+    const QString media = aOptions.MediaFile.isEmpty() ? ProjectMediaFile(aProject) : aOptions.MediaFile;
+    QString title = aOptions.Group;
+    if (title.isEmpty())
+        title = QFileInfo(media).completeBaseName();
+    aOut = WriteExchange(aFormat, entries, media, title);
+    return true;
+}

@@ -1,0 +1,291 @@
+// Exchange of marks: import into a project. Names are made valid, the mark file is guarded by
+// the workspace's companion files, backed up, and written only through the project's own write.
+#include "uMarkExchange.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include "common/Util.h"
+#include "common/uClock.h"
+#include "common/uTextFile.h"
+#include "uMarks.h"
+
+namespace {
+
+const QString kInUse = QStringLiteral("Este arquivo está sendo usado por outro programa.");
+const QString kInconsistent = QStringLiteral("Inconsistencia encontrada no nome do projeto.");
+// The workspace refuses these names for marks and notes.
+const QString kSemNome = QStringLiteral("Sem nome");
+
+// Texts that make a line of the store read as a marker; a name holding one could not be stored
+// as a section or header name ("<Header=Mark@" + name + ">"), and a text line holding "</Mult"
+// would end its multi-line value early.
+const QLatin1String kStoreMarkers[] = {
+    QLatin1String("<Point"), QLatin1String("<--H "), QLatin1String("<--K "), QLatin1String("<Key"),
+    QLatin1String("<Comment"), QLatin1String("<Mult"), QLatin1String("<Header"), QLatin1String("<Section"),
+};
+const QLatin1String kMultEnd("</Mult");
+// Stands for "<" where a "<" would be read as a marker.
+const QChar kAngle(0x2039);
+
+// A name as the program can keep it: one line without control characters, no "@" (which
+// separates prefixes in the mark file), nothing the store reads as a marker, no blanks at the
+// ends. aWhy receives the reasons of each change.
+QString ValidName(const QString &aName, QStringList &aWhy)
+{
+    QString name = aName;
+    bool control = false;
+    for (QChar &c : name) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            c = u' ';
+            control = true;
+        }
+    }
+    if (control)
+        aWhy.append(QStringLiteral("caracteres de controle trocados por espaço"));
+    if (name.contains(u'@')) {
+        name.replace(u'@', u'_');
+        aWhy.append(QStringLiteral("\"@\" não é aceito em nomes"));
+    }
+    bool marker = false;
+    for (const QLatin1String &m : kStoreMarkers) {
+        if (name.contains(m)) {
+            name.replace(m, kAngle + QString(m).mid(1));
+            marker = true;
+        }
+    }
+    if (marker)
+        aWhy.append(QStringLiteral("\"<\" de uma marcação do arquivo trocado por \"%1\"").arg(kAngle));
+    const QString trimmed = name.trimmed();
+    if (trimmed != name && !trimmed.isEmpty())
+        aWhy.append(QStringLiteral("espaços nas pontas retirados"));
+    return trimmed;
+}
+
+// Text lines that the mark file keeps as they are.
+QStringList SafeText(const QStringList &aText, bool &aChanged)
+{
+    QStringList out = aText;
+    for (QString &line : out) {
+        if (line.contains(kMultEnd)) {
+            line.replace(kMultEnd, kAngle + QString(kMultEnd).mid(1));
+            aChanged = true;
+        }
+    }
+    return out;
+}
+
+// aBase, or aBase + " (n)" with the smallest n >= 2 that no name of aTaken (case folded) holds.
+QString UniqueName(const QString &aBase, const QSet<QString> &aTaken)
+{
+    if (!aTaken.contains(aBase.toCaseFolded()))
+        return aBase;
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)").arg(aBase).arg(n);
+        if (!aTaken.contains(candidate.toCaseFolded()))
+            return candidate;
+    }
+}
+
+QString BackupFileName(const QString &aMarkFile)
+{
+    const QString stamp = TClock::Instance().Now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = aMarkFile + u'.' + stamp + QLatin1String(".bak");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = aMarkFile + u'.' + stamp + u'-' + QString::number(n) + QLatin1String(".bak");
+    return name;
+}
+
+// A new project takes its media as the workspace names it: the text of the file name before
+// the "@" (blank included), the mark file's folder, and the extension of the media file found
+// beside it with that base name.
+void FillNewProject(TMarkProject &aProject, const QString &aMarkFile, QStringList &aReport)
+{
+    const QFileInfo info(aMarkFile);
+    const QString fileName = info.fileName();
+    QString media = fileName.contains(u'@') ? fileName.left(fileName.indexOf(u'@'))
+                                            : info.completeBaseName();
+    aProject.setiMediaFileName(media);
+    aProject.setiMediaFilePath(info.absolutePath() + u'/');
+    const QString base = media.left(media.indexOf(u'.') < 0 ? media.size() : media.indexOf(u'.')).trimmed();
+    QStringList found;
+    const QFileInfoList files = QDir(info.absolutePath()).entryInfoList(QDir::Files);
+    for (const QFileInfo &f : files)
+        if (f.completeBaseName() == base && (IsVideoFile(f.fileName()) || IsAudioFile(f.fileName())))
+            found.append(f.suffix());
+    if (found.size() == 1) {
+        aProject.setiMediaFileExt(found.first());
+    } else {
+        aReport.append(found.isEmpty()
+                           ? QStringLiteral("nenhum arquivo de mídia \"%1\" ao lado do projeto novo: a extensão da mídia ficou vazia").arg(base)
+                           : QStringLiteral("mais de um arquivo de mídia \"%1\" ao lado do projeto novo (%2): a extensão da mídia ficou vazia")
+                                 .arg(base, found.join(QLatin1String(", "))));
+    }
+}
+
+QString AsLine(const TExchangeEntry &aEntry)
+{
+    return aEntry.Line > 0 ? QStringLiteral("linha %1: ").arg(aEntry.Line) : QString();
+}
+
+} // namespace
+
+void ImportEntries(TMarkProject &aProject, const QList<TExchangeEntry> &aEntries, TImportResult &aResult)
+{
+    // Every name already in the project counts, deleted ones included: they stay in memory and
+    // share the mark file's headers until the next write removes them.
+    QSet<QString> markNames, noteNames;
+    for (int i = 0; i < aProject.iCountMarks(); ++i)
+        markNames.insert(aProject.MarkAt(i)->iNome().toCaseFolded());
+    for (int i = 0; i < aProject.iCountNotes(); ++i)
+        noteNames.insert(aProject.PointNoteAt(i)->iName().toCaseFolded());
+
+    for (const TExchangeEntry &e : aEntries) {
+        QSet<QString> &taken = e.IsNote ? noteNames : markNames;
+        QStringList why;
+        QString name = ValidName(e.Name, why);
+        if (name.isEmpty() || name.compare(kSemNome, Qt::CaseInsensitive) == 0) {
+            const int ordinal = (e.IsNote ? aResult.Notes : aResult.Marks) + 1;
+            why.append(name.isEmpty() ? QStringLiteral("sem nome") : QStringLiteral("\"Sem nome\" não é aceito"));
+            name = (e.IsNote ? QStringLiteral("Nota %1") : QStringLiteral("Marca %1")).arg(ordinal);
+        }
+        const QString unique = UniqueName(name, taken);
+        if (unique != name)
+            why.append(e.IsNote ? QStringLiteral("já há uma nota com esse nome") : QStringLiteral("já há uma marca com esse nome"));
+        name = unique;
+        taken.insert(name.toCaseFolded());
+        if (!why.isEmpty())
+            aResult.Report.append(AsLine(e) + QStringLiteral("nome \"%1\" trocado por \"%2\" (%3)")
+                                                  .arg(e.Name, name, why.join(QLatin1String("; "))));
+        bool textChanged = false;
+        const QStringList text = SafeText(e.Text, textChanged);
+        if (textChanged)
+            aResult.Report.append(AsLine(e) + QStringLiteral("no texto de \"%1\", \"</Mult\" foi trocado por \"%2/Mult\"")
+                                                  .arg(name, kAngle));
+        if (e.IsNote) {
+            TPointNote *note = aProject.InsertPointNote(name);
+            note->setiPointIni(e.Start);
+            note->setiPointFim(e.End);
+            note->setiTimeIni(ExchangeTimeText(e.Start));
+            note->setiTimeFim(ExchangeTimeText(e.End));
+            note->putText(text);
+            ++aResult.Notes;
+        } else {
+            TMark *mark = aProject.InsertMark(name);
+            mark->setiPointIni(e.Start);
+            mark->setiPointFim(e.End);
+            mark->setiTimeIni(ExchangeTimeText(e.Start));
+            mark->setiTimeFim(ExchangeTimeText(e.End));
+            mark->setiDuration(ExchangeDurationText(e.Start, e.End));
+            mark->putText(text);
+            ++aResult.Marks;
+        }
+    }
+    aProject.GetMarcas();
+    aProject.GetPointNotes();
+    aProject.GetPointNotesIniFim();
+    aProject.setiHasContent(aProject.iCountMarks() > 0 || aProject.iCountNotes() > 0);
+}
+
+QString MarkFileRefusal(const QString &aMarkFile)
+{
+    // At most one "@" in the path, and at most one "." after it.
+    const qsizetype at = aMarkFile.indexOf(u'@');
+    if (aMarkFile.count(u'@') > 1 || (at >= 0 && aMarkFile.mid(at + 1).count(u'.') > 1))
+        return kInconsistent;
+    const QString backup = aMarkFile + QLatin1String(".jBKP");
+    if (QFileInfo::exists(backup))
+        return kInUse + u'\n'
+            + QStringLiteral("O projeto está aberto para edição (existe a cópia \"%1\").").arg(QFileInfo(backup).fileName());
+    for (int n = 100; n >= 1; --n)
+        if (QFileInfo::exists(aMarkFile + QLatin1String(".jv") + ZeroPad(n, 100)))
+            return kInUse;
+    return QString();
+}
+
+bool ImportIntoMarkFile(const QString &aMarkFile, TExchangeFormat aFormat, const QByteArray &aData,
+                        TImportResult &aResult, const QString &aSourceName)
+{
+    aResult = TImportResult();
+    auto fail = [&](const QString &aWhy) {
+        aResult.Error = aWhy;
+        aResult.Marks = aResult.Notes = 0;
+        return false;
+    };
+    if (!IsMarkFile(aMarkFile))
+        return fail(QStringLiteral("não é um arquivo de marcas (.mmrk): %1").arg(aMarkFile));
+    if (QFileInfo(aMarkFile).isDir())
+        return fail(QStringLiteral("é uma pasta, não um arquivo de marcas: %1").arg(aMarkFile));
+    QString refusal = MarkFileRefusal(aMarkFile);
+    if (!refusal.isEmpty())
+        return fail(refusal);
+    if (aData.size() > kMaxImportBytes)
+        return fail(QStringLiteral("o arquivo a importar é grande demais (%1 bytes; o limite é %2 bytes)")
+                        .arg(aData.size()).arg(kMaxImportBytes));
+    const TExchangeFormat format = aFormat == efNone ? ExchangeFormatFromFileName(aSourceName) : aFormat;
+    if (!ExchangeFormatImports(format))
+        return fail(format == efNone
+                        ? QStringLiteral("formato não reconhecido pela extensão de \"%1\"; use --format").arg(aSourceName)
+                        : QStringLiteral("o formato %1 não é importado (importam-se webvtt, srt e audacity)")
+                              .arg(ExchangeFormatWord(format)));
+
+    const QList<TExchangeEntry> entries = ParseExchange(format, aData, aResult.Report, &aResult.Skipped);
+    if (entries.isEmpty()) {
+        if (aResult.Skipped > 0)
+            return fail(QStringLiteral("nada pôde ser lido do arquivo a importar; o projeto não foi alterado"));
+        aResult.Report.append(QStringLiteral("o arquivo a importar não tem entradas; o projeto não foi alterado"));
+        return true;
+    }
+
+    const bool existed = QFileInfo::exists(aMarkFile);
+    QByteArray original;
+    if (existed) {
+        QFile file(aMarkFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("não foi possível ler o arquivo de marcas %1: %2").arg(aMarkFile, file.errorString()));
+        original = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return fail(QStringLiteral("não foi possível ler o arquivo de marcas %1: %2").arg(aMarkFile, file.errorString()));
+    }
+
+    TMarkProject project(aMarkFile);
+    // Only the one MFWrite below writes the file; freeing the project writes nothing.
+    project.setiSave(false);
+    if (TManager *store = project.iMarkFile())
+        store->setiSaveOnFree(false);
+    if (project.LoadFailed()) {
+        const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
+        return fail(QStringLiteral("não foi possível ler o arquivo de marcas %1%2")
+                        .arg(aMarkFile, why.isEmpty() ? QString() : QLatin1String(": ") + why));
+    }
+    project.MFread();
+    if (!existed)
+        FillNewProject(project, aMarkFile, aResult.Report);
+    ImportEntries(project, entries, aResult);
+
+    // The workspace or a reader may have opened the file meanwhile.
+    refusal = MarkFileRefusal(aMarkFile);
+    if (!refusal.isEmpty())
+        return fail(refusal);
+    if (existed) {
+        const QString backup = BackupFileName(aMarkFile);
+        QString error;
+        if (!SaveFileAtomic(backup, original, &error))
+            return fail(QStringLiteral("não foi possível gravar a cópia de segurança %1: %2; o projeto não foi alterado")
+                            .arg(backup, error));
+        aResult.BackupFile = backup;
+    }
+    project.MFWrite();
+    if (!project.LastWriteOk()) {
+        const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
+        // The save is atomic: the mark file is as it was, so the copy is not needed.
+        if (!aResult.BackupFile.isEmpty())
+            QFile::remove(aResult.BackupFile);
+        aResult.BackupFile.clear();
+        return fail(QStringLiteral("não foi possível gravar o arquivo de marcas %1%2; ele ficou como estava")
+                        .arg(aMarkFile, why.isEmpty() ? QString() : QLatin1String(": ") + why));
+    }
+    return true;
+}
