@@ -3,6 +3,8 @@
 
 #define QUORVEL_SHELL_PLUGINS(X) \
     X(RegisterAlertasWindows)    \
+    X(RegisterAccountWindows)    \
+    X(RegisterWelcomeWindow)     \
     /* further areas: one line each, e.g. X(RegisterCrashWindows) */
 
 #define QUORVEL_DECLARE_PLUGIN(name) void name(TShellRegistry &);

@@ -1,0 +1,414 @@
+#include "ufrmApresentaQuorvel.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "common/Util.h"
+#include "common/uDialogService.h"
+#include "common/uException.h"
+#include "common/uMyIniFile.h"
+#include "uFrmPrincipal.h"
+#include "uFrmSobre.h"
+#include "uShellRegistry.h"
+#include "ufrmLogin.h"
+#include "ufrmPrincipalQuorvel.h"
+
+QPointer<TfrmApresenta2> frmApresenta2;
+
+namespace {
+const QString kSessionPrincipal = QStringLiteral("Principal");
+const int kNotaDefault = 100;
+
+// The rating words as RatingWord gives them, listed for translation.
+const char *const kRatingWords[] = {
+    QT_TRANSLATE_NOOP("TfrmApresenta2", "Péssimo"),   QT_TRANSLATE_NOOP("TfrmApresenta2", "Ruim"),
+    QT_TRANSLATE_NOOP("TfrmApresenta2", "Bom"),       QT_TRANSLATE_NOOP("TfrmApresenta2", "Muito bom"),
+    QT_TRANSLATE_NOOP("TfrmApresenta2", "Ótimo"),     QT_TRANSLATE_NOOP("TfrmApresenta2", "Excelente"),
+};
+
+QLabel *BigLabel(const char *aName, QWidget *aParent, int aPointSize)
+{
+    auto *label = new QLabel(aParent);
+    label->setObjectName(QString::fromLatin1(aName));
+    QFont font = label->font();
+    font.setPointSize(aPointSize);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+TfrmPrincipalQuorvel *MainQuorvel()
+{
+    return qobject_cast<TfrmPrincipalQuorvel *>(frmPrincipal.data());
+}
+} // namespace
+
+TWelcomeTargets &TWelcomeTargets::Instance()
+{
+    static TWelcomeTargets targets;
+    return targets;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TfrmApresenta
+
+TfrmApresenta::TfrmApresenta(QWidget *aOwner) : TfrmBasic(aOwner)
+{
+    setObjectName(QStringLiteral("frmApresenta"));
+    LblVersao = BigLabel("LblVersao", ClientArea(), 20);
+    LblVersao->setStyleSheet(QStringLiteral("color: #1f3a5f;"));
+    auto *shadow = new QGraphicsDropShadowEffect(LblVersao);
+    shadow->setBlurRadius(6);
+    shadow->setOffset(2, 2);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    LblVersao->setGraphicsEffect(shadow);
+    TfrmApresenta::RetranslateUi();
+}
+
+void TfrmApresenta::RetranslateUi()
+{
+    TfrmBasic::RetranslateUi();
+    setWindowTitle(tr("Apresentação"));
+    LblVersao->setText(tr("Versão: ") + GetVersionValue(QStringLiteral("FileVersion"), VersionTable));
+}
+
+// ---------------------------------------------------------------------------------------------
+// TfrmApresenta2
+
+TfrmApresenta2::TfrmApresenta2(QWidget *aOwner) : TfrmApresenta(aOwner)
+{
+    setObjectName(QStringLiteral("frmApresenta2"));
+    resize(821, 547);
+    QWidget *client = ClientArea();
+
+    imgLogo = new QLabel(client);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(QPixmap(QStringLiteral(":/quorvel/logo96.png")));
+    imgLogo->setFixedSize(100, 100);
+    lnkSobre = AccountWindows::MakeLink(QStringLiteral("lnkSobre"), client);
+    lnkPainelControle = AccountWindows::MakeLink(QStringLiteral("lnkPainelControle"), client);
+    lnkComoCriar = AccountWindows::MakeLink(QStringLiteral("lnkComoCriar"), client);
+    lnkPorqueDoar = AccountWindows::MakeLink(QStringLiteral("lnkPorqueDoar"), client);
+    lblLinguagem = new QLabel(client);
+    lblLinguagem->setObjectName(QStringLiteral("lblLinguagem"));
+    cbbLanguage = new QComboBox(client);
+    cbbLanguage->setObjectName(QStringLiteral("cbbLanguage"));
+    cbbLanguage->addItems({QString(), QString()});
+    lblLinguagem->setBuddy(cbbLanguage);
+    btnProjetos = new QPushButton(client);
+    btnProjetos->setObjectName(QStringLiteral("btnProjetos"));
+    btnProjetos->setMinimumSize(200, 64);
+    QFont big = btnProjetos->font();
+    big.setPointSize(18);
+    big.setBold(true);
+    btnProjetos->setFont(big);
+
+    gbNota = new QGroupBox(client);
+    gbNota->setObjectName(QStringLiteral("gbNota"));
+    trkNota = new QSlider(Qt::Horizontal, gbNota);
+    trkNota->setObjectName(QStringLiteral("trkNota"));
+    trkNota->setRange(0, 100);
+    trkNota->setTickPosition(QSlider::TicksBelow);
+    trkNota->setTickInterval(10);
+    trkNota->setPageStep(10);
+    trkNota->setValue(kNotaDefault);
+    lblVouDoar = BigLabel("lblVouDoar", gbNota, 14);
+    lblRS = BigLabel("lblRS", gbNota, 14);
+    jvLblNota = BigLabel("jvLblNota", gbNota, 22);
+    lblVirgula = BigLabel("lblVirgula", gbNota, 22);
+    lblCentavos = BigLabel("lblCentavos", gbNota, 22);
+    lblParaDesenvolvedor = BigLabel("lblParaDesenvolvedor", gbNota, 14);
+    lblDeste = BigLabel("lblDeste", gbNota, 14);
+    jvLblElogio = BigLabel("jvLblElogio", gbNota, 22);
+    jvLblElogio->setStyleSheet(QStringLiteral("color: #26a269;"));
+    lblAplicativo = BigLabel("lblAplicativo", gbNota, 14);
+    btnDoar = new QPushButton(gbNota);
+    btnDoar->setObjectName(QStringLiteral("btnDoar"));
+    btnDoar->setFont(big);
+    // Number ticks under the track bar.
+    auto *ticks = new QHBoxLayout;
+    for (int i = 0; i <= 100; i += 10) {
+        auto *tick = new QLabel(QString::number(i), gbNota);
+        tick->setAlignment(Qt::AlignCenter);
+        ticks->addWidget(tick);
+    }
+    auto *amount = new QHBoxLayout;
+    for (QLabel *label : {lblVouDoar, lblRS, jvLblNota})
+        amount->addWidget(label);
+    amount->setSpacing(4);
+    amount->addWidget(lblVirgula);
+    amount->addWidget(lblCentavos);
+    amount->addStretch(1);
+    auto *words = new QHBoxLayout;
+    for (QLabel *label : {lblParaDesenvolvedor, lblDeste, jvLblElogio, lblAplicativo})
+        words->addWidget(label);
+    words->addStretch(1);
+    auto *nota = new QVBoxLayout(gbNota);
+    nota->addWidget(trkNota);
+    nota->addLayout(ticks);
+    nota->addLayout(amount);
+    nota->addLayout(words);
+    nota->addWidget(btnDoar, 0, Qt::AlignRight);
+
+    mmoDoacao = new QTextEdit(client);
+    mmoDoacao->setObjectName(QStringLiteral("mmoDoacao"));
+    mmoDoacao->setReadOnly(true);
+    mmoDoacao->setVisible(false);
+
+    auto *links = new QVBoxLayout;
+    for (QPushButton *link : {lnkSobre, lnkPainelControle, lnkComoCriar, lnkPorqueDoar})
+        links->addWidget(link);
+    auto *language = new QHBoxLayout;
+    language->addWidget(lblLinguagem);
+    language->addWidget(cbbLanguage);
+    language->addStretch(1);
+    links->addLayout(language);
+    links->addStretch(1);
+    auto *top = new QHBoxLayout;
+    top->addWidget(imgLogo, 0, Qt::AlignTop);
+    top->addWidget(LblVersao, 1, Qt::AlignTop);
+    top->addLayout(links);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(btnProjetos, 0, Qt::AlignTop);
+    middle->addWidget(gbNota, 1);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addLayout(top);
+    layout->addLayout(middle);
+    layout->addWidget(mmoDoacao, 1);
+    layout->addStretch(0);
+
+    connect(trkNota, &QSlider::valueChanged, this, &TfrmApresenta2::NotaChanged);
+    connect(btnDoar, &QPushButton::clicked, this, &TfrmApresenta2::Doar);
+    connect(lnkPorqueDoar, &QPushButton::clicked, this, [this] { mmoDoacao->setVisible(mmoDoacao->isHidden()); });
+    connect(btnProjetos, &QPushButton::clicked, this, &TfrmApresenta2::Projetos);
+    connect(lnkComoCriar, &QPushButton::clicked, this, &TfrmApresenta2::ComoCriar);
+    connect(lnkPainelControle, &QPushButton::clicked, this, &TfrmApresenta2::PainelControle);
+    connect(lnkSobre, &QPushButton::clicked, this, &TfrmApresenta2::Sobre);
+    connect(cbbLanguage, &QComboBox::currentIndexChanged, this, &TfrmApresenta2::LanguageChanged);
+
+    RetranslateUi();
+    LoadRating();
+    NotaChanged(trkNota->value());
+    // The main window restores the language after its start-up has created this window.
+    QTimer::singleShot(0, this, &TfrmApresenta2::SyncLanguage);
+}
+
+TfrmApresenta2::~TfrmApresenta2()
+{
+    delete FNotaIni;
+}
+
+void TfrmApresenta2::RetranslateUi()
+{
+    TfrmApresenta::RetranslateUi();
+    setWindowTitle(tr("Apresentação"));
+    SetHeader(tr("Brivo System BR - Buscando o futuro"));
+    lnkSobre->setText(tr("Sobre e atualização"));
+    lnkPainelControle->setText(tr("Painel de Controle"));
+    lnkComoCriar->setText(tr("Como criar um projeto"));
+    lnkPorqueDoar->setText(tr("Porque doar?"));
+    lblLinguagem->setText(tr("Linguagem"));
+    FSyncing = true;
+    cbbLanguage->setItemText(0, tr("Português"));
+    cbbLanguage->setItemText(1, tr("Inglês"));
+    FSyncing = false;
+    btnProjetos->setText(tr("Projetos"));
+    gbNota->setTitle(tr("Dê uma nota ao aplicativo"));
+    trkNota->setAccessibleName(tr("Dê uma nota ao aplicativo"));
+    lblVouDoar->setText(tr("Vou doar"));
+    lblRS->setText(tr("R$"));
+    lblVirgula->setText(tr(","));
+    lblCentavos->setText(QStringLiteral("00"));
+    lblParaDesenvolvedor->setText(tr("Para o Desenvolvedor"));
+    lblDeste->setText(tr("deste"));
+    lblAplicativo->setText(tr("Aplicativo"));
+    btnDoar->setText(tr("D O A R"));
+    btnDoar->setAccessibleName(tr("Doar"));
+    if (trkNota)
+        NotaChanged(trkNota->value());
+    const QStringList doacao{
+        tr("Porque doar?"),
+        QString(),
+        tr("A doação é uma forma de manter este programa "),
+        tr("gratúito."),
+        tr("Você não é obrigado a doar. Só o faz quem pode e "),
+        tr("entende que eu despendi tempo e recursos para criar "),
+        tr("este aplicativo."),
+        tr("Meu desejo é que ele seja útil para você, mas preciso "),
+        tr("de doações para continuar com meus projetos."),
+        QString(),
+        tr("Gratuidade!"),
+        tr("Como disse, este aplicativo é gratúito."),
+        tr("Mas doações são bem vindas para incentivar meu "),
+        tr("trabalho."),
+        tr("Se você pode, não deixe de doar."),
+        QString(),
+        tr("Obrigado!"),
+        tr("O desenvolvedor, Brivo System BR"),
+    };
+    mmoDoacao->setPlainText(doacao.join(u'\n'));
+    mmoDoacao->setAccessibleName(tr("Porque doar?"));
+}
+
+void TfrmApresenta2::LoadRating()
+{
+    delete FNotaIni;
+    FNotaIni = new TMyIniFile(AppFolder() + QStringLiteral("Nota.ini"));
+    const int nota = FNotaIni->ReadInteger(QStringLiteral("Nota"), QStringLiteral("Nota"), kNotaDefault);
+    trkNota->setValue(qBound(0, nota, 100));
+}
+
+void TfrmApresenta2::SaveRating()
+{
+    if (!FNotaIni)
+        FNotaIni = new TMyIniFile(AppFolder() + QStringLiteral("Nota.ini"));
+    FNotaIni->WriteInteger(QStringLiteral("Nota"), QStringLiteral("Nota"), trkNota->value());
+    QString error;
+    if (!FNotaIni->UpdateFile(&error))
+        MyException().SetiLogString(QStringLiteral("Nota.ini não pôde ser gravado: ") + error);
+}
+
+QString TfrmApresenta2::DonationUrl()
+{
+    TMyIniFile ini(AppFolder() + QStringLiteral("Doacao.ini"));
+    return ini.ReadString(QStringLiteral("Doacao"), QStringLiteral("URL"), QString()).trimmed();
+}
+
+void TfrmApresenta2::NotaChanged(int aPosition)
+{
+    const QString word = RatingWord(aPosition);
+    jvLblElogio->setText(QCoreApplication::translate("TfrmApresenta2", word.toUtf8().constData()));
+    jvLblNota->setText(QString::number(aPosition));
+}
+
+void TfrmApresenta2::Doar()
+{
+    SaveRating();
+    const QString url = DonationUrl();
+    if (url.isEmpty()) {
+        ShowMessage(tr("Sua nota foi guardada. Nenhuma página de doação está configurada "
+                       "(chave \"URL\" da seção [Doacao] do arquivo \"Doacao.ini\" na pasta do programa)."));
+        return;
+    }
+    // Only a web page is opened from this setting.
+    const QUrl page(url);
+    if (!page.isValid() || (page.scheme() != QLatin1String("http") && page.scheme() != QLatin1String("https"))) {
+        ShowMessage(tr("Sua nota foi guardada. O endereço da página de doação configurado não é um endereço "
+                       "web (http ou https): %1")
+                        .arg(url));
+        return;
+    }
+    ShellOpen(url);
+}
+
+void TfrmApresenta2::Projetos()
+{
+    if (!IsLogged()) {
+        ShowMessage(tr("Logar no sistema"));
+        return;
+    }
+    const TWelcomeTargets &targets = TWelcomeTargets::Instance();
+    TfrmPrincipal *main = frmPrincipal;
+    if (!targets.CreateWorkspace || !main) {
+        ShowMessage(tr("A área de trabalho de projetos ainda não está disponível nesta versão do programa."));
+        return;
+    }
+    if (targets.Workspace && targets.Workspace()) {
+        if (TWinSessionManager *sessions = main->SessionManager()) {
+            const QString caption = sessions->FindButtonByID(kSessionPrincipal, 1);
+            sessions->ButtonShow(kSessionPrincipal, caption);
+        }
+        return;
+    }
+    QWidget *workspace = targets.CreateWorkspace(this);
+    if (!workspace)
+        return;
+    main->DockIntoWorks(workspace);
+    main->AddSession(kSessionPrincipal, QStringLiteral("Sessão Principal"), -1);
+    main->AddSessionButton(kSessionPrincipal, QStringLiteral("Projetos"), QStringLiteral("Projetos de marcas"),
+                           workspace, main->popupOpenedWindows, true, false);
+    if (TfrmPrincipalQuorvel *quorvel = MainQuorvel())
+        quorvel->SetLanguages();
+}
+
+void TfrmApresenta2::ComoCriar()
+{
+    if (!IsLogged()) {
+        ShowMessage(tr("Logar no sistema antes de clicar aqui. Obrigado!"));
+        return;
+    }
+    const TWelcomeTargets &targets = TWelcomeTargets::Instance();
+    if (!targets.CreateTutorial) {
+        ShowMessage(tr("O tutorial de criação de projetos ainda não está disponível nesta versão do programa."));
+        return;
+    }
+    QWidget *tutorial = targets.CreateTutorial(this);
+    if (!tutorial)
+        return;
+    if (TfrmPrincipalQuorvel *quorvel = MainQuorvel())
+        quorvel->SetLanguages();
+    tutorial->show();
+}
+
+void TfrmApresenta2::PainelControle()
+{
+    if (!IsLogged() || !frmPrincipal)
+        return;
+    frmPrincipal->dockControlPanel();
+    if (TWinSessionManager *sessions = frmPrincipal->SessionManager())
+        sessions->ButtonShow(QStringLiteral("Painel de Controle"), QStringLiteral("Conexão"));
+}
+
+void TfrmApresenta2::Sobre()
+{
+    if (!FrmSobre1)
+        FrmSobre1 = new TFrmSobre1(this);
+    FrmSobre1->set_iProject(AppTitle());
+    FrmSobre1->set_iVersion(GetVersionValue(QStringLiteral("FileVersion"), VersionTable));
+    FrmSobre1->set_iTitle(AppTitle());
+    FrmSobre1->exec();
+    delete FrmSobre1.data();
+}
+
+void TfrmApresenta2::LanguageChanged(int aIndex)
+{
+    if (FSyncing || aIndex < 0)
+        return;
+    if (TfrmPrincipalQuorvel *quorvel = MainQuorvel()) {
+        quorvel->setiLangIndex(aIndex);
+        quorvel->SetLanguages();
+    }
+}
+
+void TfrmApresenta2::SyncLanguage()
+{
+    if (TfrmPrincipalQuorvel *quorvel = MainQuorvel()) {
+        FSyncing = true;
+        cbbLanguage->setCurrentIndex(quorvel->iLangIndex());
+        FSyncing = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration: the welcome screen is the window "Apresentação" of the session "Principal".
+
+void RegisterWelcomeWindow(TShellRegistry &aRegistry)
+{
+    aRegistry.WelcomeWindow = [](TfrmPrincipalQuorvel *aMain) -> QWidget * {
+        frmApresenta2 = new TfrmApresenta2(aMain);
+        aMain->DockIntoWorks(frmApresenta2);
+        return frmApresenta2;
+    };
+}
