@@ -345,7 +345,7 @@ QStringList TManager::Script() const
     const int last = int(sections.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         if (FOnProgress)
-            FOnProgress(i, last, QLatin1String("Seção --> ") + sections[size_t(i)]->ID());
+            FOnProgress(i, last, QStringLiteral("Seção --> ") + sections[size_t(i)]->ID());
         sections[size_t(i)]->MountScript(script, FOnProgress);
     }
     script.append(BannerLine());

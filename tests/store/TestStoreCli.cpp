@@ -229,8 +229,11 @@ void TestStoreCli::failures()
     QCOMPARE(r.Code, 1);
     // Removing the only section would leave a document without sections: nothing is written.
     const QString f = File(QStringLiteral("only.inx"));
-    QCOMPARE(Cli({"write", f, "str", "S", "None", "k", "v"}).Code, 0);
-    QCOMPARE(Cli({"remove-section", f, "Brivo.Advertise"}).Code, 0);
+    {
+        QFile out(f);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("<Section=S>\r\n<Key=k>\r\nS|v\r\n</Key>\r\n</Section>\r\n");
+    }
     const QByteArray before = ReadBytes(f);
     r = Cli({"remove-section", f, "S"});
     QCOMPARE(r.Code, 1);
