@@ -45,9 +45,10 @@ void ReadVersionInfo(const QString &aFileName, QStringList &aTable);
 QString GetVersionValue(const QString &aKey, const QStringList &aTable);
 
 // The program's reversible text cipher. Mode "C" enciphers, "D" deciphers (letter case ignored);
-// "D" on text that is not hexadecimal throws TConvertError. The fixed key comes from the setting
-// CryptText.Key (environment QUORVEL_CRYPT_KEY, else "Cipher.ini" in AppFolder, else built in).
+// "D" on text that is not hexadecimal throws TConvertError. The fixed key is CryptKey().
 QString CryptText(const QString &aMode, const QString &aText, const QString &aAddKey);
+// The environment variable QUORVEL_CRYPT_KEY when not empty, else key "Key" of section "[Cipher]"
+// of "Cipher.ini" in AppFolder when not empty, else the built-in 16-character key.
 QString CryptKey();
 
 // Activity log.
@@ -56,4 +57,6 @@ QString LogFileName(); // AppFolder + "Log.log"
 void AddLogLine(const QString &aText);
 // Files one entry into the log; throws TFileError when the file cannot be read or written.
 void WriteLogFile(const QString &aText, QStringList &aLines, const QString &aFileName, const QString &aContext);
+// Appends the log's leading lines to aList: the title line and, on a log as WriteLogFile lays it
+// out, the newest date line with that day's entries. A missing file leaves aList unchanged.
 void ReadLogSection(const QString &aFileName, QStringList &aList);

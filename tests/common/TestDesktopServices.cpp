@@ -1,0 +1,278 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "common/Util.h"
+#include "platform/uDesktopShell.h"
+#include "platform/uMessageDialogs.h"
+#include "platform/uWidgetsUtil.h"
+
+// Receives the addresses QDesktopServices::openUrl would hand to the desktop.
+class TUrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public slots:
+    void Open(const QUrl &aUrl) { Urls.append(aUrl); }
+};
+
+class TestDesktopServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void SelectsLastPageByCaption_data();
+    void SelectsLastPageByCaption();
+    void SelectPageIgnoresFailures();
+
+    void MessageBox();
+    void AskAnswers_data();
+    void AskAnswers();
+    void Filters_data();
+    void Filters();
+
+    void Urls_data();
+    void Urls();
+    void OpenTargetGoesToTheDesktop();
+    void DocumentsGivenAsProgramsOpen();
+    void ProgramsGetOneArgumentEach();
+    void InstallsBoth();
+
+private:
+    TUrlRecorder FRecorder;
+};
+
+void TestDesktopServices::initTestCase()
+{
+    for (const char *scheme : {"file", "http", "https", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &FRecorder, "Open");
+}
+
+void TestDesktopServices::cleanupTestCase()
+{
+    for (const char *scheme : {"file", "http", "https", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TestDesktopServices::SelectsLastPageByCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("index");
+    QTest::newRow("last of two, case ignored") << "MARCAS" << 3;
+    QTest::newRow("shortcut letter ignored") << "notas" << 2;
+    QTest::newRow("with its shortcut letter") << "&Notas" << 2;
+    QTest::newRow("ampersand in the caption") << "A & B" << 4;
+    QTest::newRow("no match changes nothing") << "Nada" << 1;
+    QTest::newRow("empty caption") << "" << 1;
+}
+
+void TestDesktopServices::SelectsLastPageByCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, index);
+    QTabWidget pages;
+    for (const char *text : {"Marcas", "Grupos", "&Notas", "marcas", "A && B"})
+        pages.addTab(new QWidget, QString::fromUtf8(text));
+    pages.setCurrentIndex(1);
+    SelectPageByCaption(&pages, caption);
+    QCOMPARE(pages.currentIndex(), index);
+}
+
+void TestDesktopServices::SelectPageIgnoresFailures()
+{
+    SelectPageByCaption(nullptr, QStringLiteral("Marcas"));
+    QTabWidget empty;
+    SelectPageByCaption(&empty, QStringLiteral("Marcas"));
+    QCOMPARE(empty.currentIndex(), -1);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TestDesktopServices::MessageBox()
+{
+    TMessageDialogs dialogs;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        for (QAbstractButton *b : box->buttons())
+            buttons.append(b->text());
+        seen = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    dialogs.Message(nullptr, QStringLiteral("Projetos"), QStringLiteral("Projeto salvo."), TDialogService::diInformation);
+    QVERIFY(seen);
+    QCOMPARE(title, QStringLiteral("Projetos"));
+    QCOMPARE(text, QStringLiteral("Projeto salvo."));
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(buttons.size(), 1);
+
+    // Without a caption the box carries the program's title.
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        title = box ? box->windowTitle() : QString();
+        if (box)
+            box->accept();
+    });
+    dialogs.Message(nullptr, QString(), QStringLiteral("x"));
+    QCOMPARE(title, AppTitle());
+}
+
+void TestDesktopServices::AskAnswers_data()
+{
+    QTest::addColumn<int>("key"); // 0: click Yes, 1: click No, else a key
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Yes") << 0 << true;
+    QTest::newRow("No") << 1 << false;
+    QTest::newRow("Escape is No") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Enter is Yes") << int(Qt::Key_Return) << true;
+}
+
+void TestDesktopServices::AskAnswers()
+{
+    QFETCH(int, key);
+    QFETCH(bool, answer);
+    TMessageDialogs dialogs;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttonCount = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        icon = box->icon();
+        buttonCount = int(box->buttons().size());
+        if (key == 0)
+            box->button(QMessageBox::Yes)->click();
+        else if (key == 1)
+            box->button(QMessageBox::No)->click();
+        else
+            QTest::keyClick(box, Qt::Key(key));
+    });
+    QCOMPARE(dialogs.Ask(nullptr, QStringLiteral("Projetos"), QStringLiteral("Deseja salvar?")), answer);
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(buttonCount, 2);
+}
+
+void TestDesktopServices::Filters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("pipe form") << "Vídeos|*.mp4;*.avi|Todos|*.*" << "Vídeos (*.mp4 *.avi);;Todos (*)";
+    QTest::newRow("qt form unchanged") << "Imagens (*.png);;Todos (*)" << "Imagens (*.png);;Todos (*)";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestDesktopServices::Filters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, qt);
+    QCOMPARE(TMessageDialogs::QtFilter(filter), qt);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TestDesktopServices::Urls_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QUrl>("url");
+    QTest::newRow("web address") << "https://exemplo.com.br/a?b=1" << QUrl(QStringLiteral("https://exemplo.com.br/a?b=1"));
+    QTest::newRow("bare www") << "www.exemplo.com.br" << QUrl(QStringLiteral("http://www.exemplo.com.br"));
+    QTest::newRow("mail address") << "ana@exemplo.com.br" << QUrl(QStringLiteral("mailto:ana@exemplo.com.br"));
+    QTest::newRow("mailto") << "mailto:ana@exemplo.com" << QUrl(QStringLiteral("mailto:ana@exemplo.com"));
+    QTest::newRow("empty") << "" << QUrl();
+}
+
+void TestDesktopServices::Urls()
+{
+    QFETCH(QString, target);
+    QFETCH(QUrl, url);
+    QCOMPARE(TDesktopShell::UrlFor(target), url);
+}
+
+void TestDesktopServices::OpenTargetGoesToTheDesktop()
+{
+    QTemporaryDir dir;
+    const QString doc = dir.filePath(QStringLiteral("Aula #1 ação.pdf"));
+    QFile f(doc);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    FRecorder.Urls.clear();
+    TDesktopShell shell;
+    QVERIFY(shell.OpenTarget(doc));
+    QVERIFY(shell.OpenTarget(dir.path()));
+    QVERIFY(shell.OpenTarget(QStringLiteral("ana@exemplo.com")));
+    QVERIFY(!shell.OpenTarget(QString()));
+    QCOMPARE(FRecorder.Urls, (QList<QUrl>{QUrl::fromLocalFile(doc), QUrl::fromLocalFile(dir.path()),
+                                          QUrl(QStringLiteral("mailto:ana@exemplo.com"))}));
+}
+
+void TestDesktopServices::DocumentsGivenAsProgramsOpen()
+{
+    QTemporaryDir dir;
+    // A document with the executable bit (as on some mounted volumes) is still a document.
+    const QString doc = dir.filePath(QStringLiteral("notas.txt"));
+    QFile f(doc);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("echo not a program\n");
+    f.close();
+    QVERIFY(f.setPermissions(f.permissions() | QFile::ExeOwner));
+    FRecorder.Urls.clear();
+    TDesktopShell shell;
+    QVERIFY(shell.StartProgram(doc, {QStringLiteral("x")}, dir.path()));
+    QVERIFY(shell.StartProgram(QStringLiteral("notas.txt"), {}, dir.path())); // relative to the folder
+    QVERIFY(shell.StartProgram(QStringLiteral("www.exemplo.com"), {}, QString()));
+    QCOMPARE(FRecorder.Urls, (QList<QUrl>{QUrl::fromLocalFile(doc), QUrl::fromLocalFile(doc),
+                                          QUrl(QStringLiteral("http://www.exemplo.com"))}));
+}
+
+void TestDesktopServices::ProgramsGetOneArgumentEach()
+{
+    QTemporaryDir dir;
+    FRecorder.Urls.clear();
+    TDesktopShell shell;
+    // Text that a shell would split or run stays one argument: touch makes one file of that name.
+    const QString name = QStringLiteral("a b; touch hacked $(id)");
+    QVERIFY(shell.StartProgram(QStringLiteral("touch"), {name}, dir.path()));
+    QTRY_VERIFY(QFile::exists(dir.filePath(name)));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("hacked"))));
+    QVERIFY(FRecorder.Urls.isEmpty());
+
+    // ShellRun through the installed desktop shell, with a working folder.
+    TShellService *previous = TShellService::Instance();
+    TShellService::SetInstance(&shell);
+    ShellRun(QStringLiteral("/usr/bin/touch"), QStringLiteral("feito.txt"), QStringLiteral("Open"), dir.path());
+    TShellService::SetInstance(previous);
+    QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("feito.txt"))));
+}
+
+void TestDesktopServices::InstallsBoth()
+{
+    TShellService *shell = TShellService::Instance();
+    TDialogService *dialogs = &TDialogService::Instance();
+    InstallDesktopServices();
+    QVERIFY(dynamic_cast<TDesktopShell *>(TShellService::Instance()));
+    QVERIFY(dynamic_cast<TMessageDialogs *>(&TDialogService::Instance()));
+    TShellService::SetInstance(shell);
+    TDialogService::SetInstance(dialogs);
+}
+
+QTEST_MAIN(TestDesktopServices)
+#include "TestDesktopServices.moc"
