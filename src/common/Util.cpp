@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -353,6 +354,8 @@ QString CryptKey()
         QString Key;
     };
     static TCache cache;
+    static QMutex mutex;
+    const QMutexLocker lock(&mutex);
     const QString path = AppFolder() + QStringLiteral("Cipher.ini");
     const QFileInfo info(path);
     if (!info.exists())
