@@ -19,7 +19,9 @@
 
 namespace {
 
-const QString kSelfHeader = TManager::kNoneHeader;
+// The header argument that addresses the section itself (TManager::kNoneHeader; a copy made here
+// at start-up could run before that constant exists).
+const QString kSelfHeader = QStringLiteral("None");
 const QString kTexto = QStringLiteral("Texto");
 const QString kNome = QStringLiteral("Nome");
 const QString kTrack = QStringLiteral("Track");
