@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include "common/uException.h"
+#include "common/uTextFile.h"
 
 // ---------------------------------------------------------------------------------------------
 // Status sets
@@ -134,10 +135,15 @@ bool TNameKey::operator==(const TNameKey &aOther) const
 
 size_t qHash(const TNameKey &aKey, size_t aSeed) noexcept
 {
+    return NameHash(aKey.FName, aSeed);
+}
+
+size_t NameHash(const QString &aName, size_t aSeed) noexcept
+{
     // Hash of the case-folded text, computed without building the folded copy; it agrees with
     // QString::compare(Qt::CaseInsensitive), which folds character by character as well.
     size_t h = aSeed ^ 0x9e3779b97f4a7c15ULL;
-    const QString &s = aKey.FName;
+    const QString &s = aName;
     const qsizetype n = s.size();
     for (qsizetype i = 0; i < n; ++i) {
         char32_t c = s.at(i).unicode();
@@ -153,7 +159,100 @@ size_t qHash(const TNameKey &aKey, size_t aSeed) noexcept
 
 bool SameName(const QString &a, const QString &b)
 {
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    if (a.size() != b.size())
+        return false;
+    // Most lookups name the entry exactly as stored.
+    if (a == b)
+        return true;
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TNameIndex
+
+namespace {
+size_t Mix(size_t h)
+{
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return h;
+}
+} // namespace
+
+int TNameIndex::Find(const QString &aName) const
+{
+    if (FSlots.empty())
+        return -1;
+    const size_t mask = FSlots.size() - 1;
+    for (size_t i = Mix(NameHash(aName)) & mask;; i = (i + 1) & mask) {
+        const qint32 s = FSlots[i];
+        if (s == -1)
+            return -1;
+        if (s >= 0 && SameName(FNameAt(FList, s), aName))
+            return s;
+    }
+}
+
+void TNameIndex::Insert(int aIndex)
+{
+    if ((FUsed + 1) * 2 > int(FSlots.size()))
+        Grow();
+    const size_t mask = FSlots.size() - 1;
+    for (size_t i = Mix(NameHash(FNameAt(FList, aIndex))) & mask;; i = (i + 1) & mask) {
+        if (FSlots[i] < 0) {
+            if (FSlots[i] == -1)
+                ++FUsed;
+            FSlots[i] = aIndex;
+            return;
+        }
+    }
+}
+
+void TNameIndex::Remove(const QString &aName)
+{
+    if (FSlots.empty())
+        return;
+    const size_t mask = FSlots.size() - 1;
+    for (size_t i = Mix(NameHash(aName)) & mask;; i = (i + 1) & mask) {
+        const qint32 s = FSlots[i];
+        if (s == -1)
+            return;
+        if (s >= 0 && SameName(FNameAt(FList, s), aName)) {
+            FSlots[i] = -2;
+            return;
+        }
+    }
+}
+
+void TNameIndex::Grow()
+{
+    std::vector<qint32> live;
+    for (qint32 s : FSlots)
+        if (s >= 0)
+            live.push_back(s);
+    size_t size = 8;
+    while (size < (live.size() + 1) * 4)
+        size *= 2;
+    FSlots.assign(size, -1);
+    FUsed = 0;
+    for (qint32 s : live)
+        Insert(s);
+}
+
+void TNameIndex::Rebuild(int aCount, const std::vector<bool> *aLive)
+{
+    FSlots.clear();
+    FUsed = 0;
+    for (int i = 0; i < aCount; ++i)
+        if (!aLive || (*aLive)[size_t(i)])
+            Insert(i);
+}
+
+void TNameIndex::Clear()
+{
+    FSlots.clear();
+    FUsed = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -427,9 +526,12 @@ bool TKeyIndex::Update(const QString &aValue)
 {
     switch (FKeyType) {
     case kNone:
-        FKeyType = kStr;
-        [[fallthrough]];
     case kStr:
+        if (aValue.contains(u'\n') || aValue.contains(u'\r')) {
+            FStatus = stInvalid; // a key value is one line
+            return false;
+        }
+        FKeyType = kStr;
         FText = aValue;
         break;
     case kBool: {
@@ -546,9 +648,44 @@ bool TKeyIndex::SetFromFileText(const QString &aText)
 // TMultIndex
 
 TMultIndex::TMultIndex(TObjType aType, const QString &aMult, const QStringList &aContent)
-    : FMult(aMult), FContent(aContent), FType(aType)
+    : FMult(aMult), FType(aType)
 {
+    SetLines(aContent);
     FStatus.Include(stCreationOK);
+}
+
+void TMultIndex::SetLines(const QStringList &aContent)
+{
+    // One text per value keeps a loaded document small; lines are split again on request.
+    qsizetype total = 0;
+    for (const QString &l : aContent)
+        total += l.size() + 1;
+    QString text;
+    text.reserve(total);
+    int count = 0;
+    for (const QString &l : aContent) {
+        if (count > 0)
+            text += u'\n';
+        if (l.contains(u'\r') || l.contains(u'\n')) {
+            QStringList parts = SplitTextLines(l);
+            if (parts.isEmpty())
+                parts.append(QString());
+            text += parts.join(u'\n');
+            count += int(parts.size());
+        } else {
+            text += l;
+            ++count;
+        }
+    }
+    FText = count == 0 ? QString() : text;
+    FCount = count;
+}
+
+QStringList TMultIndex::Conteudo() const
+{
+    if (FCount == 0)
+        return {};
+    return FText.split(u'\n');
 }
 
 QStringList TMultIndex::Tag() const
@@ -560,7 +697,7 @@ QStringList TMultIndex::Tag() const
 
 void TMultIndex::Update(const QStringList &aContent, const TProgressEvent &aProgress)
 {
-    FContent = aContent;
+    SetLines(aContent);
     if (aProgress) {
         const int last = int(aContent.size()) - 1;
         for (int i = 0; i <= last; ++i)
@@ -572,7 +709,8 @@ void TMultIndex::Update(const QStringList &aContent, const TProgressEvent &aProg
 void TMultIndex::AddContent(const QStringList &aContent, TMultSite aSite, int aSpecificPoint,
                             const TProgressEvent &aProgress)
 {
-    const qsizetype count = FContent.size();
+    QStringList current = Conteudo();
+    const qsizetype count = current.size();
     qsizetype at = count;
     switch (aSite) {
     case msBegin: at = 0; break;
@@ -584,10 +722,10 @@ void TMultIndex::AddContent(const QStringList &aContent, TMultSite aSite, int aS
     }
     QStringList merged;
     merged.reserve(count + aContent.size());
-    merged.append(FContent.mid(0, at));
+    merged.append(current.mid(0, at));
     merged.append(aContent);
-    merged.append(FContent.mid(at));
-    FContent = std::move(merged);
+    merged.append(current.mid(at));
+    SetLines(merged);
     if (aProgress) {
         const int last = int(aContent.size()) - 1;
         for (int i = 0; i <= last; ++i)
@@ -598,15 +736,29 @@ void TMultIndex::AddContent(const QStringList &aContent, TMultSite aSite, int aS
 
 void TMultIndex::MountScript(QStringList &aScript) const
 {
-    if (FType == oComment) {
-        aScript.append(QLatin1String("<Comment=") + FMult + u'>');
-        aScript.append(FContent);
-        aScript.append(QStringLiteral("</Comment>"));
-    } else {
-        aScript.append(QLatin1String("<Mult=") + FMult + u'>');
-        aScript.append(FContent);
-        aScript.append(QStringLiteral("</Mult>"));
+    const QStringList tag = Tag();
+    aScript.append(tag.at(0));
+    aScript.append(Conteudo());
+    aScript.append(tag.at(1));
+}
+
+void TMultIndex::MountText(QString &aText) const
+{
+    aText += FType == oComment ? QLatin1String("<Comment=") : QLatin1String("<Mult=");
+    aText += FMult;
+    aText += QLatin1String(">\r\n");
+    if (FCount > 0) {
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype nl = FText.indexOf(u'\n', from);
+            aText += QStringView(FText).mid(from, (nl < 0 ? FText.size() : nl) - from);
+            aText += QLatin1String("\r\n");
+            if (nl < 0)
+                break;
+            from = nl + 1;
+        }
     }
+    aText += FType == oComment ? QLatin1String("</Comment>\r\n") : QLatin1String("</Mult>\r\n");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -630,7 +782,7 @@ TCommon::~TCommon() = default;
 int TCommon::KeyExists(const QString &aKey) const
 {
     if (FKeyHash)
-        return FKeyHash->value(TNameKey{aKey}, -1);
+        return FKeyHash->Find(aKey);
     for (int i = 0; i < int(FKeys.size()); ++i)
         if (SameName(FKeys[i].FKey, aKey))
             return i;
@@ -640,7 +792,7 @@ int TCommon::KeyExists(const QString &aKey) const
 int TCommon::MultExists(const QString &aMult) const
 {
     if (FMultHash)
-        return FMultHash->value(TNameKey{aMult}, -1);
+        return FMultHash->Find(aMult);
     for (int i = 0; i < int(FMults.size()); ++i)
         if (SameName(FMults[i].FMult, aMult))
             return i;
@@ -662,14 +814,16 @@ TMultIndex *TCommon::FindMult(const QString &aMult) const
 void TCommon::Rehash()
 {
     if (!FKeyHash && FKeys.size() > size_t(kHashThreshold)) {
-        FKeyHash = std::make_unique<QHash<TNameKey, int>>();
-        for (int i = 0; i < int(FKeys.size()); ++i)
-            FKeyHash->insert(TNameKey{FKeys[i].FKey}, i);
+        FKeyHash = std::make_unique<TNameIndex>(&FKeys, [](const void *aList, int i) -> const QString & {
+            return (*static_cast<const std::vector<TKeyIndex> *>(aList))[size_t(i)].FKey;
+        });
+        FKeyHash->Rebuild(int(FKeys.size()));
     }
     if (!FMultHash && FMults.size() > size_t(kHashThreshold)) {
-        FMultHash = std::make_unique<QHash<TNameKey, int>>();
-        for (int i = 0; i < int(FMults.size()); ++i)
-            FMultHash->insert(TNameKey{FMults[i].FMult}, i);
+        FMultHash = std::make_unique<TNameIndex>(&FMults, [](const void *aList, int i) -> const QString & {
+            return (*static_cast<const std::vector<TMultIndex> *>(aList))[size_t(i)].FMult;
+        });
+        FMultHash->Rebuild(int(FMults.size()));
     }
 }
 
@@ -681,7 +835,7 @@ TKeyIndex *TCommon::IncKey(TKeyType aKeyType, const QString &aKey, TInsPos aPos)
     TKeyIndex &k = FKeys.back();
     k.FSeq = aPos == ipBegin ? --FKeyFront : ++FKeyBack;
     if (FKeyHash)
-        FKeyHash->insert(TNameKey{k.FKey}, int(FKeys.size()) - 1);
+        FKeyHash->Insert(int(FKeys.size()) - 1);
     else
         Rehash();
     FStatus.Include(stKeyCreationOK);
@@ -708,7 +862,7 @@ TMultIndex *TCommon::IncMult(const QString &aMult, const QStringList &aContent, 
             aProgress(i, last, aContent.at(i));
     }
     if (FMultHash)
-        FMultHash->insert(TNameKey{m.FMult}, int(FMults.size()) - 1);
+        FMultHash->Insert(int(FMults.size()) - 1);
     else
         Rehash();
     FStatus.Include(stMultCreationOK);
@@ -748,14 +902,14 @@ std::vector<const TMultIndex *> TCommon::MultsInImageOrder() const
 
 int TCommon::CommentLines() const
 {
-    return FComment ? 2 + int(FComment->FContent.size()) : 0;
+    return FComment ? 2 + FComment->FCount : 0;
 }
 
 int TCommon::MultLines() const
 {
     int n = 0;
     for (const TMultIndex &m : FMults)
-        n += 2 + int(m.FContent.size());
+        n += 2 + m.FCount;
     return n;
 }
 
@@ -779,19 +933,62 @@ int TCommon::MultPosIni(int aIndex) const
     int before = 0;
     for (const TMultIndex &m : FMults)
         if (m.FSeq < seq)
-            before += 2 + int(m.FContent.size());
+            before += 2 + m.FCount;
     return FOwner->Position() + 1 + CommentLines() + int(FKeys.size()) + 1 + before;
 }
 
 int TCommon::MultPosFim(int aIndex) const
 {
     const int ini = MultPosIni(aIndex);
-    return ini < 0 ? -1 : ini + 1 + int(FMults[aIndex].FContent.size());
+    return ini < 0 ? -1 : ini + 1 + FMults[size_t(aIndex)].FCount;
 }
 
 int TCommon::CommentPosition() const
 {
     return FComment ? FOwner->Position() + 1 : -1;
+}
+
+namespace {
+
+void AppendKey(QString &aText, const TKeyIndex &aKey)
+{
+    aText += QLatin1String("<Key=");
+    aText += aKey.Key();
+    aText += QLatin1String(">\r\n");
+    switch (aKey.KeyType()) {
+    case kStr:
+        aText += QLatin1String("S|");
+        aText += aKey.AsString();
+        break;
+    case kBool:
+        aText += aKey.AsBool() ? QLatin1String("B|1") : QLatin1String("B|0");
+        break;
+    case kInt: {
+        char buf[16];
+        const int n = std::snprintf(buf, sizeof buf, "I|%d", int(aKey.AsInt()));
+        aText += QLatin1String(buf, n);
+        break;
+    }
+    case kReal:
+        aText += QLatin1String("R|");
+        aText += StoreRealToText(aKey.AsReal());
+        break;
+    default:
+        break;
+    }
+    aText += QLatin1String("\r\n</Key>\r\n");
+}
+
+} // namespace
+
+void TCommon::MountText(QString &aText) const
+{
+    if (FComment)
+        FComment->MountText(aText);
+    for (const TKeyIndex &k : FKeys)
+        AppendKey(aText, k);
+    for (const TMultIndex &m : FMults)
+        m.MountText(aText);
 }
 
 void TCommon::MountScript(QStringList &aScript) const
@@ -869,6 +1066,15 @@ void THeaderIndex::RemoveHeader()
     FStatus.Include(stRemoved);
 }
 
+void THeaderIndex::MountText(QString &aText) const
+{
+    aText += QLatin1String("<Header=");
+    aText += FID;
+    aText += QLatin1String(">\r\n");
+    FCommon.MountText(aText);
+    aText += QLatin1String("</Header>\r\n");
+}
+
 void THeaderIndex::MountScript(QStringList &aScript) const
 {
     aScript.append(QLatin1String("<Header=") + FID + u'>');
@@ -876,8 +1082,16 @@ void THeaderIndex::MountScript(QStringList &aScript) const
     aScript.append(QStringLiteral("</Header>"));
 }
 
+namespace {
+const QString &HeaderNameAt(const void *aList, int aIndex)
+{
+    return (*static_cast<const std::vector<std::unique_ptr<THeaderIndex>> *>(aList))[size_t(aIndex)]->ID();
+}
+} // namespace
+
 TSectionIndex::TSectionIndex(TMySections *aSections, const QString &aID)
-    : THeaderBase(aID, oSection), FSections(aSections), FCommon(this, aID)
+    : THeaderBase(aID, oSection), FSections(aSections), FCommon(this, aID),
+      FHeaderHash(&FHeaders, &HeaderNameAt)
 {
 }
 
@@ -895,7 +1109,8 @@ std::vector<THeaderIndex *> TSectionIndex::Headers() const
 
 THeaderIndex *TSectionIndex::HeaderExists(const QString &aHeader) const
 {
-    return FHeaderHash.value(TNameKey{aHeader}, nullptr);
+    const int i = FHeaderHash.Find(aHeader);
+    return i < 0 ? nullptr : FHeaders[size_t(i)].get();
 }
 
 THeaderIndex *TSectionIndex::IncHeader(const QString &aHeader, TInsPos aPos, bool *aCreated)
@@ -908,7 +1123,7 @@ THeaderIndex *TSectionIndex::IncHeader(const QString &aHeader, TInsPos aPos, boo
     THeaderIndex *h = FHeaders.back().get();
     h->FSeq = aPos == ipBegin ? --FFront : ++FBack;
     h->FSlot = qint32(FHeaders.size()) - 1;
-    FHeaderHash.insert(TNameKey{h->FID}, h);
+    FHeaderHash.Insert(h->FSlot);
     ++FLiveHeaders;
     FStatus.Include(stHeaderCreationOK);
     FStatus.Include(stHasHeaders);
@@ -923,7 +1138,7 @@ bool TSectionIndex::RemoveHeader(const QString &aHeader)
     if (!h)
         return false;
     h->RemoveHeader();
-    FHeaderHash.remove(TNameKey{aHeader});
+    FHeaderHash.Remove(aHeader);
     FHeaders[size_t(h->FSlot)].reset();
     --FLiveHeaders;
     Compact();
@@ -939,6 +1154,7 @@ void TSectionIndex::Compact()
         FHeaders.erase(std::remove(FHeaders.begin(), FHeaders.end(), nullptr), FHeaders.end());
         for (size_t i = 0; i < FHeaders.size(); ++i)
             FHeaders[i]->FSlot = qint32(i);
+        FHeaderHash.Rebuild(int(FHeaders.size()));
     }
 }
 
@@ -980,6 +1196,29 @@ int TSectionIndex::HeaderOffset(const THeaderIndex *aHeader) const
     return off;
 }
 
+void TSectionIndex::MountText(QString &aText, const TProgressEvent &aProgress) const
+{
+    aText += QLatin1String("<Section=");
+    aText += FID;
+    aText += QLatin1String(">\r\n");
+    if (FCommon.Comment())
+        FCommon.Comment()->MountText(aText);
+    for (const TKeyIndex &k : FCommon.Keys())
+        AppendKey(aText, k);
+    if (aProgress)
+        aProgress(25, 100, FID);
+    for (const TMultIndex &m : FCommon.Mults())
+        m.MountText(aText);
+    if (aProgress)
+        aProgress(50, 100, FID);
+    for (const auto &h : FHeaders)
+        if (h)
+            h->MountText(aText);
+    if (aProgress)
+        aProgress(75, 100, FID);
+    aText += QLatin1String("</Section>\r\n");
+}
+
 void TSectionIndex::MountScript(QStringList &aScript, const TProgressEvent &aProgress) const
 {
     aScript.append(QLatin1String("<Section=") + FID + u'>');
@@ -1007,7 +1246,15 @@ void TSectionIndex::MountScript(QStringList &aScript, const TProgressEvent &aPro
 // ---------------------------------------------------------------------------------------------
 // TMySections
 
+namespace {
+const QString &SectionNameAt(const void *aList, int aIndex)
+{
+    return (*static_cast<const std::vector<std::unique_ptr<TSectionIndex>> *>(aList))[size_t(aIndex)]->ID();
+}
+} // namespace
+
 TMySections::TMySections()
+    : FHash(&FSections, &SectionNameAt)
 {
     FStatus.Include(stNoComment);
     FStatus.Include(stNoMults);
@@ -1028,7 +1275,7 @@ std::vector<TSectionIndex *> TMySections::Sections() const
 
 void TMySections::Clear()
 {
-    FHash.clear();
+    FHash.Clear();
     FSections.clear();
     FLive = 0;
     FStatus.Include(stNoComment);
@@ -1038,7 +1285,8 @@ void TMySections::Clear()
 
 TSectionIndex *TMySections::SectionExists(const QString &aSection) const
 {
-    return FHash.value(TNameKey{aSection}, nullptr);
+    const int i = FHash.Find(aSection);
+    return i < 0 ? nullptr : FSections[size_t(i)].get();
 }
 
 TSectionIndex *TMySections::IncSection(const QString &aSection, bool *aCreated)
@@ -1050,7 +1298,7 @@ TSectionIndex *TMySections::IncSection(const QString &aSection, bool *aCreated)
     FSections.push_back(std::make_unique<TSectionIndex>(this, aSection));
     TSectionIndex *s = FSections.back().get();
     s->FSlot = qint32(FSections.size()) - 1;
-    FHash.insert(TNameKey{s->FID}, s);
+    FHash.Insert(s->FSlot);
     ++FLive;
     FStatus.Include(stSectionCreationOK);
     FStatus.Include(stHasSections);
@@ -1064,7 +1312,7 @@ bool TMySections::RemoveSection(const QString &aSection)
     TSectionIndex *s = SectionExists(aSection);
     if (!s)
         return false;
-    FHash.remove(TNameKey{aSection});
+    FHash.Remove(aSection);
     FSections[size_t(s->FSlot)].reset();
     --FLive;
     FStatus.Include(stSectionRemoved);
@@ -1079,6 +1327,7 @@ void TMySections::Compact()
         FSections.erase(std::remove(FSections.begin(), FSections.end(), nullptr), FSections.end());
         for (size_t i = 0; i < FSections.size(); ++i)
             FSections[i]->FSlot = qint32(i);
+        FHash.Rebuild(int(FSections.size()));
     }
 }
 

@@ -20,14 +20,14 @@
 #include <QStringList>
 
 // Kinds of node and marker in the line image.
-enum TObjType { oKey, oMult, oHeader, oSection, oComment, oKeyPoint, oHeaderPoint, oPoint, oNone, oEnd };
+enum TObjType : std::uint8_t { oKey, oMult, oHeader, oSection, oComment, oKeyPoint, oHeaderPoint, oPoint, oNone, oEnd };
 // Where a new key, mult or header goes among its siblings in the line image.
 enum TInsPos { ipBegin, ipEnd };
 // Where AddInMult puts the new lines of a mult.
 enum TMultSite { msBegin, msMidle, msEnd, msSpecific };
 // Key types; only the first four have a type letter ("S", "B", "I", "R"). kNone is a key whose
 // type letter was not recognised on reading: it reads as the text "None".
-enum TKeyType { kStr, kBool, kInt, kReal, kMemo, kRecord, kNone };
+enum TKeyType : std::uint8_t { kStr, kBool, kInt, kReal, kMemo, kRecord, kNone };
 
 // Status values of the manager and of the nodes (48 values, in this order).
 enum TStatus : std::uint8_t {
@@ -83,6 +83,32 @@ struct TNameKey
 size_t qHash(const TNameKey &aKey, size_t aSeed = 0) noexcept;
 // True when two names are the same, letter case ignored.
 bool SameName(const QString &a, const QString &b);
+
+// Hash of a name with letter case ignored (agrees with SameName).
+size_t NameHash(const QString &aName, size_t aSeed = 0) noexcept;
+
+// An open-addressing index from names to positions in a list, 4 bytes per slot. The names are
+// not copied: aNameAt gives the name stored at a position.
+class TNameIndex
+{
+public:
+    using TNameAt = const QString &(*)(const void *aList, int aIndex);
+    TNameIndex(const void *aList, TNameAt aNameAt) : FList(aList), FNameAt(aNameAt) {}
+    // Position of the name, or -1.
+    int Find(const QString &aName) const;
+    void Insert(int aIndex);
+    void Remove(const QString &aName);
+    // Rebuilds the index for positions 0..aCount-1 (positions whose name is null are skipped).
+    void Rebuild(int aCount, const std::vector<bool> *aLive = nullptr);
+    void Clear();
+
+private:
+    void Grow();
+    const void *FList;
+    TNameAt FNameAt;
+    std::vector<qint32> FSlots; // -1 empty, -2 removed, else a position
+    int FUsed = 0;              // filled and removed slots
+};
 
 class TCommon;
 class THeaderBase;
@@ -167,7 +193,10 @@ public:
     QString ID() const { return FMult; }
     void setID(const QString &aMult) { FMult = aMult; }
     TObjType Tipo() const { return FType; }
-    const QStringList &Conteudo() const { return FContent; }
+    // The lines (a copy). Lines never hold line breaks: one given with breaks is kept as the
+    // several lines a file would give back.
+    QStringList Conteudo() const;
+    int LineCount() const { return FCount; }
     TStatusSet Status() const { return FStatus; }
     // "<Mult=" + name + ">" and "</Mult>" (or the comment's pair).
     QStringList Tag() const;
@@ -179,11 +208,16 @@ public:
                     const TProgressEvent &aProgress = {});
     // Appends the block to aScript: opening line, lines, closing line.
     void MountScript(QStringList &aScript) const;
+    // Appends the block as text, every line ended by CR LF.
+    void MountText(QString &aText) const;
 
 private:
     friend class TCommon;
+    friend class TManager;
+    void SetLines(const QStringList &aContent);
     QString FMult;
-    QStringList FContent;
+    QString FText;   // the lines joined by LF (compact: one block per value)
+    qint32 FCount = 0;
     qint32 FSeq = 0;
     TObjType FType;
     TStatusSet FStatus;
@@ -238,6 +272,9 @@ public:
 
     // Appends comment, keys and mults as written text.
     void MountScript(QStringList &aScript) const;
+    void MountText(QString &aText) const;
+    // Makes room for aKeys keys.
+    void Reserve(int aKeys) { FKeys.reserve(size_t(aKeys)); }
 
 private:
     friend class TKeyIndex;
@@ -248,9 +285,9 @@ private:
     std::unique_ptr<TMultIndex> FComment;
     std::vector<TKeyIndex> FKeys;
     std::vector<TMultIndex> FMults;
-    // Name lookups switch from a linear scan to these maps once an owner holds many entries.
-    std::unique_ptr<QHash<TNameKey, int>> FKeyHash;
-    std::unique_ptr<QHash<TNameKey, int>> FMultHash;
+    // Name lookups switch from a linear scan to these indexes once an owner holds many entries.
+    std::unique_ptr<TNameIndex> FKeyHash;
+    std::unique_ptr<TNameIndex> FMultHash;
     qint32 FKeyFront = 0, FKeyBack = 0, FMultFront = 0, FMultBack = 0;
     TStatusSet FStatus;
 };
@@ -261,7 +298,7 @@ class THeaderBase
 public:
     THeaderBase(const QString &aID, TObjType aType);
     virtual ~THeaderBase();
-    QString ID() const { return FID; }
+    const QString &ID() const { return FID; }
     TObjType Tipo() const { return FType; }
     TStatusSet Status() const { return FStatus; }
     // "<Section=" + name + ">" and "</Section>" (or the header's pair).
@@ -300,6 +337,7 @@ public:
     void RemoveHeader();
     // Appends the header block to aScript.
     void MountScript(QStringList &aScript) const;
+    void MountText(QString &aText) const;
 
 private:
     friend class TSectionIndex;
@@ -334,6 +372,7 @@ public:
     int HeaderOffset(const THeaderIndex *aHeader) const;
     // Appends the section block to aScript; aProgress receives (25|50|75, 100, name).
     void MountScript(QStringList &aScript, const TProgressEvent &aProgress = {}) const;
+    void MountText(QString &aText, const TProgressEvent &aProgress = {}) const;
 
 private:
     friend class THeaderIndex;
@@ -342,7 +381,7 @@ private:
     TMySections *FSections;
     TCommon FCommon;
     std::vector<std::unique_ptr<THeaderIndex>> FHeaders; // creation order; nullptr = removed
-    QHash<TNameKey, THeaderIndex *> FHeaderHash;          // by folded name
+    TNameIndex FHeaderHash;                               // names to positions in FHeaders
     int FLiveHeaders = 0;
     qint32 FFront = 0, FBack = 0;
 };
@@ -374,7 +413,7 @@ public:
 private:
     void Compact();
     std::vector<std::unique_ptr<TSectionIndex>> FSections; // nullptr = removed
-    QHash<TNameKey, TSectionIndex *> FHash;
+    TNameIndex FHash;                                      // names to positions in FSections
     int FLive = 0;
     TStatusSet FStatus;
 };
@@ -478,8 +517,10 @@ public:
     const TMySections &MySections() const { return *FMySections; }
     // The line image (sections, markers, keys as "name=S|value", mult lines), built on request.
     QStringList Lines() const;
-    // The text Save writes (advertise section when missing, sections, banner line).
+    // The text Save writes (advertise section when missing, sections, banner line), as lines
+    // and as one text with CR LF after every line.
     QStringList Script() const;
+    QString ScriptText() const;
     // Description of the last file failure (load or save), for messages.
     QString LastError() const { return FLastError; }
 

@@ -1,6 +1,8 @@
 // TManager: loading, saving and the typed operations of a store document.
 #include "UMyIniExInx.h"
 
+#include <array>
+
 #include <QFileInfo>
 
 #include "common/Util.h"
@@ -17,35 +19,80 @@ const QString kAdvertise = QStringLiteral("Brivo.Advertise");
 // Kinds of line the reader tells apart, in the order in which they are tested.
 enum TLineKind { lkPoint, lkKey, lkComment, lkMult, lkHeader, lkSection, lkPlain };
 
-TLineKind Classify(const QString &aLine)
+// Classifies a line by the first opening text it contains, in the order of TLineKind. Plain
+// lines also tell whether they hold "</Section" or "</Header". One pass over the line's "<".
+TLineKind Classify(QStringView aLine, bool *aEndSection = nullptr, bool *aEndHeader = nullptr)
 {
-    if (!aLine.contains(u'<'))
-        return lkPlain;
-    if (aLine.contains(QLatin1String("<Point")) || aLine.contains(QLatin1String("<--H "))
-        || aLine.contains(QLatin1String("<--K ")))
-        return lkPoint;
-    if (aLine.contains(QLatin1String("<Key")))
-        return lkKey;
-    if (aLine.contains(QLatin1String("<Comment")))
-        return lkComment;
-    if (aLine.contains(QLatin1String("<Mult")))
-        return lkMult;
-    if (aLine.contains(QLatin1String("<Header")))
-        return lkHeader;
-    if (aLine.contains(QLatin1String("<Section")))
-        return lkSection;
-    return lkPlain;
+    int best = lkPlain;
+    bool endSection = false, endHeader = false;
+    qsizetype at = aLine.indexOf(u'<');
+    while (at >= 0) {
+        const QStringView rest = aLine.mid(at + 1);
+        if (!rest.isEmpty()) {
+            switch (rest.front().unicode()) {
+            case 'P':
+                if (rest.startsWith(QLatin1String("Point")))
+                    best = lkPoint;
+                break;
+            case '-':
+                if (rest.startsWith(QLatin1String("--H ")) || rest.startsWith(QLatin1String("--K ")))
+                    best = lkPoint;
+                break;
+            case 'K':
+                if (best > lkKey && rest.startsWith(QLatin1String("Key")))
+                    best = lkKey;
+                break;
+            case 'C':
+                if (best > lkComment && rest.startsWith(QLatin1String("Comment")))
+                    best = lkComment;
+                break;
+            case 'M':
+                if (best > lkMult && rest.startsWith(QLatin1String("Mult")))
+                    best = lkMult;
+                break;
+            case 'H':
+                if (best > lkHeader && rest.startsWith(QLatin1String("Header")))
+                    best = lkHeader;
+                break;
+            case 'S':
+                if (best > lkSection && rest.startsWith(QLatin1String("Section")))
+                    best = lkSection;
+                break;
+            case '/':
+                if (rest.startsWith(QLatin1String("/Section")))
+                    endSection = true;
+                else if (rest.startsWith(QLatin1String("/Header")))
+                    endHeader = true;
+                break;
+            default:
+                break;
+            }
+            if (best == lkPoint)
+                break;
+        }
+        at = aLine.indexOf(u'<', at + 1);
+    }
+    if (aEndSection)
+        *aEndSection = endSection;
+    if (aEndHeader)
+        *aEndHeader = endHeader;
+    return TLineKind(best);
 }
 
 // The name of a marker line: after the first "=", without the ">" that closes the line.
-QString MarkerName(const QString &aLine)
+QStringView MarkerNameView(QStringView aLine)
 {
     const qsizetype eq = aLine.indexOf(u'=');
     qsizetype end = aLine.size();
     if (end > 0 && aLine.at(end - 1) == u'>')
         --end;
     const qsizetype start = eq + 1;
-    return end > start ? aLine.mid(start, end - start) : QString();
+    return end > start ? aLine.mid(start, end - start) : QStringView();
+}
+
+QString MarkerName(const QString &aLine)
+{
+    return MarkerNameView(aLine).toString();
 }
 
 bool HasLineBreak(const QString &aText)
@@ -73,48 +120,22 @@ bool NameStorable(TLineKind aKind, const QString &aName)
     return Classify(line) == aKind && MarkerName(line) == aName;
 }
 
-// Lines as a file would give them back: a line holding line breaks becomes several lines.
-QStringList FileLines(const QStringList &aLines)
-{
-    bool any = false;
-    for (const QString &l : aLines)
-        if (HasLineBreak(l)) {
-            any = true;
-            break;
-        }
-    if (!any)
-        return aLines;
-    QStringList out;
-    for (const QString &l : aLines) {
-        if (!HasLineBreak(l)) {
-            out.append(l);
-            continue;
-        }
-        QStringList parts = SplitTextLines(l);
-        // A trailing line break ends the line; it does not start another.
-        if (parts.isEmpty())
-            parts.append(QString());
-        out.append(parts);
-    }
-    return out;
-}
-
-// Reuses one copy of names that repeat across a document (key and mult names).
-class TNamePool
+// Names that repeat from block to block (the keys of every mark, "Texto") are taken from the
+// block before when they match, so a loaded document holds one copy of each.
+class TNameCache
 {
 public:
-    QString Get(const QString &aName)
+    QString Get(QStringView aName, int aSlot)
     {
-        auto it = FPool.constFind(aName);
-        if (it != FPool.constEnd())
-            return *it;
-        if (FPool.size() < 4096)
-            FPool.insert(aName, aName);
-        return aName;
+        QString &slot = FSlots[size_t(std::min(aSlot, int(FSlots.size()) - 1))];
+        if (slot == aName)
+            return slot;
+        slot = aName.toString();
+        return slot;
     }
 
 private:
-    QHash<QString, QString> FPool;
+    std::array<QString, 32> FSlots;
 };
 
 } // namespace
@@ -223,9 +244,10 @@ bool TManager::Load(const QString &aFileName, const QStringList *aLines)
 
 void TManager::ParseLines(const QStringList &aLines)
 {
-    TNamePool names;
+    TNameCache keyNames, multNames;
     TSectionIndex *section = nullptr;
     THeaderIndex *header = nullptr;
+    int lastHeaderKeys = 0; // keys of the header before: room is made for as many in the next
     const qsizetype n = aLines.size();
     const int last = int(n) - 1;
     auto owner = [&]() -> TCommon * {
@@ -233,24 +255,18 @@ void TManager::ParseLines(const QStringList &aLines)
             return &header->Elements();
         return section ? &section->Elements() : nullptr;
     };
-    // Collects the lines of a mult or comment up to the closing text (consumed); returns the
-    // index of the last line taken.
-    auto takeBlock = [&](qsizetype aFrom, QLatin1String aClose, QStringList &aContent) {
-        qsizetype i = aFrom;
-        while (i < n && !aLines.at(i).contains(aClose)) {
-            aContent.append(aLines.at(i));
-            if (FOnProgress)
-                FOnProgress(int(i), last, QLatin1String("-> ") + QString::number(i));
-            ++i;
-        }
-        return i; // the closing line, or n
+    auto leaveHeader = [&]() {
+        if (header)
+            lastHeaderKeys = header->Elements().KeyMax();
+        header = nullptr;
     };
 
     for (qsizetype i = 0; i < n; ++i) {
         const QString &line = aLines.at(i);
         if (FOnProgress)
             FOnProgress(int(i), 100, QStringLiteral("Wait, Please!"));
-        switch (Classify(line)) {
+        bool endSection = false, endHeader = false;
+        switch (Classify(line, &endSection, &endHeader)) {
         case lkPoint:
             ++i; // the marker's companion line goes with it
             break;
@@ -272,67 +288,89 @@ void TManager::ParseLines(const QStringList &aLines)
                 default: break;
                 }
             }
-            const QString name = names.Get(MarkerName(line));
-            TKeyIndex probe(type, name);
-            if (bar >= 0 && !probe.SetFromFileText(valueLine.mid(bar + 1)))
-                break; // a number that does not convert drops this key only
-            if (TKeyIndex *k = c->FindKey(name)) {
-                const qint32 seq = k->FSeq;
-                *k = probe; // a later block of the same key replaces it
-                k->FSeq = seq;
-            } else {
-                TKeyIndex *k2 = c->IncKey(type, name, header ? ipEnd : ipBegin);
-                const qint32 seq = k2->FSeq;
-                *k2 = probe;
-                k2->FSeq = seq;
+            const QStringView text = bar >= 0 ? QStringView(valueLine).mid(bar + 1) : QStringView();
+            qint32 intValue = 0;
+            double realValue = 0;
+            if (type == kInt) {
+                bool ok = false;
+                intValue = text.toInt(&ok, 10);
+                if (!ok)
+                    break; // a number that does not convert drops this key only
+            } else if (type == kReal) {
+                if (!StoreTextToReal(text.toString(), realValue))
+                    break;
             }
+            const QString name = keyNames.Get(MarkerNameView(line), c->KeyMax());
+            TKeyIndex *k = c->FindKey(name);
+            if (k) {
+                k->FKeyType = type; // a later block of the same key replaces it
+                k->FText.clear();
+            } else {
+                if (c->KeyMax() == 0 && header && lastHeaderKeys > 0)
+                    c->Reserve(lastHeaderKeys);
+                k = c->IncKey(type, name, header ? ipEnd : ipBegin);
+            }
+            switch (type) {
+            case kStr: k->FText = text.isEmpty() ? QString() : valueLine.mid(bar + 1); break;
+            case kBool: k->FValue.b = text == QLatin1String("1"); break;
+            case kInt: k->FValue.i = intValue; break;
+            case kReal: k->FValue.r = realValue; break;
+            default: k->FValue.r = 0; break;
+            }
+            k->FStatus = stOK;
             FStatus.Include(stHasKeys);
             break;
         }
         case lkMult:
         case lkComment: {
             const bool isMult = Classify(line) == lkMult;
-            QStringList content;
-            const qsizetype close = takeBlock(i + 1, isMult ? QLatin1String("</Mult") : QLatin1String("</Comment"), content);
+            const QLatin1String close = isMult ? QLatin1String("</Mult") : QLatin1String("</Comment");
+            qsizetype end = i + 1;
+            while (end < n && !aLines.at(end).contains(close)) {
+                if (FOnProgress)
+                    FOnProgress(int(end), last, QLatin1String("-> ") + QString::number(end));
+                ++end;
+            }
             TCommon *c = owner();
             if (c) {
-                const QString name = names.Get(MarkerName(line));
+                const QStringList content = aLines.mid(i + 1, end - i - 1);
                 if (isMult) {
-                    c->IncMult(name, content, ipEnd);
+                    c->IncMult(multNames.Get(MarkerNameView(line), c->MultMax()), content, ipEnd);
                     FStatus.Include(stHasMults);
-                } else if (c->SetComment(name, content)) {
+                } else if (c->SetComment(MarkerName(line), content)) {
                     FStatus.Include(stHasComment);
                 }
             }
-            i = close;
+            i = end; // the closing line, or past the end
             break;
         }
         case lkHeader:
             if (section) {
+                leaveHeader();
                 header = section->IncHeader(MarkerName(line), ipEnd);
                 FStatus.Include(stHasHeaders);
             }
             break;
         case lkSection:
+            leaveHeader();
             section = FMySections->IncSection(MarkerName(line));
-            header = nullptr;
             FStatus.Include(stHasSections);
             break;
         case lkPlain:
-            if (line.contains(QLatin1String("</Section"))) {
+            if (endSection) {
+                leaveHeader();
                 section = nullptr;
-                header = nullptr;
-            } else if (line.contains(QLatin1String("</Header"))) {
-                header = nullptr;
+            } else if (endHeader) {
+                leaveHeader();
             }
             break;
         }
     }
 }
 
-QStringList TManager::Script() const
+QString TManager::ScriptText() const
 {
-    QStringList script;
+    QString text;
     const std::vector<TSectionIndex *> sections = FMySections->Sections();
     bool hasAdvertise = false;
     for (const TSectionIndex *s : sections)
@@ -341,15 +379,22 @@ QStringList TManager::Script() const
             break;
         }
     if (!hasAdvertise)
-        script = AdvertiseLines();
+        for (const QString &l : AdvertiseLines())
+            text += l + QLatin1String("\r\n");
     const int last = int(sections.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         if (FOnProgress)
             FOnProgress(i, last, QStringLiteral("Seção --> ") + sections[size_t(i)]->ID());
-        sections[size_t(i)]->MountScript(script, FOnProgress);
+        sections[size_t(i)]->MountText(text, FOnProgress);
     }
-    script.append(BannerLine());
-    return script;
+    text += BannerLine();
+    text += QLatin1String("\r\n");
+    return text;
+}
+
+QStringList TManager::Script() const
+{
+    return SplitTextLines(ScriptText());
 }
 
 bool TManager::Save(const QString &aFileName)
@@ -366,7 +411,10 @@ bool TManager::Save(const QString &aFileName)
         return false;
     }
     try {
-        const QByteArray bytes = EncodeTextLines(Script(), TTextEncoding::teAnsi);
+        // The text already ends every line with CR LF; the encoder adds the last one.
+        QString text = ScriptText();
+        text.chop(2);
+        const QByteArray bytes = EncodeTextLines(QStringList{text}, TTextEncoding::teAnsi);
         QString error;
         if (!SaveFileAtomic(target, bytes, &error)) {
             FLastError = QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(target, error);
@@ -652,7 +700,7 @@ bool TManager::ReadMult(QStringList &aContent, const QString &aMult, const QStri
         if (!Cipher(QStringLiteral("C"), aContent, aAddKey, stored))
             return false;
     } else {
-        stored = FileLines(aContent);
+        stored = aContent;
     }
     TCommon *c = EnsureOwner(aSection, aHeader, aRPos);
     if (!c)
@@ -670,7 +718,7 @@ bool TManager::WriteMult(const QStringList &aContent, const QString &aMult, cons
         if (!Cipher(QStringLiteral("C"), aContent, aAddKey, stored))
             return false;
     } else {
-        stored = FileLines(aContent);
+        stored = aContent;
     }
     bool exists = false;
     if (TSectionIndex *s = FMySections->SectionExists(aSection)) {
@@ -698,7 +746,7 @@ bool TManager::AddInMult(const QStringList &aContent, const QString &aMult, cons
     TMultIndex *m = c->FindMult(aMult);
     if (!m)
         return false;
-    m->AddContent(FileLines(aContent), aSite, aSpecificPoint, FOnProgress);
+    m->AddContent(aContent, aSite, aSpecificPoint, FOnProgress);
     c->FStatus.Include(stMultUpdateOK);
     return true;
 }
@@ -714,7 +762,7 @@ bool TManager::ReadComment(QStringList &aContent, const QString &aComment, const
     } else {
         if (!NameStorable(lkComment, aComment))
             return false;
-        c->SetComment(aComment, FileLines(aContent));
+        c->SetComment(aComment, aContent);
     }
     FStatus.Exclude(stNoComment);
     return true;
