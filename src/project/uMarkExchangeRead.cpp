@@ -367,7 +367,14 @@ QList<TExchangeEntry> ParseSubRip(const QString &aText, QStringList &aProblems, 
                 end = e;
                 continue;
             }
-            if (state != sText) {
+            // Outside a cue, or right after a cue number (a cue that follows without a blank
+            // line), this is a cue whose timings cannot be read; elsewhere it is text.
+            const bool afterNumber = state == sText && !text.isEmpty() && IsIndexLine(text.last());
+            if (state != sText || afterNumber) {
+                if (afterNumber) {
+                    text.removeLast();
+                    finish();
+                }
                 problems.Skip(lineNo, QStringLiteral("tempos ilegíveis em %1; legenda ignorada").arg(Quote(line)));
                 state = sSkip;
                 continue;

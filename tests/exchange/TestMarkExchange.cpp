@@ -205,6 +205,9 @@ void TestMarkExchange::parse_data()
     QTest::newRow("srt malformed timing skipped, rest kept") << efSubRip
         << QByteArray("1\n00:00:61,000 --> 00:00:02,000\nUm\nmais\n\n2\n00:00:03,000 --> 00:00:04,000\nDois\n\n3\n00:00:05 --> 00:00:06,000\nTres\n")
         << QStringLiteral("M|Dois|3000|4000|") << 2;
+    QTest::newRow("srt malformed cue right after a cue") << efSubRip
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nUm\n2\n00:00:0x,000 --> 00:00:04,000\nDois\n\n3\n00:00:05,000 --> 00:00:06,000\nTres\nA --> B\n")
+        << QStringLiteral("M|Um|1000|2000| ; M|Tres|5000|6000|A --> B") << 1;
     QTest::newRow("srt reversed range") << efSubRip << QByteArray("1\n00:00:05,000 --> 00:00:02,000\nUm\n\n2\n00:00:06,000 --> 00:00:07,000\nOk\n")
         << QStringLiteral("M|Ok|6000|7000|") << 1;
     QTest::newRow("srt overlapping cues both kept") << efSubRip << QByteArray("1\n00:00:01,000 --> 00:00:05,000\nA\n\n2\n00:00:02,000 --> 00:00:03,000\nB\n")
