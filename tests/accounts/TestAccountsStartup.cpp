@@ -1,0 +1,4 @@
+#include <QTest>
+class TestAccountsStartup : public QObject { Q_OBJECT private slots: void placeholder() {} };
+QTEST_MAIN(TestAccountsStartup)
+#include "TestAccountsStartup.moc"
