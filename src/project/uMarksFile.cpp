@@ -40,28 +40,90 @@ const QString kMarkPrefix = QStringLiteral("Mark");
 const QString kGroupPrefix = QStringLiteral("Grupo");
 const QString kNotePrefix = QStringLiteral("PointNote");
 
-// Typed reads that keep going: a stored value that does not convert to the asked type reads as
-// the default (the key itself is left as the file has it), so one bad value never stops the
-// rest of the project from loading.
-qint32 ReadIntOr(TManager &aFile, const QString &aSection, const QString &aKey, qint32 aDefault,
-                 const QString &aHeader)
+// Reads the keys and the mult of one block (a header, or a section itself) as TManager's reads
+// do: a present key gives its value, an absent one is created holding the default. The block is
+// looked up once rather than on every read, which is most of the time of a large project.
+//
+// Typed reads keep going: a stored value that does not convert to the asked type reads as the
+// default (the key itself is left as the file has it), so one bad value never stops the rest of
+// the project from loading.
+class TBlockReader
 {
-    try {
-        return aFile.ReadInt(aSection, aKey, aDefault, aHeader, ipEnd);
-    } catch (const std::exception &) {
-        return aDefault;
+public:
+    TBlockReader(TManager &aFile, const QString &aSection, const QString &aHeader)
+        : FFile(aFile), FSection(aSection), FHeader(aHeader)
+    {
+        Resolve();
     }
-}
 
-bool ReadBoolOr(TManager &aFile, const QString &aSection, const QString &aKey, bool aDefault,
-                const QString &aHeader)
-{
-    try {
-        return aFile.ReadBool(aSection, aKey, aDefault, aHeader, ipEnd);
-    } catch (const std::exception &) {
-        return aDefault;
+    QString Str(const QString &aKey, const QString &aDefault)
+    {
+        if (const TKeyIndex *k = Find(aKey))
+            return k->AsString();
+        const QString value = FFile.ReadStr(FSection, aKey, aDefault, FHeader, ipEnd);
+        Resolve();
+        return value;
     }
-}
+
+    qint32 Int(const QString &aKey, qint32 aDefault)
+    {
+        try {
+            if (const TKeyIndex *k = Find(aKey))
+                return k->AsInt();
+            const qint32 value = FFile.ReadInt(FSection, aKey, aDefault, FHeader, ipEnd);
+            Resolve();
+            return value;
+        } catch (const std::exception &) {
+            return aDefault;
+        }
+    }
+
+    bool Bool(const QString &aKey, bool aDefault)
+    {
+        try {
+            if (const TKeyIndex *k = Find(aKey))
+                return k->AsBool();
+            const bool value = FFile.ReadBool(FSection, aKey, aDefault, FHeader, ipEnd);
+            Resolve();
+            return value;
+        } catch (const std::exception &) {
+            return aDefault;
+        }
+    }
+
+    // aContent := the mult's lines; an absent mult is created from aContent.
+    void Mult(const QString &aMult, QStringList &aContent)
+    {
+        if (FBlock)
+            if (const TMultIndex *m = FBlock->FindMult(aMult)) {
+                aContent = m->Conteudo();
+                return;
+            }
+        FFile.ReadMult(aContent, aMult, FSection, FHeader, ipEnd);
+        Resolve();
+    }
+
+private:
+    void Resolve()
+    {
+        if (FBlock)
+            return;
+        TSectionIndex *s = FFile.MySections().SectionExists(FSection);
+        if (!s)
+            return;
+        if (FHeader == kSelfHeader)
+            FBlock = &s->Elements();
+        else if (THeaderIndex *h = s->HeaderExists(FHeader))
+            FBlock = &h->Elements();
+    }
+
+    const TKeyIndex *Find(const QString &aKey) const { return FBlock ? FBlock->FindKey(aKey) : nullptr; }
+
+    TManager &FFile;
+    const QString &FSection;
+    const QString &FHeader;
+    const TCommon *FBlock = nullptr;
+};
 
 } // namespace
 
@@ -72,10 +134,11 @@ void TMarkProject::MFread()
         return;
     TManager &file = *FMarkFile;
 
-    FMediaFileName = file.ReadStr(FSection, QStringLiteral("MediaFileName"), QString(), kSelfHeader, ipEnd);
-    FMediaFileExt = file.ReadStr(FSection, QStringLiteral("MediaFileExt"), QString(), kSelfHeader, ipEnd);
-    FMediaFilePath = file.ReadStr(FSection, QStringLiteral("MediaFilePath"), QString(), kSelfHeader, ipEnd);
-    file.ReadMult(FText, kTexto, FSection, kSelfHeader, ipEnd);
+    TBlockReader project(file, FSection, kSelfHeader);
+    FMediaFileName = project.Str(QStringLiteral("MediaFileName"), QString());
+    FMediaFileExt = project.Str(QStringLiteral("MediaFileExt"), QString());
+    FMediaFilePath = project.Str(QStringLiteral("MediaFilePath"), QString());
+    project.Mult(kTexto, FText);
 
     ClearEntities();
     ReadMarksAndGroups();
@@ -96,17 +159,19 @@ void TMarkProject::ReadMarksAndGroups()
         if (prefix == kMarkPrefix) {
             // The name comes from the header; the key "Nome" is written but never read.
             TMark *mark = AppendMark(GetField(header, 2, u'@'));
-            mark->FTrack = ReadIntOr(file, kMarksSection, kTrack, 0, header);
-            mark->FPointIni = ReadIntOr(file, kMarksSection, kPointIni, 0, header);
-            mark->FPointFim = ReadIntOr(file, kMarksSection, kPointFim, 0, header);
-            mark->FTimeIni = file.ReadStr(kMarksSection, kTimeIni, QString(), header, ipEnd);
-            mark->FTimeFim = file.ReadStr(kMarksSection, kTimeFim, QString(), header, ipEnd);
-            mark->FDuration = file.ReadStr(kMarksSection, kDuration, QString(), header, ipEnd);
-            file.ReadMult(mark->FText, kTexto, kMarksSection, header, ipEnd);
+            TBlockReader block(file, kMarksSection, header);
+            mark->FTrack = block.Int(kTrack, 0);
+            mark->FPointIni = block.Int(kPointIni, 0);
+            mark->FPointFim = block.Int(kPointFim, 0);
+            mark->FTimeIni = block.Str(kTimeIni, QString());
+            mark->FTimeFim = block.Str(kTimeFim, QString());
+            mark->FDuration = block.Str(kDuration, QString());
+            block.Mult(kTexto, mark->FText);
         } else if (prefix == kGroupPrefix) {
-            TMarkGroup *group = AppendMarkGroup(file.ReadStr(kMarksSection, kNome, QString(), header, ipEnd));
-            group->FDefault = ReadBoolOr(file, kMarksSection, kDefault, false, header);
-            file.ReadMult(group->FMarks, kTexto, kMarksSection, header, ipEnd);
+            TBlockReader block(file, kMarksSection, header);
+            TMarkGroup *group = AppendMarkGroup(block.Str(kNome, QString()));
+            group->FDefault = block.Bool(kDefault, false);
+            block.Mult(kTexto, group->FMarks);
         }
     }
 }
@@ -121,24 +186,25 @@ void TMarkProject::ReadPointNotes()
         TPointNote *note = AppendPointNote(GetField(section, 2, u'@'));
         const QStringList headers = file.GetHeaders(section);
         for (const QString &header : headers) {
+            TBlockReader block(file, section, header);
             if (header == kInfo) {
-                note->setiName(file.ReadStr(section, kNome, kInfo, header, ipEnd));
-                note->FPointIni = ReadIntOr(file, section, kPointIni, 0, header);
-                note->FPointFim = ReadIntOr(file, section, kPointFim, 0, header);
-                note->FTimeIni = file.ReadStr(section, kTimeIni, QString(), header, ipEnd);
-                note->FTimeFim = file.ReadStr(section, kTimeFim, QString(), header, ipEnd);
-                file.ReadMult(note->FText, kTexto, section, header, ipEnd);
+                note->setiName(block.Str(kNome, kInfo));
+                note->FPointIni = block.Int(kPointIni, 0);
+                note->FPointFim = block.Int(kPointFim, 0);
+                note->FTimeIni = block.Str(kTimeIni, QString());
+                note->FTimeFim = block.Str(kTimeFim, QString());
+                block.Mult(kTexto, note->FText);
                 continue;
             }
-            const QString nome = file.ReadStr(section, kNome, QString(), header, ipEnd);
+            const QString nome = block.Str(kNome, QString());
             if (nome.toUpper() == QLatin1String("NONE"))
                 continue;
             TPointNoteLink *link = note->LinkCreate(GetField(header, 2, u'@'));
             link->setiNomeExibicao(nome);
-            link->FLink = file.ReadStr(section, kLink, QString(), header, ipEnd);
-            link->FMarkName = file.ReadStr(section, kMarkName, QString(), header, ipEnd);
-            link->FAutoOpen = ReadBoolOr(file, section, kAutoOpen, false, header);
-            link->SetType(file.ReadStr(section, kTipo, QString(), header, ipEnd));
+            link->FLink = block.Str(kLink, QString());
+            link->FMarkName = block.Str(kMarkName, QString());
+            link->FAutoOpen = block.Bool(kAutoOpen, false);
+            link->SetType(block.Str(kTipo, QString()));
         }
     }
 }
