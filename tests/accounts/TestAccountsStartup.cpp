@@ -1,4 +1,134 @@
-#include <QTest>
-class TestAccountsStartup : public QObject { Q_OBJECT private slots: void placeholder() {} };
+// The whole main window: it opens on the welcome screen with the side bar's "Login" tab, and a new
+// user registers, logs in and out through the docked windows.
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "AccountsTestHelpers.h"
+#include "common/uMyIniFile.h"
+#include "common/uTextFile.h"
+#include "ufrmApresentaQuorvel.h"
+#include "ufrmBasicConfig.h"
+#include "ufrmPrincipalQuorvel.h"
+
+class TestAccountsStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FHome;
+
+    static QString Tab(TfrmPrincipal &aMain)
+    {
+        return aMain.LeftBar()->pgcUtilities->tabText(aMain.LeftBar()->pgcUtilities->currentIndex());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Nothing of a test may reach the real home folder.
+        qputenv("HOME", FHome.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (FHome.path() + QStringLiteral("/.config")).toLocal8Bit());
+        qputenv("XDG_DOCUMENTS_DIR", (FHome.path() + QStringLiteral("/Documents")).toLocal8Bit());
+    }
+
+    void opensOnTheWelcomeScreenAndAccountsWork()
+    {
+        TTempAppFolder app;
+        TScriptedDialogs dialogs;
+        const QString docs = app.File(QStringLiteral("docs"));
+        QVERIFY(WriteTextFile(app.File(QStringLiteral("BasicConfig.ini")),
+                              {QStringLiteral("[BasicConfig]"), QStringLiteral("DocPath=") + docs}));
+        {
+            TfrmPrincipalQuorvel main;
+            main.show();
+            QCOMPARE(DocumentsFolder(), docs + QStringLiteral("/Brivo/Quorvel Projects/"));
+            // The welcome screen is the window "Apresentação" of the session "Principal".
+            QVERIFY(frmApresenta2);
+            QCOMPARE(main.WelcomeWindow(), frmApresenta2.data());
+            QCOMPARE(main.SessionManager()->FindButtonByID(QStringLiteral("Principal"), 0), QStringLiteral("Apresentação"));
+            QTRY_VERIFY(frmApresenta2->isVisible());
+            QVERIFY(!IsLogged());
+            // The side bar: "Configurações" in front, "Login" behind it.
+            QCOMPARE(main.LeftBar()->Tabs()->Names(), (QStringList{QStringLiteral("Configurações"), QStringLiteral("Login")}));
+            QCOMPARE(Tab(main), QStringLiteral("Configurações"));
+            QVERIFY(frmLogin);
+            QCOMPARE(frmLogin->iLoginsFileName(), DocumentsFolder() + QStringLiteral("Logins.inx"));
+
+            // "Projetos" before login.
+            frmApresenta2->btnProjetos->click();
+            QCOMPARE(dialogs.Texts().value(0), QStringLiteral("Logar no sistema"));
+            frmApresenta2->lnkPainelControle->click();
+            QCOMPARE(main.SessionManager()->SessionCount(), 1);
+
+            // A new user registers, logs in and out.
+            main.LeftBar()->ShowTab(QStringLiteral("Login"), true);
+            frmLogin->lnkNaoRegistrado->click();
+            QCOMPARE(Tab(main), QStringLiteral("Registro de usuário"));
+            QVERIFY(frmRegLogin);
+            TAccountsFixture::Type(frmRegLogin->edtRegNome, QStringLiteral("Rosa Lima"));
+            TAccountsFixture::Type(frmRegLogin->edtRegEmpresa, QStringLiteral("Flores"));
+            TAccountsFixture::Type(frmRegLogin->edtRegEMail, QStringLiteral("rosa@flores"));
+            TAccountsFixture::Type(frmRegLogin->edtRegSenha, QStringLiteral("espinho"));
+            TAccountsFixture::Type(frmRegLogin->edtRegRepitaSenha, QStringLiteral("espinho"));
+            TAccountsFixture::Type(frmRegLogin->edtRegResposta, QStringLiteral("Titanic"));
+            frmRegLogin->btnRegistrar->click();
+            QCOMPARE(Tab(main), QStringLiteral("Login"));
+            QVERIFY(QFileInfo::exists(DocumentsFolder() + QStringLiteral("Logins.inx")));
+            TAccountsFixture::Type(frmLogin->edtLoginName, QStringLiteral("Rosa Lima"));
+            TAccountsFixture::Type(frmLogin->edtLoginSenha, QStringLiteral("espinho"));
+            frmLogin->btnLogar->click();
+            QVERIFY(IsLogged());
+            QCOMPARE(LoggedUser(), QStringLiteral("Rosa Lima"));
+            QVERIFY(QFileInfo(DocumentsFolder() + QStringLiteral("Rosa Lima")).isDir());
+
+            // Logged in, the control panel opens; the workspace is not part of this build yet.
+            frmApresenta2->lnkPainelControle->click();
+            QVERIFY(main.SessionManager()->FindSessionByName(QStringLiteral("Painel de Controle")) > 0);
+            dialogs.Shown.clear();
+            frmApresenta2->btnProjetos->click();
+            QCOMPARE(dialogs.Shown.size(), 1);
+            QVERIFY(dialogs.Shown.at(0).Text.contains(QStringLiteral("área de trabalho")));
+
+            frmLogin->btnLogar->click();
+            QVERIFY(!IsLogged());
+            QCOMPARE(frmLogin->btnLogar->text(), QStringLiteral("Logar"));
+
+            // The welcome screen cannot be closed, only minimised.
+            main.SessionManager()->FindSessionByName(QStringLiteral("Principal"));
+            main.SessionManager()->SelectTab(0);
+            frmApresenta2->FrameTop1->btnCloseForm->click();
+            QVERIFY(frmApresenta2);
+
+            // Choosing "Inglês" switches the language at once; it is stored at close.
+            QCOMPARE(frmApresenta2->cbbLanguage->currentIndex(), 0);
+            frmApresenta2->cbbLanguage->setCurrentIndex(1);
+            QCOMPARE(main.iLangIndex(), 1);
+            QVERIFY(!QFileInfo::exists(app.File(QStringLiteral("PrinicpalPos.ini")))
+                    || TMyIniFile(app.File(QStringLiteral("PrinicpalPos.ini")))
+                               .ReadInteger(QStringLiteral("Lang"), QStringLiteral("Lang"), 0)
+                           == 0);
+        }
+        QCOMPARE(TMyIniFile(app.File(QStringLiteral("PrinicpalPos.ini"))).ReadInteger(QStringLiteral("Lang"),
+                                                                                      QStringLiteral("Lang"), -1),
+                 1);
+        {
+            // The next start shows the stored language in the combo.
+            TfrmPrincipalQuorvel main;
+            QVERIFY(frmApresenta2);
+            QTRY_COMPARE(frmApresenta2->cbbLanguage->currentIndex(), 1);
+            QCOMPARE(main.iLangIndex(), 1);
+            // The accounts are still there; nobody is logged in at start.
+            QVERIFY(!IsLogged());
+            QCOMPARE(TAccountsFixture::Items(frmLogin->cxLstBoxListaUsuario), QStringList{QStringLiteral("Rosa Lima")});
+            QCOMPARE(TAccountsFixture::Items(frmLogin->cxLstBoxListaUltimosUsrs),
+                     QStringList{QStringLiteral("Rosa Lima")});
+        }
+    }
+};
+
 QTEST_MAIN(TestAccountsStartup)
 #include "TestAccountsStartup.moc"
