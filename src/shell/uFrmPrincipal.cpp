@@ -350,6 +350,8 @@ void TfrmPrincipal::RetranslateUi()
         reveal->setToolTip(tr("Utilidades"));
         reveal->setAccessibleName(tr("Utilidades"));
     }
+    if (FSessionManager)
+        FSessionManager->Retranslate();
 }
 
 void TfrmPrincipal::changeEvent(QEvent *aEvent)

@@ -2,6 +2,7 @@
 #include "uFrmPrincipalSessions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QTabBar>
 #include <QToolBar>
@@ -34,26 +35,53 @@ private:
     bool FOld;
 };
 
+// The names of the program's own sessions and windows are shown in the chosen language; they stay
+// the names the program finds them by. Other names (file names) are shown as they are.
+const char *const kKnownNames[] = {
+    QT_TRANSLATE_NOOP("TWinSessions", "Principal"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Sessão Principal"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Apresentação"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Tela de Boas Vindas"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Projetos"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Projetos de marcas"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Painel de Controle"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Sessão de configuração"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Alertas"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Configuração de alertas"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Crash"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Configuração de Crash"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Conexão"),
+    QT_TRANSLATE_NOOP("TWinSessions", "Configuração Conexão"),
+};
+
 } // namespace
+
+QString SessionText(const QString &aText)
+{
+    Q_UNUSED(kKnownNames);
+    return aText.isEmpty() ? aText : QCoreApplication::translate("TWinSessions", aText.toUtf8().constData());
+}
 
 // ---------------------------------------------------------------------------------------------
 // TWinButton
 
 TWinButton::TWinButton(TWinSessionManager *aManager, QToolBar *aToolBar, QMenu *aMenu, int aIndex)
-    : QObject(aToolBar), FManager(aManager), FToolBar(aToolBar), FMenu(aMenu), FIndex(aIndex)
+    : QObject(nullptr), FManager(aManager), FToolBar(aToolBar), FMenu(aMenu), FIndex(aIndex)
 {
 }
 
 TWinButton::~TWinButton()
 {
     if (FButtonAction) {
-        FToolBar->removeAction(FButtonAction);
-        delete FButtonAction; // deletes FButton with it
+        if (FToolBar)
+            FToolBar->removeAction(FButtonAction);
+        delete FButtonAction.data(); // deletes FButton with it
     }
+    delete FButton.data();
     if (FMenuItem) {
         if (FMenu)
             FMenu->removeAction(FMenuItem);
-        delete FMenuItem;
+        delete FMenuItem.data();
     }
     if (FWinControl)
         Guarded([&] { FWinControl->close(); });
@@ -62,11 +90,12 @@ TWinButton::~TWinButton()
 void TWinButton::Add(const QString &aCaption, const QString &aHint, const QString &aTagIndex)
 {
     FName = aCaption;
+    FCaption = aCaption;
+    FHint = aHint;
+    FMenuCaption = aCaption;
+    FMenuHint = aHint;
     FButton = new QToolButton;
     FButton->setObjectName(QStringLiteral("btnWindow_") + aTagIndex);
-    FButton->setText(aCaption);
-    FButton->setToolTip(aHint);
-    FButton->setAccessibleName(aCaption);
     FButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     FButton->setMinimumSize(100, 21);
     FButton->setCheckable(false);
@@ -74,12 +103,25 @@ void TWinButton::Add(const QString &aCaption, const QString &aHint, const QStrin
     connect(FButton, &QToolButton::clicked, this, &TWinButton::ButtonClick);
     FTagIndex = aTagIndex;
     if (FMenu) {
-        FMenuItem = new QAction(aCaption, FMenu);
-        FMenuItem->setToolTip(aHint);
+        FMenuItem = new QAction(FMenu);
         FMenu->addAction(FMenuItem);
         connect(FMenuItem, &QAction::triggered, this, &TWinButton::ButtonClick);
     }
+    Retranslate();
     Show(true, true);
+}
+
+void TWinButton::Retranslate()
+{
+    if (FButton) {
+        FButton->setText(SessionText(FCaption));
+        FButton->setToolTip(SessionText(FHint));
+        FButton->setAccessibleName(FButton->text());
+    }
+    if (FMenuItem) {
+        FMenuItem->setText(SessionText(FMenuCaption));
+        FMenuItem->setToolTip(SessionText(FMenuHint));
+    }
 }
 
 void TWinButton::Show(bool aShow, bool aWindowShow)
@@ -153,12 +195,10 @@ void TWinButton::CloseThis()
 
 void TWinButton::ChangeCaption(const QString &aNewCaption, const QString &aNewHint)
 {
-    if (FButton) {
-        FButton->setText(aNewCaption);
-        FButton->setAccessibleName(aNewCaption);
-        if (!aNewHint.isEmpty())
-            FButton->setToolTip(aNewHint);
-    }
+    FCaption = aNewCaption;
+    if (!aNewHint.isEmpty())
+        FHint = aNewHint;
+    Retranslate();
 }
 
 void TWinButton::AssignControl(QWidget *aWinControl)
@@ -234,13 +274,13 @@ TWinSession::~TWinSession()
     if (FMenuItem) {
         if (FDropDownHiden)
             FDropDownHiden->removeAction(FMenuItem);
-        delete FMenuItem;
+        delete FMenuItem.data();
     }
 }
 
 int TWinSession::iTabIndex() const
 {
-    if (!FHasTab)
+    if (!FHasTab || !FTabBar)
         return -1;
     for (int i = 0; i < FTabBar->count(); ++i)
         if (FTabBar->tabData(i).toInt() == FTagIndex)
@@ -261,16 +301,16 @@ void TWinSession::Add(const QString &aName, const QString &aHint, int aImageInde
     FImageIndex = aImageIndex;
     FStatus = 0;
     Q_UNUSED(aStatus);
-    const int index = FTabBar->addTab(aName);
+    const int index = FTabBar->addTab(SessionText(aName));
     FHasTab = true;
-    FTabBar->setTabToolTip(index, aHint);
+    FTabBar->setTabToolTip(index, SessionText(aHint));
     FTabBar->setTabData(index, FTagIndex);
     FTabBar->setTabVisible(index, false);
     Include(ssEmpty);
     Exclude(ssContent);
     if (!FMenuItem && FDropDownHiden) {
-        FMenuItem = new QAction(aName, FDropDownHiden);
-        FMenuItem->setToolTip(aHint);
+        FMenuItem = new QAction(SessionText(aName), FDropDownHiden);
+        FMenuItem->setToolTip(SessionText(aHint));
         FMenuItem->setVisible(false);
         FDropDownHiden->addAction(FMenuItem);
         connect(FMenuItem, &QAction::triggered, this, &TWinSession::HiddenMenuClick);
@@ -330,7 +370,7 @@ void TWinSession::HiddenMenuClick()
 bool TWinSession::HasButton(const QString &aCaption) const
 {
     for (TWinButton *button : FSessionButtons)
-        if (button->iButton() && button->iButton()->text() == aCaption)
+        if (button->iCaption() == aCaption)
             return true;
     return false;
 }
@@ -338,7 +378,7 @@ bool TWinSession::HasButton(const QString &aCaption) const
 void TWinSession::ShowButtonByCaption(const QString &aCaption)
 {
     for (TWinButton *button : std::as_const(FSessionButtons))
-        if (button->iButton() && button->iButton()->text() == aCaption) {
+        if (button->iCaption() == aCaption) {
             button->Show(true, true);
             return;
         }
@@ -389,7 +429,7 @@ void TWinSession::ButtonRemove()
 void TWinSession::ButtonChangeCaption(const QString &aOldCaption, const QString &aNewCaption, const QString &aNewHint)
 {
     for (TWinButton *button : std::as_const(FSessionButtons)) {
-        if (button->iButton() && button->iButton()->text().compare(aOldCaption, Qt::CaseInsensitive) == 0) {
+        if (button->iCaption().compare(aOldCaption, Qt::CaseInsensitive) == 0) {
             button->ChangeCaption(aNewCaption, aNewHint);
             button->setiName(aNewCaption);
             return;
@@ -414,6 +454,21 @@ void TWinSession::CloseAll(TCloseAction aAction)
     Show(false);
     Include(ssHided);
     Exclude(ssShowing);
+}
+
+void TWinSession::Retranslate()
+{
+    const int index = iTabIndex();
+    if (index >= 0) {
+        FTabBar->setTabText(index, SessionText(FName));
+        FTabBar->setTabToolTip(index, SessionText(FHint));
+    }
+    if (FMenuItem) {
+        FMenuItem->setText(SessionText(FName));
+        FMenuItem->setToolTip(SessionText(FHint));
+    }
+    for (TWinButton *button : std::as_const(FSessionButtons))
+        button->Retranslate();
 }
 
 void TWinSession::SetModified(bool aStatus)
@@ -448,9 +503,16 @@ TWinSessionManager::TWinSessionManager(QTabBar *aTabBar, QToolBar *aToolBar, QMe
 
 TWinSessionManager::~TWinSessionManager()
 {
-    FTabBar->disconnect(this);
+    if (FTabBar)
+        FTabBar->disconnect(this);
     qDeleteAll(FSessions);
     FSessions.clear();
+}
+
+void TWinSessionManager::Retranslate()
+{
+    for (TWinSession *session : std::as_const(FSessions))
+        session->Retranslate();
 }
 
 void TWinSessionManager::HideAllButtons()
@@ -504,7 +566,7 @@ QString TWinSessionManager::FindButtonByID(const QString &aSession, int aID)
     if (!FSession || aID < 0 || aID >= FSession->FSessionButtons.size())
         return QString();
     TWinButton *button = FSession->FSessionButtons.at(aID);
-    return button->iButton() ? button->iButton()->text() : button->iName();
+    return button->iCaption();
 }
 
 void TWinSessionManager::ButtonShow(const QString &aSession, const QString &aButtonCaption)
@@ -564,7 +626,7 @@ void TWinSessionManager::TabSelected(int aIndex)
         return;
     try {
         HideAllButtons();
-        FindSessionByName(FTabBar->tabText(aIndex));
+        FindSessionByName(session->SessionName());
         FSession = session;
         session->ShowButtons(true, false);
         if (session->ButtonCount() > 0 && session->iLastOpened() < session->FSessionButtons.size())

@@ -6,6 +6,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QAction>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 class QAction;
@@ -22,6 +27,9 @@ enum TCloseAction { acClose, acHide };
 using TButtonOpen = std::function<void(int aIndex)>;
 
 class TWinSessionManager;
+
+// A session or window name as shown in the chosen language.
+QString SessionText(const QString &aText);
 
 // One window of a session: a button of the window toolbar plus an entry of "Janelas Abertas".
 class TWinButton : public QObject
@@ -42,11 +50,17 @@ public:
     void AssignControl(QWidget *aWinControl);
     void ButtonClick();
     void CloseButtonClick();
+    // Shows caption and hint in the chosen language again.
+    void Retranslate();
+    // The caption the button is found by (the shown text is its translation).
+    QString iCaption() const { return FCaption; }
 
     int ButtonIndex() const { return FIndex; }
     QString iTagIndex() const { return FTagIndex; }
     QToolButton *iButton() const { return FButton; }
     QAction *iMenuItem() const { return FMenuItem; }
+    // The tool button is shown in the toolbar (it may still sit in the toolbar's overflow).
+    bool iButtonVisible() const { return FButtonAction && FButtonAction->isVisible(); }
     bool Removed() const { return FRemoved; }
     QWidget *iForm() const { return FWinControl; }
     bool iCanClose() const { return FCanClose; }
@@ -58,11 +72,11 @@ public:
 
 private:
     TWinSessionManager *FManager;
-    QToolBar *FToolBar;
+    QPointer<QToolBar> FToolBar;
     QPointer<QMenu> FMenu;
-    QToolButton *FButton = nullptr;
-    QAction *FButtonAction = nullptr; // the toolbar's action holding FButton
-    QAction *FMenuItem = nullptr;
+    QPointer<QToolButton> FButton;
+    QPointer<QAction> FButtonAction; // the toolbar's action holding FButton
+    QPointer<QAction> FMenuItem;
     QPointer<QWidget> FWinControl;
     TWinState FWinState = winMaximized;
     TWinAction FWinAction = winMaximize;
@@ -70,6 +84,10 @@ private:
     bool FRemoved = false;
     bool FCanClose = true;
     QString FName;
+    QString FCaption;
+    QString FHint;
+    QString FMenuCaption; // the "Janelas Abertas" entry keeps its first caption
+    QString FMenuHint;
     int FIndex;
     TButtonOpen FOnButtonOpen;
 };
@@ -97,6 +115,7 @@ public:
     void ButtonChangeCaption(const QString &aOldCaption, const QString &aNewCaption, const QString &aNewHint);
     bool HasButton(const QString &aCaption) const;
     void ShowButtonByCaption(const QString &aCaption);
+    void Retranslate();
     void HiddenMenuClick();
 
     QString SessionName() const { return FName; }
@@ -120,9 +139,9 @@ private:
     void Exclude(TSessionState aState) { FSessionStates &= ~aState; }
 
     TWinSessionManager *FManager;
-    QTabBar *FTabBar;
+    QPointer<QTabBar> FTabBar;
     bool FHasTab = false; // the tab carries the session tag as its data (tabs may be moved)
-    QToolBar *FToolBar;
+    QPointer<QToolBar> FToolBar;
     QPointer<QMenu> FMenu;
     QString FName;
     QString FHint;
@@ -133,7 +152,7 @@ private:
     int FSIndex = 0;
     QPointer<QMenu> FDropDownHiden;
     QPointer<QMenu> FWinOpened;
-    QAction *FMenuItem = nullptr;
+    QPointer<QAction> FMenuItem;
     QList<TWinButton *> FSessionButtons;
     int FSBCount = 0;
     int FSBIndex = -1;
@@ -164,6 +183,7 @@ public:
     void TabClosed(int aIndex);
     // Makes the tab current and runs TabSelected for it (also when it is current already).
     void SelectTab(int aIndex);
+    void Retranslate();
 
     TWinSession *Session() const { return FSession; }
     QList<TWinSession *> Sessions() const { return FSessions; }
@@ -175,8 +195,8 @@ private:
     TWinSession *SessionOfTab(int aIndex) const;
     void HideAllButtons();
 
-    QTabBar *FTabBar;
-    QToolBar *FToolBar;
+    QPointer<QTabBar> FTabBar;
+    QPointer<QToolBar> FToolBar;
     QPointer<QMenu> FDropDownHiden;
     QPointer<QMenu> FWinOpened;
     QList<TWinSession *> FSessions;

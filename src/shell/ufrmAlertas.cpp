@@ -51,7 +51,6 @@ TDesktopAlert::TDesktopAlert(QWidget *aOwner)
     FMessageLabel->setWordWrap(true);
     FMessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FMessageLabel->setCursor(Qt::PointingHandCursor);
-    FMessageLabel->installEventFilter(this);
     layout->addWidget(FHeaderLabel);
     layout->addWidget(FMessageLabel, 1);
     FTimer = new QTimer(this);

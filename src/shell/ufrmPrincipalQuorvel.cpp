@@ -177,6 +177,8 @@ void TfrmPrincipalQuorvel::SetLanguages()
     const QString qtName = FLangIndex == 1 ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_pt_BR");
     if (QtBaseTranslator().load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&QtBaseTranslator());
+    // Every window takes its new texts now, not at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     ShellTrace(QStringLiteral("language ") + QString::number(FLangIndex));
 }
 
