@@ -1,0 +1,407 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "common/Util.h"
+#include "common/uMyIniFile.h"
+#include "common/uTextFile.h"
+#include "platform/uMailSMTP.h"
+#include "shell/ufrmAlertas.h"
+#include "shell/ufrmCrashConfig.h"
+#include "shell/ufrmCrashSystem.h"
+
+namespace {
+
+// A loopback port nobody listens on (bound once, then released).
+int FreePort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+bool Accepts(int aPort)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(quint16(aPort));
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Decodes RFC 2047 "B" words and unfolds a header value.
+QString DecodeHeader(const QByteArray &aValue)
+{
+    static const QRegularExpression word(QStringLiteral(R"(=\?UTF-8\?B\?([A-Za-z0-9+/=]*)\?=)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString text = QString::fromLatin1(aValue);
+    text.replace(QRegularExpression(QStringLiteral(R"(\?=\s+=\?)")), QStringLiteral("?==?"));
+    QString result;
+    qsizetype pos = 0;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        result += text.mid(pos, m.capturedStart() - pos);
+        result += QString::fromUtf8(QByteArray::fromBase64(m.captured(1).toLatin1()));
+        pos = m.capturedEnd();
+    }
+    return result + text.mid(pos);
+}
+
+// One message as the mail server stored it: headers (unfolded, names lower case, several values
+// kept) and the decoded body lines.
+struct TReceived {
+    QMultiMap<QByteArray, QString> Headers;
+    QStringList Body;
+    QString Header(const char *aName) const { return Headers.value(QByteArray(aName).toLower()); }
+};
+
+TReceived ParseMessage(const QByteArray &aRaw)
+{
+    TReceived msg;
+    QByteArray raw = aRaw;
+    raw.replace("\r\n", "\n");
+    const qsizetype split = raw.indexOf("\n\n");
+    const QList<QByteArray> headerLines = raw.left(split).split('\n');
+    QList<QByteArray> unfolded;
+    for (const QByteArray &line : headerLines) {
+        if ((line.startsWith(' ') || line.startsWith('\t')) && !unfolded.isEmpty())
+            unfolded.last() += " " + line.trimmed();
+        else
+            unfolded << line;
+    }
+    for (const QByteArray &line : unfolded) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            msg.Headers.insert(line.left(colon).trimmed().toLower(), DecodeHeader(line.mid(colon + 1).trimmed()));
+    }
+    const QByteArray body = QByteArray::fromBase64(raw.mid(split + 2).replace("\n", ""));
+    msg.Body = QString::fromUtf8(body).split(QStringLiteral("\r\n"));
+    return msg;
+}
+
+} // namespace
+
+// The crash dialog: how MostraForm waits or not, what "OK" does, and problem reports delivered
+// to a real SMTP server on loopback (aiosmtpd storing into a maildir).
+class TestCrashDialog : public QObject
+{
+    Q_OBJECT
+
+    QProcess FServer;
+    QTemporaryDir FMailDir;
+    int FPort = 0;
+    std::unique_ptr<TTempAppFolder> FFolder;
+    std::unique_ptr<TScriptedDialogs> FDialogs;
+
+    QStringList Messages() const
+    {
+        return QDir(FMailDir.filePath(QStringLiteral("mail/new"))).entryList(QDir::Files, QDir::Time | QDir::Reversed);
+    }
+
+    TReceived Message(const QString &aName) const
+    {
+        QFile file(FMailDir.filePath(QStringLiteral("mail/new/") + aName));
+        return file.open(QIODevice::ReadOnly) ? ParseMessage(file.readAll()) : TReceived();
+    }
+
+    void WriteSettings(const QString &aPort, bool aReuse = false, bool aAvisa = true)
+    {
+        TMyIniFile ini(TfrmCrashConfig::SettingsFileName());
+        ini.WriteString("Geral", "UserName", QStringLiteral("José da Silva"));
+        ini.WriteString("Geral", "Empresa", QStringLiteral("Ação & Cia"));
+        ini.WriteString("Geral", "email", QStringLiteral("jose@exemplo.com"));
+        ini.WriteString("Geral", "CC", QStringLiteral("chefe@exemplo.com; ti@exemplo.com"));
+        ini.WriteBool("Geral", "ReuseResp", aReuse);
+        ini.WriteBool("Geral", "AvisaSempre", aAvisa);
+        ini.WriteString("SMTP", "Host", QStringLiteral("127.0.0.1"));
+        ini.WriteString("SMTP", "Username", QStringLiteral("suporte@exemplo.com"));
+        ini.WriteString("SMTP", "Porta", aPort);
+        ini.WriteString("SMTP", "Senha", CryptText("C", QStringLiteral("segredo-smtp"), QString()));
+        QVERIFY(ini.UpdateFile());
+    }
+
+    QString LogText() const
+    {
+        QStringList lines;
+        ReadTextFile(LogFileName(), lines);
+        return lines.join(u'\n');
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FMailDir.isValid());
+        FPort = FreePort();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
+        FServer.setProcessEnvironment(env);
+        FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FServer.start(QStringLiteral("/usr/bin/python3"),
+                      {"-m", "aiosmtpd", "-n", "-l", QStringLiteral("127.0.0.1:%1").arg(FPort), "-c",
+                       "aiosmtpd.handlers.Mailbox", FMailDir.filePath(QStringLiteral("mail"))});
+        if (!FServer.waitForStarted(10000))
+            QSKIP("/usr/bin/python3 -m aiosmtpd cannot be started (package python3-aiosmtpd)");
+        QTRY_VERIFY_WITH_TIMEOUT(Accepts(FPort) || FServer.state() == QProcess::NotRunning, 20000);
+        if (FServer.state() == QProcess::NotRunning)
+            QSKIP("aiosmtpd ended at once (package python3-aiosmtpd missing?)");
+    }
+
+    void cleanupTestCase()
+    {
+        if (FServer.state() != QProcess::NotRunning) {
+            FServer.terminate();
+            if (!FServer.waitForFinished(5000))
+                FServer.kill();
+            FServer.waitForFinished(5000);
+        }
+    }
+
+    void init()
+    {
+        FFolder = std::make_unique<TTempAppFolder>();
+        FDialogs = std::make_unique<TScriptedDialogs>();
+        frmAlertas = new TfrmAlertas();
+        frmAlertas->spnDuracao->setValue(60000);
+    }
+
+    void cleanup()
+    {
+        delete frmCrashConfig.data();
+        delete frmAlertas.data();
+        FDialogs.reset();
+        FFolder.reset();
+    }
+
+    void reportReachesServer()
+    {
+        WriteSettings(QString::number(FPort));
+        frmCrashConfig = new TfrmCrashConfig();
+        frmCrashConfig->findChild<QLineEdit *>(QStringLiteral("edtCCO"))->setText(QStringLiteral("auditoria@exemplo.com"));
+        const int before = Messages().size();
+
+        TfrmCrashSystem dialog;
+        const QStringList log{"[LogBrivo]", "[14/12/2026]", "14:05:09-Exception=Ocorreu uma exceção", "Acesso à memória inválido."};
+        dialog.SetLines(log);
+        QCOMPARE(dialog.ItemIndex(), 2);
+        dialog.show();
+        QVERIFY(dialog.btnOK->isEnabled());
+        dialog.btnOK->click();
+
+        QCOMPARE(FDialogs->Shown.size(), 1);
+        QCOMPARE(FDialogs->Shown[0].Text, QStringLiteral("Email enviado com sucesso!"));
+        QCOMPARE(FDialogs->Shown[0].Caption, QStringLiteral("Confirmação"));
+        QCOMPARE(FDialogs->Shown[0].Icon, TDialogService::diInformation);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        QTRY_COMPARE(Messages().size(), before + 1);
+        const TReceived msg = Message(Messages().last());
+        QCOMPARE(msg.Header("Subject"), QStringLiteral("Feed From: Ação & Cia"));
+        QVERIFY2(msg.Header("X-Priority").startsWith(u'1'), qPrintable(msg.Header("X-Priority")));
+        QCOMPARE(msg.Header("From"), QStringLiteral("José da Silva <jose@exemplo.com>"));
+        QCOMPARE(msg.Header("To"), QStringLiteral("suporte@exemplo.com"));
+        QCOMPARE(msg.Header("Cc"), QStringLiteral("chefe@exemplo.com, ti@exemplo.com"));
+        QVERIFY(!msg.Headers.contains("bcc"));
+        QVERIFY(!msg.Headers.contains("disposition-notification-to"));
+        QCOMPARE(msg.Header("X-MailFrom"), QStringLiteral("jose@exemplo.com"));
+        QStringList rcpt = msg.Header("X-RcptTo").split(QStringLiteral(", "));
+        rcpt.sort();
+        QCOMPARE(rcpt, QStringList({"auditoria@exemplo.com", "chefe@exemplo.com", "suporte@exemplo.com", "ti@exemplo.com"}));
+        const QString sep = QStringLiteral("/----------------------------------------/");
+        QCOMPARE(msg.Body, QStringList({AppTitle(), sep, sep}) + log);
+        // The dialog's own text got the same three leading lines.
+        QCOMPARE(dialog.Lines().mid(0, 4), QStringList({AppTitle(), sep, sep, log[0]}));
+        QVERIFY(!LogText().contains(QStringLiteral("segredo-smtp")));
+    }
+
+    void closedPortReportsFailure()
+    {
+        WriteSettings(QString::number(FreePort()));
+        frmCrashConfig = new TfrmCrashConfig();
+        const int before = Messages().size();
+        TfrmCrashSystem dialog;
+        dialog.show();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        dialog.btnOK->click();
+        // Refused at once: far from the connect time-out.
+        QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Erro ao enviar email.")});
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(Messages().size(), before);
+        const QString log = LogText();
+        QVERIFY(log.contains(QStringLiteral("Erro ao enviar email. ")));
+        QVERIFY(!log.contains(QStringLiteral("segredo-smtp")));
+    }
+
+    // A port that is no number: the failure is logged, the user told, nothing sent, and the
+    // dialog stays open so the setting can be corrected.
+    void nonNumericPortKeepsDialogOpen()
+    {
+        WriteSettings(QStringLiteral("2x5"));
+        frmCrashConfig = new TfrmCrashConfig();
+        const int before = Messages().size();
+        TfrmCrashSystem dialog;
+        dialog.show();
+        const QStringList text = dialog.Lines();
+        dialog.btnOK->click();
+        QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Erro ao enviar email.")});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.Lines(), text);
+        QVERIFY(LogText().contains(QStringLiteral("Erro de Conversão de tipos.")));
+        QCOMPARE(Messages().size(), before);
+    }
+
+    void continueAndRestartOnlyClose_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("Continuar") << 0;
+        QTest::newRow("Reiniciar") << 1;
+    }
+    void continueAndRestartOnlyClose()
+    {
+        QFETCH(int, index);
+        WriteSettings(QString::number(FPort));
+        frmCrashConfig = new TfrmCrashConfig();
+        const int before = Messages().size();
+        TfrmCrashSystem dialog;
+        int restarts = 0, continues = 0;
+        dialog.FFRestart = [&] { ++restarts; };
+        dialog.FFContinue = [&] { ++continues; };
+        dialog.SetItemIndex(index);
+        dialog.show();
+        dialog.btnOK->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(continues, index == 0 ? 1 : 0);
+        QCOMPARE(restarts, index == 1 ? 1 : 0);
+        QVERIFY(FDialogs->Shown.isEmpty());
+        QCOMPARE(Messages().size(), before);
+    }
+
+    // What MostraForm does with the two memory boxes: alerts, and whether it waits.
+    void mostraForm_data()
+    {
+        QTest::addColumn<bool>("reuse");
+        QTest::addColumn<bool>("avisa");
+        QTest::addColumn<bool>("waits");
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("reuse, warn") << true << true << false
+                                     << QStringLiteral("Alerta persistente configurado pelo usuário. \n   Suas respostas serão reutilizadas... \n"
+                                                       "   Para reconfigurar utilize o painel de controle da aplicação.");
+        QTest::newRow("reuse, no warning: nothing") << true << false << false << QString();
+        QTest::newRow("ask, warn") << false << true << true
+                                   << QStringLiteral("Alerta persistente configurado pelo usuário. \n   Se este alerta persistir, contacte o suporte... \n"
+                                                     "   Clicando nesta mensagem.");
+        QTest::newRow("ask, no warning") << false << false << true << QString();
+    }
+    void mostraForm()
+    {
+        QFETCH(bool, reuse);
+        QFETCH(bool, avisa);
+        QFETCH(bool, waits);
+        QFETCH(QString, alert);
+        WriteSettings(QString::number(FPort), reuse, avisa);
+        frmCrashConfig = new TfrmCrashConfig();
+        const int before = Messages().size();
+        TfrmCrashSystem dialog;
+        bool sawModal = false;
+        if (waits) {
+            QTimer::singleShot(0, &dialog, [&] {
+                sawModal = dialog.isVisible() && dialog.isModal();
+                dialog.btnIgnorar->click();
+            });
+        }
+        dialog.MostraForm();
+        QCOMPARE(sawModal, waits);
+        const QList<TDesktopAlert *> alerts = frmAlertas->AlertStack->Alerts();
+        QCOMPARE(alerts.size(), alert.isEmpty() ? 0 : 1);
+        if (!alert.isEmpty()) {
+            QCOMPARE(alerts[0]->MessageText(), alert);
+            QVERIFY(alerts[0]->Header().endsWith(QStringLiteral(" - Alerta vermelho")));
+            emit alerts[0]->MessageClicked();
+            QCOMPARE(FDialogs->Texts().size(), 1);
+            if (reuse)
+                QCOMPARE(FDialogs->Texts()[0], QStringLiteral("Em construção"));
+            else
+                QCOMPARE(FDialogs->Texts()[0], TfrmCrashSystem::SupportText());
+        }
+        QCOMPARE(Messages().size(), before);
+    }
+
+    void composePriority_data()
+    {
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("high") << 0 << QByteArray("X-Priority: 1 (Highest)\r\n");
+        QTest::newRow("normal") << 1 << QByteArray("X-Priority: 3 (Normal)\r\n");
+        QTest::newRow("low") << 2 << QByteArray("X-Priority: 5 (Lowest)\r\n");
+        QTest::newRow("other: none") << 7 << QByteArray();
+    }
+    void composePriority()
+    {
+        QFETCH(int, priority);
+        QFETCH(QByteArray, header);
+        TMailMessage message;
+        message.FromAddress = QStringLiteral("a@b.c");
+        message.Recipients = {QStringLiteral("d@e.f")};
+        message.Priority = priority;
+        const QByteArray text = ComposeMailText(message);
+        if (header.isEmpty())
+            QVERIFY(!text.contains("X-Priority"));
+        else
+            QVERIFY(text.contains(header));
+    }
+
+    // Names and subjects are user text: a line end in them must not start a header of its own.
+    void composeKeepsHeadersIntact()
+    {
+        TMailMessage message;
+        message.FromAddress = QStringLiteral("a@b.c");
+        message.FromName = QStringLiteral("Eva\r\nBcc: intruso@x.y");
+        message.Recipients = {QStringLiteral("Suporte <d@e.f>; g@h.i")};
+        message.Subject = QStringLiteral("Feed From: X\r\nBcc: intruso@x.y");
+        message.ReadReceipt = true;
+        const TReceived parsed = ParseMessage(ComposeMailText(message));
+        QVERIFY(!parsed.Headers.contains("bcc"));
+        QCOMPARE(parsed.Header("To"), QStringLiteral("d@e.f, g@h.i"));
+        QCOMPARE(parsed.Header("Disposition-Notification-To"), QStringLiteral("<a@b.c>"));
+        QCOMPARE(parsed.Header("Subject"), QStringLiteral("Feed From: X  Bcc: intruso@x.y"));
+    }
+
+    void invalidAddressIsRefused()
+    {
+        TMailServer server;
+        server.Host = QStringLiteral("127.0.0.1");
+        server.Port = FPort;
+        TMailMessage message;
+        message.FromAddress = QStringLiteral("a@b.c");
+        message.Recipients = {QStringLiteral("x@y.z>\r\nRCPT TO:<other@q.r")};
+        QString error;
+        QVERIFY(!SendMail(server, message, &error));
+        QVERIFY(error.contains(QStringLiteral("inválido")));
+    }
+};
+
+QTEST_MAIN(TestCrashDialog)
+#include "TestCrashDialog.moc"
