@@ -96,6 +96,7 @@ private slots:
     void multsAndAddInMult_data();
     void multsAndAddInMult();
     void encipheredMult();
+    void closingTextEndsValue();
     void headerRemovalAndRecreation();
     void removeSection();
     void getHeadersExactCase();
@@ -624,6 +625,23 @@ void TestStore::encipheredMult()
     QStringList keep{QStringLiteral("keep")};
     QVERIFY(!back.ReadMult(keep, QStringLiteral("Plain"), QStringLiteral("S"), QStringLiteral("None"), ipEnd, true, QString()));
     QCOMPARE(keep, QStringList({QStringLiteral("keep")}));
+}
+
+// The format has no escaping: a value line holding "</Mult" ends the value when the file is read
+// again, and the lines after it are read as ordinary lines.
+void TestStore::closingTextEndsValue()
+{
+    const QString file = FApp.File(QStringLiteral("closer.inx"));
+    auto m = FromLines(file, {});
+    QVERIFY(m->WriteMult({"a", "x </Mult> y", "b"}, QStringLiteral("M"), QStringLiteral("S")));
+    QVERIFY(m->WriteStr(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")));
+    QVERIFY(m->Save());
+    TManager back(file);
+    back.setiSaveOnFree(false);
+    QStringList got;
+    QVERIFY(back.ReadMult(got, QStringLiteral("M"), QStringLiteral("S")));
+    QCOMPARE(got, QStringList({"a"}));
+    QCOMPARE(back.ReadStr(QStringLiteral("S"), QStringLiteral("k"), QString()), QStringLiteral("v"));
 }
 
 void TestStore::headerRemovalAndRecreation()
