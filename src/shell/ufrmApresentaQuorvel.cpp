@@ -151,13 +151,16 @@ TfrmApresenta2::TfrmApresenta2(QWidget *aOwner) : TfrmApresenta(aOwner)
     amount->addWidget(lblCentavos);
     amount->addStretch(1);
     auto *words = new QHBoxLayout;
-    for (QLabel *label : {lblParaDesenvolvedor, lblDeste, jvLblElogio, lblAplicativo})
+    for (QLabel *label : {lblDeste, jvLblElogio, lblAplicativo})
         words->addWidget(label);
     words->addStretch(1);
+    // The longest rating word keeps its room whatever the position.
+    jvLblElogio->setMinimumWidth(jvLblElogio->fontMetrics().horizontalAdvance(QStringLiteral("Excelente")) + 8);
     auto *nota = new QVBoxLayout(gbNota);
     nota->addWidget(trkNota);
     nota->addLayout(ticks);
     nota->addLayout(amount);
+    nota->addWidget(lblParaDesenvolvedor);
     nota->addLayout(words);
     nota->addWidget(btnDoar, 0, Qt::AlignRight);
 
