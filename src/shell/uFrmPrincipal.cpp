@@ -283,6 +283,11 @@ void TfrmPrincipal::BuildLayout()
     ButtonBar->setFloatable(false);
     ButtonBar->setMovable(false);
     ButtonBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ButtonBar->setStyleSheet(QStringLiteral(
+        "QToolBar { border: none; spacing: 3px; }"
+        "QToolButton { border: 1px solid #9fb3c8; border-radius: 3px; background: #f4f7fb; padding: 1px 8px; }"
+        "QToolButton:hover { background: #dde8f4; }"
+        "QToolButton:pressed { background: #c5d6ea; }"));
     ButtonScroller->setWidget(ButtonBar);
     ButtonScroller->setFixedHeight(30);
     row->addWidget(ButtonScroller, 1);

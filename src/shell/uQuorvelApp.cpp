@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <exception>
 
+#include <QDialog>
 #include <QDir>
+#include <QPointer>
 
 #include "common/Util.h"
 #include "common/uDialogService.h"
@@ -125,12 +127,32 @@ int RunQuorvel(int argc, char **argv)
     }
     SetAppTitle(QStringLiteral("Quorvel Projects"));
 
-    auto *window = new TfrmPrincipalQuorvel;
+    // A termination signal closes the program through its close sequence; one that arrives while
+    // the window is still being built (a dialog of the start-up open) closes it once it exists.
     TTermSignals signalsWatch;
-    QObject::connect(&signalsWatch, &TTermSignals::Terminate, window, [window](int aSignal) {
+    bool terminate = false;
+    QPointer<TfrmPrincipal> built;
+    QObject::connect(&signalsWatch, &TTermSignals::Terminate, &app, [&](int aSignal) {
         ShellTrace(QStringLiteral("signal %1: closing").arg(aSignal));
-        window->close();
+        terminate = true;
+        while (QWidget *modal = QApplication::activeModalWidget()) {
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            if (QApplication::activeModalWidget() == modal)
+                break;
+        }
+        if (built)
+            built->close();
     });
+    auto *window = new TfrmPrincipalQuorvel;
+    built = window;
+    if (terminate) {
+        window->close();
+        delete window;
+        return 0;
+    }
     window->show();
     ShellTrace(QStringLiteral("main window shown"));
     const int code = app.exec();
