@@ -769,6 +769,7 @@ void TestProject::nameLists()
     TMarkProject p(FApp.File(QStringLiteral("Listas @ ana.mmrk")));
     p.setiSave(false);
     p.iMarkFile()->setiSaveOnFree(false);
+    QVERIFY(!p.InsertPointNoteLink(QStringLiteral("N0"), QStringLiteral("L"))); // no note yet
     for (const char *m : {"A", "B", "C"})
         p.InsertMark(QLatin1String(m));
     for (const char *g : {"G1", "G2"})
