@@ -373,6 +373,13 @@ void RegisterAccountWindows(TShellRegistry &aRegistry)
         frmRSenha = new TfrmRSenha(aBar);
         return frmRSenha;
     };
+    // Opened again for another name: the box follows the login window and a password recovered
+    // for the previous name is forgotten.
+    recuperacao.Existing = [](QWidget *aWindow, const QString &) {
+        auto *window = qobject_cast<TfrmRSenha *>(aWindow);
+        if (window && frmLogin && !frmLogin->edtLoginName->text().isEmpty())
+            window->SetLoginName(frmLogin->edtLoginName->text());
+    };
     recuperacao.Window = []() -> QWidget * { return frmRSenha; };
     aRegistry.SideBar.append(recuperacao);
 }

@@ -126,6 +126,14 @@ void TfrmRSenha::ForgetPassword()
     chkMostrarSenha->setChecked(false);
 }
 
+void TfrmRSenha::SetLoginName(const QString &aName)
+{
+    if (edtRSNome->text() == aName)
+        return;
+    edtRSNome->setText(aName);
+    ForgetPassword();
+}
+
 void TfrmRSenha::Result(const char *aLine)
 {
     AddResultLine(rchResultados, FResults, tr(aLine));

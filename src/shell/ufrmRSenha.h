@@ -23,6 +23,8 @@ public:
     ~TfrmRSenha() override;
 
     QStringList iResults() const { return FResults; }
+    // Puts aName into the name box; a password recovered for another name is forgotten.
+    void SetLoginName(const QString &aName);
 
     QGroupBox *gbRecuperacao = nullptr;
     QLineEdit *edtRSNome = nullptr;

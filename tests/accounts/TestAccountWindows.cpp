@@ -266,6 +266,12 @@ private slots:
             QVERIFY(frmRSenha);
             QCOMPARE(f.CurrentTab(), QStringLiteral("Recuperação de senha"));
         }
+        // Opened again for another name, the recovery box follows the login window.
+        frmRSenha->edtRSSenha->setText(QStringLiteral("stale"));
+        TAccountsFixture::Type(frmLogin->edtLoginName, QStringLiteral("Outro"));
+        AccountWindows::DocarAndShow(frmLogin, QStringLiteral("Recuperação de senha"));
+        QCOMPARE(frmRSenha->edtRSNome->text(), QStringLiteral("Outro"));
+        QVERIFY(frmRSenha->edtRSSenha->text().isEmpty());
         // A successful login does not reset the count.
         const int count = frmLogin->iCountTentativas();
         f.TryLogin(QStringLiteral("Hugo"), QStringLiteral("certa"));

@@ -11,6 +11,7 @@
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
 #include "ufrmApresentaQuorvel.h"
+#include "ufrmBasic.h"
 #include "ufrmBasicConfig.h"
 #include "ufrmPrincipalQuorvel.h"
 
@@ -127,6 +128,42 @@ private slots:
             QCOMPARE(TAccountsFixture::Items(frmLogin->cxLstBoxListaUltimosUsrs),
                      QStringList{QStringLiteral("Rosa Lima")});
         }
+    }
+
+    void projetosOpensTheWorkspaceOnceWhenItExists()
+    {
+        TTempAppFolder app;
+        TScriptedDialogs dialogs;
+        QVERIFY(WriteTextFile(app.File(QStringLiteral("BasicConfig.ini")),
+                              {QStringLiteral("[BasicConfig]"), QStringLiteral("DocPath=") + app.File(QStringLiteral("d"))}));
+        QPointer<QWidget> workspace;
+        int created = 0;
+        TWelcomeTargets::Instance().CreateWorkspace = [&](QWidget *aOwner) -> QWidget * {
+            ++created;
+            workspace = new TfrmBasic(aOwner);
+            return workspace;
+        };
+        TWelcomeTargets::Instance().Workspace = [&]() -> QWidget * { return workspace; };
+        {
+            TfrmPrincipalQuorvel main;
+            main.show();
+            IsLogged() = true;
+            frmApresenta2->btnProjetos->click();
+            QCOMPARE(created, 1);
+            QVERIFY(workspace);
+            QCOMPARE(main.SessionManager()->FindButtonByID(QStringLiteral("Principal"), 1), QStringLiteral("Projetos"));
+            QTRY_VERIFY(workspace->isVisible());
+            // Back to the welcome screen, then "Projetos" again shows the same workspace.
+            main.SessionManager()->ButtonShow(QStringLiteral("Principal"), QStringLiteral("Apresentação"));
+            workspace->hide();
+            frmApresenta2->btnProjetos->click();
+            QCOMPARE(created, 1);
+            QTRY_VERIFY(workspace->isVisible());
+            QVERIFY(dialogs.Shown.isEmpty());
+            IsLogged() = false;
+        }
+        TWelcomeTargets::Instance().CreateWorkspace = nullptr;
+        TWelcomeTargets::Instance().Workspace = nullptr;
     }
 };
 
