@@ -217,11 +217,11 @@
     <name>TfrmApresenta</name>
     <message>
         <source>Apresentação</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Welcome</translation>
     </message>
     <message>
         <source>Versão: </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Version: </translation>
     </message>
 </context>
 <context>
@@ -252,11 +252,11 @@
     </message>
     <message>
         <source>Apresentação</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Welcome</translation>
     </message>
     <message>
         <source>Brivo System BR - Buscando o futuro</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Brivo System BR - Seeking the future</translation>
     </message>
     <message>
         <source>Sobre e atualização</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Painel de Controle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Control Panel</translation>
     </message>
     <message>
         <source>Como criar um projeto</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>Projetos</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Projects</translation>
     </message>
     <message>
         <source>Dê uma nota ao aplicativo</source>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>Configuração de Crash</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Crash settings</translation>
     </message>
     <message>
         <source>Brivo System BR - Configuração do sistema de controle de crash</source>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>Aceitar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Accept</translation>
     </message>
     <message>
         <source>Usar estas configurações para conectar</source>
@@ -622,7 +622,7 @@
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Confirmation</translation>
     </message>
     <message>
         <source>Email enviado com sucesso!</source>
@@ -677,6 +677,22 @@
     <message>
         <source>Utilidades</source>
         <translation>Utilities</translation>
+    </message>
+    <message>
+        <source>Configurações</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Registro de usuário</source>
+        <translation>User registration</translation>
+    </message>
+    <message>
+        <source>Recuperação de senha</source>
+        <translation>Password recovery</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1015,7 @@
     </message>
     <message>
         <source>Gravado!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Saved!</translation>
     </message>
     <message>
         <source>Não foi possível gravar as configurações em %1.</source>
@@ -1070,7 +1086,7 @@
     </message>
     <message>
         <source>Aceitar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Accept</translation>
     </message>
 </context>
 </TS>

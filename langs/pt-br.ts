@@ -678,6 +678,22 @@
         <source>Utilidades</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Configurações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registro de usuário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recuperação de senha</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmLogin</name>

@@ -1,6 +1,7 @@
 #include "ufrmLeftBar.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -11,6 +12,21 @@
 #include "uShellRegistry.h"
 
 namespace {
+// The side bar's own tab names are shown in the chosen language; the names stay what Docar and
+// ShowTab find them by.
+const char *const kTabNames[] = {
+    QT_TRANSLATE_NOOP("TfrmLeftBar", "Configurações"),
+    QT_TRANSLATE_NOOP("TfrmLeftBar", "Login"),
+    QT_TRANSLATE_NOOP("TfrmLeftBar", "Registro de usuário"),
+    QT_TRANSLATE_NOOP("TfrmLeftBar", "Recuperação de senha"),
+};
+
+QString TabText(const QString &aName)
+{
+    Q_UNUSED(kTabNames);
+    return QCoreApplication::translate("TfrmLeftBar", aName.toUtf8().constData());
+}
+
 // Activates the first page whose caption equals aCaption without regard to case.
 void SelectPageByCaption(QTabWidget *aPgc, const QString &aCaption)
 {
@@ -33,7 +49,7 @@ TcxTab::TcxTab(const QString &aName, QTabWidget *aPGC, QWidget *aForm) : FForm(a
     auto *layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     FTab = sheet;
-    aPGC->addTab(sheet, aName);
+    aPGC->addTab(sheet, TabText(aName));
     if (aForm) {
         aForm->setParent(sheet);
         aForm->setWindowFlags(Qt::Widget);
@@ -56,11 +72,18 @@ void TcxTab::Show(bool aShow)
         return;
     FPgc->setTabVisible(index, aShow);
     if (aShow)
-        SelectPageByCaption(FPgc, FName);
+        SelectPageByCaption(FPgc, TabText(FName));
 }
 
 // ---------------------------------------------------------------------------------------------
 // TcxTabManager
+
+void TcxTab::Retranslate()
+{
+    const int index = FPgc->indexOf(FTab);
+    if (index >= 0)
+        FPgc->setTabText(index, TabText(FName));
+}
 
 TcxTabManager::TcxTabManager(QTabWidget *aPgc) : FPgc(aPgc)
 {
@@ -97,6 +120,12 @@ void TcxTabManager::Show(const QString &aName, bool aShow)
     for (TcxTab *tab : std::as_const(FTabs))
         if (tab->iName() == aName)
             tab->Show(aShow);
+}
+
+void TcxTabManager::Retranslate()
+{
+    for (TcxTab *tab : std::as_const(FTabs))
+        tab->Retranslate();
 }
 
 QStringList TcxTabManager::Names() const
@@ -164,6 +193,16 @@ bool TfrmLeftBar::IsDocked(const QString &aTab) const
 void TfrmLeftBar::DockTab(const QString &aName, QWidget *aForm)
 {
     FTabs->Docar(aName, aForm);
+}
+
+void TfrmLeftBar::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange) {
+        pgcUtilities->setAccessibleName(tr("Utilidades"));
+        if (FTabs)
+            FTabs->Retranslate();
+    }
+    QWidget::changeEvent(aEvent);
 }
 
 void TfrmLeftBar::closeEvent(QCloseEvent *aEvent)

@@ -14,6 +14,7 @@ public:
     TcxTab(const QString &aName, QTabWidget *aPGC, QWidget *aForm);
     ~TcxTab();
     void Show(bool aShow);
+    void Retranslate();
     QString iName() const { return FName; }
     QWidget *Form() const { return FForm; }
     QWidget *Sheet() const { return FTab; }
@@ -33,6 +34,7 @@ public:
     // Adds a tab for aForm unless a tab with exactly this name exists; does not activate it.
     void Docar(const QString &aName, QWidget *aForm);
     void Show(const QString &aName, bool aShow);
+    void Retranslate();
     bool TabExists(const QString &aName) const;
     int Count() const { return FCount; }
     QStringList Names() const;
@@ -65,6 +67,7 @@ public:
 protected:
     void DockTab(const QString &aName, QWidget *aForm);
     void closeEvent(QCloseEvent *aEvent) override;
+    void changeEvent(QEvent *aEvent) override;
 
 private:
     QDockWidget *FPanel = nullptr;
