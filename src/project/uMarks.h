@@ -195,7 +195,8 @@ public:
     QString GetTypeStr() const { return PointNoteLinkTypeWord(FType); }
     // Follows the link: a web address opens with the desktop's program for it; a file opens with
     // the program associated with it, its folder as working folder; a mark or a folder goes to
-    // its handler when one is set, otherwise nothing happens. Never throws.
+    // its handler when one is set, otherwise nothing happens. Raises nothing of its own (a
+    // handler's failure reaches the caller).
     void Jump();
 
 private:
