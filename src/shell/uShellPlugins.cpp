@@ -5,6 +5,7 @@
     X(RegisterAlertasWindows)    \
     X(RegisterAccountWindows)    \
     X(RegisterWelcomeWindow)     \
+    X(RegisterCrashWindows)      \
     /* further areas: one line each, e.g. X(RegisterCrashWindows) */
 
 #define QUORVEL_DECLARE_PLUGIN(name) void name(TShellRegistry &);

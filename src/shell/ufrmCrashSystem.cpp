@@ -13,6 +13,7 @@
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
+#include "uShellTrace.h"
 #include "ufrmAlertas.h"
 #include "ufrmCrashConfig.h"
 #include "ui_ufrmCrashSystem.h"
@@ -39,6 +40,7 @@ void ShowAlert(QWidget *aOver, const QStringList &aPieces, const QString &aClick
     alert->SetMessageText(aPieces.join(u'\n'));
     QObject::connect(alert, &TDesktopAlert::MessageClicked, alert, [aClickText] { ShowMessage(aClickText); });
     alert->Show(aOver);
+    ShellTrace(QStringLiteral("crash alert: ") + alert->MessageText().replace(u'\n', QStringLiteral(" | ")));
 }
 
 } // namespace
@@ -163,7 +165,9 @@ void TfrmCrashSystem::MostraForm()
                    tr("   Clicando nesta mensagem.")},
                   SupportText());
     hide();
+    ShellTrace(QStringLiteral("crash dialog waits for the user"));
     exec();
+    ShellTrace(QStringLiteral("crash dialog closed"));
 }
 
 void TfrmCrashSystem::DoFeedBack()
