@@ -24,6 +24,7 @@
 #include "common/uException.h"
 #include "common/uMyIniFile.h"
 #include "uEnterAsTab.h"
+#include "ufrmBasic.h"
 #include "ufrmAlertas.h"
 #include "ufrmBaseDLG.h"
 #include "ufrmLeftBar.h"
@@ -114,6 +115,7 @@ void TDockPanel::leaveEvent(QEvent *aEvent)
 
 TWorkPanel::TWorkPanel(QWidget *aParent) : QWidget(aParent)
 {
+    EnsureShellResources();
     setObjectName(QStringLiteral("DockPanelWorks"));
     setAccessibleName(tr("Área de Trabalho"));
     setAutoFillBackground(true);

@@ -1,4 +1,5 @@
 #include "ufrmBaseDLG.h"
+#include "ufrmBasic.h"
 
 #include <QFont>
 #include <QLabel>
@@ -16,6 +17,7 @@ const int kCornerRadius = 22;
 
 TfrmBaseDLG::TfrmBaseDLG(QWidget *aOwner, const QSize &aSize) : QDialog(aOwner, Qt::FramelessWindowHint | Qt::Dialog)
 {
+    EnsureShellResources();
     setFixedSize(aSize);
     setAttribute(Qt::WA_TranslucentBackground, false);
     Titulo = new QLabel(this);

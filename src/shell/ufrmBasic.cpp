@@ -10,12 +10,22 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+void EnsureShellResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(quorvel);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 namespace {
 const char *const kDefaultHeader = QT_TRANSLATE_NOOP("TfrmBasic", "Brivo System BR - Buscando o futuro");
 }
 
 TFrameTop::TFrameTop(QWidget *aParent) : QFrame(aParent)
 {
+    EnsureShellResources();
     setObjectName(QStringLiteral("FrameTop1"));
     setFixedHeight(32);
     auto *layout = new QHBoxLayout(this);

@@ -7,6 +7,10 @@ class QLabel;
 class QToolButton;
 class QVBoxLayout;
 
+// Makes the program's built-in pictures (":/quorvel/...") available; the resources live in a
+// static library, so they are registered on first use.
+void EnsureShellResources();
+
 // Unsaved state of a content window; the session machinery asks before closing one in aModified.
 enum TBasicFrmStatus { aModified, aOK };
 

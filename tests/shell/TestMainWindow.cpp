@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QScreen>
@@ -131,6 +133,8 @@ private slots:
             QVERIFY(QFileInfo(DocumentsFolder()).isDir());
             QCOMPARE(main.iLangIndex(), 0);
             QVERIFY(main.DockPanelWorks->BackgroundFileName().isEmpty());
+            // The design picture is shown.
+            QVERIFY(!main.DockPanelWorks->IMGBasicBacgroud->property("picture").value<QPixmap>().isNull());
             QVERIFY(main.close());
             QVERIFY(main.iClosed());
         }
