@@ -216,10 +216,10 @@ bool TssVolumeController::IsActive() const
 
 void TssVolumeController::GoInert(const QString &aReason)
 {
+    FInertReason = aReason; // may refer to the connection's own text: copied before it goes
     delete FPulse;
     FPulse = nullptr;
-    FInertReason = aReason;
-    AddLogLine(QStringLiteral("Controle de volume do sistema inativo: %1").arg(aReason));
+    AddLogLine(QStringLiteral("Controle de volume do sistema inativo: %1").arg(FInertReason));
     try {
         WriteLogFile(QStringLiteral("Controle de volume"), LogBuffer(), LogFileName(), QStringLiteral("OK"));
     } catch (...) {

@@ -57,10 +57,11 @@ void TVideoSurface::mouseReleaseEvent(QMouseEvent *aEvent)
 
 void TVideoSurface::mouseDoubleClickEvent(QMouseEvent *aEvent)
 {
+    // Not passed on: the base class would treat it as another press.
     if (aEvent->button() == Qt::LeftButton) {
         FPressed = true;
         FInDoubleClick = true;
         emit DoubleClicked();
     }
-    QWidget::mouseDoubleClickEvent(aEvent);
+    aEvent->accept();
 }

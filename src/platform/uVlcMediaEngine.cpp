@@ -169,6 +169,25 @@ void TVlcMediaEngine::Deliver(int aType, qint64 aValue, quint64 aGeneration, TCl
         FDeliveryProbe(aRaisedAt);
     switch (aType) {
     case libvlc_MediaPlayerTimeChanged:
+        if (FStartSeekPending) {
+            // The media has opened: now the position asked for before can be reached. Its own
+            // time event follows; this one (near the beginning) is not reported.
+            FStartSeekPending = false;
+            if (FState == esPlaying || FState == esPaused) {
+                ClearStepping();
+                FSeeked = true;
+                libvlc_media_player_set_time(FPlayer, FStartTime);
+                FLastTime = FStartTime;
+                FLastTimeAt = std::chrono::steady_clock::now();
+                break;
+            }
+        }
+        // Playing never moves the position back by itself; libvlc does report 0 a few times just
+        // before the end of some streams (Ogg). Only a seek may move it back.
+        if (aValue < FLastReported && !FSeeked)
+            break;
+        FSeeked = false;
+        FLastReported = aValue;
         FLastTime = aValue;
         FLastTimeAt = aRaisedAt;
         emit TimeChanged(ClampMs(aValue));
@@ -209,6 +228,10 @@ bool TVlcMediaEngine::Load(qint32 aStartMs)
     FGeneration.fetch_add(1);
     FStopSignalled = false;
     FPendingTime = -1;
+    FStartTime = aStartMs;
+    FStartSeekPending = aStartMs > 0;
+    FLastReported = 0;
+    FSeeked = true;
     FLastTime = aStartMs;
     FLastTimeAt = TClockPoint{};
     FFrameMs = 0;
@@ -219,8 +242,6 @@ bool TVlcMediaEngine::Load(qint32 aStartMs)
         FState = esError;
         return false;
     }
-    if (aStartMs > 0)
-        libvlc_media_add_option(media, ":start-time=" + QByteArray::number(aStartMs / 1000.0, 'f', 3));
     if (!FSurface && HasVideoOutput())
         libvlc_media_add_option(media, ":no-video"); // no surface: do not open a window of its own
     libvlc_media_player_set_media(FPlayer, media);
@@ -244,6 +265,12 @@ void TVlcMediaEngine::BindSurface()
 {
     if (FSurface && HasVideoOutput())
         libvlc_media_player_set_xwindow(FPlayer, FSurface->NativeWindowId());
+}
+
+// True once a time event of the current run has arrived (the media is open and runs).
+bool TVlcMediaEngine::TimeSeen() const
+{
+    return FLastTimeAt != TClockPoint{} && !FStartSeekPending;
 }
 
 bool TVlcMediaEngine::IsTerminal() const
@@ -280,8 +307,17 @@ void TVlcMediaEngine::Resume()
         return;
     const qint64 stepped = FSteps > 0 ? GetTime() : -1;
     libvlc_media_player_set_pause(FPlayer, 0);
+    if (FStartSeekPending && libvlc_media_player_get_state(FPlayer) == libvlc_Paused) {
+        // Paused before it ever ran: the media is open, so the position can be set now.
+        FStartSeekPending = false;
+        FSeeked = true;
+        libvlc_media_player_set_time(FPlayer, FStartTime);
+        FLastTime = FStartTime;
+        FLastTimeAt = std::chrono::steady_clock::now();
+    }
     // After frame steps libvlc's clock has gone on running: a plain resume would jump ahead.
     if (stepped >= 0) {
+        FSeeked = true;
         libvlc_media_player_set_time(FPlayer, stepped);
         FLastTime = stepped;
         FLastTimeAt = std::chrono::steady_clock::now();
@@ -328,6 +364,8 @@ qint32 TVlcMediaEngine::GetTime() const
         return FPendingTime;
     if (FState == esPaused && FPausedAt >= 0)
         return ClampMs(FPausedAt + qint64(FSteps * FrameMs() + 0.5));
+    if (FStartSeekPending)
+        return FStartTime;
     return ClampMs(libvlc_media_player_get_time(FPlayer));
 }
 
@@ -341,8 +379,17 @@ void TVlcMediaEngine::SetTime(qint32 aMs)
         FPendingTime = aMs;
         return;
     }
+    if (!TimeSeen()) {
+        // A seek before the media has opened is measured against libvlc's first guess of the
+        // length (for an mp3 with a Xing header it sends the player straight to the end, and so
+        // does ":start-time"): it is made when the first time event shows the media runs.
+        FStartTime = aMs;
+        FStartSeekPending = true;
+        return;
+    }
     ClearStepping();
     // Raises a time event on this thread before it returns; OnVlcEvent only posts it.
+    FSeeked = true;
     libvlc_media_player_set_time(FPlayer, aMs);
     FLastTime = aMs;
     FLastTimeAt = std::chrono::steady_clock::now();
@@ -388,7 +435,11 @@ QString TVlcMediaEngine::GetMrl() const
 
 int TVlcMediaEngine::GetAudioVolume() const
 {
-    return FPlayer ? libvlc_audio_get_volume(FPlayer) : -1;
+    // libvlc makes its audio output with the player and reports 0 for it; before the first media
+    // there is nothing to report.
+    if (!FPlayer || FState == esIdle)
+        return -1;
+    return libvlc_audio_get_volume(FPlayer);
 }
 
 void TVlcMediaEngine::SetAudioVolume(int aVolume)

@@ -8,11 +8,11 @@
 #include <QString>
 
 #include "platform/uMediaEngine.h"
+#include "platform/uVideoSurface.h"
 
 struct libvlc_instance_t;
 struct libvlc_media_player_t;
 struct libvlc_event_t;
-class TVideoSurface;
 
 // The media engine on libvlc 3. One libvlc instance serves the whole program; each engine owns one
 // player bound to one video surface. libvlc raises its events on its own threads (and the time
@@ -62,6 +62,7 @@ private:
     bool Load(qint32 aStartMs);
     void BindSurface();
     bool IsTerminal() const;
+    bool TimeSeen() const;
     double FrameMs() const;
     qint64 EstimatedTime() const;
     void ClearStepping();
@@ -78,9 +79,13 @@ private:
     // caller that blocks the event loop still sees the end.
     std::atomic<quint64> FEndedGeneration{~quint64(0)};
     bool FStopSignalled = true;
+    qint32 FStartTime = 0;          // position asked for before the run showed its first time
+    bool FStartSeekPending = false; // FStartTime still to be applied
     qint32 FPendingTime = -1; // position asked for while nothing runs, used by the next Resume
     // Last time event and when libvlc raised it, to place the picture shown at a pause.
     qint64 FLastTime = 0;
+    qint64 FLastReported = 0; // last position signalled
+    bool FSeeked = true;      // a seek was asked since; the position may go back
     std::chrono::steady_clock::time_point FLastTimeAt{};
     qint64 FPausedAt = -1; // position of the picture held by a pause or a frame step; -1 none
     int FSteps = 0;        // frames stepped since FPausedAt

@@ -120,6 +120,7 @@ void TestVlcEngineX11::clicksReachTheSurface()
     QCOMPARE(log.Kinds().count(QStringLiteral("Clicked")), 1);
     QVERIFY(!log.Has(QStringLiteral("DoubleClicked")));
 
+    QTest::qWait(QApplication::doubleClickInterval() + 200); // the next click must not pair with it
     log.Clear();
     QVERIFY(Click(surface, 2));
     QTRY_VERIFY_WITH_TIMEOUT(log.Has(QStringLiteral("DoubleClicked")), 3000);

@@ -23,7 +23,8 @@ label="drawtext=fontfile=$font:fontsize=28:fontcolor=white:box=1:boxcolor=black:
 
 # 440 Hz tones.
 "${ff[@]}" -f lavfi -i "sine=frequency=440:sample_rate=22050:duration=10" -c:a libmp3lame -b:a 32k -ac 1 tone.mp3
-"${ff[@]}" -f lavfi -i "sine=frequency=440:sample_rate=22050:duration=10" -c:a libvorbis -q:a 0 -ac 1 tone.ogg
+# Opus in Ogg: libvlc 3.0 cannot seek in a Vorbis file this small (every seek ends it).
+"${ff[@]}" -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=10" -c:a libopus -b:a 16k -ac 1 tone.ogg
 
 # A file with a media extension and no media inside. It must be this short: no demuxer can probe
 # it, so libvlc reports an error. (Kilobytes of junk are opened by a raw demuxer instead and simply
