@@ -52,10 +52,6 @@ TQuestionList::TQuestionList(QListWidget *aList) : FList(aList)
                 FList->item(i)->setCheckState(Qt::Unchecked);
         FBusy = false;
     });
-    // Space or a click on the text toggles the check as well.
-    QObject::connect(FList, &QListWidget::itemActivated, FList, [](QListWidgetItem *aItem) {
-        aItem->setCheckState(aItem->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    });
 }
 
 QString TQuestionList::Checked() const

@@ -75,6 +75,10 @@ private slots:
         QCOMPARE(checked(), QList<int>{});
         list->item(4)->setCheckState(Qt::Checked);
         QCOMPARE(checked(), QList<int>{4});
+        // The keyboard checks the current question with the space bar.
+        list->setCurrentRow(2);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(checked(), QList<int>{2});
     }
 
     void failedCheckLeavesTheFileUnchanged_data()
