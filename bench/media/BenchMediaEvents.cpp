@@ -35,10 +35,14 @@ void BM_TimeEventToUiThread(benchmark::State &aState)
         return;
     }
     std::vector<double> samples;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     for (auto _ : aState) {
         latencyUs = -1;
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        timeout.start(5000);
         loop.exec();
+        timeout.stop();
         if (latencyUs < 0) {
             aState.SkipWithError("no time event within 5 s");
             break;
