@@ -122,11 +122,12 @@ private slots:
             QVERIFY(run.Has("quorvel: crash dialog: [LogBrivo] | "));
             QVERIFY(!run.Has("crash alert"));
             QVERIFY(!run.Has("main window shown"));
-            // Focus the dialog and press Escape until it closes.
+            // Escape sent to the dialog's own window (no focus change that could disturb other
+            // windows on the display), repeated until the dialog has closed.
             QTRY_VERIFY_WITH_TIMEOUT(
                 [&] {
                     QProcess::execute(xdotool, {"search", "--limit", "1", "--name", "Sistema de tratamento de Crash",
-                                                "windowfocus", "key", "Escape"});
+                                                "key", "--window", "%1", "Escape"});
                     return run.Has("crash dialog closed");
                 }(),
                 20000);
