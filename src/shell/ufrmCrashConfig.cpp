@@ -96,7 +96,7 @@ void TfrmCrashConfig::ReadCrashSettings()
             ui->edtSenha->setText(CryptText(QStringLiteral("D"), secret, QString()));
         } catch (...) {
             // A damaged value leaves the box empty; the text itself is never logged.
-            LogFailure(tr("Senha do servidor de e-mail ilegível em frmCrashConfig.ini."));
+            LogFailure(QStringLiteral("Senha do servidor de e-mail ilegível em frmCrashConfig.ini."));
         }
     }
 }
