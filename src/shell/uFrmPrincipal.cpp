@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QTabBar>
-#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -67,7 +66,6 @@ namespace {
 const int kRevealDistance = 50;       // pixels from the docking site's edge that reveal a side panel
 const int kAutoHideDelay = 700;       // ms after the mouse left an auto-hide panel
 const int kUtilsWidth = 220;
-const int kCanCloseWaitSeconds = 15;  // a connection test thread may still be running
 const QString kCrashSection = QStringLiteral("Crash");
 } // namespace
 
@@ -594,9 +592,8 @@ void TfrmPrincipal::CloseSequence()
         // 5.
         delete FIniCrash;
         FIniCrash = nullptr;
-        // 6.
-        if (FCanClose == QStringLiteral("Wait"))
-            QThread::sleep(kCanCloseWaitSeconds);
+        // 6. Connection tests still running were waited for when the monitor stopped (at most
+        // their connect time-out), so nothing sleeps here.
         // 7.
         WriteLogFile(StartLogEntry(), LogBuffer(), LogFileName(), QStringLiteral("OK"));
         ShellTrace(QStringLiteral("closed"));
