@@ -5,66 +5,66 @@
     <name>TFrmSobre</name>
     <message>
         <source>Projeto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Project:</translation>
     </message>
     <message>
         <source>Versão</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Atualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Sobre</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Sobre - </source>
-        <translation type="unfinished"></translation>
+        <translation>About - </translation>
     </message>
 </context>
 <context>
     <name>TFrmSobre1</name>
     <message>
         <source>Olá!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hello!</translation>
     </message>
     <message>
         <source>Obrigado por usar o Quorvel Projects, o programa da Brivo System BR para indexar seus arquivos de áudio e vídeo com marcas, grupos e notas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thank you for using Quorvel Projects, the Brivo System BR program that indexes your audio and video files with marks, groups and notes.</translation>
     </message>
     <message>
         <source>Sugestões, críticas e elogios são muito bem-vindos: conte-nos o que achou e visite a página da Brivo System BR para conhecer nossos outros projetos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions, criticism and praise are very welcome: tell us what you think and visit the Brivo System BR page to see our other projects.</translation>
     </message>
     <message>
         <source>ATENÇÃO!</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION!</translation>
     </message>
     <message>
         <source>O processo de atualização deste software interrompe a execução atual, então </source>
-        <translation type="unfinished"></translation>
+        <translation>The update of this software stops the program while it runs, so </translation>
     </message>
     <message>
         <source>é normal o sistema de crash ser acionado após a atualização.</source>
-        <translation type="unfinished"></translation>
+        <translation>it is normal for the crash handling to start after the update.</translation>
     </message>
     <message>
         <source>Recomendo salvar seu trabalho antes de atualizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save your work before updating...</translation>
     </message>
     <message>
         <source>Caso isto seja aplicável à este software</source>
-        <translation type="unfinished"></translation>
+        <translation>If this applies to this software</translation>
     </message>
     <message>
         <source>Atualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>A atualização automática ainda não está disponível nesta versão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic updates are not available in this version yet.</translation>
     </message>
 </context>
 <context>
@@ -82,23 +82,23 @@
     <name>TQuestionList</name>
     <message>
         <source>Filme predileto</source>
-        <translation type="unfinished"></translation>
+        <translation>Favourite film</translation>
     </message>
     <message>
         <source>Música favorita</source>
-        <translation type="unfinished"></translation>
+        <translation>Favourite song</translation>
     </message>
     <message>
         <source>Marca de carro favorita</source>
-        <translation type="unfinished"></translation>
+        <translation>Favourite car make</translation>
     </message>
     <message>
         <source>Frase favorita</source>
-        <translation type="unfinished"></translation>
+        <translation>Favourite phrase</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
 </context>
 <context>
@@ -217,194 +217,194 @@
     <name>TfrmApresenta</name>
     <message>
         <source>Apresentação</source>
-        <translation type="unfinished">Welcome</translation>
+        <translation>Welcome</translation>
     </message>
     <message>
         <source>Versão: </source>
-        <translation type="unfinished">Version: </translation>
+        <translation>Version: </translation>
     </message>
 </context>
 <context>
     <name>TfrmApresenta2</name>
     <message>
         <source>Péssimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Awful</translation>
     </message>
     <message>
         <source>Ruim</source>
-        <translation type="unfinished"></translation>
+        <translation>Poor</translation>
     </message>
     <message>
         <source>Bom</source>
-        <translation type="unfinished"></translation>
+        <translation>Good</translation>
     </message>
     <message>
         <source>Muito bom</source>
-        <translation type="unfinished"></translation>
+        <translation>Very good</translation>
     </message>
     <message>
         <source>Ótimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Great</translation>
     </message>
     <message>
         <source>Excelente</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellent</translation>
     </message>
     <message>
         <source>Apresentação</source>
-        <translation type="unfinished">Welcome</translation>
+        <translation>Welcome</translation>
     </message>
     <message>
         <source>Brivo System BR - Buscando o futuro</source>
-        <translation type="unfinished">Brivo System BR - Seeking the future</translation>
+        <translation>Brivo System BR - Seeking the future</translation>
     </message>
     <message>
         <source>Sobre e atualização</source>
-        <translation type="unfinished"></translation>
+        <translation>About and update</translation>
     </message>
     <message>
         <source>Painel de Controle</source>
-        <translation type="unfinished">Control Panel</translation>
+        <translation>Control Panel</translation>
     </message>
     <message>
         <source>Como criar um projeto</source>
-        <translation type="unfinished"></translation>
+        <translation>How to create a project</translation>
     </message>
     <message>
         <source>Porque doar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Why donate?</translation>
     </message>
     <message>
         <source>Linguagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Portuguese</translation>
     </message>
     <message>
         <source>Inglês</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Projetos</source>
-        <translation type="unfinished">Projects</translation>
+        <translation>Projects</translation>
     </message>
     <message>
         <source>Dê uma nota ao aplicativo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate the application</translation>
     </message>
     <message>
         <source>Vou doar</source>
-        <translation type="unfinished"></translation>
+        <translation>I will donate</translation>
     </message>
     <message>
         <source>R$</source>
-        <translation type="unfinished"></translation>
+        <translation>R$</translation>
     </message>
     <message>
         <source>,</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Para o Desenvolvedor</source>
-        <translation type="unfinished"></translation>
+        <translation>To the Developer</translation>
     </message>
     <message>
         <source>deste</source>
-        <translation type="unfinished"></translation>
+        <translation>of this</translation>
     </message>
     <message>
         <source>Aplicativo</source>
-        <translation type="unfinished"></translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>D O A R</source>
-        <translation type="unfinished"></translation>
+        <translation>D O N A T E</translation>
     </message>
     <message>
         <source>Doar</source>
-        <translation type="unfinished"></translation>
+        <translation>Donate</translation>
     </message>
     <message>
         <source>A doação é uma forma de manter este programa </source>
-        <translation type="unfinished"></translation>
+        <translation>A donation is a way of keeping this program </translation>
     </message>
     <message>
         <source>gratúito.</source>
-        <translation type="unfinished"></translation>
+        <translation>free.</translation>
     </message>
     <message>
         <source>Você não é obrigado a doar. Só o faz quem pode e </source>
-        <translation type="unfinished"></translation>
+        <translation>You do not have to donate. Only those who can do it, and </translation>
     </message>
     <message>
         <source>entende que eu despendi tempo e recursos para criar </source>
-        <translation type="unfinished"></translation>
+        <translation>who understand that I spent time and resources to create </translation>
     </message>
     <message>
         <source>este aplicativo.</source>
-        <translation type="unfinished"></translation>
+        <translation>this application.</translation>
     </message>
     <message>
         <source>Meu desejo é que ele seja útil para você, mas preciso </source>
-        <translation type="unfinished"></translation>
+        <translation>I wish it to be useful to you, but I need </translation>
     </message>
     <message>
         <source>de doações para continuar com meus projetos.</source>
-        <translation type="unfinished"></translation>
+        <translation>donations to go on with my projects.</translation>
     </message>
     <message>
         <source>Gratuidade!</source>
-        <translation type="unfinished"></translation>
+        <translation>Free of charge!</translation>
     </message>
     <message>
         <source>Como disse, este aplicativo é gratúito.</source>
-        <translation type="unfinished"></translation>
+        <translation>As I said, this application is free.</translation>
     </message>
     <message>
         <source>Mas doações são bem vindas para incentivar meu </source>
-        <translation type="unfinished"></translation>
+        <translation>But donations are welcome to encourage my </translation>
     </message>
     <message>
         <source>trabalho.</source>
-        <translation type="unfinished"></translation>
+        <translation>work.</translation>
     </message>
     <message>
         <source>Se você pode, não deixe de doar.</source>
-        <translation type="unfinished"></translation>
+        <translation>If you can, please donate.</translation>
     </message>
     <message>
         <source>Obrigado!</source>
-        <translation type="unfinished"></translation>
+        <translation>Thank you!</translation>
     </message>
     <message>
         <source>O desenvolvedor, Brivo System BR</source>
-        <translation type="unfinished"></translation>
+        <translation>The developer, Brivo System BR</translation>
     </message>
     <message>
         <source>Sua nota foi guardada. Nenhuma página de doação está configurada (chave &quot;URL&quot; da seção [Doacao] do arquivo &quot;Doacao.ini&quot; na pasta do programa).</source>
-        <translation type="unfinished"></translation>
+        <translation>Your rating was saved. No donation page is configured (key &quot;URL&quot; of section [Doacao] in the file &quot;Doacao.ini&quot; in the program folder).</translation>
     </message>
     <message>
         <source>Sua nota foi guardada. O endereço da página de doação configurado não é um endereço web (http ou https): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Your rating was saved. The configured donation page is not a web address (http or https): %1</translation>
     </message>
     <message>
         <source>Logar no sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in to the system</translation>
     </message>
     <message>
         <source>A área de trabalho de projetos ainda não está disponível nesta versão do programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>The project workspace is not available in this version of the program yet.</translation>
     </message>
     <message>
         <source>Logar no sistema antes de clicar aqui. Obrigado!</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in to the system before clicking here. Thank you!</translation>
     </message>
     <message>
         <source>O tutorial de criação de projetos ainda não está disponível nesta versão do programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>The project creation tutorial is not available in this version of the program yet.</translation>
     </message>
 </context>
 <context>
@@ -699,67 +699,67 @@
     <name>TfrmLogin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source> Logon </source>
-        <translation type="unfinished"></translation>
+        <translation> Logon </translation>
     </message>
     <message>
         <source>Nome de login *</source>
-        <translation type="unfinished"></translation>
+        <translation>Login name *</translation>
     </message>
     <message>
         <source>Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Company</translation>
     </message>
     <message>
         <source>e-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>e-Mail</translation>
     </message>
     <message>
         <source>Senha *</source>
-        <translation type="unfinished"></translation>
+        <translation>Password *</translation>
     </message>
     <message>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Log out</translation>
     </message>
     <message>
         <source>Logar</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in</translation>
     </message>
     <message>
         <source>Esqueci a senha</source>
-        <translation type="unfinished"></translation>
+        <translation>I forgot the password</translation>
     </message>
     <message>
         <source>Não sou registrado</source>
-        <translation type="unfinished"></translation>
+        <translation>I am not registered</translation>
     </message>
     <message>
         <source>Editar meu perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit my profile</translation>
     </message>
     <message>
         <source>Errar 3x recuperar a senha</source>
-        <translation type="unfinished"></translation>
+        <translation>3 wrong tries: recover the password</translation>
     </message>
     <message>
         <source> Usuários </source>
-        <translation type="unfinished"></translation>
+        <translation> Users </translation>
     </message>
     <message>
         <source>Últimos usuários</source>
-        <translation type="unfinished"></translation>
+        <translation>Last users</translation>
     </message>
     <message>
         <source>Usuários registrados</source>
-        <translation type="unfinished"></translation>
+        <translation>Registered users</translation>
     </message>
     <message>
         <source>Os dados do usuário &quot;%1&quot; estão danificados no arquivo de usuários; não é possível entrar com ele. O problema foi registrado no log.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data of the user &quot;%1&quot; are damaged in the users file; this user cannot log in. The problem was written to the log.</translation>
     </message>
 </context>
 <context>
@@ -821,182 +821,182 @@
     <name>TfrmRSenha</name>
     <message>
         <source>Recuperação de Senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Password Recovery</translation>
     </message>
     <message>
         <source> Recuperação </source>
-        <translation type="unfinished"></translation>
+        <translation> Recovery </translation>
     </message>
     <message>
         <source>Nome de login *</source>
-        <translation type="unfinished"></translation>
+        <translation>Login name *</translation>
     </message>
     <message>
         <source>Resposta</source>
-        <translation type="unfinished"></translation>
+        <translation>Answer</translation>
     </message>
     <message>
         <source>Pergunta</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Senha *</source>
-        <translation type="unfinished"></translation>
+        <translation>Password *</translation>
     </message>
     <message>
         <source>Mostrar Senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Password</translation>
     </message>
     <message>
         <source>Recuperar</source>
-        <translation type="unfinished"></translation>
+        <translation>Recover</translation>
     </message>
     <message>
         <source> Resultados </source>
-        <translation type="unfinished"></translation>
+        <translation> Results </translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>Iniciando leitura.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading.</translation>
     </message>
     <message>
         <source>Conferência...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking...</translation>
     </message>
     <message>
         <source>Senha recuperada com sucesso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Password recovered.</translation>
     </message>
     <message>
         <source>Informações inválidas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid information.</translation>
     </message>
 </context>
 <context>
     <name>TfrmRegLogin</name>
     <message>
         <source>Registro de Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login Registration</translation>
     </message>
     <message>
         <source> Formulário de Registro de Login</source>
-        <translation type="unfinished"></translation>
+        <translation> Login Registration Form</translation>
     </message>
     <message>
         <source>Nome de login *</source>
-        <translation type="unfinished"></translation>
+        <translation>Login name *</translation>
     </message>
     <message>
         <source>Empresa *</source>
-        <translation type="unfinished"></translation>
+        <translation>Company *</translation>
     </message>
     <message>
         <source>e-Mail *</source>
-        <translation type="unfinished"></translation>
+        <translation>e-Mail *</translation>
     </message>
     <message>
         <source>Senha *</source>
-        <translation type="unfinished"></translation>
+        <translation>Password *</translation>
     </message>
     <message>
         <source>Repita a Senha *</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat the Password *</translation>
     </message>
     <message>
         <source>Pergunta Secreta *</source>
-        <translation type="unfinished"></translation>
+        <translation>Secret Question *</translation>
     </message>
     <message>
         <source>Resposta *</source>
-        <translation type="unfinished"></translation>
+        <translation>Answer *</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Register</translation>
     </message>
     <message>
         <source> Resultados </source>
-        <translation type="unfinished"></translation>
+        <translation> Results </translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>Este nome de usuário já está registrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>This user name is already registered.</translation>
     </message>
     <message>
         <source>Iniciando registro!</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting the registration!</translation>
     </message>
     <message>
         <source>Só o usuário logado pode editar o próprio perfil. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>Only the logged-in user can edit his own profile. Process aborted!</translation>
     </message>
     <message>
         <source>O arquivo de usuários não pôde ser lido; nada foi gravado. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The users file could not be read; nothing was written. Process aborted!</translation>
     </message>
     <message>
         <source>Já existe o usuário &quot;%1&quot;, que difere deste nome só em maiúsculas e minúsculas. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The user &quot;%1&quot; exists already; it differs from this name only in upper and lower case. Process aborted!</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo de usuários (%1). Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The users file could not be written (%1). Process aborted!</translation>
     </message>
     <message>
         <source>Processo de registro concluido com exito.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registration completed.</translation>
     </message>
     <message>
         <source>Nome não pode ser vazio. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The name cannot be empty. Process aborted!</translation>
     </message>
     <message>
         <source>Nome não pode conter &quot;@&quot;, &quot;.&quot;, &quot;/&quot; ou &quot;\&quot;, nem começar ou terminar com espaço. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The name cannot contain &quot;@&quot;, &quot;.&quot;, &quot;/&quot; or &quot;\&quot;, nor begin or end with a blank. Process aborted!</translation>
     </message>
     <message>
         <source>O nome &quot;None&quot; é reservado pelo sistema. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The name &quot;None&quot; is reserved by the system. Process aborted!</translation>
     </message>
     <message>
         <source>Empresa não pode ser vazia. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The company cannot be empty. Process aborted!</translation>
     </message>
     <message>
         <source>Email não pode ser vazio. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The e-mail cannot be empty. Process aborted!</translation>
     </message>
     <message>
         <source>Senha não pode ser vazia. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The password cannot be empty. Process aborted!</translation>
     </message>
     <message>
         <source>Senha de conferência não é igual a senha digitada. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The repeated password differs from the password. Process aborted!</translation>
     </message>
     <message>
         <source>A senha contém caracteres que não podem ser guardados. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The password holds characters that cannot be stored. Process aborted!</translation>
     </message>
     <message>
         <source>Não foi selecionada nenhuma pergunta. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>No question was chosen. Process aborted!</translation>
     </message>
     <message>
         <source>Resposta não pode ser vazia! Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The answer cannot be empty! Process aborted!</translation>
     </message>
     <message>
         <source>A resposta contém caracteres que não podem ser guardados. Processo abortado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The answer holds characters that cannot be stored. Process aborted!</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -128,6 +129,34 @@ private slots:
             QCOMPARE(TAccountsFixture::Items(frmLogin->cxLstBoxListaUltimosUsrs),
                      QStringList{QStringLiteral("Rosa Lima")});
         }
+    }
+
+    void languageSwitchTranslatesTheWindowsAtOnce()
+    {
+        TTempAppFolder app;
+        TScriptedDialogs dialogs;
+        const QString qm = QStringLiteral(QUORVEL_BIN_DIR "/Langs/Quorvel/en-us.qm");
+        if (!QFile::exists(qm))
+            QSKIP("en-us.qm is not built");
+        QDir().mkpath(app.File(QStringLiteral("Langs/Quorvel")));
+        QVERIFY(QFile::copy(qm, app.File(QStringLiteral("Langs/Quorvel/en-us.qm"))));
+        QVERIFY(WriteTextFile(app.File(QStringLiteral("BasicConfig.ini")),
+                              {QStringLiteral("[BasicConfig]"), QStringLiteral("DocPath=") + app.File(QStringLiteral("d"))}));
+        TfrmPrincipalQuorvel main;
+        main.LeftBar()->Docar(QStringLiteral("Registro de usuário"), QStringLiteral("Registro"));
+        QCOMPARE(frmApresenta2->btnProjetos->text(), QStringLiteral("Projetos"));
+        frmApresenta2->cbbLanguage->setCurrentIndex(1);
+        QTRY_COMPARE(frmApresenta2->btnProjetos->text(), QStringLiteral("Projects"));
+        QCOMPARE(frmApresenta2->jvLblElogio->text(), QStringLiteral("Excellent"));
+        QCOMPARE(frmApresenta2->cbbLanguage->itemText(1), QStringLiteral("English"));
+        QCOMPARE(frmLogin->btnLogar->text(), QStringLiteral("Log in"));
+        QCOMPARE(frmRegLogin->btnRegistrar->text(), QStringLiteral("Register"));
+        QCOMPARE(frmRegLogin->chkLstPerguntas->item(0)->text(), QStringLiteral("Favourite film"));
+        // The question stored stays the Portuguese text whatever the language shown.
+        QCOMPARE(frmRegLogin->chkLstPerguntas->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Filme predileto"));
+        frmApresenta2->cbbLanguage->setCurrentIndex(0);
+        QTRY_COMPARE(frmApresenta2->btnProjetos->text(), QStringLiteral("Projetos"));
+        QCOMPARE(frmLogin->btnLogar->text(), QStringLiteral("Logar"));
     }
 
     void projetosOpensTheWorkspaceOnceWhenItExists()
