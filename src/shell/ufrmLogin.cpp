@@ -21,6 +21,19 @@
 
 QPointer<TfrmLogin> frmLogin;
 
+void SetUpAccountPane(QWidget *aPane, int aHeight)
+{
+    aPane->setAutoFillBackground(true);
+    QPalette pal = aPane->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    aPane->setPalette(pal);
+    QFont tahoma = aPane->font();
+    tahoma.setFamilies({QStringLiteral("Tahoma"), tahoma.family()});
+    aPane->setFont(tahoma);
+    aPane->setMinimumWidth(200);
+    aPane->resize(215, aHeight);
+}
+
 namespace {
 const QString kTabLogin = QStringLiteral("Login");
 const QString kTabRegistro = QStringLiteral("Registro de usuário");
@@ -85,15 +98,7 @@ using namespace AccountWindows;
 TfrmLogin::TfrmLogin(QWidget *aOwner) : QWidget(aOwner)
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont tahoma = font();
-    tahoma.setFamilies({QStringLiteral("Tahoma"), tahoma.family()});
-    setFont(tahoma);
-    setMinimumWidth(200);
-    resize(215, 580);
+    SetUpAccountPane(this, 580);
 
     gbLogon = new QGroupBox(this);
     gbLogon->setObjectName(QStringLiteral("gbLogon"));

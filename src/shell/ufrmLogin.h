@@ -100,3 +100,6 @@ private:
 };
 
 extern QPointer<TfrmLogin> frmLogin;
+
+// The look shared by the account panes of the side bar: white background, Tahoma, side-bar width.
+void SetUpAccountPane(QWidget *aPane, int aHeight);

@@ -21,15 +21,7 @@ QPointer<TfrmRSenha> frmRSenha;
 TfrmRSenha::TfrmRSenha(QWidget *aOwner) : QWidget(aOwner)
 {
     setObjectName(QStringLiteral("frmRSenha"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont tahoma = font();
-    tahoma.setFamilies({QStringLiteral("Tahoma"), tahoma.family()});
-    setFont(tahoma);
-    setMinimumWidth(200);
-    resize(215, 560);
+    SetUpAccountPane(this, 560);
 
     gbRecuperacao = new QGroupBox(this);
     gbRecuperacao->setObjectName(QStringLiteral("gbRecuperacao"));

@@ -89,15 +89,7 @@ void AddResultLine(QTextEdit *aBox, QStringList &aLines, const QString &aLine)
 TfrmRegLogin::TfrmRegLogin(QWidget *aOwner) : QWidget(aOwner)
 {
     setObjectName(QStringLiteral("frmRegLogin"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont tahoma = font();
-    tahoma.setFamilies({QStringLiteral("Tahoma"), tahoma.family()});
-    setFont(tahoma);
-    setMinimumWidth(200);
-    resize(215, 600);
+    SetUpAccountPane(this, 600);
 
     gbRegistro = new QGroupBox(this);
     gbRegistro->setObjectName(QStringLiteral("gbRegistro"));
