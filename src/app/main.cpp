@@ -1,4 +1,4 @@
-#include "uQuorvelApp.h"
+#include "shell/uQuorvelApp.h"
 
 int main(int argc, char **argv)
 {

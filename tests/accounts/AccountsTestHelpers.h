@@ -15,11 +15,11 @@
 
 #include "TestSupport.h"
 #include "common/Util.h"
-#include "uFrmPrincipal.h"
-#include "ufrmLeftBar.h"
-#include "ufrmLogin.h"
-#include "ufrmRSenha.h"
-#include "ufrmRegLogin.h"
+#include "shell/uFrmPrincipal.h"
+#include "shell/ufrmLeftBar.h"
+#include "shell/ufrmLogin.h"
+#include "shell/ufrmRSenha.h"
+#include "shell/ufrmRegLogin.h"
 
 struct TAccountsFixture
 {

@@ -7,7 +7,7 @@
 
 #include "AccountsTestHelpers.h"
 #include "common/uTextFile.h"
-#include "uLogins.h"
+#include "shell/uLogins.h"
 
 class TestAccountWindows : public QObject
 {

@@ -11,10 +11,10 @@
 #include "AccountsTestHelpers.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
-#include "ufrmApresentaQuorvel.h"
-#include "ufrmBasic.h"
-#include "ufrmBasicConfig.h"
-#include "ufrmPrincipalQuorvel.h"
+#include "shell/ufrmApresentaQuorvel.h"
+#include "shell/ufrmBasic.h"
+#include "shell/ufrmBasicConfig.h"
+#include "shell/ufrmPrincipalQuorvel.h"
 
 class TestAccountsStartup : public QObject
 {

@@ -5,7 +5,7 @@
 
 #include "AccountsTestHelpers.h"
 #include "common/uTextFile.h"
-#include "uLogins.h"
+#include "shell/uLogins.h"
 
 class TestLogins : public QObject
 {

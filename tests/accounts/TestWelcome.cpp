@@ -15,9 +15,9 @@
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
-#include "uFrmPrincipal.h"
-#include "uFrmSobre.h"
-#include "ufrmApresentaQuorvel.h"
+#include "shell/uFrmPrincipal.h"
+#include "shell/uFrmSobre.h"
+#include "shell/ufrmApresentaQuorvel.h"
 
 class TestWelcome : public QObject
 {

@@ -1,7 +1,7 @@
 #include <QSet>
 #include <QtTest>
 
-#include "UMySort.h"
+#include "playback/UMySort.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "TestSupport.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
-#include "ufrmAlertas.h"
+#include "shell/ufrmAlertas.h"
 
 class TestAlertas : public QObject
 {

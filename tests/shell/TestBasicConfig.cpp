@@ -12,8 +12,8 @@
 #include "TestSupport.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
-#include "uFrmPrincipal.h"
-#include "ufrmBasicConfig.h"
+#include "shell/uFrmPrincipal.h"
+#include "shell/ufrmBasicConfig.h"
 
 class TestBasicConfig : public QObject
 {

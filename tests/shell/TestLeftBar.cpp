@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "uShellRegistry.h"
-#include "ufrmBasicConfig.h"
-#include "ufrmLeftBar.h"
+#include "shell/uShellRegistry.h"
+#include "shell/ufrmBasicConfig.h"
+#include "shell/ufrmLeftBar.h"
 
 class TestLeftBar : public QObject
 {

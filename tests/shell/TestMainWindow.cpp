@@ -22,13 +22,13 @@
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
-#include "uEnterAsTab.h"
-#include "uFrmPrincipal.h"
-#include "uShellRegistry.h"
-#include "ufrmAlertas.h"
-#include "ufrmBasicConfig.h"
-#include "ufrmLeftBar.h"
-#include "ufrmPrincipalQuorvel.h"
+#include "shell/uEnterAsTab.h"
+#include "shell/uFrmPrincipal.h"
+#include "shell/uShellRegistry.h"
+#include "shell/ufrmAlertas.h"
+#include "shell/ufrmBasicConfig.h"
+#include "shell/ufrmLeftBar.h"
+#include "shell/ufrmPrincipalQuorvel.h"
 
 class TestMainWindow : public QObject
 {

@@ -11,7 +11,7 @@
 #include "common/uTextFile.h"
 #include "platform/uSingleInstance.h"
 #include "platform/uTermSignals.h"
-#include "uQuorvelApp.h"
+#include "shell/uQuorvelApp.h"
 
 namespace {
 // An object whose event handler fails the way a conversion in a window would.

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "TestSupport.h"
-#include "uFrmPrincipalSessions.h"
-#include "ufrmBasic.h"
+#include "shell/uFrmPrincipalSessions.h"
+#include "shell/ufrmBasic.h"
 
 class TestWinSessions : public QObject
 {
