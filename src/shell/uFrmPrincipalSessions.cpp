@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "common/uDialogService.h"
-#include "ufrmBasic.h"
+#include "widgets/ufrmBasic.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ufrmBasic.h"
+#include "widgets/ufrmBasic.h"
 
 class QDoubleSpinBox;
 class QLabel;

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "ufrmBasic.h"
+#include "widgets/ufrmBasic.h"
 
 class QComboBox;
 class QGroupBox;

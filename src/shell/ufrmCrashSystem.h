@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "platform/uMailSMTP.h"
-#include "ufrmBaseDLG.h"
+#include "widgets/ufrmBaseDLG.h"
 
 class QPushButton;
 class TfrmCrashConfig;

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "uThreadInternet.h"
-#include "ufrmBasic.h"
+#include "widgets/ufrmBasic.h"
 
 class QTimer;
 class TMyIniFile;

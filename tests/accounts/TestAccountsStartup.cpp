@@ -12,7 +12,7 @@
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
 #include "shell/ufrmApresentaQuorvel.h"
-#include "shell/ufrmBasic.h"
+#include "widgets/ufrmBasic.h"
 #include "shell/ufrmBasicConfig.h"
 #include "shell/ufrmPrincipalQuorvel.h"
 

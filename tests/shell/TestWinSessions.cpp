@@ -10,7 +10,7 @@
 
 #include "TestSupport.h"
 #include "shell/uFrmPrincipalSessions.h"
-#include "shell/ufrmBasic.h"
+#include "widgets/ufrmBasic.h"
 
 class TestWinSessions : public QObject
 {
