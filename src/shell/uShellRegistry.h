@@ -65,6 +65,15 @@ struct TShellRegistry
     // (the main window then adds its button "Apresentação"). Empty: no welcome screen.
     std::function<QWidget *(TfrmPrincipalQuorvel *aMain)> WelcomeWindow;
 
+    // The windows the welcome screen opens that later areas provide; an empty entry means the
+    // window is not part of this build.
+    // The project workspace "Projetos": creates it (owned by aOwner) / the existing one or null.
+    std::function<QWidget *(QWidget *aOwner)> CreateWorkspace;
+    std::function<QWidget *()> Workspace;
+    // The project-creation tutorial's first window: frees an existing one, creates it anew
+    // (owned by aOwner) and returns it unshown.
+    std::function<QWidget *(QWidget *aOwner)> CreateTutorial;
+
     // The registry of the program, filled once on first use from uShellPlugins.cpp.
     static TShellRegistry &Instance();
 };

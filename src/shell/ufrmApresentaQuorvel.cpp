@@ -54,12 +54,6 @@ TfrmPrincipalQuorvel *MainQuorvel()
 }
 } // namespace
 
-TWelcomeTargets &TWelcomeTargets::Instance()
-{
-    static TWelcomeTargets targets;
-    return targets;
-}
-
 // ---------------------------------------------------------------------------------------------
 // TfrmApresenta
 
@@ -322,7 +316,7 @@ void TfrmApresenta2::Projetos()
         ShowMessage(tr("Logar no sistema"));
         return;
     }
-    const TWelcomeTargets &targets = TWelcomeTargets::Instance();
+    const TShellRegistry &targets = TShellRegistry::Instance();
     TfrmPrincipal *main = frmPrincipal;
     if (!targets.CreateWorkspace || !main) {
         ShowMessage(tr("A área de trabalho de projetos ainda não está disponível nesta versão do programa."));
@@ -352,7 +346,7 @@ void TfrmApresenta2::ComoCriar()
         ShowMessage(tr("Logar no sistema antes de clicar aqui. Obrigado!"));
         return;
     }
-    const TWelcomeTargets &targets = TWelcomeTargets::Instance();
+    const TShellRegistry &targets = TShellRegistry::Instance();
     if (!targets.CreateTutorial) {
         ShowMessage(tr("O tutorial de criação de projetos ainda não está disponível nesta versão do programa."));
         return;

@@ -26,20 +26,6 @@ protected:
     void RetranslateUi() override;
 };
 
-// The windows the welcome screen opens that other areas of the program provide. Each area sets
-// its entry when it registers; an empty entry means the window is not part of this build.
-struct TWelcomeTargets
-{
-    // The project workspace "Projetos": creates it (owned by aOwner) / the existing one or null.
-    std::function<QWidget *(QWidget *aOwner)> CreateWorkspace;
-    std::function<QWidget *()> Workspace;
-    // The project-creation tutorial's first window: frees an existing one, creates it anew
-    // (owned by aOwner) and returns it unshown.
-    std::function<QWidget *(QWidget *aOwner)> CreateTutorial;
-
-    static TWelcomeTargets &Instance();
-};
-
 // The product's welcome screen: the entry to the workspace, the tutorial, the control panel and
 // the about box; the language choice; the rating with the donation button.
 class TfrmApresenta2 : public TfrmApresenta

@@ -11,6 +11,7 @@
 #include "AccountsTestHelpers.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
+#include "shell/uShellRegistry.h"
 #include "shell/ufrmApresentaQuorvel.h"
 #include "widgets/ufrmBasic.h"
 #include "shell/ufrmBasicConfig.h"
@@ -167,12 +168,12 @@ private slots:
                               {QStringLiteral("[BasicConfig]"), QStringLiteral("DocPath=") + app.File(QStringLiteral("d"))}));
         QPointer<QWidget> workspace;
         int created = 0;
-        TWelcomeTargets::Instance().CreateWorkspace = [&](QWidget *aOwner) -> QWidget * {
+        TShellRegistry::Instance().CreateWorkspace = [&](QWidget *aOwner) -> QWidget * {
             ++created;
             workspace = new TfrmBasic(aOwner);
             return workspace;
         };
-        TWelcomeTargets::Instance().Workspace = [&]() -> QWidget * { return workspace; };
+        TShellRegistry::Instance().Workspace = [&]() -> QWidget * { return workspace; };
         {
             TfrmPrincipalQuorvel main;
             main.show();
@@ -191,8 +192,8 @@ private slots:
             QVERIFY(dialogs.Shown.isEmpty());
             IsLogged() = false;
         }
-        TWelcomeTargets::Instance().CreateWorkspace = nullptr;
-        TWelcomeTargets::Instance().Workspace = nullptr;
+        TShellRegistry::Instance().CreateWorkspace = nullptr;
+        TShellRegistry::Instance().Workspace = nullptr;
     }
 };
 

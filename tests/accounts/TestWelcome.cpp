@@ -17,6 +17,7 @@
 #include "common/uTextFile.h"
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSobre.h"
+#include "shell/uShellRegistry.h"
 #include "shell/ufrmApresentaQuorvel.h"
 
 class TestWelcome : public QObject
@@ -186,7 +187,7 @@ private slots:
         IsLogged() = true;
         int created = 0;
         QPointer<QWidget> last;
-        TWelcomeTargets::Instance().CreateTutorial = [&](QWidget *aOwner) -> QWidget * {
+        TShellRegistry::Instance().CreateTutorial = [&](QWidget *aOwner) -> QWidget * {
             delete last.data();
             ++created;
             last = new QWidget(aOwner, Qt::Window);
@@ -194,7 +195,7 @@ private slots:
         };
         w.lnkComoCriar->click();
         w.lnkComoCriar->click();
-        TWelcomeTargets::Instance().CreateTutorial = nullptr;
+        TShellRegistry::Instance().CreateTutorial = nullptr;
         QCOMPARE(created, 2);
         QVERIFY(last && last->isVisible());
         QVERIFY(dialogs.Shown.isEmpty());
