@@ -2,6 +2,7 @@
 // the workspace pages each step brings to the front, and the welcome screen's entry.
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
