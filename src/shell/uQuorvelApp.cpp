@@ -128,7 +128,7 @@ int RunQuorvel(int argc, char **argv)
     } else {
         SetAppFolder(DefaultAppFolder());
     }
-    SetAppTitle(QStringLiteral("Quorvel Projects"));
+    SetAppTitle(QStringLiteral(QUORVEL_PRODUCT));
     RunPendingUpdateAtStart(argc, argv);
 
     // A termination signal closes the program through its close sequence; one that arrives while
@@ -152,6 +152,9 @@ int RunQuorvel(int argc, char **argv)
     });
     auto *window = new TfrmPrincipalQuorvel;
     built = window;
+    // The start-up sequence runs on the finished window; a termination signal that comes while
+    // it waits (the crash dialog is modal) closes the dialog and ends the program here.
+    window->Start();
     if (terminate) {
         window->close();
         delete window;
