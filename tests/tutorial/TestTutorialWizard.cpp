@@ -318,6 +318,28 @@ private slots:
         QCOMPARE(w.iPaginas()->iNivel(), 1);
     }
 
+    // Pictures of the tour as a user sees it (saved into QUORVEL_SCREENSHOT_DIR when it is set).
+    void screenshots()
+    {
+        TTempAppFolder app;
+        CopyRichFiles(app);
+        TfrmWizardProjetoCreate w;
+        w.resize(720, 540);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString dir = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR");
+        const QImage home = w.grab().toImage();
+        QVERIFY(!home.isNull());
+        for (int i = 0; i < 3; ++i)
+            w.btnAvancar->click();
+        const QImage marks = w.grab().toImage();
+        QVERIFY(marks != home);
+        if (!dir.isEmpty()) {
+            QVERIFY(home.save(dir + QStringLiteral("/tutorial-home.png")));
+            QVERIFY(marks.save(dir + QStringLiteral("/tutorial-marks.png")));
+        }
+    }
+
     void welcomeScreenStartsANewTourEachTime()
     {
         TTempAppFolder app;

@@ -461,6 +461,8 @@ private slots:
             QVERIFY(!w.btnProximo->isEnabled()); // the license is not accepted yet
             w.rbAceito->setChecked(true);
             QVERIFY(w.btnProximo->isEnabled());
+            if (!qEnvironmentVariableIsEmpty("QUORVEL_SCREENSHOT_DIR"))
+                QVERIFY(w.grab().save(qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR") + QStringLiteral("/update-wizard.png")));
             w.btnProximo->click();
             QTRY_COMPARE_WITH_TIMEOUT(w.pgcUpdate->currentIndex(), 3, 30000);
             QVERIFY(w.lblResultado->text().startsWith(QStringLiteral("Atualização concluída...")));
