@@ -312,6 +312,9 @@ TfrmWizardProjetoCreate::TfrmWizardProjetoCreate(QWidget *aOwner) : TfrmWizard(a
 
 TfrmWizardProjetoCreate::~TfrmWizardProjetoCreate()
 {
+    // Freed while shown (the program ends): the position is kept as on a close.
+    if (isVisible())
+        SavePosition();
     delete FIni;
 }
 
