@@ -86,6 +86,17 @@ private slots:
         QVERIFY(!r.Html.contains(QStringLiteral("font-weight:700;\">plain")));
     }
 
+    void bulletsAndSpacing()
+    {
+        const TRtfResult r = ReadRtf("{\\rtf1{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}{\\f1\\fnil\\fcharset2 Symbol;}}"
+                                     "\\pard{\\pntext\\f1\\'b7\\tab}\\fi-360\\li720\\sa200 item\\par"
+                                     "\\pard\\f0 x\\'b7y\\tab z\\par}");
+        QCOMPARE(r.PlainText, QStringLiteral("\u2022 item\nx\u00b7y\tz"));
+        QVERIFY(r.Html.contains(QStringLiteral("margin-bottom:10pt;margin-left:36pt;text-indent:-18pt;")));
+        // After \\pard the next paragraph has no spacing or indent.
+        QVERIFY(r.Html.contains(QStringLiteral("margin-top:0pt;margin-bottom:0pt;margin-left:0pt;text-indent:0pt;")));
+    }
+
     void hyperlinks()
     {
         const TRtfResult r = ReadRtf(

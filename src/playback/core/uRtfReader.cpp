@@ -17,7 +17,7 @@ struct TCharFmt
     bool operator==(const TCharFmt &) const = default;
 };
 
-enum TDest { dText, dSkip, dColorTbl, dFldInst };
+enum TDest { dText, dSkip, dColorTbl, dFldInst, dFontTbl };
 
 struct TGroup
 {
@@ -25,6 +25,12 @@ struct TGroup
     TDest Dest = dText;
     int Uc = 1;              // fallback characters after each "\u"
     QString Align;           // "", "center", "right", "justify"
+    int SpaceBefore = 0;     // twips
+    int SpaceAfter = 0;
+    int LeftIndent = 0;
+    int FirstIndent = 0;
+    int Font = 0;
+    bool Bullet = false;     // inside the text of a list bullet ("\pntext", "\listtext")
     QString Link;            // inside the result of a HYPERLINK field
     int Field = -1;          // index of the field this group belongs to
 };
@@ -75,6 +81,7 @@ private:
     void EndParagraph();
     void LineBreak();
     QString RunStyle(const TCharFmt &aFmt) const;
+    QString ParaStyle() const;
     bool SkipFallback();
 
     const QByteArray &FData;
@@ -90,7 +97,7 @@ private:
     TCharFmt FRunFmt;
     QString FRunLink;
     QString FPara;             // HTML of the paragraph being built
-    QString FParaAlign;
+    QList<int> FSymbolFonts;   // fonts with the symbol character set
     QString FPlainPara;
     QString FHtml;
     QStringList FPlain;
@@ -110,6 +117,16 @@ QString TRtfParser::RunStyle(const TCharFmt &aFmt) const
     if (aFmt.Color > 0 && aFmt.Color < FColors.size() && !FColors.at(aFmt.Color).isEmpty())
         style += QStringLiteral("color:%1;").arg(FColors.at(aFmt.Color));
     return style;
+}
+
+QString TRtfParser::ParaStyle() const
+{
+    // Twips to points: 20 twips make one point.
+    return QStringLiteral("margin-top:%1pt;margin-bottom:%2pt;margin-left:%3pt;text-indent:%4pt;")
+        .arg(FState.SpaceBefore / 20.0)
+        .arg(FState.SpaceAfter / 20.0)
+        .arg(qMax(0, FState.LeftIndent) / 20.0)
+        .arg(FState.FirstIndent / 20.0);
 }
 
 void TRtfParser::FlushRun()
@@ -132,10 +149,7 @@ void TRtfParser::AddText(const QString &aText)
     }
     if (FState.Dest != dText)
         return;
-    if (!FParaOpen) {
-        FParaOpen = true;
-        FParaAlign = FState.Align;
-    }
+    FParaOpen = true;
     if (FRunText.isEmpty() || !(FRunFmt == FState.Fmt) || FRunLink != FState.Link) {
         FlushRun();
         FRunFmt = FState.Fmt;
@@ -147,6 +161,11 @@ void TRtfParser::AddText(const QString &aText)
 
 void TRtfParser::AddByte(char aByte)
 {
+    // In a symbol font 0xB7 is the bullet.
+    if (uchar(aByte) == 0xB7 && FSymbolFonts.contains(FState.Font)) {
+        AddText(QString(QChar(0x2022)));
+        return;
+    }
     AddText(FDecoder.decode(QByteArray(1, aByte)));
 }
 
@@ -165,12 +184,14 @@ void TRtfParser::EndParagraph()
     if (FState.Dest != dText)
         return;
     FlushRun();
-    const QString align = FParaOpen ? FParaAlign : FState.Align;
+    // Paragraph properties are those in effect at the paragraph's end, as RTF defines them.
+    const QString align = FState.Align;
+    const QString paraStyle = ParaStyle();
     QString body = FPara;
     if (body.isEmpty()) // an empty line keeps the height of the current font
         body = QStringLiteral("<span style=\"%1\">&nbsp;</span>").arg(RunStyle(FState.Fmt));
-    FHtml += QStringLiteral("<p style=\"margin-top:0;margin-bottom:0;white-space:pre-wrap;\"%1>%2</p>")
-                 .arg(align.isEmpty() ? QString() : QStringLiteral(" align=\"%1\"").arg(align), body);
+    FHtml += QStringLiteral("<p style=\"%1white-space:pre-wrap;\"%2>%3</p>")
+                 .arg(paraStyle, align.isEmpty() ? QString() : QStringLiteral(" align=\"%1\"").arg(align), body);
     FPlain << FPlainPara;
     FPara.clear();
     FPlainPara.clear();
@@ -245,6 +266,23 @@ void TRtfParser::ControlWord(const QString &aWord, bool aHasParam, int aParam)
         }
         return;
     }
+    if (aWord == QLatin1String("fonttbl")) {
+        FState.Dest = dFontTbl;
+        return;
+    }
+    if (FState.Dest == dFontTbl) {
+        if (aWord == QLatin1String("f"))
+            FState.Font = aParam;
+        else if (aWord == QLatin1String("fcharset") && aParam == 2 && !FSymbolFonts.contains(FState.Font))
+            FSymbolFonts << FState.Font;
+        else if (ignorable || IsSkippedDestination(aWord))
+            FState.Dest = dSkip;
+        return;
+    }
+    if (aWord == QLatin1String("pntext") || aWord == QLatin1String("listtext")) {
+        FState.Bullet = true;
+        return;
+    }
     if (IsSkippedDestination(aWord) || ignorable) {
         FState.Dest = dSkip;
         return;
@@ -290,8 +328,14 @@ void TRtfParser::ControlWord(const QString &aWord, bool aHasParam, int aParam)
     }
     if (aWord == QLatin1String("pard")) {
         FState.Align.clear();
+        FState.SpaceBefore = FState.SpaceAfter = FState.LeftIndent = FState.FirstIndent = 0;
         return;
     }
+    if (aWord == QLatin1String("sb")) { FState.SpaceBefore = qBound(0, aParam, 2000); return; }
+    if (aWord == QLatin1String("sa")) { FState.SpaceAfter = qBound(0, aParam, 2000); return; }
+    if (aWord == QLatin1String("li")) { FState.LeftIndent = qBound(-20000, aParam, 20000); return; }
+    if (aWord == QLatin1String("fi")) { FState.FirstIndent = qBound(-20000, aParam, 20000); return; }
+    if (aWord == QLatin1String("f")) { FState.Font = aParam; return; }
     if (aWord == QLatin1String("ql")) { FState.Align.clear(); return; }
     if (aWord == QLatin1String("qc")) { FState.Align = QStringLiteral("center"); return; }
     if (aWord == QLatin1String("qr")) { FState.Align = QStringLiteral("right"); return; }
@@ -319,6 +363,10 @@ void TRtfParser::ControlWord(const QString &aWord, bool aHasParam, int aParam)
         {QStringLiteral("emspace"), 0x2003},    {QStringLiteral("enspace"), 0x2002},
         {QStringLiteral("cell"), u'\t'},
     };
+    if (aWord == QLatin1String("tab") && FState.Bullet) {
+        AddText(QStringLiteral(" "));
+        return;
+    }
     for (const auto &symbol : symbols)
         if (aWord == symbol.first) {
             AddText(QString(QChar(symbol.second)));
