@@ -11,9 +11,9 @@ QUORVEL_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
-  libcurl4-openssl-dev libpulse-dev libxcb1-dev libxcb-keysyms1-dev libbenchmark-dev
+  libcurl4-openssl-dev libssl-dev libpulse-dev libxcb1-dev libxcb-keysyms1-dev libbenchmark-dev
   # tests: X server, sound server, mail server, tools that make and check fixtures
-  xvfb xauth x11-xkb-utils xdotool pulseaudio python3 python3-aiosmtpd imagemagick ffmpeg
+  xvfb xauth x11-xkb-utils xdotool pulseaudio python3 python3-aiosmtpd python3-pyftpdlib openssl imagemagick ffmpeg
 )
 
 quorvel_install_packages() {

@@ -1,5 +1,7 @@
 #include "uFrmSobre.h"
 
+#include "uShellRegistry.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QPainter>
@@ -174,6 +176,7 @@ std::function<void(TFrmSobre1 *)> &TFrmSobre1::UpdateHandler()
 
 TFrmSobre1::TFrmSobre1(QWidget *aOwner) : TFrmSobre(aOwner)
 {
+    TShellRegistry::Instance(); // the areas (the updater among them) are registered on first use
     setObjectName(QStringLiteral("FrmSobre1"));
     mmoSobre = new QTextBrowser(tsSobre);
     mmoSobre->setObjectName(QStringLiteral("mmoSobre"));

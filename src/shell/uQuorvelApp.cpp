@@ -6,11 +6,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QPointer>
+#include <QTimer>
 
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
 #include "platform/uDesktopShell.h"
+#include "platform/uProgramUpdate.h"
 #include "platform/uSingleInstance.h"
 #include "platform/uTermSignals.h"
 #include "ufrmPrincipalQuorvel.h"
@@ -104,6 +106,7 @@ int RunQuorvel(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     InstallDialogs();
 
+    WaitForUpdatedProcess(argc, argv);
     TSingleInstance instance(QStringLiteral("QuorvelIniciado"));
     if (!instance.TryLock()) {
         if (instance.HeldElsewhere()) {
@@ -126,6 +129,7 @@ int RunQuorvel(int argc, char **argv)
         SetAppFolder(DefaultAppFolder());
     }
     SetAppTitle(QStringLiteral(QUORVEL_PRODUCT));
+    RunPendingUpdateAtStart(argc, argv);
 
     // A termination signal closes the program through its close sequence; one that arrives while
     // the window is still being built (a dialog of the start-up open) closes it once it exists.
@@ -158,6 +162,7 @@ int RunQuorvel(int argc, char **argv)
     }
     window->show();
     ShellTrace(QStringLiteral("main window shown"));
+    QTimer::singleShot(0, &app, [] { ConfirmUpdatedStart(); });
     const int code = app.exec();
     delete window;
     return code;

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "TestSupport.h"
+#include "uModalDialog.h"
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
@@ -173,8 +174,11 @@ private slots:
         TScriptedDialogs dialogs;
         TfrmApresenta2 w;
         IsLogged() = true;
+        const auto tutorial = TShellRegistry::Instance().CreateTutorial;
+        TShellRegistry::Instance().CreateTutorial = nullptr;
         w.btnProjetos->click();
         w.lnkComoCriar->click();
+        TShellRegistry::Instance().CreateTutorial = tutorial;
         QCOMPARE(dialogs.Shown.size(), 2);
         QVERIFY(dialogs.Shown.at(0).Text.contains(QStringLiteral("área de trabalho de projetos")));
         QVERIFY(dialogs.Shown.at(1).Text.contains(QStringLiteral("tutorial")));
@@ -188,6 +192,7 @@ private slots:
         IsLogged() = true;
         int created = 0;
         QPointer<QWidget> last;
+        const auto tutorial = TShellRegistry::Instance().CreateTutorial;
         TShellRegistry::Instance().CreateTutorial = [&](QWidget *aOwner) -> QWidget * {
             delete last.data();
             ++created;
@@ -196,7 +201,7 @@ private slots:
         };
         w.lnkComoCriar->click();
         w.lnkComoCriar->click();
-        TShellRegistry::Instance().CreateTutorial = nullptr;
+        TShellRegistry::Instance().CreateTutorial = tutorial;
         QCOMPARE(created, 2);
         QVERIFY(last && last->isVisible());
         QVERIFY(dialogs.Shown.isEmpty());
@@ -226,7 +231,7 @@ private slots:
         QCOMPARE(version, GetVersionValue(QStringLiteral("FileVersion"), VersionTable));
         QCOMPARE(project, QStringLiteral("Quorvel Projects"));
         QVERIFY(checked);
-        QVERIFY(!updateEnabled);
+        QVERIFY(updateEnabled); // the updater is part of this build
         QVERIFY(text.contains(QStringLiteral("ATENÇÃO!")));
         QVERIFY(text.contains(QStringLiteral("O processo de atualização deste software interrompe a execução atual, "
                                              "então é normal o sistema de crash ser acionado após a atualização.")));
