@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -12,12 +14,13 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
-
+#include <QTimer>
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
@@ -312,7 +315,7 @@ private slots:
         auto *second = new QLineEdit(&window);
         layout->addWidget(first);
         layout->addWidget(second);
-        TEnterAsTab enter;
+        TEnterAsTab enter(&window);
         qApp->installEventFilter(&enter);
         window.show();
         QApplication::setActiveWindow(&window);
@@ -322,10 +325,61 @@ private slots:
         QVERIFY(second->hasFocus());
         QTest::keyClick(second, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
         QVERIFY(first->hasFocus());
+        // A separate dialog keeps Enter for its default button.
+        QDialog dialog;
+        auto *dialogLayout = new QVBoxLayout(&dialog);
+        auto *edit = new QLineEdit(&dialog);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        dialogLayout->addWidget(edit);
+        dialogLayout->addWidget(ok);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         enter.SetEnabled(false);
+        QApplication::setActiveWindow(&window);
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
         QTest::keyClick(first, Qt::Key_Return);
         QVERIFY(first->hasFocus());
         qApp->removeEventFilter(&enter);
+    }
+
+    void sideBarStaysWhileTypingAndComesBackAtTheLeftEdge()
+    {
+        TTempAppFolder app;
+        TScriptedDialogs dialogs;
+        TfrmPrincipalQuorvel main;
+        main.setGeometry(100, 100, 1000, 700);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        TDockPanel *utils = main.DockPanelUtils;
+        QVERIFY(utils->AutoHide());
+        utils->Reveal();
+        QVERIFY(utils->isVisible());
+        auto *autoHide = utils->findChild<QTimer *>(QStringLiteral("tmrAutoHide"));
+        QVERIFY(autoHide);
+        // The pointer is away, but a box of the panel has the keyboard focus: the panel stays.
+        QCursor::setPos(main.mapToGlobal(QPoint(900, 600)));
+        auto *box = utils->findChild<QLineEdit *>();
+        QVERIFY(box);
+        QApplication::setActiveWindow(&main);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QSignalSpy fired(autoHide, &QTimer::timeout);
+        autoHide->start();
+        QVERIFY(fired.wait(5000));
+        QVERIFY(utils->isVisible());
+        // Focus elsewhere: it hides.
+        main.SessionBar->setFocus();
+        QTRY_VERIFY(!utils->isVisible());
+        // The pointer moves to the left edge inside the window: the panel comes back.
+        QCursor::setPos(main.mapToGlobal(QPoint(10, main.height() / 2)));
+        QTRY_VERIFY(utils->isVisible());
     }
 };
 
