@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -246,13 +248,22 @@ private slots:
         QCOMPARE(frmAlertas->Header(), QStringLiteral("Brivo System BR - Alert system settings"));
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().intersects(QRect(main.pos(), main.size())));
         // Back to Portuguese at once.
+        // Numbers and Qt's own texts follow the language too.
+        auto *days = new QDoubleSpinBox(&main);
+        days->setDecimals(1);
+        days->setValue(7);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &main);
         main.setiLangIndex(0);
         main.SetLanguages();
         QCOMPARE(main.btnOpenedWindows->text(), QStringLiteral("Janelas Abertas"));
         QCOMPARE(frmBasicConfig->btnAceitar->text(), QStringLiteral("Aceitar"));
+        QCOMPARE(days->text(), QStringLiteral("7,0"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
         main.setiLangIndex(1);
         main.SetLanguages();
         QCOMPARE(frmBasicConfig->btnAceitar->text(), QStringLiteral("Accept"));
+        QCOMPARE(days->text(), QStringLiteral("7.0"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
         main.close();
         TMyIniFile pos(app.File(QStringLiteral("PrinicpalPos.ini")));
         QCOMPARE(pos.ReadInteger(QStringLiteral("Lang"), QStringLiteral("Lang"), -1), 1);
