@@ -36,7 +36,8 @@ public:
     // "Avançado..." is visible exactly while an event is assigned: a button that does nothing is hidden.
     void setiAvancado(TAvancado aEvent);
 
-    void IniWrite();
+    // Writes the three settings and saves the file; false (aError set, logged) when it cannot.
+    bool IniWrite(QString *aError = nullptr);
     // Applies the picture box's file to the main window's background (nothing when it is empty or
     // names no file).
     void SetBackground();
@@ -72,7 +73,7 @@ private:
     QString FFolder;
     TSSenha FSSenha = ssBasic;
     TAvancado FAvancado;
-    TMyIniFile *FIni = nullptr;
+    std::unique_ptr<TMyIniFile> FIni;
     QString FIniFileName;
     QString FOlderFolder;
     QButtonGroup *FSenhaGroup = nullptr;

@@ -15,7 +15,7 @@
 #include "common/uDialogService.h"
 #include "common/uException.h"
 #include "uFrmPrincipal.h"
-#include "uLogins.h"
+#include "shell/core/uLogins.h"
 #include "uShellRegistry.h"
 #include "ufrmLeftBar.h"
 #include "ufrmRSenha.h"
