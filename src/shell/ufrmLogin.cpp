@@ -32,7 +32,7 @@ void SetUpAccountPane(QWidget *aPane, int aHeight)
     QFont tahoma = aPane->font();
     tahoma.setFamilies({QStringLiteral("Tahoma"), tahoma.family()});
     aPane->setFont(tahoma);
-    aPane->setMinimumWidth(200);
+    // No fixed minimum: the pane is as narrow as its layout allows and scrolls in a narrower bar.
     aPane->resize(215, aHeight);
 }
 

@@ -385,6 +385,7 @@ private slots:
         TTempAppFolder app;
         TScriptedDialogs dialogs;
         TfrmPrincipalQuorvel main;
+        main.Start();
         main.setGeometry(100, 100, 1000, 700);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
