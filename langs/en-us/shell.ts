@@ -924,7 +924,7 @@
     <message>
         <location filename="../src/shell/ufrmLogin.cpp" line="190"/>
         <source>Errar 3x recuperar a senha</source>
-        <translation>3 wrong tries: recover the password</translation>
+        <translation>Recover after 3 misses</translation>
     </message>
     <message>
         <location filename="../src/shell/ufrmLogin.cpp" line="191"/>

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -11,6 +12,19 @@
 
 TEnterAsTab::TEnterAsTab(QObject *aParent) : QObject(aParent)
 {
+}
+
+bool TEnterAsTab::Applies(const QWidget *aWidget) const
+{
+    const auto *scope = qobject_cast<const QWidget *>(parent());
+    if (!scope)
+        return true;
+    const QWidget *window = aWidget->window();
+    if (window == scope->window())
+        return true;
+    // A floating panel of the main window is still one of its forms.
+    const auto *dock = qobject_cast<const QDockWidget *>(window);
+    return dock && dock->parentWidget() && dock->parentWidget()->window() == scope->window();
 }
 
 bool TEnterAsTab::eventFilter(QObject *aWatched, QEvent *aEvent)
@@ -22,7 +36,7 @@ bool TEnterAsTab::eventFilter(QObject *aWatched, QEvent *aEvent)
         || (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)))
         return QObject::eventFilter(aWatched, aEvent);
     auto *widget = qobject_cast<QWidget *>(aWatched);
-    if (!widget || widget != QApplication::focusWidget())
+    if (!widget || widget != QApplication::focusWidget() || !Applies(widget))
         return QObject::eventFilter(aWatched, aEvent);
     // Controls with their own use of Enter keep it.
     if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QTextEdit *>(widget)

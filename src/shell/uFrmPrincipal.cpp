@@ -54,6 +54,11 @@ TDockPanel::TDockPanel(const QString &aCaption, QWidget *aParent) : QDockWidget(
         if (rect().contains(mapFromGlobal(QCursor::pos())) || QApplication::activePopupWidget()
             || QApplication::activeModalWidget())
             return;
+        // The user is typing in one of the panel's boxes: look again later.
+        if (isAncestorOf(QApplication::focusWidget())) {
+            findChild<QTimer *>(QStringLiteral("tmrAutoHide"))->start();
+            return;
+        }
         hide();
     });
 }
@@ -300,8 +305,11 @@ void TfrmPrincipal::BuildLayout()
     watch->setObjectName(QStringLiteral("tmrPanelReveal"));
     watch->setInterval(150);
     connect(watch, &QTimer::timeout, this, [this] {
-        if (isActiveWindow())
-            CheckPanelReveal(QCursor::pos());
+        // The pointer counts when it is over this window, active or not (no modal dialog up).
+        const QPoint cursor = QCursor::pos();
+        const QWidget *under = QApplication::widgetAt(cursor);
+        if (under && under->window() == this && !QApplication::activeModalWidget())
+            CheckPanelReveal(cursor);
     });
     watch->start();
 

@@ -291,8 +291,7 @@ void TfrmApresenta2::Doar()
     SaveRating();
     const QString url = DonationUrl();
     if (url.isEmpty()) {
-        ShowMessage(tr("Sua nota foi guardada. Nenhuma página de doação está configurada "
-                       "(chave \"URL\" da seção [Doacao] do arquivo \"Doacao.ini\" na pasta do programa)."));
+        ShowMessage(tr("Obrigado! Sua nota foi guardada. Nenhuma página de doação está configurada."));
         return;
     }
     // Only a web page is opened from this setting.

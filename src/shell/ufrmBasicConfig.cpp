@@ -71,6 +71,8 @@ TfrmBasicConfig::TfrmBasicConfig(QWidget *aOwner) : QWidget(aOwner)
     btnAceitar->setObjectName(QStringLiteral("btnAceitar"));
     btnAvancado = new QPushButton(grpDisponiveis);
     btnAvancado->setObjectName(QStringLiteral("btnAvancado"));
+    // Shown only while something handles it (see setiAvancado).
+    btnAvancado->setVisible(false);
     auto *disp = new QVBoxLayout(grpDisponiveis);
     disp->addWidget(rgSSenha);
     disp->addWidget(lnkImagem);
@@ -221,6 +223,12 @@ void TfrmBasicConfig::changeEvent(QEvent *aEvent)
     QWidget::changeEvent(aEvent);
 }
 
+void TfrmBasicConfig::setiAvancado(TAvancado aEvent)
+{
+    FAvancado = std::move(aEvent);
+    btnAvancado->setVisible(bool(FAvancado));
+}
+
 void TfrmBasicConfig::RetranslateUi()
 {
     setWindowTitle(tr("Configuração Básica"));
@@ -231,6 +239,9 @@ void TfrmBasicConfig::RetranslateUi()
     rbNenhum->setText(tr("Nenhum"));
     lnkImagem->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(tr("Imagem de fundo").toHtmlEscaped()));
     lnkPasta->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(tr("Pasta de arquivos").toHtmlEscaped()));
+    // The buddy links carry markup; screen readers get the plain words.
+    edtImagem->setAccessibleName(tr("Imagem de fundo"));
+    edtPasta->setAccessibleName(tr("Pasta de arquivos"));
     btnAceitar->setText(tr("Aceitar"));
     btnAvancado->setText(tr("Avançado..."));
     grpInformacoes->setTitle(tr("Informações"));

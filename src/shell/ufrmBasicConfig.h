@@ -33,7 +33,8 @@ public:
     void setiFolder(const QString &aValue);
     TSSenha iSSenha() const { return FSSenha; }
     void setiSSenha(TSSenha aValue);
-    void setiAvancado(TAvancado aEvent) { FAvancado = std::move(aEvent); }
+    // "Avançado..." is visible exactly while an event is assigned: a button that does nothing is hidden.
+    void setiAvancado(TAvancado aEvent);
 
     // Writes the three settings and saves the file; false (aError set, logged) when it cannot.
     bool IniWrite(QString *aError = nullptr);

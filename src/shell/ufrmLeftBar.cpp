@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,9 +52,14 @@ TcxTab::TcxTab(const QString &aName, QTabWidget *aPGC, QWidget *aForm) : FForm(a
     FTab = sheet;
     aPGC->addTab(sheet, TabText(aName));
     if (aForm) {
-        aForm->setParent(sheet);
+        // A window taller or wider than the bar scrolls instead of squeezing its boxes together.
+        auto *scroll = new QScrollArea(sheet);
+        scroll->setObjectName(QStringLiteral("scroll_") + aName);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
         aForm->setWindowFlags(Qt::Widget);
-        layout->addWidget(aForm);
+        scroll->setWidget(aForm);
+        layout->addWidget(scroll);
         aForm->show();
     }
 }
@@ -154,6 +160,9 @@ TfrmLeftBar::TfrmLeftBar(QWidget *aOwner) : QWidget(aOwner)
     pgcUtilities->setObjectName(QStringLiteral("pgcUtilities"));
     pgcUtilities->setTabPosition(QTabWidget::North);
     pgcUtilities->setDocumentMode(true);
+    // Several account tabs do not fit the bar's width: arrows scroll them, captions stay whole.
+    pgcUtilities->setUsesScrollButtons(true);
+    pgcUtilities->setElideMode(Qt::ElideNone);
     pgcUtilities->setAccessibleName(tr("Utilidades"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

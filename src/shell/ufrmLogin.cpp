@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 #include "common/Util.h"
 #include "common/uDialogService.h"
+#include "common/uException.h"
 #include "uFrmPrincipal.h"
 #include "shell/core/uLogins.h"
 #include "uShellRegistry.h"
@@ -30,7 +32,7 @@ void SetUpAccountPane(QWidget *aPane, int aHeight)
     QFont tahoma = aPane->font();
     tahoma.setFamilies({QStringLiteral("Tahoma"), tahoma.family()});
     aPane->setFont(tahoma);
-    aPane->setMinimumWidth(200);
+    // No fixed minimum: the pane is as narrow as its layout allows and scrolls in a narrower bar.
     aPane->resize(215, aHeight);
 }
 
@@ -284,6 +286,13 @@ void TfrmLogin::Logar()
         btnLogar->setText(tr("Sair"));
         UserFolder() = AdjustTrailingChar(DocumentsFolder(), u'/', true) + name;
         CreateFolderPath(UserFolder(), u'/');
+        if (!QFileInfo(UserFolder()).isDir()) {
+            // Logged in all the same: the accounts are fine, only the user's own files cannot be kept.
+            MyException().SetiLogString(QStringLiteral("Pasta do usuário não criada: ") + UserFolder());
+            ShowMessage(tr("Não foi possível criar a pasta do usuário:\n%1\nProjetos e listas do usuário não "
+                           "poderão ser gravados.")
+                            .arg(UserFolder()));
+        }
         emit iDoOnLogon(this);
         RememberUser(name);
         return;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -184,6 +185,13 @@ void TfrmPrincipalQuorvel::SetLanguages()
     const QString qtName = FLangIndex == 1 ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_pt_BR");
     if (QtBaseTranslator().load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&QtBaseTranslator());
+    // Numbers and dates in the interface's language: the default for windows made from now on, and
+    // every window that exists (children follow their window).
+    const QLocale locale = FLangIndex == 1 ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : QLocale(QLocale::Portuguese, QLocale::Brazil);
+    QLocale::setDefault(locale);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->setLocale(locale);
     // Every window takes its new texts now, not at the next turn of the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     ShellTrace(QStringLiteral("language ") + QString::number(FLangIndex));

@@ -238,13 +238,15 @@ void TfrmRegLogin::Registrar()
     TLogins logins(FLoginsFileName);
     FUsers = logins.Users();
     const bool registered = logins.IsUser(profile.Nome);
-    const bool ownProfile = FTipo == QLatin1String("Editar") && IsLogged() && profile.Nome == LoggedUser();
-    if (registered && !ownProfile && FTipo != QLatin1String("Editar")) {
+    const bool editing = FTipo == QLatin1String("Editar");
+    const bool ownProfile = editing && IsLogged() && profile.Nome == LoggedUser();
+    if (registered && !ownProfile && !editing) {
         ShowMessage(tr("Este nome de usuário já está registrado."));
         return;
     }
     ResultText(tr("Iniciando registro!"));
-    if (registered && !ownProfile) {
+    // A profile is edited only by its logged-in owner; without a login "Editar" never registers.
+    if ((registered || editing) && !ownProfile) {
         ResultText(tr("Só o usuário logado pode editar o próprio perfil. Processo abortado!"));
         return;
     }

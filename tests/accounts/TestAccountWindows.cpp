@@ -120,6 +120,10 @@ private slots:
         QTest::newRow("name with a trailing blank") << QStringLiteral("Bia ") << e << m << s << s << 0 << r << badName;
         QTest::newRow("name None") << QStringLiteral("None") << e << m << s << s << 0 << r
                                    << QStringLiteral("O nome \"None\" é reservado pelo sistema. Processo abortado!");
+        // 128 "ã" are 256 bytes in UTF-8: one more than a folder name may hold.
+        QTest::newRow("name over 255 bytes")
+            << QString(128, QChar(0xE3)) << e << m << s << s << 0 << r
+            << QStringLiteral("Nome longo demais: a pasta do usuário teria mais de 255 bytes. Processo abortado!");
         QTest::newRow("password the cipher cannot carry")
             << n << e << m << QStringLiteral("p€") << QStringLiteral("p€") << 0 << r
             << QStringLiteral("A senha contém caracteres que não podem ser guardados. Processo abortado!");
@@ -432,6 +436,13 @@ private slots:
         frmRegLogin->edtRegNome->setText(QStringLiteral("Mel"));
         f.Register(QString(), QStringLiteral("X"), QStringLiteral("x@x"), QStringLiteral("roubada"),
                    QStringLiteral("roubada"), 0, QStringLiteral("r"));
+        QCOMPARE(frmRegLogin->iResults().value(0),
+                 QStringLiteral("Só o usuário logado pode editar o próprio perfil. Processo abortado!"));
+        QCOMPARE(f.FileBytes(), before);
+        // Nor may it register a name nobody has: editing without a login is refused, never a registration.
+        frmRegLogin->edtRegNome->setText(QStringLiteral("Novo"));
+        f.Register(QString(), QStringLiteral("X"), QStringLiteral("x@x"), QStringLiteral("n"), QStringLiteral("n"), 0,
+                   QStringLiteral("r"));
         QCOMPARE(frmRegLogin->iResults().value(0),
                  QStringLiteral("Só o usuário logado pode editar o próprio perfil. Processo abortado!"));
         QCOMPARE(f.FileBytes(), before);

@@ -97,6 +97,7 @@ private slots:
             // No donation page configured: said plainly, nothing opened.
             QCOMPARE(dialogs.Shown.size(), 1);
             QVERIFY(dialogs.Shown.at(0).Text.contains(QStringLiteral("Nenhuma página de doação está configurada")));
+            QVERIFY(!dialogs.Shown.at(0).Text.contains(QStringLiteral(".ini")));
             QVERIFY(shell.Calls.isEmpty());
             w.trkNota->setValue(7);
         }

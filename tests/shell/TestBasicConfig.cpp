@@ -131,6 +131,23 @@ private slots:
         QCOMPARE(config.edtPasta->text(), QStringLiteral("/dados"));
     }
 
+    void advancedButtonOnlyWithAHandlerAndPlainAccessibleNames()
+    {
+        TTempAppFolder app;
+        TfrmBasicConfig config;
+        config.show();
+        QVERIFY(config.btnAvancado->isHidden());
+        int raised = 0;
+        config.setiAvancado([&](QObject *) { ++raised; });
+        QVERIFY(config.btnAvancado->isVisible());
+        config.btnAvancado->click();
+        QCOMPARE(raised, 1);
+        config.setiAvancado(nullptr);
+        QVERIFY(config.btnAvancado->isHidden());
+        QCOMPARE(config.edtImagem->accessibleName(), QStringLiteral("Imagem de fundo"));
+        QCOMPARE(config.edtPasta->accessibleName(), QStringLiteral("Pasta de arquivos"));
+    }
+
     void backgroundIsAppliedOnlyFromAnExistingFile()
     {
         TTempAppFolder app;

@@ -3,7 +3,11 @@
 #include <stdexcept>
 
 #include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,12 +16,13 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
-
+#include <QTimer>
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
@@ -261,13 +266,22 @@ private slots:
         QCOMPARE(frmAlertas->Header(), QStringLiteral("Brivo System BR - Alert system settings"));
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().intersects(QRect(main.pos(), main.size())));
         // Back to Portuguese at once.
+        // Numbers and Qt's own texts follow the language too.
+        auto *days = new QDoubleSpinBox(&main);
+        days->setDecimals(1);
+        days->setValue(7);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &main);
         main.setiLangIndex(0);
         main.SetLanguages();
         QCOMPARE(main.btnOpenedWindows->text(), QStringLiteral("Janelas Abertas"));
         QCOMPARE(frmBasicConfig->btnAceitar->text(), QStringLiteral("Aceitar"));
+        QCOMPARE(days->text(), QStringLiteral("7,0"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
         main.setiLangIndex(1);
         main.SetLanguages();
         QCOMPARE(frmBasicConfig->btnAceitar->text(), QStringLiteral("Accept"));
+        QCOMPARE(days->text(), QStringLiteral("7.0"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
         main.close();
         TMyIniFile pos(app.File(QStringLiteral("PrinicpalPos.ini")));
         QCOMPARE(pos.ReadInteger(QStringLiteral("Lang"), QStringLiteral("Lang"), -1), 1);
@@ -332,7 +346,7 @@ private slots:
         auto *second = new QLineEdit(&window);
         layout->addWidget(first);
         layout->addWidget(second);
-        TEnterAsTab enter;
+        TEnterAsTab enter(&window);
         qApp->installEventFilter(&enter);
         window.show();
         QApplication::setActiveWindow(&window);
@@ -342,10 +356,62 @@ private slots:
         QVERIFY(second->hasFocus());
         QTest::keyClick(second, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
         QVERIFY(first->hasFocus());
+        // A separate dialog keeps Enter for its default button.
+        QDialog dialog;
+        auto *dialogLayout = new QVBoxLayout(&dialog);
+        auto *edit = new QLineEdit(&dialog);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        dialogLayout->addWidget(edit);
+        dialogLayout->addWidget(ok);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
         enter.SetEnabled(false);
+        QApplication::setActiveWindow(&window);
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
         QTest::keyClick(first, Qt::Key_Return);
         QVERIFY(first->hasFocus());
         qApp->removeEventFilter(&enter);
+    }
+
+    void sideBarStaysWhileTypingAndComesBackAtTheLeftEdge()
+    {
+        TTempAppFolder app;
+        TScriptedDialogs dialogs;
+        TfrmPrincipalQuorvel main;
+        main.Start();
+        main.setGeometry(100, 100, 1000, 700);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        TDockPanel *utils = main.DockPanelUtils;
+        QVERIFY(utils->AutoHide());
+        utils->Reveal();
+        QVERIFY(utils->isVisible());
+        auto *autoHide = utils->findChild<QTimer *>(QStringLiteral("tmrAutoHide"));
+        QVERIFY(autoHide);
+        // The pointer is away, but a box of the panel has the keyboard focus: the panel stays.
+        QCursor::setPos(main.mapToGlobal(QPoint(900, 600)));
+        auto *box = utils->findChild<QLineEdit *>();
+        QVERIFY(box);
+        QApplication::setActiveWindow(&main);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QSignalSpy fired(autoHide, &QTimer::timeout);
+        autoHide->start();
+        QVERIFY(fired.wait(5000));
+        QVERIFY(utils->isVisible());
+        // Focus elsewhere: it hides.
+        main.SessionBar->setFocus();
+        QTRY_VERIFY(!utils->isVisible());
+        // The pointer moves to the left edge inside the window: the panel comes back.
+        QCursor::setPos(main.mapToGlobal(QPoint(10, main.height() / 2)));
+        QTRY_VERIFY(utils->isVisible());
     }
 };
 

@@ -3,9 +3,34 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "common/Util.h"
 #include "common/uTextFile.h"
+
+namespace {
+// No test writes into the home folder of whoever runs it: for the whole test process HOME and the
+// XDG folders point into a temporary folder (a test may still point them elsewhere). The sound
+// server's cookie stays the one of the real home, so the audio tests still reach it.
+void UseTemporaryHome()
+{
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/quorvel-home-XXXXXX"));
+    if (!home.isValid())
+        qFatal("no temporary home folder for the tests");
+    const QByteArray realHome = qgetenv("HOME");
+    const QByteArray cookie = realHome + "/.config/pulse/cookie";
+    if (!qEnvironmentVariableIsSet("PULSE_COOKIE") && !realHome.isEmpty() && QFile::exists(QFile::decodeName(cookie)))
+        qputenv("PULSE_COOKIE", cookie);
+    const QByteArray path = QFile::encodeName(home.path());
+    qputenv("HOME", path);
+    qputenv("XDG_CONFIG_HOME", path + "/.config");
+    qputenv("XDG_DATA_HOME", path + "/.local/share");
+    qputenv("XDG_CACHE_HOME", path + "/.cache");
+    qputenv("XDG_STATE_HOME", path + "/.local/state");
+    qunsetenv("XDG_DOCUMENTS_DIR");
+}
+Q_CONSTRUCTOR_FUNCTION(UseTemporaryHome)
+} // namespace
 
 TTempAppFolder::TTempAppFolder()
 {

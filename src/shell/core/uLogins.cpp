@@ -18,6 +18,8 @@ const char *const kNomeVazio = QT_TRANSLATE_NOOP("TfrmRegLogin", "Nome não pode
 const char *const kNomeInvalido = QT_TRANSLATE_NOOP(
     "TfrmRegLogin",
     "Nome não pode conter \"@\", \".\", \"/\" ou \"\\\", nem começar ou terminar com espaço. Processo abortado!");
+const char *const kNomeLongo = QT_TRANSLATE_NOOP(
+    "TfrmRegLogin", "Nome longo demais: a pasta do usuário teria mais de 255 bytes. Processo abortado!");
 const char *const kNomeReservado =
     QT_TRANSLATE_NOOP("TfrmRegLogin", "O nome \"None\" é reservado pelo sistema. Processo abortado!");
 const char *const kEmpresaVazia = QT_TRANSLATE_NOOP("TfrmRegLogin", "Empresa não pode ser vazia. Processo abortado!");
@@ -246,8 +248,11 @@ const char *TLogins::CheckRegistration(const TLoginProfile &aProfile, const QStr
     // The owner of a mark file is read between its "@" and the first "." (blanks trimmed), and the
     // name becomes a folder of its own: such a name could never own a project.
     if (nome.contains(u'@') || nome.contains(u'.') || nome.contains(u'/') || nome.contains(u'\\')
-        || nome != nome.trimmed())
+        || nome != nome.trimmed() || nome.contains(QChar(0)))
         return kNomeInvalido;
+    // The name is also the user's folder name, which the file system limits to 255 bytes.
+    if (nome.toUtf8().size() > kMaxFolderNameBytes)
+        return kNomeLongo;
     // "None" addresses a section itself in the store, never a header.
     if (nome == QLatin1String("None"))
         return kNomeReservado;

@@ -45,6 +45,8 @@ public:
     static const QString kLista;     // "Lista"
     static const QString kLastFive;  // "LastFive"
     static constexpr int kLastMax = 5;
+    // Longest user name in UTF-8 bytes: it becomes a folder name.
+    static constexpr int kMaxFolderNameBytes = 255;
 
     // DocumentsFolder with a trailing "/" + "Logins.inx".
     static QString DefaultFileName();
@@ -111,6 +113,7 @@ private:
 namespace LoginLines {
 extern const char *const kNomeVazio;
 extern const char *const kNomeInvalido;
+extern const char *const kNomeLongo;
 extern const char *const kNomeReservado;
 extern const char *const kEmpresaVazia;
 extern const char *const kEmailVazio;

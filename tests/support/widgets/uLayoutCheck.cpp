@@ -1,0 +1,89 @@
+#include "uLayoutCheck.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace {
+QString Name(const QWidget *aWidget)
+{
+    QString name = aWidget->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(aWidget->metaObject()->className());
+    const QRect g = aWidget->geometry();
+    return QStringLiteral("%1 (%2,%3 %4x%5)").arg(name).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+}
+
+bool InLayout(const QWidget *aWidget)
+{
+    const QWidget *parent = aWidget->parentWidget();
+    return parent && parent->layout() && !aWidget->isWindow() && parent->layout()->indexOf(aWidget) >= 0;
+}
+
+void CheckText(const QWidget *aWidget, QStringList &aProblems)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(aWidget)) {
+        const QString text = label->text();
+        if (text.isEmpty() || !label->pixmap().isNull() || label->wordWrap())
+            return;
+        const QRect room = label->contentsRect();
+        int needed = 0;
+        if (Qt::mightBeRichText(text) || label->textFormat() == Qt::RichText) {
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setHtml(text);
+            doc.setDocumentMargin(0);
+            needed = int(doc.idealWidth());
+        } else {
+            for (const QString &line : text.split(u'\n'))
+                needed = qMax(needed, label->fontMetrics().horizontalAdvance(line));
+        }
+        if (needed > room.width() + 1)
+            aProblems << QStringLiteral("text cut: %1 needs %2 px for \"%3\"").arg(Name(aWidget)).arg(needed).arg(text);
+        return;
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(aWidget)) {
+        if (button->text().isEmpty())
+            return;
+        const int needed = button->minimumSizeHint().width();
+        if (needed > button->width() + 1)
+            aProblems << QStringLiteral("text cut: %1 needs %2 px for \"%3\"")
+                             .arg(Name(aWidget))
+                             .arg(needed)
+                             .arg(button->text());
+    }
+}
+
+void Walk(QWidget *aWidget, QStringList &aProblems)
+{
+    QList<QWidget *> placed;
+    for (QObject *child : aWidget->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isWindow() || !widget->isVisible())
+            continue;
+        CheckText(widget, aProblems);
+        if (InLayout(widget))
+            placed << widget;
+        Walk(widget, aProblems);
+    }
+    for (int i = 0; i < placed.size(); ++i)
+        for (int j = i + 1; j < placed.size(); ++j) {
+            const QRect common = placed[i]->geometry().intersected(placed[j]->geometry());
+            if (common.width() > 1 && common.height() > 1)
+                aProblems << QStringLiteral("overlap: %1 and %2").arg(Name(placed[i]), Name(placed[j]));
+        }
+}
+} // namespace
+
+QStringList LayoutProblems(QWidget *aRoot)
+{
+    QStringList problems;
+    if (aRoot)
+        Walk(aRoot, problems);
+    return problems;
+}
