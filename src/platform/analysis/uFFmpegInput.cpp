@@ -1,5 +1,6 @@
 #include "uFFmpegInput.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,11 +31,11 @@ bool TFFmpegInput::Open(const QString &aFile, const std::atomic_bool *aCancel, Q
     FCancel = aCancel;
     const QFileInfo info(aFile);
     if (!info.exists()) {
-        aError = QStringLiteral("arquivo não encontrado: %1").arg(aFile);
+        aError = QCoreApplication::translate("TMediaAnalysis", "arquivo não encontrado: %1").arg(aFile);
         return false;
     }
     if (!info.isFile()) {
-        aError = QStringLiteral("não é um arquivo: %1").arg(aFile);
+        aError = QCoreApplication::translate("TMediaAnalysis", "não é um arquivo: %1").arg(aFile);
         return false;
     }
     FFormat = avformat_alloc_context();
@@ -44,12 +45,12 @@ bool TFFmpegInput::Open(const QString &aFile, const std::atomic_bool *aCancel, Q
     const QByteArray url = "file:" + QFile::encodeName(info.absoluteFilePath());
     int rc = avformat_open_input(&FFormat, url.constData(), nullptr, nullptr);
     if (rc < 0) { // the context was freed
-        aError = QStringLiteral("não foi possível abrir %1 como mídia: %2").arg(aFile, AvErrorText(rc));
+        aError = QCoreApplication::translate("TMediaAnalysis", "não foi possível abrir %1 como mídia: %2").arg(aFile, AvErrorText(rc));
         return false;
     }
     rc = avformat_find_stream_info(FFormat, nullptr);
     if (rc < 0) {
-        aError = QStringLiteral("não foi possível ler as faixas de %1: %2").arg(aFile, AvErrorText(rc));
+        aError = QCoreApplication::translate("TMediaAnalysis", "não foi possível ler as faixas de %1: %2").arg(aFile, AvErrorText(rc));
         return false;
     }
     return true;
@@ -95,7 +96,7 @@ bool TStreamDecoder::Open(AVFormatContext *aFormat, int aStream, int aThreads, Q
     FStream = aFormat->streams[aStream];
     const AVCodec *codec = avcodec_find_decoder(FStream->codecpar->codec_id);
     if (!codec) {
-        aError = QStringLiteral("não há decodificador para o formato %1")
+        aError = QCoreApplication::translate("TMediaAnalysis", "não há decodificador para o formato %1")
                      .arg(QString::fromUtf8(avcodec_get_name(FStream->codecpar->codec_id)));
         return false;
     }
@@ -107,7 +108,7 @@ bool TStreamDecoder::Open(AVFormatContext *aFormat, int aStream, int aThreads, Q
         rc = avcodec_open2(FContext, codec, nullptr);
     }
     if (rc < 0) {
-        aError = QStringLiteral("não foi possível abrir o decodificador %1: %2")
+        aError = QCoreApplication::translate("TMediaAnalysis", "não foi possível abrir o decodificador %1: %2")
                      .arg(QString::fromUtf8(codec->name), AvErrorText(rc));
         return false;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
 
@@ -67,7 +68,7 @@ public:
         if (rc >= 0)
             rc = avfilter_graph_config(FGraph, nullptr);
         if (rc < 0) {
-            aError = QStringLiteral("não foi possível montar os filtros \"%1\": %2").arg(CText(aFilters), AvErrorText(rc));
+            aError = QCoreApplication::translate("TMediaAnalysis", "não foi possível montar os filtros \"%1\": %2").arg(CText(aFilters), AvErrorText(rc));
             return false;
         }
         return true;
@@ -79,7 +80,7 @@ public:
     {
         int rc = av_buffersrc_add_frame_flags(FSource, aFrame, AV_BUFFERSRC_FLAG_KEEP_REF);
         if (rc < 0) {
-            aError = QStringLiteral("erro nos filtros: %1").arg(AvErrorText(rc));
+            aError = QCoreApplication::translate("TMediaAnalysis", "erro nos filtros: %1").arg(AvErrorText(rc));
             return false;
         }
         while ((rc = av_buffersink_get_frame(FSink, aOut)) >= 0) {
@@ -87,7 +88,7 @@ public:
             av_frame_unref(aOut);
         }
         if (rc != AVERROR(EAGAIN) && rc != AVERROR_EOF) {
-            aError = QStringLiteral("erro nos filtros: %1").arg(AvErrorText(rc));
+            aError = QCoreApplication::translate("TMediaAnalysis", "erro nos filtros: %1").arg(AvErrorText(rc));
             return false;
         }
         return true;
@@ -282,7 +283,7 @@ TDetectResult TDetector::Run()
         return r;
     };
     if (!FOptions.Silence && !FOptions.Black && !FOptions.Scenes)
-        return failed(QStringLiteral("nada a procurar: escolha silêncios, trechos pretos ou cenas"));
+        return failed(QCoreApplication::translate("TMediaAnalysis", "nada a procurar: escolha silêncios, trechos pretos ou cenas"));
     TFFmpegInput input;
     QString error;
     if (!input.Open(FFile, FCancel, error))
@@ -292,10 +293,10 @@ TDetectResult TDetector::Run()
     const int audioIndex = FOptions.Silence ? input.BestStream(AVMEDIA_TYPE_AUDIO) : -1;
     const int videoIndex = wantVideo ? input.BestStream(AVMEDIA_TYPE_VIDEO) : -1;
     if (FOptions.Silence && audioIndex < 0)
-        return failed(QStringLiteral("o arquivo não tem áudio; não há silêncios a procurar: %1").arg(FFile));
+        return failed(QCoreApplication::translate("TMediaAnalysis", "o arquivo não tem áudio; não há silêncios a procurar: %1").arg(FFile));
     if (wantVideo && videoIndex < 0)
-        return failed(QStringLiteral("o arquivo não tem vídeo; não há %1 a procurar: %2")
-                          .arg(FOptions.Black ? QStringLiteral("trechos pretos") : QStringLiteral("cenas"), FFile));
+        return failed(QCoreApplication::translate("TMediaAnalysis", "o arquivo não tem vídeo; não há %1 a procurar: %2")
+                          .arg(FOptions.Black ? QCoreApplication::translate("TMediaAnalysis", "trechos pretos") : QCoreApplication::translate("TMediaAnalysis", "cenas"), FFile));
 
     TStreamDecoder audio, video;
     if (audioIndex >= 0 && !audio.Open(input.Format(), audioIndex, 1, error))
@@ -335,24 +336,24 @@ TDetectResult TDetector::Run()
     if (Cancelled())
         return failed(QString());
     if (rc < 0 && rc != AVERROR_EOF)
-        return failed(QStringLiteral("erro ao ler %1: %2").arg(FFile, AvErrorText(rc)));
+        return failed(QCoreApplication::translate("TMediaAnalysis", "erro ao ler %1: %2").arg(FFile, AvErrorText(rc)));
     if (audioIndex >= 0 && !Decode(audio, audioChain, nullptr, audioEnd, audioFrames, error))
         return failed(error);
     if (videoIndex >= 0 && !Decode(video, videoChain, nullptr, videoEnd, videoFrames, error))
         return failed(error);
     if ((audioIndex >= 0 && audioFrames == 0) || (videoIndex >= 0 && videoFrames == 0))
-        return failed(QStringLiteral("não foi possível decodificar %1: o arquivo está danificado ou num formato sem suporte")
+        return failed(QCoreApplication::translate("TMediaAnalysis", "não foi possível decodificar %1: o arquivo está danificado ou num formato sem suporte")
                           .arg(FFile));
 
     const qint64 reached = std::max(audioEnd, videoEnd);
     if (durationMs > 0
         && reached < durationMs - std::max<qint64>(kTruncationSlackMs, qint64(durationMs * kTruncationSlackShare)))
-        return failed(QStringLiteral("o arquivo parece truncado: a leitura terminou em %1 de %2: %3")
+        return failed(QCoreApplication::translate("TMediaAnalysis", "o arquivo parece truncado: a leitura terminou em %1 de %2: %3")
                           .arg(MsText(reached), MsText(durationMs), FFile));
     // Reading an open file goes on after it is deleted; a result for a file that is gone would
     // only mislead.
     if (!QFileInfo::exists(FFile))
-        return failed(QStringLiteral("o arquivo foi removido durante a análise: %1").arg(FFile));
+        return failed(QCoreApplication::translate("TMediaAnalysis", "o arquivo foi removido durante a análise: %1").arg(FFile));
 
     // Stretches still open at the end last until the end of their stream.
     if (FSilenceStart >= 0)
@@ -387,7 +388,7 @@ QString DetectKindWord(TDetectKind aKind)
 TDetectResult RunMediaDetect(const QString &aFile, const TDetectOptions &aOptions, const std::atomic_bool *aCancel,
                              const std::function<void(int)> &aProgress)
 {
-    av_log_set_level(AV_LOG_ERROR);
+    av_log_set_level(AV_LOG_FATAL); // failures reach the caller as our own messages
     TDetector detector(aFile, aOptions, aCancel, aProgress);
     return detector.Run();
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
@@ -31,7 +33,7 @@ TThumbnailSource::~TThumbnailSource() = default;
 
 bool TThumbnailSource::Open(const QString &aFile, QString &aError)
 {
-    av_log_set_level(AV_LOG_ERROR);
+    av_log_set_level(AV_LOG_FATAL); // failures reach the caller as our own messages
     F = std::make_unique<TState>();
     FFile = aFile;
     if (!F->Input.Open(aFile, nullptr, aError)) {
@@ -40,7 +42,7 @@ bool TThumbnailSource::Open(const QString &aFile, QString &aError)
     }
     F->Stream = F->Input.BestStream(AVMEDIA_TYPE_VIDEO);
     if (F->Stream < 0) {
-        aError = QStringLiteral("o arquivo não tem vídeo: %1").arg(aFile);
+        aError = QCoreApplication::translate("TThumbnailSource", "o arquivo não tem vídeo: %1").arg(aFile);
         F.reset();
         return false;
     }
@@ -70,7 +72,7 @@ QImage TThumbnailSource::Frame(qint32 aPosMs, const QSize &aBox, QString *aError
         return QImage();
     };
     if (!F)
-        return fail(QStringLiteral("nenhum vídeo aberto"));
+        return fail(QCoreApplication::translate("TThumbnailSource", "nenhum vídeo aberto"));
     AVFormatContext *fmt = F->Input.Format();
     AVStream *stream = fmt->streams[F->Stream];
     AVCodecContext *ctx = F->Decoder.Context();
@@ -117,7 +119,7 @@ QImage TThumbnailSource::Frame(qint32 aPosMs, const QSize &aBox, QString *aError
             break;
     }
     if (!have)
-        return fail(QStringLiteral("não foi possível decodificar a imagem em %1 ms de %2").arg(aPosMs).arg(FFile));
+        return fail(QCoreApplication::translate("TThumbnailSource", "não foi possível decodificar a imagem em %1 ms de %2").arg(aPosMs).arg(FFile));
 
     // Fit into aBox keeping the display aspect.
     const AVRational sar = av_guess_sample_aspect_ratio(fmt, stream, chosen.F);
@@ -128,7 +130,7 @@ QImage TThumbnailSource::Frame(qint32 aPosMs, const QSize &aBox, QString *aError
     F->Scaler = sws_getCachedContext(F->Scaler, chosen.F->width, chosen.F->height, AVPixelFormat(chosen.F->format),
                                      outW, outH, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr);
     if (!F->Scaler)
-        return fail(QStringLiteral("não foi possível converter a imagem de %1").arg(FFile));
+        return fail(QCoreApplication::translate("TThumbnailSource", "não foi possível converter a imagem de %1").arg(FFile));
     QImage image(outW, outH, QImage::Format_RGB888);
     uint8_t *dst[4] = {image.bits(), nullptr, nullptr, nullptr};
     int dstStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
@@ -160,9 +162,10 @@ QString TThumbnailCache::FileFor(const QFileInfo &aMedia, qint32 aPosMs, const Q
 
 QImage TThumbnailCache::Load(const QFileInfo &aMedia, qint32 aPosMs, const QSize &aBox) const
 {
-    QImage image;
-    image.load(FileFor(aMedia, aPosMs, aBox), "PNG");
-    return image;
+    QFile file(FileFor(aMedia, aPosMs, aBox));
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return QImage::fromData(file.readAll(), "PNG");
 }
 
 bool TThumbnailCache::Store(const QFileInfo &aMedia, qint32 aPosMs, const QSize &aBox, const QImage &aImage) const
