@@ -150,6 +150,24 @@ void BM_Thumbnails100Cached(benchmark::State &aState)
     Produce100(aState, true);
 }
 
+// The cache alone: 100 pictures read back on the calling thread.
+void BM_ThumbnailCacheLoad100(benchmark::State &aState)
+{
+    QTemporaryDir dir;
+    const TThumbnailCache cache(dir.path());
+    const QFileInfo media(File("numbered.mp4"));
+    TThumbnailSource source;
+    QString error;
+    source.Open(media.filePath(), error);
+    for (int i = 0; i < 100; ++i)
+        cache.Store(media, i * 99, kThumbnailBox, source.Frame(i * 99, kThumbnailBox));
+    for (auto _ : aState) {
+        for (int i = 0; i < 100; ++i)
+            if (cache.Load(QFileInfo(media.filePath()), i * 99, kThumbnailBox).isNull())
+                aState.SkipWithError("not cached");
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_SilenceDetect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -158,6 +176,7 @@ BENCHMARK(BM_SceneDetect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 BENCHMARK(BM_SceneDetectFfmpegProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ThumbnailOne)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Thumbnails100Cold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ThumbnailCacheLoad100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Thumbnails100Cached)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 int main(int argc, char **argv)
