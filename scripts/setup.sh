@@ -12,6 +12,7 @@ QUORVEL_PACKAGES=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
   libcurl4-openssl-dev libssl-dev libpulse-dev libxcb1-dev libxcb-keysyms1-dev libbenchmark-dev
+  libavformat-dev libavcodec-dev libavfilter-dev libswscale-dev libavutil-dev
   qt6-translations-l10n
   # tests: X server, sound server, mail server, tools that make and check fixtures
   xvfb xauth x11-xkb-utils xdotool pulseaudio python3 python3-aiosmtpd python3-pyftpdlib openssl imagemagick ffmpeg

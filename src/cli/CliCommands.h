@@ -10,6 +10,7 @@ constexpr int kCliUsage = 2;  // the command line was wrong
 // Each command group takes the arguments after its name.
 int RunStoreCommand(const QStringList &aArgs);   // CliStore.cpp
 int RunProjectCommand(const QStringList &aArgs); // CliProject.cpp
+int RunMediaCommand(const QStringList &aArgs);   // CliMedia.cpp
 // "project export ..." and "project import ...": the arguments after "export" / "import".
 int RunProjectExport(const QStringList &aArgs); // CliExchange.cpp
 int RunProjectImport(const QStringList &aArgs); // CliExchange.cpp

@@ -120,9 +120,10 @@ struct TImportResult
 };
 
 // Adds aEntries to aProject in memory (nothing is written): ranges as marks, points as notes,
-// names made valid and unique; every choice goes to aResult.Report.
+// names made valid and unique; every choice goes to aResult.Report. With aGroup, the marks added
+// also join the group of that name (made valid; created when the project has none).
 void ImportEntries(TMarkProject &aProject, const QList<TExchangeEntry> &aEntries,
-                   TImportResult &aResult);
+                   TImportResult &aResult, const QString &aGroup = QString());
 
 // The workspace's refusal of a mark file, or empty when it may be changed: its name breaks the
 // naming rules ("Inconsistencia encontrada no nome do projeto."), or a companion file says it is
@@ -139,3 +140,9 @@ QString MarkFileRefusal(const QString &aMarkFile);
 // added and the project writes itself (MFWrite, an atomic save). True on success.
 bool ImportIntoMarkFile(const QString &aMarkFile, TExchangeFormat aFormat, const QByteArray &aData,
                         TImportResult &aResult, const QString &aSourceName = QString());
+// The write half of ImportIntoMarkFile for entries made elsewhere (aEntries not empty): the same
+// checks of the mark file, the same backup, one atomic write; with aGroup the marks added join
+// that group. aResult keeps what the caller put in its Report and Skipped. True on success;
+// on failure nothing was written.
+bool ImportEntriesIntoMarkFile(const QString &aMarkFile, const QList<TExchangeEntry> &aEntries,
+                               TImportResult &aResult, const QString &aGroup = QString());

@@ -132,8 +132,10 @@ QString AsLine(const TExchangeEntry &aEntry)
 
 } // namespace
 
-void ImportEntries(TMarkProject &aProject, const QList<TExchangeEntry> &aEntries, TImportResult &aResult)
+void ImportEntries(TMarkProject &aProject, const QList<TExchangeEntry> &aEntries, TImportResult &aResult,
+                   const QString &aGroup)
 {
+    QStringList added; // names of the marks added, for aGroup
     // Every name already in the project counts, deleted ones included: they stay in memory and
     // share the mark file's headers until the next write removes them.
     QSet<QString> markNames, noteNames;
@@ -181,7 +183,26 @@ void ImportEntries(TMarkProject &aProject, const QList<TExchangeEntry> &aEntries
             mark->setiDuration(ExchangeDurationText(e.Start, e.End));
             mark->putText(text);
             ++aResult.Marks;
+            added.append(name);
         }
+    }
+    if (!aGroup.isEmpty() && !added.isEmpty()) {
+        QStringList why;
+        QString groupName = ValidName(aGroup, why);
+        if (groupName.isEmpty())
+            groupName = QStringLiteral("Sugestões");
+        if (!why.isEmpty())
+            aResult.Report.append(QStringLiteral("grupo \"%1\" gravado como \"%2\": %3")
+                                      .arg(aGroup, groupName, why.join(QLatin1String("; "))));
+        TMarkGroup *group = nullptr;
+        for (int i = aProject.iCountGroups() - 1; i >= 0 && !group; --i) {
+            TMarkGroup *g = aProject.MarkGroupAt(i);
+            if (!g->isDeleted() && g->iName().compare(groupName, Qt::CaseInsensitive) == 0)
+                group = g;
+        }
+        if (!group)
+            group = aProject.InsertMarkGroup(groupName);
+        group->PutMarks(group->iMarks() + added);
     }
     aProject.GetMarcas();
     aProject.GetPointNotes();
@@ -238,6 +259,25 @@ bool ImportIntoMarkFile(const QString &aMarkFile, TExchangeFormat aFormat, const
         aResult.Report.append(QStringLiteral("o arquivo a importar não tem entradas; o projeto não foi alterado"));
         return true;
     }
+    return ImportEntriesIntoMarkFile(aMarkFile, entries, aResult);
+}
+
+bool ImportEntriesIntoMarkFile(const QString &aMarkFile, const QList<TExchangeEntry> &aEntries,
+                               TImportResult &aResult, const QString &aGroup)
+{
+    auto fail = [&](const QString &aWhy) {
+        aResult.Error = aWhy;
+        aResult.Marks = aResult.Notes = 0;
+        return false;
+    };
+    if (!IsMarkFile(aMarkFile))
+        return fail(QStringLiteral("não é um arquivo de marcas (.mmrk): %1").arg(aMarkFile));
+    if (QFileInfo(aMarkFile).isDir())
+        return fail(QStringLiteral("é uma pasta, não um arquivo de marcas: %1").arg(aMarkFile));
+    QString refusal = MarkFileRefusal(aMarkFile);
+    if (!refusal.isEmpty())
+        return fail(refusal);
+    const QList<TExchangeEntry> &entries = aEntries;
 
     const bool existed = QFileInfo::exists(aMarkFile);
     QByteArray original;
@@ -260,7 +300,7 @@ bool ImportIntoMarkFile(const QString &aMarkFile, TExchangeFormat aFormat, const
     project.MFread();
     if (!existed)
         FillNewProject(project, aMarkFile, aResult.Report);
-    ImportEntries(project, entries, aResult);
+    ImportEntries(project, entries, aResult, aGroup);
 
     // The workspace or a reader may have opened the file meanwhile.
     refusal = MarkFileRefusal(aMarkFile);
