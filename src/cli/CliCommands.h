@@ -13,3 +13,7 @@ int RunProjectCommand(const QStringList &aArgs); // CliProject.cpp
 // "project export ..." and "project import ...": the arguments after "export" / "import".
 int RunProjectExport(const QStringList &aArgs); // CliExchange.cpp
 int RunProjectImport(const QStringList &aArgs); // CliExchange.cpp
+// "search ...": the arguments after "search".
+int RunSearchCommand(const QStringList &aArgs); // CliSearch.cpp
+// "project check ...": the arguments after "check".
+int RunProjectCheck(const QStringList &aArgs); // CliCheck.cpp

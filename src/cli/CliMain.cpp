@@ -10,9 +10,10 @@ namespace {
 
 int Usage()
 {
-    std::fputs("uso: quorvel-cli store|project COMANDO ...\n"
+    std::fputs("uso: quorvel-cli store|project|search COMANDO ...\n"
                "  quorvel-cli store help\n"
-               "  quorvel-cli project help\n",
+               "  quorvel-cli project help\n"
+               "  quorvel-cli search --help\n",
                stderr);
     return kCliUsage;
 }
@@ -30,5 +31,7 @@ int main(int argc, char **argv)
         return RunStoreCommand(args);
     if (group == QLatin1String("project"))
         return RunProjectCommand(args);
+    if (group == QLatin1String("search"))
+        return RunSearchCommand(args);
     return Usage();
 }
