@@ -12,6 +12,7 @@ QUORVEL_PACKAGES=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
   libcurl4-openssl-dev libpulse-dev libxcb1-dev libxcb-keysyms1-dev libbenchmark-dev
+  libavformat-dev libavutil-dev
   # tests: X server, sound server, mail server, tools that make and check fixtures
   xvfb xauth x11-xkb-utils xdotool pulseaudio python3 python3-aiosmtpd imagemagick ffmpeg
 )

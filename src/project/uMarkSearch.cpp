@@ -32,7 +32,8 @@ QByteArray FoldChar(char32_t aCode)
             continue;
         kept.append(c);
     }
-    return kept.toCaseFolded().toUtf8();
+    // Case folding keeps one unit per unit; the sharp s folds to "ss" as well.
+    return kept.toCaseFolded().replace(QChar(0x00DF), QLatin1String("ss")).toUtf8();
 }
 
 // Folded UTF-8 of every UTF-16 unit below kFoldTableEnd: bytes of unit c are

@@ -1,12 +1,16 @@
 // Media length through libvlc's parser (no playback).
 #include "uVlcMediaProbe.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 
 #include <QFileInfo>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
 #include <vlc/vlc.h>
 
 namespace {
@@ -29,6 +33,20 @@ void OnParsed(const libvlc_event_t *, void *aData)
     wait->FDone.notify_all();
 }
 
+// The container's duration as FFmpeg reads it (headers and, where the container needs it, the
+// first packets), in ms; -1 when unknown.
+qint64 ContainerLengthMs(const QString &aMediaFile)
+{
+    AVFormatContext *context = nullptr;
+    if (avformat_open_input(&context, QFileInfo(aMediaFile).absoluteFilePath().toUtf8().constData(), nullptr, nullptr) != 0)
+        return -1;
+    qint64 length = -1;
+    if (avformat_find_stream_info(context, nullptr) >= 0 && context->duration != AV_NOPTS_VALUE && context->duration > 0)
+        length = context->duration / (AV_TIME_BASE / 1000);
+    avformat_close_input(&context);
+    return length;
+}
+
 } // namespace
 
 TVlcMediaProbe::TVlcMediaProbe(int aTimeoutMs)
@@ -37,6 +55,8 @@ TVlcMediaProbe::TVlcMediaProbe(int aTimeoutMs)
     const char *args[] = {"--quiet", "--no-video", "--aout=dummy", "--vout=dummy", "--no-stats",
                           "--no-sub-autodetect-file", "--no-lua"};
     FInstance = libvlc_new(int(std::size(args)), args);
+    // A file FFmpeg cannot read is an unknown length, not a message.
+    av_log_set_level(AV_LOG_QUIET);
 }
 
 TVlcMediaProbe::~TVlcMediaProbe()
@@ -66,5 +86,10 @@ qint64 TVlcMediaProbe::LengthMs(const QString &aMediaFile)
     libvlc_media_parse_stop(media);
     libvlc_event_detach(events, libvlc_MediaParsedChanged, OnParsed, &wait);
     libvlc_media_release(media);
-    return length > 0 ? length : -1;
+    if (length <= 0)
+        return -1;
+    // libvlc's parse estimates some lengths from the first frame (an MP3 whose first frame is the
+    // encoder's information frame comes out far too short); a mark is past the end only when the
+    // container's own duration says so as well.
+    return std::max(length, ContainerLengthMs(aMediaFile));
 }
