@@ -83,46 +83,58 @@ QString SearchHitKindWord(TSearchHitKind aKind)
     return QString();
 }
 
-QByteArray FoldSearchText(const QString &aText, std::vector<int> *aOffsets)
+namespace {
+
+// Appends the folded form of aText to aOut (see FoldSearchText); aOffsets as there, relative to
+// the start of what is appended.
+void FoldAppend(QStringView aText, QByteArray &aOut, std::vector<int> *aOffsets)
 {
     const TFoldTable &table = FoldTable();
-    QByteArray out;
-    out.reserve(aText.size() + aText.size() / 8);
+    const qsizetype base = aOut.size();
     if (aOffsets)
         aOffsets->assign(size_t(aText.size()) + 1, 0);
     bool lastBlank = false;
     const qsizetype n = aText.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (aOffsets)
-            (*aOffsets)[size_t(i)] = int(out.size());
+            (*aOffsets)[size_t(i)] = int(aOut.size() - base);
         const QChar c = aText.at(i);
         const char16_t u = c.unicode();
         if (u < 0x80 && u != u' ' && u != u'\t' && u != u'\r' && u != u'\f' && u != u'\v') {
-            out.append(char(u >= 'A' && u <= 'Z' ? u + 32 : u));
+            aOut.append(char(u >= 'A' && u <= 'Z' ? u + 32 : u));
             lastBlank = false;
             continue;
         }
         if (IsBlank(c)) {
             if (!lastBlank)
-                out.append(' ');
+                aOut.append(' ');
             lastBlank = true;
             continue;
         }
         lastBlank = false;
         if (c.isHighSurrogate() && i + 1 < n && aText.at(i + 1).isLowSurrogate()) {
-            out.append(FoldChar(QChar::surrogateToUcs4(c, aText.at(i + 1))));
+            aOut.append(FoldChar(QChar::surrogateToUcs4(c, aText.at(i + 1))));
             ++i;
             if (aOffsets)
-                (*aOffsets)[size_t(i)] = int(out.size());
+                (*aOffsets)[size_t(i)] = int(aOut.size() - base);
             continue;
         }
         if (u < kFoldTableEnd)
-            out.append(table.FBytes.constData() + table.FStart[u], table.FStart[u + 1] - table.FStart[u]);
+            aOut.append(table.FBytes.constData() + table.FStart[u], table.FStart[u + 1] - table.FStart[u]);
         else if (!c.isSurrogate())
-            out.append(FoldChar(u));
+            aOut.append(FoldChar(u));
     }
     if (aOffsets)
-        (*aOffsets)[size_t(n)] = int(out.size());
+        (*aOffsets)[size_t(n)] = int(aOut.size() - base);
+}
+
+} // namespace
+
+QByteArray FoldSearchText(const QString &aText, std::vector<int> *aOffsets)
+{
+    QByteArray out;
+    out.reserve(aText.size() + aText.size() / 8);
+    FoldAppend(aText, out, aOffsets);
     return out;
 }
 
@@ -262,23 +274,39 @@ struct TSearchFileData
     QByteArray Folded;    // the same folded, same separators
     std::vector<TSearchEntry> Entries;
 
-    void Add(TSearchHitKind aKind, const QStringList &aLines, qint32 aStart, qint32 aEnd, qint32 aNote = -1)
+    // Appends an entity whose lines are aFirst, then aMore (when given), then aLast (when not
+    // null). Lines are stored as they are and folded straight into the file's folded text.
+    void Add(TSearchHitKind aKind, const QString &aFirst, const QStringList *aMore, qint32 aStart, qint32 aEnd,
+             qint32 aNote = -1, const QString &aLast = QString())
     {
         TSearchEntry e;
         e.Kind = quint8(aKind);
         e.Start = aStart;
         e.End = aEnd;
         e.Note = aNote;
-        QString joined = aLines.join(u'\n');
-        joined.replace(QChar(0), QChar(u' '));
         e.TextStart = qint32(Text.size());
-        e.TextLength = qint32(joined.size());
-        Text.append(joined);
-        Text.append(QChar(0));
-        const QByteArray folded = FoldSearchText(joined);
         e.FoldStart = qint32(Folded.size());
-        e.FoldLength = qint32(folded.size());
-        Folded.append(folded);
+        auto line = [&](const QString &aLine, bool aNewLine) {
+            if (aNewLine) {
+                Text.append(u'\n');
+                Folded.append('\n');
+            }
+            const qsizetype at = Text.size();
+            Text.append(aLine);
+            // NUL separates entities: none may stand inside one.
+            if (aLine.contains(QChar(0)))
+                std::replace(Text.begin() + at, Text.end(), QChar(0), QChar(u' '));
+            FoldAppend(QStringView(Text).mid(at), Folded, nullptr);
+        };
+        line(aFirst, false);
+        if (aMore)
+            for (const QString &l : *aMore)
+                line(l, true);
+        if (!aLast.isNull())
+            line(aLast, true);
+        e.TextLength = qint32(Text.size()) - e.TextStart;
+        e.FoldLength = qint32(Folded.size()) - e.FoldStart;
+        Text.append(QChar(0));
         Folded.append('\0');
         Entries.push_back(e);
     }
@@ -350,39 +378,33 @@ std::shared_ptr<TSearchFileData> ReadMarkFile(const QString &aPath, qint64 aSize
     data->MediaFile = ProjectMediaFile(project);
 
     data->Entries.reserve(size_t(project.iCountMarks() + project.iCountGroups() + project.iCountNotes() * 2));
-    QHash<QString, std::pair<qint32, qint32>> markSpans; // folded name -> start, end (last mark wins)
     for (int i = 0; i < project.iCountMarks(); ++i) {
         const TMark *m = project.MarkAt(i);
-        QStringList lines{m->iNome()};
-        lines += m->iText();
-        data->Add(shkMark, lines, m->iPointIni(), m->iPointFim());
-        markSpans.insert(m->iNome().toCaseFolded(), {m->iPointIni(), m->iPointFim()});
+        data->Add(shkMark, m->iNome(), &m->iText(), m->iPointIni(), m->iPointFim());
     }
     for (int i = 0; i < project.iCountGroups(); ++i) {
         const TMarkGroup *g = project.MarkGroupAt(i);
-        // A group spans its members: from the earliest start to the latest end.
+        // A group spans its members: from the earliest start to the latest end. The project's
+        // lookup by name (the last mark of the name, letter case ignored) finds them.
         qint32 start = -1, end = -1;
         for (const QString &member : g->iMarks()) {
-            const auto it = markSpans.constFind(member.toCaseFolded());
-            if (it == markSpans.constEnd())
+            if (!project.GetMark(member))
                 continue;
-            start = start < 0 ? it->first : std::min(start, it->first);
-            end = std::max(end, it->second);
+            const TMark *m = project.iMark();
+            start = start < 0 ? m->iPointIni() : std::min(start, m->iPointIni());
+            end = std::max(end, m->iPointFim());
         }
-        data->Add(shkGroup, {g->iName()}, start, end);
+        data->Add(shkGroup, g->iName(), nullptr, start, end);
     }
     for (int i = 0; i < project.iCountNotes(); ++i) {
         const TPointNote *n = project.PointNoteAt(i);
-        QStringList lines{n->iName()};
-        lines += n->iText();
         const qint32 noteEntry = qint32(data->Entries.size());
-        data->Add(shkNote, lines, n->iPointIni(), n->iPointFim());
+        data->Add(shkNote, n->iName(), &n->iText(), n->iPointIni(), n->iPointFim());
         for (int k = 0; k < n->iLinkCount(); ++k) {
             const TPointNoteLink *l = n->LinkAt(k);
-            QStringList linkLines{l->iNomeExibicao(), l->iLink()};
-            if (!l->iMarkName().isEmpty())
-                linkLines.append(l->iMarkName());
-            data->Add(shkLink, linkLines, n->iPointIni(), n->iPointFim(), noteEntry);
+            const QStringList target{l->iLink()};
+            data->Add(shkLink, l->iNomeExibicao(), &target, n->iPointIni(), n->iPointFim(), noteEntry,
+                      l->iMarkName().isEmpty() ? QString() : l->iMarkName());
         }
     }
     data->Text.squeeze();
