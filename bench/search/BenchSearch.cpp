@@ -57,7 +57,7 @@ QString Folder()
         const QString folder = dir.filePath(QStringLiteral("curso%1/modulo%2").arg(f / 100).arg(f / 10 % 10));
         QDir().mkpath(folder);
         const QString media = QStringLiteral("Aula %1").arg(f, 4, 10, QLatin1Char('0'));
-        TMarkProject p(folder + u'/' + media + QStringLiteral(" @ ana.mmrk"));
+        TMarkProject p(folder + u'/' + media + QStringLiteral(" @ ana.mmrk"), TMarkProject::paExplicitSave);
         p.setiMediaFileName(media + u' ');
         p.setiMediaFileExt(QStringLiteral("mp4"));
         p.setiMediaFilePath(folder + u'/');
@@ -84,7 +84,6 @@ QString Folder()
             link->setiLink(QStringLiteral("https://exemplo.com.br/apoio?id=%1").arg(f * 100 + n));
         }
         p.MFWrite();
-        p.setiSave(false);
     }
     return dir.path();
 }

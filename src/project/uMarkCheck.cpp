@@ -40,14 +40,6 @@ int TProjectCheck::Open() const
 
 namespace {
 
-// Read-only opening: neither the project nor its store document writes when freed.
-void MakeReadOnly(TMarkProject &aProject)
-{
-    aProject.setiSave(false);
-    if (TManager *store = aProject.iMarkFile())
-        store->setiSaveOnFree(false);
-}
-
 // Why a file cannot be read, or empty.
 QString ReadProblem(const QString &aFile)
 {
@@ -87,8 +79,7 @@ public:
         if (it == FCache.constEnd()) {
             std::optional<QSet<QString>> names;
             if (ReadProblem(key).isEmpty()) {
-                TMarkProject other(key);
-                MakeReadOnly(other);
+                TMarkProject other(key, TMarkProject::paReadOnly);
                 if (!other.LoadFailed()) {
                     other.MFread();
                     QSet<QString> set;
@@ -265,8 +256,7 @@ TProjectCheck CheckProject(const QString &aMarkFile, TMediaLengthProbe *aProbe)
         check.Problems.append({cpkUnreadable, QString(), QString(), QString(), problem, {}, {}});
         return check;
     }
-    TMarkProject project(check.MarkFile);
-    MakeReadOnly(project);
+    TMarkProject project(check.MarkFile, TMarkProject::paReadOnly);
     if (project.LoadFailed()) {
         const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
         check.Problems.append({cpkUnreadable, QString(), QString(), QString(),
@@ -356,9 +346,8 @@ int ApplyMovedTargets(TProjectCheck &aCheck)
         if (file.error() != QFileDevice::NoError)
             return fail(QStringLiteral("não foi possível ler %1: %2").arg(markFile, file.errorString()));
     }
-    TMarkProject project(markFile);
     // Only the one MFWrite below writes the file.
-    MakeReadOnly(project);
+    TMarkProject project(markFile, TMarkProject::paExplicitSave);
     if (project.LoadFailed())
         return fail(QStringLiteral("não foi possível ler %1").arg(markFile));
     project.MFread();
@@ -379,10 +368,10 @@ int ApplyMovedTargets(TProjectCheck &aCheck)
     QString error;
     if (!SaveFileAtomic(backup, original, &error))
         return fail(QStringLiteral("não foi possível gravar a cópia de segurança %1: %2; nada foi alterado").arg(backup, error));
-    project.MFWrite();
-    if (!project.LastWriteOk()) {
+    if (const TSaveResult saved = project.MFWrite(); !saved) {
+        // The save is atomic: the mark file is as it was, so the copy is not needed.
         QFile::remove(backup);
-        const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
+        const QString why = saved.Error();
         return fail(QStringLiteral("não foi possível gravar %1%2; ele ficou como estava")
                         .arg(markFile, why.isEmpty() ? QString() : QLatin1String(": ") + why));
     }

@@ -351,11 +351,8 @@ std::shared_ptr<TSearchFileData> ReadMarkFile(const QString &aPath, qint64 aSize
         if (!probe.open(QIODevice::ReadOnly))
             return Failed(data, QStringLiteral("não foi possível ler o arquivo: %1").arg(probe.errorString()));
     }
-    TMarkProject project(aPath);
-    // Read only: neither the project nor its store document may write the file when freed.
-    project.setiSave(false);
-    if (TManager *store = project.iMarkFile())
-        store->setiSaveOnFree(false);
+    // Read only: nothing ever writes the file.
+    TMarkProject project(aPath, TMarkProject::paReadOnly);
     if (project.LoadFailed()) {
         const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
         return Failed(data, why.isEmpty() ? QStringLiteral("não foi possível ler o arquivo") : why);

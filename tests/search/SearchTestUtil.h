@@ -1,12 +1,12 @@
 #pragma once
 
-// Builds mark projects for the search and health tests, and runs quorvel-cli.
+// Builds mark projects for the search and health tests.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStringList>
 
+#include "TestSupport.h"
 #include "project/uMarkExchange.h"
 #include "project/uMarks.h"
 
@@ -53,7 +53,7 @@ inline QString WriteTestProject(const QString &aFolder, const QString &aMedia, c
         if (!media.exists() && media.open(QIODevice::WriteOnly))
             media.close();
     }
-    TMarkProject p(file);
+    TMarkProject p(file, TMarkProject::paExplicitSave);
     p.setiMediaFileName(aMedia + u' ');
     p.setiMediaFileExt(QStringLiteral("mp4"));
     p.setiMediaFilePath(aFolder + u'/');
@@ -83,7 +83,6 @@ inline QString WriteTestProject(const QString &aFolder, const QString &aMedia, c
         }
     }
     p.MFWrite();
-    p.setiSave(false);
     return file;
 }
 
@@ -98,28 +97,4 @@ inline bool WriteAll(const QString &aFile, const QByteArray &aData)
     QDir().mkpath(QFileInfo(aFile).absolutePath());
     QFile f(aFile);
     return f.open(QIODevice::WriteOnly) && f.write(aData) == aData.size();
-}
-
-struct TCliRun
-{
-    int Code = -1;
-    QByteArray Out;
-    QString Err;
-};
-
-inline TCliRun RunCli(const QStringList &aArgs)
-{
-    QProcess p;
-    p.setProgram(QStringLiteral(QUORVEL_BIN_DIR "/quorvel-cli"));
-    p.setArguments(aArgs);
-    p.start();
-    TCliRun r;
-    if (!p.waitForStarted())
-        return r;
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    r.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.Out = p.readAllStandardOutput();
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
 }

@@ -40,9 +40,7 @@ QStringList Kinds(const TProjectCheck &aCheck)
 
 QString LinkTarget(const QString &aMarkFile, const QString &aNote, const QString &aLink)
 {
-    TMarkProject p(aMarkFile);
-    p.setiSave(false);
-    p.iMarkFile()->setiSaveOnFree(false);
+    TMarkProject p(aMarkFile, TMarkProject::paReadOnly);
     p.MFread();
     return p.GetPointNoteLink(aNote, aLink) ? p.iPointNote()->iLink()->iLink() : QString();
 }
@@ -170,7 +168,7 @@ private slots:
         const QString file = MakeFixture(dir.path());
         const QString archive = dir.filePath(QStringLiteral("arquivo"));
         const QByteArray before = ReadAll(file);
-        const TCliRun r = RunCli({QStringLiteral("project"), QStringLiteral("check"), file, QStringLiteral("--fix-moved"),
+        const TCliRun r = RunCliTool({QStringLiteral("project"), QStringLiteral("check"), file, QStringLiteral("--fix-moved"),
                                   archive, QStringLiteral("--no-probe")});
         const QString out = QString::fromUtf8(r.Out);
         QCOMPARE(r.Code, 1); // other problems remain
@@ -209,7 +207,7 @@ private slots:
         const QString file = MakeFixture(dir.path());
         QVERIFY(QFile::copy(file, file + QStringLiteral(".jBKP")));
         const QByteArray before = ReadAll(file);
-        const TCliRun r = RunCli({QStringLiteral("project"), QStringLiteral("check"), file, QStringLiteral("--fix-moved"),
+        const TCliRun r = RunCliTool({QStringLiteral("project"), QStringLiteral("check"), file, QStringLiteral("--fix-moved"),
                                   dir.filePath(QStringLiteral("arquivo")), QStringLiteral("--no-probe")});
         QCOMPARE(r.Code, 1);
         QVERIFY2(QString::fromUtf8(r.Out).contains(QStringLiteral("não gravado: Este arquivo está sendo usado por outro programa.")),
@@ -223,7 +221,7 @@ private slots:
     {
         QTemporaryDir dir;
         MakeFixture(dir.path());
-        TCliRun r = RunCli({QStringLiteral("project"), QStringLiteral("check"), dir.filePath(QStringLiteral("proj")),
+        TCliRun r = RunCliTool({QStringLiteral("project"), QStringLiteral("check"), dir.filePath(QStringLiteral("proj")),
                             QStringLiteral("--json")});
         QCOMPARE(r.Code, 1);
         const QJsonArray projects = QJsonDocument::fromJson(r.Out).object().value(QStringLiteral("projects")).toArray();
@@ -241,7 +239,7 @@ private slots:
         const QString ok = dir.filePath(QStringLiteral("ok"));
         WriteTestProject(ok, QStringLiteral("Boa"), QStringLiteral("ana"), {{QStringLiteral("A"), 0, 9000, {}}}, {}, {}, false);
         QVERIFY(QFile::copy(TestData(QStringLiteral("media/video.mp4")), ok + QStringLiteral("/Boa.mp4")));
-        r = RunCli({QStringLiteral("project"), QStringLiteral("check"), ok});
+        r = RunCliTool({QStringLiteral("project"), QStringLiteral("check"), ok});
         QCOMPARE(r.Code, 0);
         QVERIFY2(QString::fromUtf8(r.Out).contains(QStringLiteral(": ok (mídia 00:00:")), r.Out.constData());
     }

@@ -280,7 +280,7 @@ private slots:
 
     void cliText()
     {
-        const TCliRun r = RunCli({QStringLiteral("search"), FRoot, QStringLiteral("postura")});
+        const TCliRun r = RunCliTool({QStringLiteral("search"), FRoot, QStringLiteral("postura")});
         QCOMPARE(r.Code, 0);
         const QString out = QString::fromUtf8(r.Out);
         QVERIFY2(out.contains(FViolao), qPrintable(out));
@@ -291,7 +291,7 @@ private slots:
 
     void cliJson()
     {
-        const TCliRun r = RunCli({QStringLiteral("search"), FRoot, QStringLiteral("aula"), QStringLiteral("--json"),
+        const TCliRun r = RunCliTool({QStringLiteral("search"), FRoot, QStringLiteral("aula"), QStringLiteral("--json"),
                                   QStringLiteral("--in"), QStringLiteral("marks"), QStringLiteral("--owner"), QStringLiteral("bia")});
         QCOMPARE(r.Code, 0);
         const QJsonObject root = QJsonDocument::fromJson(r.Out).object();
@@ -328,7 +328,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(int, code);
-        const TCliRun r = RunCli(args);
+        const TCliRun r = RunCliTool(args);
         QCOMPARE(r.Code, code);
         QVERIFY(!r.Err.isEmpty());
     }
