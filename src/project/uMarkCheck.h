@@ -2,8 +2,8 @@
 
 // Health of mark projects: links whose target is gone, "MARK" links to a mark the other project
 // no longer has, marks and notes beyond the media's length, group members that name no mark and
-// names listed twice in a group. RepairMovedLinks points links whose target moved at the one
-// file of the same name found under a folder.
+// names listed twice in a group. FindMovedTargets and ApplyMovedTargets point links whose target
+// moved at the one file of the same name found under a folder.
 
 #include <QHash>
 #include <QList>
