@@ -14,3 +14,7 @@ int RunMediaCommand(const QStringList &aArgs);   // CliMedia.cpp
 // "project export ..." and "project import ...": the arguments after "export" / "import".
 int RunProjectExport(const QStringList &aArgs); // CliExchange.cpp
 int RunProjectImport(const QStringList &aArgs); // CliExchange.cpp
+// "search ...": the arguments after "search".
+int RunSearchCommand(const QStringList &aArgs); // CliSearch.cpp
+// "project check ...": the arguments after "check".
+int RunProjectCheck(const QStringList &aArgs); // CliCheck.cpp

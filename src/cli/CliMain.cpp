@@ -10,9 +10,10 @@ namespace {
 
 int Usage()
 {
-    std::fputs("uso: quorvel-cli store|project|media COMANDO ...\n"
+    std::fputs("uso: quorvel-cli store|project|search|media COMANDO ...\n"
                "  quorvel-cli store help\n"
                "  quorvel-cli project help\n"
+               "  quorvel-cli search --help\n"
                "  quorvel-cli media help\n",
                stderr);
     return kCliUsage;
@@ -33,5 +34,7 @@ int main(int argc, char **argv)
         return RunProjectCommand(args);
     if (group == QLatin1String("media"))
         return RunMediaCommand(args);
+    if (group == QLatin1String("search"))
+        return RunSearchCommand(args);
     return Usage();
 }

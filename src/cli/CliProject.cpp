@@ -19,6 +19,7 @@ const char *const kUsage =
     "                            (somente leitura: o arquivo não é gravado)\n"
     "  export ...                exporta um projeto (veja \"project export --help\")\n"
     "  import ...                importa um projeto (veja \"project import --help\")\n"
+    "  check ...                 verifica links, grupos e posições (veja \"project check --help\")\n"
     "Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.\n";
 
 int Usage(const QString &aProblem = QString())
@@ -162,5 +163,7 @@ int RunProjectCommand(const QStringList &aArgs)
         return RunProjectExport(rest);
     if (cmd == QLatin1String("import"))
         return RunProjectImport(rest);
+    if (cmd == QLatin1String("check"))
+        return RunProjectCheck(rest);
     return Usage(QStringLiteral("comando desconhecido: %1").arg(cmd));
 }

@@ -1,0 +1,216 @@
+// quorvel-cli search: finds marks, groups, notes and links across every project under a folder.
+#include <cstdio>
+
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+
+#include "CliCommands.h"
+#include "project/uMarkExchange.h"
+#include "project/uMarkSearch.h"
+
+namespace {
+
+const char *const kUsage =
+    "uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO]\n"
+    "  Procura em todos os arquivos de marcas (.mmrk) sob PASTA, nas subpastas também.\n"
+    "  Maiúsculas e acentos não contam (\"aula\" acha \"AULA\" e \"Aulá\"); todas as palavras\n"
+    "  precisam aparecer na mesma marca, grupo, nota ou link; \"entre aspas\" é uma frase.\n"
+    "  --json     resultado em JSON (formato no README)\n"
+    "  --in       onde procurar: marks, groups, notes, links (separados por vírgula; padrão: todos)\n"
+    "  --owner    só os projetos desse usuário\n"
+    "  Só lê: nenhum arquivo é alterado.\n"
+    "Saída: 0 busca feita (com ou sem resultados), 1 pasta não encontrada, 2 erro de uso.\n";
+
+int Usage(const QString &aProblem = QString())
+{
+    if (!aProblem.isEmpty())
+        std::fprintf(stderr, "quorvel-cli search: %s\n", aProblem.toUtf8().constData());
+    std::fputs(kUsage, stderr);
+    return kCliUsage;
+}
+
+QString KindLabel(TSearchHitKind aKind)
+{
+    switch (aKind) {
+    case shkMark: return QStringLiteral("marca");
+    case shkGroup: return QStringLiteral("grupo");
+    case shkNote: return QStringLiteral("nota");
+    case shkLink: return QStringLiteral("link");
+    }
+    return QString();
+}
+
+QString TimeText(qint32 aMs)
+{
+    return aMs < 0 ? QStringLiteral("--:--:--") : ExchangeTimeText(aMs);
+}
+
+// The line with its matches set off: bold on a terminal, between "«" and "»" otherwise.
+QString Highlighted(const TSearchHit &aHit, bool aTerminal)
+{
+    const QString open = aTerminal ? QStringLiteral("\x1b[1;31m") : QStringLiteral("«");
+    const QString close = aTerminal ? QStringLiteral("\x1b[0m") : QStringLiteral("»");
+    QString out;
+    int at = 0;
+    for (const TSearchSpan &s : aHit.Spans) {
+        out += aHit.Line.mid(at, s.Start - at) + open + aHit.Line.mid(s.Start, s.Length) + close;
+        at = s.Start + s.Length;
+    }
+    return out + aHit.Line.mid(at);
+}
+
+QJsonValue JsonTime(qint32 aMs)
+{
+    return aMs < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(aMs);
+}
+
+QJsonObject HitJson(const TSearchHit &aHit)
+{
+    QJsonArray spans;
+    for (const TSearchSpan &s : aHit.Spans)
+        spans.append(QJsonObject{{QStringLiteral("start"), s.Start}, {QStringLiteral("length"), s.Length}});
+    QJsonObject o{
+        {QStringLiteral("kind"), SearchHitKindWord(aHit.Kind)},
+        {QStringLiteral("name"), aHit.Name},
+        {QStringLiteral("start"), JsonTime(aHit.Start)},
+        {QStringLiteral("end"), JsonTime(aHit.End)},
+        {QStringLiteral("timeStart"), aHit.Start < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(TimeText(aHit.Start))},
+        {QStringLiteral("timeEnd"), aHit.End < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(TimeText(aHit.End))},
+        {QStringLiteral("field"), aHit.Field},
+        {QStringLiteral("line"), aHit.Line},
+        {QStringLiteral("highlights"), spans},
+    };
+    if (aHit.Kind == shkLink)
+        o.insert(QStringLiteral("note"), aHit.NoteName);
+    return o;
+}
+
+void Print(const QString &aText, FILE *aOut = stdout)
+{
+    const QByteArray bytes = aText.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), aOut);
+}
+
+} // namespace
+
+int RunSearchCommand(const QStringList &aArgs)
+{
+    TSearchOptions options;
+    bool json = false;
+    QStringList positional;
+    for (int i = 0; i < aArgs.size(); ++i) {
+        const QString &a = aArgs.at(i);
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            std::fputs(kUsage, stdout);
+            return kCliOk;
+        } else if (a == QLatin1String("--json")) {
+            json = true;
+        } else if (a == QLatin1String("--in") || a == QLatin1String("--owner")) {
+            if (i + 1 >= aArgs.size())
+                return Usage(QStringLiteral("%1 pede um valor").arg(a));
+            const QString value = aArgs.at(++i);
+            if (a == QLatin1String("--owner")) {
+                options.Owner = value;
+                continue;
+            }
+            options.Marks = options.Groups = options.Notes = options.Links = false;
+            for (const QString &kind : value.split(u',', Qt::SkipEmptyParts)) {
+                const QString k = kind.trimmed().toLower();
+                if (k == QLatin1String("marks") || k == QLatin1String("mark"))
+                    options.Marks = true;
+                else if (k == QLatin1String("groups") || k == QLatin1String("group"))
+                    options.Groups = true;
+                else if (k == QLatin1String("notes") || k == QLatin1String("note"))
+                    options.Notes = true;
+                else if (k == QLatin1String("links") || k == QLatin1String("link"))
+                    options.Links = true;
+                else
+                    return Usage(QStringLiteral("--in não conhece \"%1\" (use marks, groups, notes, links)").arg(kind));
+            }
+        } else if (a == QLatin1String("--")) {
+            positional += aArgs.mid(i + 1);
+            break;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return Usage(QStringLiteral("opção desconhecida: %1").arg(a));
+        } else {
+            positional.append(a);
+        }
+    }
+    if (positional.size() < 2)
+        return Usage(QStringLiteral("search pede PASTA e CONSULTA"));
+    const QString folder = positional.takeFirst();
+    options.Terms = ParseSearchTerms(positional);
+    if (options.Terms.isEmpty())
+        return Usage(QStringLiteral("a consulta está vazia"));
+    if (!QFileInfo(folder).isDir()) {
+        std::fprintf(stderr, "quorvel-cli search: pasta não encontrada: %s\n", folder.toUtf8().constData());
+        return kCliFailed;
+    }
+
+    TMarkSearchIndex index;
+    const TSearchResult result = index.Search(folder, options, std::max(1, QThread::idealThreadCount()));
+
+    if (json) {
+        QJsonArray projects;
+        QJsonObject current;
+        QJsonArray hits;
+        auto flush = [&]() {
+            if (current.isEmpty())
+                return;
+            current.insert(QStringLiteral("hits"), hits);
+            projects.append(current);
+            current = QJsonObject();
+            hits = QJsonArray();
+        };
+        for (const TSearchHit &h : result.Hits) {
+            if (current.value(QStringLiteral("markFile")).toString() != h.MarkFile) {
+                flush();
+                current = QJsonObject{{QStringLiteral("markFile"), h.MarkFile},
+                                      {QStringLiteral("mediaFile"), h.MediaFile},
+                                      {QStringLiteral("owner"), h.Owner}};
+            }
+            hits.append(HitJson(h));
+        }
+        flush();
+        QJsonArray problems;
+        for (const TSearchProblem &p : result.Problems)
+            problems.append(QJsonObject{{QStringLiteral("file"), p.File}, {QStringLiteral("message"), p.Message}});
+        const QJsonObject root{
+            {QStringLiteral("folder"), QFileInfo(folder).absoluteFilePath()},
+            {QStringLiteral("terms"), QJsonArray::fromStringList(options.Terms)},
+            {QStringLiteral("filesSearched"), result.FilesSearched},
+            {QStringLiteral("hitCount"), int(result.Hits.size())},
+            {QStringLiteral("projects"), projects},
+            {QStringLiteral("problems"), problems},
+        };
+        const QByteArray out = QJsonDocument(root).toJson(QJsonDocument::Indented);
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    } else {
+        const bool terminal = isatty(fileno(stdout)) != 0;
+        QString lastFile;
+        for (const TSearchHit &h : result.Hits) {
+            if (h.MarkFile != lastFile) {
+                Print(QStringLiteral("%1%2\n  mídia: %3\n").arg(lastFile.isEmpty() ? QString() : QStringLiteral("\n"),
+                                                                 h.MarkFile, h.MediaFile));
+                lastFile = h.MarkFile;
+            }
+            QString what = QStringLiteral("%1 \"%2\"").arg(KindLabel(h.Kind), h.Name);
+            if (h.Kind == shkLink)
+                what += QStringLiteral(" (nota \"%1\")").arg(h.NoteName);
+            Print(QStringLiteral("  %1 a %2  %3\n    %4\n").arg(TimeText(h.Start), TimeText(h.End), what,
+                                                            Highlighted(h, terminal)));
+        }
+        Print(QStringLiteral("%1%2 resultado(s) em %3 projeto(s)\n")
+                  .arg(result.Hits.isEmpty() ? QString() : QStringLiteral("\n"))
+                  .arg(result.Hits.size())
+                  .arg(result.FilesSearched));
+    }
+    for (const TSearchProblem &p : result.Problems)
+        Print(QStringLiteral("quorvel-cli search: aviso: %1: %2\n").arg(p.File, p.Message), stderr);
+    return std::fflush(stdout) == 0 ? kCliOk : kCliFailed;
+}

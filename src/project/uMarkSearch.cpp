@@ -1,0 +1,645 @@
+// Search across mark projects: folding of texts, the query's terms, the walk of a folder tree and
+// the in-memory index of what the mark files hold.
+#include "uMarkSearch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include <QByteArrayMatcher>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include "common/Util.h"
+#include "uMarkExchange.h"
+#include "uMarks.h"
+
+namespace {
+
+// Characters below this are folded through a table made once; the rest one by one.
+constexpr char16_t kFoldTableEnd = 0x3000;
+
+QByteArray FoldChar(char32_t aCode)
+{
+    const QString s = QString::fromUcs4(&aCode, 1).normalized(QString::NormalizationForm_KD);
+    QString kept;
+    kept.reserve(s.size());
+    for (const QChar c : s) {
+        const QChar::Category cat = c.category();
+        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining || cat == QChar::Mark_Enclosing)
+            continue;
+        kept.append(c);
+    }
+    // Case folding keeps one unit per unit; the sharp s folds to "ss" as well.
+    return kept.toCaseFolded().replace(QChar(0x00DF), QLatin1String("ss")).toUtf8();
+}
+
+// Folded UTF-8 of every UTF-16 unit below kFoldTableEnd: bytes of unit c are
+// FBytes[FStart[c] .. FStart[c + 1]).
+struct TFoldTable
+{
+    QByteArray FBytes;
+    std::vector<quint32> FStart;
+    TFoldTable()
+    {
+        FStart.resize(kFoldTableEnd + 1);
+        for (char32_t c = 0; c < kFoldTableEnd; ++c) {
+            FStart[c] = quint32(FBytes.size());
+            if (c < 0x80)
+                FBytes.append(char(c >= 'A' && c <= 'Z' ? c + 32 : c));
+            else if (!QChar::isSurrogate(c))
+                FBytes.append(FoldChar(c));
+        }
+        FStart[kFoldTableEnd] = quint32(FBytes.size());
+    }
+};
+
+const TFoldTable &FoldTable()
+{
+    static const TFoldTable table;
+    return table;
+}
+
+bool IsBlank(QChar aChar)
+{
+    return aChar != u'\n' && aChar.isSpace();
+}
+
+const QString kSection = TMarkProject::kMarksSection;
+const QLatin1String kNotePrefix("PointNote@");
+
+} // namespace
+
+QString SearchHitKindWord(TSearchHitKind aKind)
+{
+    switch (aKind) {
+    case shkMark: return QStringLiteral("mark");
+    case shkGroup: return QStringLiteral("group");
+    case shkNote: return QStringLiteral("note");
+    case shkLink: return QStringLiteral("link");
+    }
+    return QString();
+}
+
+namespace {
+
+// Appends the folded form of aText to aOut (see FoldSearchText); aOffsets as there, relative to
+// the start of what is appended.
+void FoldAppend(QStringView aText, QByteArray &aOut, std::vector<int> *aOffsets)
+{
+    const TFoldTable &table = FoldTable();
+    const qsizetype base = aOut.size();
+    if (aOffsets)
+        aOffsets->assign(size_t(aText.size()) + 1, 0);
+    bool lastBlank = false;
+    const qsizetype n = aText.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (aOffsets)
+            (*aOffsets)[size_t(i)] = int(aOut.size() - base);
+        const QChar c = aText.at(i);
+        const char16_t u = c.unicode();
+        if (u < 0x80 && u != u' ' && u != u'\t' && u != u'\r' && u != u'\f' && u != u'\v') {
+            aOut.append(char(u >= 'A' && u <= 'Z' ? u + 32 : u));
+            lastBlank = false;
+            continue;
+        }
+        if (IsBlank(c)) {
+            if (!lastBlank)
+                aOut.append(' ');
+            lastBlank = true;
+            continue;
+        }
+        lastBlank = false;
+        if (c.isHighSurrogate() && i + 1 < n && aText.at(i + 1).isLowSurrogate()) {
+            aOut.append(FoldChar(QChar::surrogateToUcs4(c, aText.at(i + 1))));
+            ++i;
+            if (aOffsets)
+                (*aOffsets)[size_t(i)] = int(aOut.size() - base);
+            continue;
+        }
+        if (u < kFoldTableEnd)
+            aOut.append(table.FBytes.constData() + table.FStart[u], table.FStart[u + 1] - table.FStart[u]);
+        else if (!c.isSurrogate())
+            aOut.append(FoldChar(u));
+    }
+    if (aOffsets)
+        (*aOffsets)[size_t(n)] = int(aOut.size() - base);
+}
+
+} // namespace
+
+QByteArray FoldSearchText(const QString &aText, std::vector<int> *aOffsets)
+{
+    QByteArray out;
+    out.reserve(aText.size() + aText.size() / 8);
+    FoldAppend(aText, out, aOffsets);
+    return out;
+}
+
+QStringList ParseSearchTerms(const QStringList &aArgs)
+{
+    const QString text = aArgs.join(u' ');
+    QStringList terms;
+    QString current;
+    bool inPhrase = false;
+    auto flush = [&]() {
+        const QString t = current.simplified();
+        if (!t.isEmpty())
+            terms.append(t);
+        current.clear();
+    };
+    for (const QChar c : text) {
+        if (c == u'"') {
+            flush();
+            inPhrase = !inPhrase;
+        } else if (!inPhrase && c.isSpace()) {
+            flush();
+        } else {
+            current.append(c);
+        }
+    }
+    flush();
+    return terms;
+}
+
+QString MarkFileOwner(const QString &aMarkFile)
+{
+    const QString name = QFileInfo(aMarkFile).fileName();
+    const qsizetype at = name.indexOf(u'@');
+    if (at < 0)
+        return QString();
+    QString owner = name.mid(at + 1);
+    const qsizetype dot = owner.indexOf(u'.');
+    if (dot >= 0)
+        owner.truncate(dot);
+    return owner.trimmed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Walking a folder tree
+
+namespace {
+
+// Walks the real folders under aFolder; folders reached through symbolic links are put aside in
+// aLinked, so that a folder that is also reached directly is listed under its own path.
+void WalkFolder(const QString &aFolder, QSet<QString> &aSeenFolders, QSet<QString> &aSeenFiles,
+                QStringList &aFiles, QStringList &aLinked, QList<TSearchProblem> *aProblems)
+{
+    if (!QFileInfo(aFolder).isReadable()) {
+        if (aProblems)
+            aProblems->append({aFolder, QStringLiteral("não foi possível ler a pasta")});
+        return;
+    }
+    const QFileInfoList entries = QDir(aFolder).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir()) {
+            if (entry.isSymLink()) {
+                aLinked.append(entry.absoluteFilePath());
+                continue;
+            }
+            const QString canonical = entry.canonicalFilePath();
+            if (canonical.isEmpty() || aSeenFolders.contains(canonical))
+                continue;
+            aSeenFolders.insert(canonical);
+            WalkFolder(entry.absoluteFilePath(), aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems);
+        } else if (IsMarkFile(entry.fileName())) {
+            // A broken link has no canonical path: it is listed (and reported when read).
+            const QString canonical = entry.canonicalFilePath();
+            const QString key = canonical.isEmpty() ? entry.absoluteFilePath() : canonical;
+            if (aSeenFiles.contains(key))
+                continue;
+            aSeenFiles.insert(key);
+            aFiles.append(entry.absoluteFilePath());
+        }
+    }
+}
+
+} // namespace
+
+QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProblems)
+{
+    QStringList files;
+    const QFileInfo root(aFolder);
+    if (!root.isDir()) {
+        if (aProblems)
+            aProblems->append({aFolder, QStringLiteral("pasta não encontrada")});
+        return files;
+    }
+    QSet<QString> seenFolders{root.canonicalFilePath()};
+    QSet<QString> seenFiles;
+    QStringList linked;
+    WalkFolder(root.absoluteFilePath(), seenFolders, seenFiles, files, linked, aProblems);
+    // Then the folders behind symbolic links, each once (a link back up the tree leads to a
+    // folder already entered).
+    for (int i = 0; i < linked.size(); ++i) {
+        const QString canonical = QFileInfo(linked.at(i)).canonicalFilePath();
+        if (canonical.isEmpty() || seenFolders.contains(canonical))
+            continue;
+        seenFolders.insert(canonical);
+        WalkFolder(linked.at(i), seenFolders, seenFiles, files, linked, aProblems);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the index keeps of one mark file
+
+// One searchable entity. Its lines (name first, then text or target lines) are a stretch of the
+// file's text; its folded lines a stretch of the file's folded text.
+struct TSearchEntry
+{
+    qint32 TextStart = 0;
+    qint32 TextLength = 0;
+    qint32 FoldStart = 0;
+    qint32 FoldLength = 0;
+    qint32 Start = -1;
+    qint32 End = -1;
+    qint32 Note = -1; // links: the entry of their note
+    quint8 Kind = shkMark;
+};
+
+struct TSearchFileData
+{
+    QString Path;
+    QString MediaFile;
+    QString Owner;
+    qint64 Size = -1;
+    qint64 Modified = 0;  // ms since the epoch
+    QString Problem;      // why the file could not be searched; empty when it was read
+    QString Text;         // every entry's lines joined by LF, entries separated by NUL
+    QByteArray Folded;    // the same folded, same separators
+    std::vector<TSearchEntry> Entries;
+
+    // Appends an entity whose lines are aFirst, then aMore (when given), then aLast (when not
+    // null). Lines are stored as they are and folded straight into the file's folded text.
+    void Add(TSearchHitKind aKind, const QString &aFirst, const QStringList *aMore, qint32 aStart, qint32 aEnd,
+             qint32 aNote = -1, const QString &aLast = QString())
+    {
+        TSearchEntry e;
+        e.Kind = quint8(aKind);
+        e.Start = aStart;
+        e.End = aEnd;
+        e.Note = aNote;
+        e.TextStart = qint32(Text.size());
+        e.FoldStart = qint32(Folded.size());
+        auto line = [&](const QString &aLine, bool aNewLine) {
+            if (aNewLine) {
+                Text.append(u'\n');
+                Folded.append('\n');
+            }
+            const qsizetype at = Text.size();
+            Text.append(aLine);
+            // NUL separates entities: none may stand inside one.
+            if (aLine.contains(QChar(0)))
+                std::replace(Text.begin() + at, Text.end(), QChar(0), QChar(u' '));
+            FoldAppend(QStringView(Text).mid(at), Folded, nullptr);
+        };
+        line(aFirst, false);
+        if (aMore)
+            for (const QString &l : *aMore)
+                line(l, true);
+        if (!aLast.isNull())
+            line(aLast, true);
+        e.TextLength = qint32(Text.size()) - e.TextStart;
+        e.FoldLength = qint32(Folded.size()) - e.FoldStart;
+        Text.append(QChar(0));
+        Folded.append('\0');
+        Entries.push_back(e);
+    }
+
+    QStringView Lines(const TSearchEntry &aEntry) const
+    {
+        return QStringView(Text).mid(aEntry.TextStart, aEntry.TextLength);
+    }
+    QString Name(const TSearchEntry &aEntry) const
+    {
+        const QStringView lines = Lines(aEntry);
+        const qsizetype lf = lines.indexOf(u'\n');
+        return (lf < 0 ? lines : lines.left(lf)).toString();
+    }
+
+    qint64 Bytes() const
+    {
+        return qint64(sizeof(*this)) + (Path.capacity() + MediaFile.capacity() + Owner.capacity()
+                                         + Problem.capacity() + Text.capacity()) * 2
+            + Folded.capacity() + qint64(Entries.capacity() * sizeof(TSearchEntry));
+    }
+};
+
+namespace {
+
+std::shared_ptr<TSearchFileData> Failed(std::shared_ptr<TSearchFileData> aData, const QString &aWhy)
+{
+    aData->Problem = aWhy;
+    return aData;
+}
+
+// Reads one mark file into what the index keeps. Never writes the file.
+std::shared_ptr<TSearchFileData> ReadMarkFile(const QString &aPath, qint64 aSize, qint64 aModified)
+{
+    auto data = std::make_shared<TSearchFileData>();
+    data->Path = aPath;
+    data->Size = aSize;
+    data->Modified = aModified;
+    data->Owner = MarkFileOwner(aPath);
+    {
+        QFile probe(aPath);
+        if (!probe.open(QIODevice::ReadOnly))
+            return Failed(data, QStringLiteral("não foi possível ler o arquivo: %1").arg(probe.errorString()));
+    }
+    // Read only: nothing ever writes the file.
+    TMarkProject project(aPath, TMarkProject::paReadOnly);
+    if (project.LoadFailed()) {
+        const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
+        return Failed(data, why.isEmpty() ? QStringLiteral("não foi possível ler o arquivo") : why);
+    }
+    // A mark file holds its project's section, the marks' section or a note's section; reading
+    // would create the first, so look before.
+    bool markFile = false;
+    if (const TManager *store = project.iMarkFile()) {
+        for (const QString &section : store->GetSections()) {
+            if (SameName(section, project.Section()) || SameName(section, kSection)
+                || section.startsWith(kNotePrefix, Qt::CaseInsensitive)) {
+                markFile = true;
+                break;
+            }
+        }
+    }
+    if (!markFile)
+        return Failed(data, QStringLiteral("não é um arquivo de marcas (nenhuma seção de projeto, marca ou nota)"));
+    project.MFread();
+    data->MediaFile = ProjectMediaFile(project);
+
+    data->Entries.reserve(size_t(project.iCountMarks() + project.iCountGroups() + project.iCountNotes() * 2));
+    for (int i = 0; i < project.iCountMarks(); ++i) {
+        const TMark *m = project.MarkAt(i);
+        data->Add(shkMark, m->iNome(), &m->iText(), m->iPointIni(), m->iPointFim());
+    }
+    for (int i = 0; i < project.iCountGroups(); ++i) {
+        const TMarkGroup *g = project.MarkGroupAt(i);
+        // A group spans its members: from the earliest start to the latest end. The project's
+        // lookup by name (the last mark of the name, letter case ignored) finds them.
+        qint32 start = -1, end = -1;
+        for (const QString &member : g->iMarks()) {
+            if (!project.GetMark(member))
+                continue;
+            const TMark *m = project.iMark();
+            start = start < 0 ? m->iPointIni() : std::min(start, m->iPointIni());
+            end = std::max(end, m->iPointFim());
+        }
+        data->Add(shkGroup, g->iName(), nullptr, start, end);
+    }
+    for (int i = 0; i < project.iCountNotes(); ++i) {
+        const TPointNote *n = project.PointNoteAt(i);
+        const qint32 noteEntry = qint32(data->Entries.size());
+        data->Add(shkNote, n->iName(), &n->iText(), n->iPointIni(), n->iPointFim());
+        for (int k = 0; k < n->iLinkCount(); ++k) {
+            const TPointNoteLink *l = n->LinkAt(k);
+            const QStringList target{l->iLink()};
+            data->Add(shkLink, l->iNomeExibicao(), &target, n->iPointIni(), n->iPointFim(), noteEntry,
+                      l->iMarkName().isEmpty() ? QString() : l->iMarkName());
+        }
+    }
+    data->Text.squeeze();
+    data->Folded.squeeze();
+    data->Entries.shrink_to_fit();
+    return data;
+}
+
+bool KindWanted(quint8 aKind, const TSearchOptions &aOptions)
+{
+    switch (aKind) {
+    case shkMark: return aOptions.Marks;
+    case shkGroup: return aOptions.Groups;
+    case shkNote: return aOptions.Notes;
+    case shkLink: return aOptions.Links;
+    }
+    return false;
+}
+
+// The hit of an entry that matched: the line holding the most terms (the first of those), every
+// match in it.
+TSearchHit MakeHit(const TSearchFileData &aFile, const TSearchEntry &aEntry, const QList<QByteArray> &aTerms)
+{
+    TSearchHit hit;
+    hit.MarkFile = aFile.Path;
+    hit.MediaFile = aFile.MediaFile;
+    hit.Owner = aFile.Owner;
+    hit.Kind = TSearchHitKind(aEntry.Kind);
+    hit.Name = aFile.Name(aEntry);
+    hit.Start = aEntry.Start;
+    hit.End = aEntry.End;
+    if (aEntry.Kind == shkLink && aEntry.Note >= 0)
+        hit.NoteName = aFile.Name(aFile.Entries[size_t(aEntry.Note)]);
+
+    const QList<QStringView> lines = aFile.Lines(aEntry).split(u'\n');
+    int best = -1, bestCount = 0;
+    QList<TSearchSpan> bestSpans;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).toString();
+        std::vector<int> offsets;
+        const QByteArray folded = FoldSearchText(line, &offsets);
+        int count = 0;
+        QList<TSearchSpan> spans;
+        for (const QByteArray &term : aTerms) {
+            qsizetype at = folded.indexOf(term);
+            if (at < 0)
+                continue;
+            ++count;
+            for (; at >= 0; at = folded.indexOf(term, at + term.size())) {
+                // Back from folded bytes to the line's units.
+                const qsizetype endByte = at + term.size();
+                int s = 0;
+                while (s < line.size() && offsets[size_t(s) + 1] <= at)
+                    ++s;
+                int e = s;
+                while (e < line.size() && offsets[size_t(e)] < endByte)
+                    ++e;
+                while (e < line.size() && offsets[size_t(e)] == offsets[size_t(e) + 1])
+                    ++e; // combining marks that belong to the last matched letter
+                spans.append({s, e - s});
+            }
+        }
+        if (count > bestCount) {
+            best = i;
+            bestCount = count;
+            bestSpans = spans;
+        }
+    }
+    if (best < 0)
+        best = 0;
+    // Sorted, overlapping stretches merged.
+    std::sort(bestSpans.begin(), bestSpans.end(),
+              [](const TSearchSpan &a, const TSearchSpan &b) { return a.Start < b.Start; });
+    QList<TSearchSpan> merged;
+    for (const TSearchSpan &s : bestSpans) {
+        if (!merged.isEmpty() && s.Start <= merged.last().Start + merged.last().Length)
+            merged.last().Length = std::max(merged.last().Length, s.Start + s.Length - merged.last().Start);
+        else
+            merged.append(s);
+    }
+    hit.Line = lines.value(best).toString();
+    hit.Spans = merged;
+    if (best == 0)
+        hit.Field = QStringLiteral("name");
+    else if (aEntry.Kind == shkLink)
+        hit.Field = QStringLiteral("target");
+    else
+        hit.Field = QStringLiteral("text");
+    return hit;
+}
+
+void SearchFile(const TSearchFileData &aFile, const TSearchOptions &aOptions, const QList<QByteArray> &aTerms,
+                const QByteArrayMatcher &aFirst, QList<TSearchHit> &aHits)
+{
+    const QByteArray &blob = aFile.Folded;
+    const auto &entries = aFile.Entries;
+    qsizetype from = 0;
+    while (from < blob.size()) {
+        const qsizetype at = aFirst.indexIn(blob, from);
+        if (at < 0)
+            break;
+        // The entry whose folded stretch holds the match.
+        auto it = std::upper_bound(entries.begin(), entries.end(), at,
+                                   [](qsizetype pos, const TSearchEntry &e) { return pos < e.FoldStart; });
+        const TSearchEntry &e = *(it - 1);
+        from = qsizetype(e.FoldStart) + e.FoldLength + 1;
+        if (!KindWanted(e.Kind, aOptions))
+            continue;
+        const QByteArrayView stretch(blob.constData() + e.FoldStart, e.FoldLength);
+        bool all = true;
+        for (int t = 1; t < aTerms.size() && all; ++t)
+            all = stretch.indexOf(aTerms.at(t)) >= 0;
+        if (all)
+            aHits.append(MakeHit(aFile, e, aTerms));
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TMarkSearchIndex
+
+TMarkSearchIndex::TMarkSearchIndex() = default;
+TMarkSearchIndex::~TMarkSearchIndex() = default;
+
+void TMarkSearchIndex::Clear()
+{
+    FFiles.clear();
+}
+
+int TMarkSearchIndex::FileCount() const
+{
+    return int(FFiles.size());
+}
+
+qint64 TMarkSearchIndex::MemoryBytes() const
+{
+    qint64 total = qint64(FFiles.capacity()) * qint64(sizeof(void *) * 4);
+    for (auto it = FFiles.cbegin(); it != FFiles.cend(); ++it)
+        total += it.key().capacity() * 2 + it.value()->Bytes();
+    return total;
+}
+
+std::vector<QString> TMarkSearchIndex::Update(const QString &aFolder, QList<TSearchProblem> &aProblems,
+                                              int aThreads, int *aRead)
+{
+    const QStringList files = FindMarkFiles(aFolder, &aProblems);
+
+    struct TJob
+    {
+        QString Path;
+        qint64 Size;
+        qint64 Modified;
+        std::shared_ptr<TSearchFileData> Data;
+    };
+    std::vector<TJob> jobs;
+    for (const QString &path : files) {
+        const QFileInfo info(path);
+        const qint64 size = info.exists() ? info.size() : -1;
+        const qint64 modified = info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0;
+        const auto it = FFiles.constFind(path);
+        // A file that could not be read is tried again every time; the others when they changed.
+        if (it != FFiles.constEnd() && (*it)->Problem.isEmpty() && (*it)->Size == size && (*it)->Modified == modified)
+            continue;
+        jobs.push_back({path, size, modified, nullptr});
+    }
+
+    std::atomic<size_t> next{0};
+    auto work = [&]() {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].Data = ReadMarkFile(jobs[i].Path, jobs[i].Size, jobs[i].Modified);
+    };
+    const int threads = std::clamp(aThreads, 1, std::max(1, int(jobs.size())));
+    if (threads == 1) {
+        work();
+    } else {
+        std::vector<std::thread> pool;
+        for (int t = 0; t < threads; ++t)
+            pool.emplace_back(work);
+        for (std::thread &t : pool)
+            t.join();
+    }
+    for (TJob &job : jobs)
+        FFiles.insert(job.Path, std::move(job.Data));
+    if (aRead)
+        *aRead = int(jobs.size());
+
+    // Files under the folder that are gone (or no longer reached) are forgotten.
+    const QSet<QString> present(files.begin(), files.end());
+    const QString prefix = QFileInfo(aFolder).absoluteFilePath() + u'/';
+    for (auto it = FFiles.begin(); it != FFiles.end();) {
+        if (it.key().startsWith(prefix) && !present.contains(it.key()))
+            it = FFiles.erase(it);
+        else
+            ++it;
+    }
+    std::vector<QString> out(files.begin(), files.end());
+    for (const QString &path : files) {
+        const auto &data = FFiles.value(path);
+        if (data && !data->Problem.isEmpty())
+            aProblems.append({path, data->Problem});
+    }
+    return out;
+}
+
+void TMarkSearchIndex::Refresh(const QString &aFolder, QList<TSearchProblem> *aProblems, int aThreads)
+{
+    QList<TSearchProblem> problems;
+    Update(aFolder, problems, aThreads, nullptr);
+    if (aProblems)
+        *aProblems = problems;
+}
+
+TSearchResult TMarkSearchIndex::Search(const QString &aFolder, const TSearchOptions &aOptions, int aThreads)
+{
+    TSearchResult result;
+    const std::vector<QString> files = Update(aFolder, result.Problems, aThreads, &result.FilesRead);
+
+    QList<QByteArray> terms;
+    for (const QString &term : aOptions.Terms) {
+        const QByteArray folded = FoldSearchText(term).trimmed();
+        if (!folded.isEmpty())
+            terms.append(folded);
+    }
+    // The longest term is looked for first: it is the likeliest to be rare.
+    std::stable_sort(terms.begin(), terms.end(),
+                     [](const QByteArray &a, const QByteArray &b) { return a.size() > b.size(); });
+    const QByteArrayMatcher first(terms.value(0));
+
+    for (const QString &path : files) {
+        const std::shared_ptr<TSearchFileData> data = FFiles.value(path);
+        if (!data || !data->Problem.isEmpty())
+            continue;
+        if (!aOptions.Owner.isEmpty() && data->Owner != aOptions.Owner)
+            continue;
+        ++result.FilesSearched;
+        if (!terms.isEmpty())
+            SearchFile(*data, aOptions, terms, first, result.Hits);
+    }
+    return result;
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+// Search across mark projects: every mark file under a folder, matched against the names and
+// texts of marks, groups, point notes and links.
+//
+// Matching ignores letter case and accents ("aula" finds "AULA" and "Aulá"): texts and query are
+// compared in a folded form (canonical decomposition, combining marks dropped, case folded, runs
+// of blanks taken as one blank). A query is a list of terms, all of which must occur in the same
+// entity (anywhere in its name or its text lines); a quoted phrase is one term, matched as a
+// whole. Terms match inside words ("viol" finds "Violão").
+//
+// TMarkSearchIndex keeps what it read in memory and re-reads a mark file only when its size or
+// modification time changed, so a second search over the same folder answers from memory. Mark
+// files are only read, never written, whoever has them open.
+
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Kinds of entity a hit can be, also the filter of TSearchOptions.
+enum TSearchHitKind { shkMark, shkGroup, shkNote, shkLink };
+// Word of a kind as the command line and JSON use it: "mark", "group", "note", "link".
+QString SearchHitKindWord(TSearchHitKind aKind);
+
+// Folds a text for matching: canonical decomposition, combining marks dropped, case folded,
+// every run of blanks and tabs one blank; UTF-8. aOffsets (optional) receives, for each UTF-16
+// unit of aText plus one, the offset of its first byte in the result, so a match in the folded
+// text maps back to the original (a unit that folds to nothing shares its successor's offset).
+QByteArray FoldSearchText(const QString &aText, std::vector<int> *aOffsets = nullptr);
+
+// The terms of a query. aArgs are the words as the command line gives them (one argument may
+// hold several words and quotes); text between double quotes is one phrase. Empty terms are
+// dropped.
+QStringList ParseSearchTerms(const QStringList &aArgs);
+
+struct TSearchOptions
+{
+    QStringList Terms;        // as ParseSearchTerms gives them; all must match
+    bool Marks = true;        // which kinds are searched
+    bool Groups = true;
+    bool Notes = true;
+    bool Links = true;
+    QString Owner;            // when set: only projects of that user (exact, as the file name has it)
+};
+
+// A highlighted stretch of a hit's line: UTF-16 offset and length.
+struct TSearchSpan
+{
+    int Start = 0;
+    int Length = 0;
+};
+
+struct TSearchHit
+{
+    QString MarkFile;          // full path
+    QString MediaFile;         // full path of the project's media, as the workspace finds it
+    QString Owner;             // the user the mark file is named after
+    TSearchHitKind Kind = shkMark;
+    QString Name;              // the mark's, group's, note's or link's name
+    QString NoteName;          // links: the note that holds the link
+    qint32 Start = -1;         // ms; -1 when the entity has no position (a group of no known mark)
+    qint32 End = -1;
+    QString Field;             // where the line comes from: "name", "text", "target", "members"
+    QString Line;              // the matching line
+    QList<TSearchSpan> Spans;  // the matches in Line
+};
+
+// A mark file that could not be searched, and why.
+struct TSearchProblem
+{
+    QString File;
+    QString Message;
+};
+
+struct TSearchResult
+{
+    QList<TSearchHit> Hits;        // by mark file (path order), then in the file's entity order
+    QList<TSearchProblem> Problems;
+    int FilesSearched = 0;         // mark files that were read (or came from memory)
+    int FilesRead = 0;             // of those, read from disk by this search
+};
+
+// Per-file content kept by the index (opaque outside the unit).
+struct TSearchFileData;
+
+class TMarkSearchIndex
+{
+public:
+    TMarkSearchIndex();
+    ~TMarkSearchIndex();
+    TMarkSearchIndex(const TMarkSearchIndex &) = delete;
+    TMarkSearchIndex &operator=(const TMarkSearchIndex &) = delete;
+
+    // Searches every mark file under aFolder (recursively; a folder reached again through a
+    // symbolic link is not entered twice, nor a file read twice). Files that changed since they
+    // were last read are read again; files that are gone are forgotten. A file that cannot be
+    // read or is not a mark file goes to the problems and the search goes on. aThreads > 1 reads
+    // changed files on that many threads. Use one index from one thread at a time.
+    TSearchResult Search(const QString &aFolder, const TSearchOptions &aOptions, int aThreads = 1);
+
+    // Brings the index up to date for aFolder without matching anything (for a warm start).
+    void Refresh(const QString &aFolder, QList<TSearchProblem> *aProblems = nullptr, int aThreads = 1);
+
+    // Forgets everything read.
+    void Clear();
+    int FileCount() const;
+    // Bytes held by the index (texts, folded texts, records), an estimate from the sizes of the
+    // stored strings and arrays.
+    qint64 MemoryBytes() const;
+
+private:
+    std::vector<QString> Update(const QString &aFolder, QList<TSearchProblem> &aProblems, int aThreads,
+                                int *aRead);
+    QHash<QString, std::shared_ptr<TSearchFileData>> FFiles; // by canonical path
+};
+
+// The mark files under aFolder, recursively, each once (canonical paths kept apart from the
+// paths shown): symbolic links to folders are followed, after the real folders, unless they lead
+// to a folder already entered. Sorted by path. aProblems (optional) receives folders that could not be listed.
+QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProblems = nullptr);
+
+// The user a mark file is named after: the text after its "@" up to the first ".", blanks
+// trimmed; empty without "@".
+QString MarkFileOwner(const QString &aMarkFile);
