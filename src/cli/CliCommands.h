@@ -13,3 +13,7 @@ int RunProjectCommand(const QStringList &aArgs); // CliProject.cpp
 // "project export ..." and "project import ...": the arguments after "export" / "import".
 int RunProjectExport(const QStringList &aArgs); // CliExchange.cpp
 int RunProjectImport(const QStringList &aArgs); // CliExchange.cpp
+
+// Flushes standard output. False (aWhy: the system's reason) when anything written to it was
+// lost (a full disk, /dev/full, a closed pipe): the command then fails with that message.
+bool FlushStdout(QString &aWhy); // CliStore.cpp
