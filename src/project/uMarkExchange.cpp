@@ -142,6 +142,16 @@ QByteArray WriteWebVTT(const QList<TExchangeEntry> &aEntries)
     return out.toUtf8();
 }
 
+// A line of SubRip cue text: SubRip has no escapes and its readers take any line holding "-->"
+// for a timing line, so "-->" is written as "->".
+QString SrtText(const QString &aLine)
+{
+    QString out = aLine;
+    while (out.contains(QLatin1String("-->")))
+        out.replace(QLatin1String("-->"), QLatin1String("->"));
+    return out;
+}
+
 QByteArray WriteSubRip(const QList<TExchangeEntry> &aEntries)
 {
     QString out;
@@ -153,9 +163,9 @@ QByteArray WriteSubRip(const QList<TExchangeEntry> &aEntries)
             + QLatin1String(" --> ") + ExchangeClockText(e.End, u',') + QLatin1String("\r\n");
         const QString name = OneLine(e.Name);
         if (!name.trimmed().isEmpty())
-            out += name + QLatin1String("\r\n");
+            out += SrtText(name) + QLatin1String("\r\n");
         for (const QString &line : CueLines(e.Text))
-            out += line + QLatin1String("\r\n");
+            out += SrtText(line) + QLatin1String("\r\n");
     }
     return out.toUtf8();
 }

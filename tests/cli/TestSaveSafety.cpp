@@ -2,7 +2,9 @@
 // injected faults (the same as a full disk, as root and as a user), saves whose failure reaches
 // the caller with the system's reason, files that are not store documents, and imports that stay
 // linear on hostile input (bounds far above the linear time, far below the old quadratic one).
+#include <algorithm>
 #include <cerrno>
+#include <tuple>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestSupport.h"
 #include "common/uTextFile.h"
 #include "project/uMarkExchange.h"
 #include "project/uMarks.h"
@@ -51,6 +54,8 @@ private slots:
     void hostileImportsLinear_data();
     void hostileImportsLinear();
     void uniqueNamesAsBefore();
+    void importFuzzFindingsRoundTrip_data();
+    void importFuzzFindingsRoundTrip();
 };
 
 void TestSaveSafety::atomicWriteFaults_data()
@@ -243,6 +248,58 @@ void TestSaveSafety::uniqueNamesAsBefore()
     for (int i = 1; i < project.iCountMarks(); ++i)
         names << project.MarkAt(i)->iNome();
     QCOMPARE(names, QStringList({"A", "a (3)", "A (2)", "A (5)", "a (6)", "A (2) (2)", "B"}));
+}
+
+// What the import fuzz targets check: import, export in the same format, import again; both
+// imports hold the same marks and notes (kind, start, end).
+QList<std::tuple<bool, qint32, qint32>> ImportShapes(TExchangeFormat aFormat, const QByteArray &aData, QByteArray *aOut)
+{
+    QStringList problems;
+    const QList<TExchangeEntry> entries = ParseExchange(aFormat, aData, problems);
+    TMarkProject project(QStringLiteral("/nonexistent-quorvel/Fuzz @ f.mmrk"), TMarkProject::paReadOnly);
+    TImportResult result;
+    ImportEntries(project, entries, result);
+    QList<std::tuple<bool, qint32, qint32>> shapes;
+    for (int i = 0; i < project.iCountMarks(); ++i)
+        shapes.append({false, project.MarkAt(i)->iPointIni(), project.MarkAt(i)->iPointFim()});
+    for (int i = 0; i < project.iCountNotes(); ++i)
+        shapes.append({true, project.PointNoteAt(i)->iPointIni(), project.PointNoteAt(i)->iPointFim()});
+    std::sort(shapes.begin(), shapes.end());
+    if (aOut) {
+        TExportOptions options;
+        options.Notes = true;
+        ExportMarks(project, aFormat, options, *aOut);
+    }
+    return shapes;
+}
+
+void TestSaveSafety::importFuzzFindingsRoundTrip_data()
+{
+    // Inputs the import fuzz targets found (kept as regression inputs): one folder per format.
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("file");
+    const QDir root(TestData(QStringLiteral("import-fuzz")));
+    QVERIFY2(root.exists(), qPrintable(root.path()));
+    int count = 0;
+    for (const auto &[folder, format] : {std::pair{"srt", efSubRip}, std::pair{"vtt", efWebVTT}, std::pair{"audacity", efAudacity}}) {
+        const QDir dir(root.filePath(QLatin1String(folder)));
+        for (const QString &name : dir.entryList(QDir::Files)) {
+            QTest::newRow(qPrintable(QLatin1String(folder) + u'/' + name)) << int(format) << dir.filePath(name);
+            ++count;
+        }
+    }
+    QVERIFY(count > 0);
+}
+
+void TestSaveSafety::importFuzzFindingsRoundTrip()
+{
+    QFETCH(int, format);
+    QFETCH(QString, file);
+    const QByteArray data = ReadBytes(file);
+    QVERIFY(!data.isEmpty());
+    QByteArray exported;
+    const auto first = ImportShapes(TExchangeFormat(format), data, &exported);
+    QCOMPARE(ImportShapes(TExchangeFormat(format), exported, nullptr), first);
 }
 
 QTEST_GUILESS_MAIN(TestSaveSafety)
