@@ -20,12 +20,6 @@
 
 namespace {
 
-QByteArray ReadBytes(const QString &aFile)
-{
-    QFile f(aFile);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool WriteBytes(const QString &aFile, const QByteArray &aData)
 {
     QFile f(aFile);
