@@ -18,3 +18,7 @@ int RunProjectImport(const QStringList &aArgs); // CliExchange.cpp
 int RunSearchCommand(const QStringList &aArgs); // CliSearch.cpp
 // "project check ...": the arguments after "check".
 int RunProjectCheck(const QStringList &aArgs); // CliCheck.cpp
+
+// Flushes standard output. False (aWhy: the system's reason) when anything written to it was
+// lost (a full disk, /dev/full, a closed pipe): the command then fails with that message.
+bool FlushStdout(QString &aWhy); // CliStore.cpp

@@ -1,6 +1,8 @@
 // quorvel-cli project export / import: exchange of marks and point notes with other tools.
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -49,6 +51,15 @@ int Usage(const char *aUsage, const QString &aCommand, const QString &aProblem)
         Err(QStringLiteral("quorvel-cli project %1: %2").arg(aCommand, aProblem));
     std::fputs(aUsage, stderr);
     return kCliUsage;
+}
+
+// True when both names reach the same file (links and other spellings included).
+bool SameFile(const QString &aOne, const QString &aOther)
+{
+    struct stat a {}, b {};
+    if (::stat(QFile::encodeName(aOne).constData(), &a) != 0 || ::stat(QFile::encodeName(aOther).constData(), &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 int Fail(const QString &aCommand, const QString &aMessage)
@@ -193,8 +204,12 @@ int RunProjectExport(const QStringList &aArgs)
 
     if (a.Out.isEmpty()) {
         std::fwrite(data.constData(), 1, size_t(data.size()), stdout);
-        return std::fflush(stdout) == 0 ? kCliOk : kCliFailed;
+        QString why;
+        return FlushStdout(why) ? kCliOk : Fail(cmd, why);
     }
+    // Never over the project it was made from (nor another name of that same file).
+    if (SameFile(a.Out, a.File))
+        return Fail(cmd, QStringLiteral("a saída %1 é o próprio projeto exportado; escolha outro arquivo").arg(a.Out));
     if (!SaveFileAtomic(a.Out, data, &error))
         return Fail(cmd, QStringLiteral("não foi possível gravar %1: %2").arg(a.Out, error));
     return kCliOk;

@@ -142,7 +142,8 @@ int CmdShow(const QStringList &aArgs)
 
     const QByteArray json = QJsonDocument(ProjectJson(project)).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
-    return std::fflush(stdout) == 0 ? kCliOk : kCliFailed;
+    QString why;
+    return FlushStdout(why) ? kCliOk : Fail(why);
 }
 
 } // namespace

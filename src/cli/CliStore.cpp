@@ -1,5 +1,8 @@
 // quorvel-cli store: reads, writes and inspects store documents through TManager.
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -8,6 +11,7 @@
 #include <QStringList>
 
 #include "CliCommands.h"
+#include "common/uFileLock.h"
 #include "common/uTextFile.h"
 #include "store/UMyIniExInx.h"
 
@@ -98,9 +102,22 @@ TArgs ParseArgs(const QStringList &aArgs, const QStringList &aAllowed)
     return a;
 }
 
-// Opens the document; a file that exists but cannot be read is a failure.
-std::unique_ptr<TManager> Open(const QString &aFile, QString &aError)
+// Standard output flushed; a failure when it lost anything.
+int StdoutOrFail()
 {
+    QString why;
+    return FlushStdout(why) ? kCliOk : Fail(why);
+}
+
+// Opens the document; a file that exists but cannot be read, or is not a store document, is a
+// failure. With aLock the file is locked first (commands that save it), so that another writer
+// waits for this one and then works on what this one saved.
+std::unique_ptr<TManager> Open(const QString &aFile, QString &aError, TFileLock *aLock = nullptr)
+{
+    if (aLock && !aLock->Acquire(aFile)) {
+        aError = aLock->Error();
+        return nullptr;
+    }
     auto m = std::make_unique<TManager>(aFile, true);
     m->setiSaveOnFree(false);
     if (m->Status().Contains(stFileLoadFail)) {
@@ -160,7 +177,8 @@ bool ParseValue(TCliType aType, const QString &aText, TValue &aValue)
         return ok;
     }
     case ctReal:
-        return StoreTextToReal(aText, aValue.Real);
+        // NaN and infinities are not numbers the file can hold.
+        return StoreTextToReal(aText, aValue.Real) && std::isfinite(aValue.Real);
     default:
         return false;
     }
@@ -175,8 +193,13 @@ int CmdResave(const QStringList &aArgs)
         return Usage(QStringLiteral("resave pede FILE"));
     if (!QFileInfo::exists(a.Positional.at(0)))
         return Fail(QStringLiteral("arquivo não encontrado: %1").arg(a.Positional.at(0)));
+    // With --out the source is only read; the file written is the one locked.
     QString error;
-    auto m = Open(a.Positional.at(0), error);
+    TFileLock outLock;
+    if (a.HasOut && !outLock.Acquire(a.Out))
+        return Fail(outLock.Error());
+    TFileLock lock;
+    auto m = Open(a.Positional.at(0), error, a.HasOut ? nullptr : &lock);
     if (!m)
         return Fail(error);
     return SaveOrFail(*m, a.HasOut ? a.Out : QString());
@@ -199,7 +222,7 @@ int CmdSections(const QStringList &aArgs, bool aHeaders)
     const QStringList names = aHeaders ? m->GetHeaders(a.Positional.at(1)) : m->GetSections();
     for (const QString &n : names)
         PrintLine(n);
-    return kCliOk;
+    return StdoutOrFail();
 }
 
 int CmdRead(const QStringList &aArgs)
@@ -217,7 +240,8 @@ int CmdRead(const QStringList &aArgs)
     if (!ParseValue(type, p.at(5), dflt))
         return Usage(QStringLiteral("DEFAULT não é um valor %1: %2").arg(p.at(1), p.at(5)));
     QString error;
-    auto m = Open(p.at(0), error);
+    TFileLock lock;
+    auto m = Open(p.at(0), error, a.NoSave ? nullptr : &lock);
     if (!m)
         return Fail(error);
     QString out;
@@ -232,6 +256,8 @@ int CmdRead(const QStringList &aArgs)
         return Fail(QString::fromUtf8(e.what()));
     }
     PrintLine(out);
+    if (const int code = StdoutOrFail(); code != kCliOk)
+        return code;
     return a.NoSave ? kCliOk : SaveOrFail(*m);
 }
 
@@ -250,7 +276,8 @@ int CmdWrite(const QStringList &aArgs)
     if (!ParseValue(type, p.at(5), value))
         return Usage(QStringLiteral("VALUE não é um valor %1: %2").arg(p.at(1), p.at(5)));
     QString error;
-    auto m = Open(p.at(0), error);
+    TFileLock lock;
+    auto m = Open(p.at(0), error, &lock);
     if (!m)
         return Fail(error);
     bool ok = false;
@@ -274,7 +301,8 @@ int CmdReadMult(const QStringList &aArgs)
         return Usage(QStringLiteral("read-mult pede FILE SECTION HEADER NAME"));
     const QStringList &p = a.Positional;
     QString error;
-    auto m = Open(p.at(0), error);
+    TFileLock lock;
+    auto m = Open(p.at(0), error, a.NoSave ? nullptr : &lock);
     if (!m)
         return Fail(error);
     QStringList lines;
@@ -283,6 +311,8 @@ int CmdReadMult(const QStringList &aArgs)
                              : QStringLiteral("não foi possível ler o valor %1").arg(p.at(3)));
     for (const QString &l : lines)
         PrintLine(l);
+    if (const int code = StdoutOrFail(); code != kCliOk)
+        return code;
     return a.NoSave ? kCliOk : SaveOrFail(*m);
 }
 
@@ -299,7 +329,8 @@ int CmdWriteMult(const QStringList &aArgs)
         return Fail(QStringLiteral("não foi possível ler a entrada padrão"));
     const QStringList lines = SplitTextLines(QString::fromUtf8(in.readAll()));
     QString error;
-    auto m = Open(p.at(0), error);
+    TFileLock lock;
+    auto m = Open(p.at(0), error, &lock);
     if (!m)
         return Fail(error);
     if (!m->WriteMult(lines, p.at(3), p.at(1), p.at(2), ipEnd, a.HasKey, a.Key))
@@ -319,7 +350,8 @@ int CmdRemove(const QStringList &aArgs, bool aSection)
     if (!QFileInfo::exists(p.at(0)))
         return Fail(QStringLiteral("arquivo não encontrado: %1").arg(p.at(0)));
     QString error;
-    auto m = Open(p.at(0), error);
+    TFileLock lock;
+    auto m = Open(p.at(0), error, &lock);
     if (!m)
         return Fail(error);
     if (aSection) {
@@ -333,6 +365,17 @@ int CmdRemove(const QStringList &aArgs, bool aSection)
 
 } // namespace
 
+bool FlushStdout(QString &aWhy)
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    const int e = errno;
+    aWhy = QStringLiteral("não foi possível escrever na saída padrão: %1")
+               .arg(QString::fromLocal8Bit(std::strerror(e != 0 ? e : EIO)));
+    return false;
+}
+
 int RunStoreCommand(const QStringList &aArgs)
 {
     if (aArgs.isEmpty())
@@ -341,7 +384,7 @@ int RunStoreCommand(const QStringList &aArgs)
     const QStringList rest = aArgs.mid(1);
     if (cmd == QLatin1String("help") || cmd == QLatin1String("--help")) {
         std::fputs(kUsage, stdout);
-        return kCliOk;
+        return StdoutOrFail();
     }
     if (cmd == QLatin1String("resave"))
         return CmdResave(rest);

@@ -1,9 +1,18 @@
 #include "uTextFile.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QMutex>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -115,30 +124,160 @@ bool ReadTextFile(const QString &aFileName, QStringList &aLines, TTextEncoding *
     return true;
 }
 
+namespace {
+
+struct TSaveFault
+{
+    bool Set = false; // by SetSaveFaultForTesting; otherwise the environment decides
+    int Errno = 0;
+    qint64 AfterBytes = 0;
+    QString FileNamePart;
+};
+
+QMutex gFaultLock;
+TSaveFault gFault;
+
+TSaveFault FaultFromEnvironment()
+{
+    TSaveFault f;
+    const QByteArray spec = qgetenv("QUORVEL_TEST_SAVE_FAULT");
+    if (spec.isEmpty())
+        return f;
+    const QList<QByteArray> parts = spec.split(':');
+    static const struct { const char *Name; int Errno; } kErrors[] = {
+        {"ENOSPC", ENOSPC}, {"EIO", EIO}, {"EDQUOT", EDQUOT}, {"EACCES", EACCES}, {"EROFS", EROFS}, {"EFBIG", EFBIG},
+    };
+    for (const auto &e : kErrors)
+        if (parts.at(0) == e.Name)
+            f.Errno = e.Errno;
+    if (f.Errno == 0)
+        f.Errno = EIO; // an unknown name still fails, so a mistyped test cannot pass by accident
+    if (parts.size() > 1)
+        f.AfterBytes = parts.at(1).toLongLong();
+    if (parts.size() > 2)
+        f.FileNamePart = QString::fromUtf8(parts.at(2));
+    return f;
+}
+
+// The fault that applies to a save of aFileName; Errno 0 when none.
+TSaveFault FaultFor(const QString &aFileName)
+{
+    TSaveFault f;
+    {
+        QMutexLocker lock(&gFaultLock);
+        f = gFault.Set ? gFault : FaultFromEnvironment();
+    }
+    if (f.Errno != 0 && !f.FileNamePart.isEmpty() && !QFileInfo(aFileName).fileName().contains(f.FileNamePart))
+        f.Errno = 0;
+    return f;
+}
+
+QString SystemReason(int aErrno)
+{
+    return QString::fromLocal8Bit(std::strerror(aErrno));
+}
+
+// Writes all of aData to aFd; false (errno set) on the first failed write.
+bool WriteAll(int aFd, const QByteArray &aData, const TSaveFault &aFault)
+{
+    const char *p = aData.constData();
+    qint64 left = aData.size();
+    qint64 written = 0;
+    while (left > 0) {
+        qint64 chunk = std::min<qint64>(left, 1 << 20);
+        if (aFault.Errno != 0) {
+            if (written >= aFault.AfterBytes) {
+                errno = aFault.Errno;
+                return false;
+            }
+            chunk = std::min(chunk, aFault.AfterBytes - written);
+        }
+        const ssize_t n = ::write(aFd, p, size_t(chunk));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        p += n;
+        left -= n;
+        written += n;
+    }
+    return true;
+}
+
+} // namespace
+
+void SetSaveFaultForTesting(int aErrno, qint64 aAfterBytes, const QString &aFileNamePart)
+{
+    QMutexLocker lock(&gFaultLock);
+    gFault.Set = aErrno != 0;
+    gFault.Errno = aErrno;
+    gFault.AfterBytes = aAfterBytes;
+    gFault.FileNamePart = aFileNamePart;
+}
+
 bool SaveFileAtomic(const QString &aFileName, const QByteArray &aData, QString *aError)
 {
-    const QFileInfo info(aFileName);
-    if (!QDir().mkpath(info.absolutePath())) {
+    auto fail = [&](const QString &aWhy) {
         if (aError)
-            *aError = QStringLiteral("Não foi possível criar a pasta %1").arg(info.absolutePath());
+            *aError = aWhy;
         return false;
+    };
+    QFileInfo info(aFileName);
+    if (info.isSymLink()) // replace what the link points at, not the link
+        info = QFileInfo(info.symLinkTarget());
+    if (info.isDir())
+        return fail(SystemReason(EISDIR));
+    const QString target = info.absoluteFilePath();
+    if (!QDir().mkpath(info.absolutePath()))
+        return fail(QStringLiteral("Não foi possível criar a pasta %1").arg(info.absolutePath()));
+
+    const QByteArray targetPath = QFile::encodeName(target);
+    struct stat old {};
+    const bool existed = ::stat(targetPath.constData(), &old) == 0;
+
+    // A new temporary file beside the target: the rename stays on one file system.
+    QByteArray tempPath;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tempPath = QFile::encodeName(info.absolutePath() + QLatin1String("/.") + info.fileName() + u'.'
+                                     + QString::number(QRandomGenerator::global()->generate(), 36) + QLatin1String(".tmp"));
+        fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return fail(SystemReason(errno));
     }
-    QSaveFile file(aFileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (aError)
-            *aError = file.errorString();
-        return false;
+    if (fd < 0)
+        return fail(SystemReason(EEXIST));
+    auto abandon = [&](int aErrno) {
+        ::close(fd);
+        ::unlink(tempPath.constData());
+        return fail(SystemReason(aErrno));
+    };
+    if (existed && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return abandon(errno);
+    if (!WriteAll(fd, aData, FaultFor(target)))
+        return abandon(errno);
+    if (::fsync(fd) != 0)
+        return abandon(errno);
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(tempPath.constData());
+        return fail(SystemReason(e));
     }
-    if (file.write(aData) != aData.size()) {
-        if (aError)
-            *aError = file.errorString();
-        file.cancelWriting();
-        return false;
+    if (::rename(tempPath.constData(), targetPath.constData()) != 0) {
+        const int e = errno;
+        ::unlink(tempPath.constData());
+        return fail(SystemReason(e));
     }
-    if (!file.commit()) {
-        if (aError)
-            *aError = file.errorString();
-        return false;
+    // The rename itself reaches the disk with the folder's entry.
+    const int dirFd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
     }
     return true;
 }

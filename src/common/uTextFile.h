@@ -26,10 +26,23 @@ QByteArray EncodeTextLines(const QStringList &aLines, TTextEncoding aEncoding = 
 bool ReadTextFile(const QString &aFileName, QStringList &aLines, TTextEncoding *aEncoding = nullptr,
                   QString *aError = nullptr);
 
-// Writes bytes atomically: the parent folder is created, the data goes to a temporary file beside
-// the target and replaces it only when every write succeeded. False (aError set) on any failure;
-// the old file is then left as it was.
+// Writes bytes atomically: the parent folder is created, the data goes to a new temporary file
+// beside the target (the target's permissions, or the usual ones for a new file), every write is
+// checked, the data is flushed to the disk (fsync) and the temporary file replaces the target by
+// a rename only when all of that succeeded. A symbolic link is followed: its target is replaced.
+// False on any failure, with aError set to the system's reason ("No space left on device",
+// "Permission denied", ...); the old file is then left byte for byte as it was and the
+// temporary file is removed.
 bool SaveFileAtomic(const QString &aFileName, const QByteArray &aData, QString *aError = nullptr);
+
+// Fault injection for tests: makes later SaveFileAtomic calls in this process fail as a full disk
+// or a failing device would: the disk has room for aAfterBytes bytes of the temporary file, and
+// the write that needs more fails with the system error aErrno (ENOSPC, EIO, EDQUOT, ...); a
+// file that fits is saved. aErrno 0 turns the fault off. With aFileNamePart set, only targets whose file name contains it fail.
+// The environment variable QUORVEL_TEST_SAVE_FAULT sets the same for a whole process (a child
+// program run by a test): "ENOSPC", "ENOSPC:8192" or "EIO:0:.bak" (error, bytes, file-name part).
+// A fault set by the function takes precedence over the variable.
+void SetSaveFaultForTesting(int aErrno, qint64 aAfterBytes = 0, const QString &aFileNamePart = QString());
 
 // Encodes (EncodeTextLines) and saves atomically (SaveFileAtomic).
 bool WriteTextFile(const QString &aFileName, const QStringList &aLines,

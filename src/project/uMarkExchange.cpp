@@ -41,7 +41,9 @@ QString HoursMinutesSeconds(qint64 aSeconds)
     return Two(aSeconds / 3600) + u':' + Two(aSeconds / 60 % 60) + u':' + Two(aSeconds % 60);
 }
 
-TExchangeEntry EntryOfMark(const TMark &aMark)
+// The entry of a mark. A range no format can hold is adjusted (a negative start becomes 0, an
+// end before the start becomes the start) and each adjustment goes to aWarnings.
+TExchangeEntry EntryOfMark(const TMark &aMark, QStringList *aWarnings)
 {
     TExchangeEntry e;
     e.Track = aMark.iTrack();
@@ -49,10 +51,13 @@ TExchangeEntry EntryOfMark(const TMark &aMark)
     e.Start = qint32(NonNegative(aMark.iPointIni()));
     e.End = std::max(e.Start, aMark.iPointFim());
     e.Text = aMark.iText();
+    if (aWarnings && (e.Start != aMark.iPointIni() || e.End != aMark.iPointFim()))
+        aWarnings->append(QStringLiteral("a marca \"%1\" (%2 ms a %3 ms) foi exportada como %4 ms a %5 ms")
+                              .arg(e.Name).arg(aMark.iPointIni()).arg(aMark.iPointFim()).arg(e.Start).arg(e.End));
     return e;
 }
 
-TExchangeEntry EntryOfNote(const TPointNote &aNote)
+TExchangeEntry EntryOfNote(const TPointNote &aNote, QStringList *aWarnings)
 {
     TExchangeEntry e;
     e.IsNote = true;
@@ -62,6 +67,9 @@ TExchangeEntry EntryOfNote(const TPointNote &aNote)
     e.End = aNote.iPointFim() > e.Start ? aNote.iPointFim()
                                         : qint32(std::min<qint64>(qint64(e.Start) + kPointNoteWindowMs, INT32_MAX));
     e.Text = aNote.iText();
+    if (aWarnings && e.Start != aNote.iPointIni())
+        aWarnings->append(QStringLiteral("a nota \"%1\" (%2 ms) foi exportada em %3 ms")
+                              .arg(e.Name).arg(aNote.iPointIni()).arg(e.Start));
     return e;
 }
 
@@ -134,6 +142,16 @@ QByteArray WriteWebVTT(const QList<TExchangeEntry> &aEntries)
     return out.toUtf8();
 }
 
+// A line of SubRip cue text: SubRip has no escapes and its readers take any line holding "-->"
+// for a timing line, so "-->" is written as "->".
+QString SrtText(const QString &aLine)
+{
+    QString out = aLine;
+    while (out.contains(QLatin1String("-->")))
+        out.replace(QLatin1String("-->"), QLatin1String("->"));
+    return out;
+}
+
 QByteArray WriteSubRip(const QList<TExchangeEntry> &aEntries)
 {
     QString out;
@@ -145,9 +163,9 @@ QByteArray WriteSubRip(const QList<TExchangeEntry> &aEntries)
             + QLatin1String(" --> ") + ExchangeClockText(e.End, u',') + QLatin1String("\r\n");
         const QString name = OneLine(e.Name);
         if (!name.trimmed().isEmpty())
-            out += name + QLatin1String("\r\n");
+            out += SrtText(name) + QLatin1String("\r\n");
         for (const QString &line : CueLines(e.Text))
-            out += line + QLatin1String("\r\n");
+            out += SrtText(line) + QLatin1String("\r\n");
     }
     return out.toUtf8();
 }
@@ -383,7 +401,7 @@ bool CollectExportEntries(const TMarkProject &aProject, const TExportOptions &aO
         for (int i = 0; i < aProject.iCountMarks(); ++i) {
             const TMark *m = aProject.MarkAt(i);
             if (!m->isDeleted())
-                aEntries.append(EntryOfMark(*m));
+                aEntries.append(EntryOfMark(*m, aWarnings));
         }
     } else {
         const TMarkGroup *group = FindGroup(aProject, aOptions.Group);
@@ -402,7 +420,7 @@ bool CollectExportEntries(const TMarkProject &aProject, const TExportOptions &aO
         for (const QString &member : group->iMarks()) {
             const TMark *m = byName.value(member.toCaseFolded());
             if (m)
-                aEntries.append(EntryOfMark(*m));
+                aEntries.append(EntryOfMark(*m, aWarnings));
             else if (aWarnings)
                 aWarnings->append(QStringLiteral("o grupo \"%1\" lista \"%2\", que não é uma marca do projeto")
                                       .arg(group->iName(), member));
@@ -412,7 +430,7 @@ bool CollectExportEntries(const TMarkProject &aProject, const TExportOptions &aO
         for (int i = 0; i < aProject.iCountNotes(); ++i) {
             const TPointNote *n = aProject.PointNoteAt(i);
             if (!n->isDeleted())
-                aEntries.append(EntryOfNote(*n));
+                aEntries.append(EntryOfNote(*n, aWarnings));
         }
     }
     return true;

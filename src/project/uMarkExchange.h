@@ -73,7 +73,8 @@ struct TExportOptions
 
 // What the marks of aProject become. aProject must have been read (MFread); it is not changed
 // (its selection neither). False (aError set) when the named group does not exist.
-// aWarnings (optional) receives a line per group member that names no mark.
+// aWarnings (optional) receives a line per group member that names no mark and per mark or
+// note whose range was adjusted to be written (negative start, end before start).
 bool CollectExportEntries(const TMarkProject &aProject, const TExportOptions &aOptions,
                           QList<TExchangeEntry> &aEntries, QStringList *aWarnings = nullptr,
                           QString *aError = nullptr);

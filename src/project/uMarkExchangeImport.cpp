@@ -5,10 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 #include "common/Util.h"
 #include "common/uClock.h"
+#include "common/uFileLock.h"
 #include "common/uTextFile.h"
 #include "uMarks.h"
 
@@ -78,15 +83,46 @@ QStringList SafeText(const QStringList &aText, bool &aChanged)
 }
 
 // aBase, or aBase + " (n)" with the smallest n >= 2 that no name of aTaken (case folded) holds.
-QString UniqueName(const QString &aBase, const QSet<QString> &aTaken)
+// aNext remembers, per base, where the search may start: names are only ever added to aTaken, so
+// every n below it is still taken, and a thousand equal names take linear time.
+QString UniqueName(const QString &aBase, const QSet<QString> &aTaken, QHash<QString, int> &aNext)
 {
-    if (!aTaken.contains(aBase.toCaseFolded()))
+    const QString folded = aBase.toCaseFolded();
+    if (!aTaken.contains(folded))
         return aBase;
-    for (int n = 2;; ++n) {
+    int &n = aNext[folded];
+    if (n < 2)
+        n = 2;
+    for (;; ++n) {
         const QString candidate = QStringLiteral("%1 (%2)").arg(aBase).arg(n);
         if (!aTaken.contains(candidate.toCaseFolded()))
             return candidate;
     }
+}
+
+// Backups kept for each mark file; older ones are removed after a new one is made.
+constexpr int kKeptBackups = 5;
+
+// Removes all but the newest aKeep backups of aMarkFile (names from BackupFileName).
+void PruneBackups(const QString &aMarkFile, int aKeep)
+{
+    const QFileInfo info(aMarkFile);
+    static const QRegularExpression kStamp(QStringLiteral("^\\.(\\d{8}-\\d{6})(?:-(\\d+))?\\.bak$"));
+    struct TBackup { QString Stamp; int N; QString Path; };
+    QList<TBackup> backups;
+    const QStringList names = QDir(info.absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        if (!name.startsWith(info.fileName()))
+            continue;
+        const QRegularExpressionMatch m = kStamp.match(QStringView(name).mid(info.fileName().size()));
+        if (m.hasMatch())
+            backups.append({m.captured(1), m.captured(2).isEmpty() ? 1 : m.captured(2).toInt(), info.absolutePath() + u'/' + name});
+    }
+    std::sort(backups.begin(), backups.end(), [](const TBackup &a, const TBackup &b) {
+        return a.Stamp != b.Stamp ? a.Stamp > b.Stamp : a.N > b.N;
+    });
+    for (qsizetype i = aKeep; i < backups.size(); ++i)
+        QFile::remove(backups.at(i).Path);
 }
 
 QString BackupFileName(const QString &aMarkFile)
@@ -139,6 +175,7 @@ void ImportEntries(TMarkProject &aProject, const QList<TExchangeEntry> &aEntries
     // Every name already in the project counts, deleted ones included: they stay in memory and
     // share the mark file's headers until the next write removes them.
     QSet<QString> markNames, noteNames;
+    QHash<QString, int> markNext, noteNext;
     for (int i = 0; i < aProject.iCountMarks(); ++i)
         markNames.insert(aProject.MarkAt(i)->iNome().toCaseFolded());
     for (int i = 0; i < aProject.iCountNotes(); ++i)
@@ -153,7 +190,7 @@ void ImportEntries(TMarkProject &aProject, const QList<TExchangeEntry> &aEntries
             why.append(name.isEmpty() ? QStringLiteral("sem nome") : QStringLiteral("\"Sem nome\" não é aceito"));
             name = (e.IsNote ? QStringLiteral("Nota %1") : QStringLiteral("Marca %1")).arg(ordinal);
         }
-        const QString unique = UniqueName(name, taken);
+        const QString unique = UniqueName(name, taken, e.IsNote ? noteNext : markNext);
         if (unique != name)
             why.append(e.IsNote ? QStringLiteral("já há uma nota com esse nome") : QStringLiteral("já há uma marca com esse nome"));
         name = unique;
@@ -279,7 +316,12 @@ bool ImportEntriesIntoMarkFile(const QString &aMarkFile, const QList<TExchangeEn
         return fail(refusal);
     const QList<TExchangeEntry> &entries = aEntries;
 
-    const bool existed = QFileInfo::exists(aMarkFile);
+    // Load, change and save under the writer lock: another writer waits for this import and
+    // then works on what it saved.
+    TFileLock lock;
+    if (!lock.Acquire(aMarkFile))
+        return fail(lock.Error());
+    const bool existed = !lock.Created();
     QByteArray original;
     if (existed) {
         QFile file(aMarkFile);
@@ -306,22 +348,27 @@ bool ImportEntriesIntoMarkFile(const QString &aMarkFile, const QList<TExchangeEn
     refusal = MarkFileRefusal(aMarkFile);
     if (!refusal.isEmpty())
         return fail(refusal);
+    if (const TSaveResult saved = project.MFWrite(); !saved) {
+        const QString why = saved.Error();
+        return fail(QStringLiteral("não foi possível gravar o arquivo de marcas %1%2; ele ficou como estava")
+                        .arg(aMarkFile, why.isEmpty() ? QString() : QLatin1String(": ") + why));
+    }
+    // The copy of the file as it was, made once the import wrote (a failed or killed import
+    // leaves none). When the copy cannot be written, the file goes back to what it was.
     if (existed) {
         const QString backup = BackupFileName(aMarkFile);
         QString error;
-        if (!SaveFileAtomic(backup, original, &error))
+        if (!SaveFileAtomic(backup, original, &error)) {
+            QString restoreError;
+            if (!SaveFileAtomic(aMarkFile, original, &restoreError))
+                return fail(QStringLiteral("não foi possível gravar a cópia de segurança %1: %2; o projeto foi importado, "
+                                           "mas sem cópia do arquivo anterior (%3)")
+                                .arg(backup, error, restoreError));
             return fail(QStringLiteral("não foi possível gravar a cópia de segurança %1: %2; o projeto não foi alterado")
                             .arg(backup, error));
+        }
         aResult.BackupFile = backup;
-    }
-    if (const TSaveResult saved = project.MFWrite(); !saved) {
-        const QString why = saved.Error();
-        // The save is atomic: the mark file is as it was, so the copy is not needed.
-        if (!aResult.BackupFile.isEmpty())
-            QFile::remove(aResult.BackupFile);
-        aResult.BackupFile.clear();
-        return fail(QStringLiteral("não foi possível gravar o arquivo de marcas %1%2; ele ficou como estava")
-                        .arg(aMarkFile, why.isEmpty() ? QString() : QLatin1String(": ") + why));
+        PruneBackups(aMarkFile, kKeptBackups);
     }
     return true;
 }

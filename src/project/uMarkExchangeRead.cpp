@@ -122,13 +122,57 @@ bool IsIndexLine(const QString &aLine)
     return re.match(aLine).hasMatch();
 }
 
-// SubRip formatting: <b>, <i>, <u>, <s>, <font ...> and ASS overrides such as {\an8}.
+// SubRip formatting: <b>, <i>, <u>, <s>, <font ...> and ASS overrides such as {\an8}. One pass
+// over the line: the next ">" and "}" are looked up at most once each, so a line of unclosed
+// tags takes linear time.
 QString StripSrtTags(const QString &aLine)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "</?(?:b|i|u|s)>|</?font(?:\\s[^>]*)?>|\\{\\\\[^}]*\\}"), QRegularExpression::CaseInsensitiveOption);
-    QString out = aLine;
-    out.remove(re);
+    const qsizetype n = aLine.size();
+    QString out;
+    out.reserve(n);
+    qsizetype nextGt = -2, nextBrace = -2; // -2: not looked up yet; -1: none left in the line
+    auto next = [&](qsizetype &aCache, QChar aChar, qsizetype aFrom) {
+        if (aCache != -1 && aCache < aFrom)
+            aCache = aLine.indexOf(aChar, aFrom);
+        return aCache;
+    };
+    auto lower = [&](qsizetype aAt) { return aAt < n ? aLine.at(aAt).toLower() : QChar(); };
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = aLine.at(i);
+        if (c == u'<') {
+            qsizetype j = i + 1;
+            if (j < n && aLine.at(j) == u'/')
+                ++j;
+            const QChar t = lower(j);
+            if ((t == u'b' || t == u'i' || t == u'u' || t == u's') && j + 1 < n && aLine.at(j + 1) == u'>') {
+                i = j + 2;
+                continue;
+            }
+            if (t == u'f' && lower(j + 1) == u'o' && lower(j + 2) == u'n' && lower(j + 3) == u't') {
+                const qsizetype k = j + 4;
+                if (k < n && aLine.at(k) == u'>') {
+                    i = k + 1;
+                    continue;
+                }
+                if (k < n && aLine.at(k).isSpace()) {
+                    const qsizetype close = next(nextGt, u'>', k);
+                    if (close >= 0) {
+                        i = close + 1;
+                        continue;
+                    }
+                }
+            }
+        } else if (c == u'{' && i + 1 < n && aLine.at(i + 1) == u'\\') {
+            const qsizetype close = next(nextBrace, u'}', i + 2);
+            if (close >= 0) {
+                i = close + 1;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
     return out;
 }
 
@@ -220,7 +264,10 @@ QString VttPlainText(const QString &aLine)
             continue;
         }
         if (c == u'&') {
-            const qsizetype semi = aLine.indexOf(u';', i);
+            // A reference is short: look for its ";" among the next 10 characters only, so that
+            // a line of "&" without ";" takes linear time.
+            const qsizetype found = QStringView(aLine).mid(i, 11).indexOf(u';');
+            const qsizetype semi = found < 0 ? -1 : i + found;
             if (semi > i + 1 && semi - i <= 10) {
                 const QString ref = aLine.mid(i + 1, semi - i - 1);
                 QString decoded;

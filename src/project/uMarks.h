@@ -296,6 +296,15 @@ private:
     TIndexedSlot FSlot;
 };
 
+// Changes the mark file aMarkFile as one step under its writer lock: opens it (paExplicitSave;
+// a missing file gives an empty project), MFread, aChange, MFWrite. Another writer waits for
+// the lock up to aWaitMs (-1: the default wait) and then works on what this one saved. aChange
+// returns false (and may set aWhy) to leave the file as it was. The result says why nothing was
+// written: the lock, a file that is not a mark file, aChange's refusal or the save.
+TSaveResult UpdateMarkProject(const QString &aMarkFile,
+                              const std::function<bool(TMarkProject &aProject, QString &aWhy)> &aChange,
+                              int aWaitMs = -1);
+
 // One mark project: the entities kept for one media file and the store document of its mark
 // file.
 //
@@ -350,6 +359,10 @@ public:
     // that exists but could not be read (never overwritten by what little was read), or the
     // system's error. Without an open document nothing happens and the result is a success.
     TSaveResult MFWrite();
+    // MFWrite under the mark file's writer lock (TFileLock), waiting up to aWaitMs (-1: the
+    // default wait) for another writer, such as quorvel-cli, to finish. A failure to lock is
+    // returned like any other and nothing is written.
+    TSaveResult MFWriteLocked(int aWaitMs = -1);
     // The mark file's name without its folder.
     QString GetMarkFileName() const;
     QString MarkFileName() const { return FMarkFileName; }

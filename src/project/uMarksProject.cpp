@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "common/uException.h"
+#include "common/uFileLock.h"
 
 const QString TMarkProject::kMarksSection = QStringLiteral("Mark@Minhas Marcas");
 
@@ -78,6 +79,33 @@ void TMarkProject::MFOpen()
     // through MFWrite alone (or never).
     FMarkFile->setiSaveOnFree(FAccess == paReadWrite);
     FLoadFailed = FMarkFile->Status().Contains(stFileLoadFail);
+}
+
+TSaveResult TMarkProject::MFWriteLocked(int aWaitMs)
+{
+    if (!FMarkFile)
+        return TSaveResult::Ok();
+    TFileLock lock;
+    if (!lock.Acquire(FMarkFileName, aWaitMs))
+        return WriteFailure(lock.Error());
+    return MFWrite();
+}
+
+TSaveResult UpdateMarkProject(const QString &aMarkFile,
+                              const std::function<bool(TMarkProject &aProject, QString &aWhy)> &aChange,
+                              int aWaitMs)
+{
+    TFileLock lock;
+    if (!lock.Acquire(aMarkFile, aWaitMs))
+        return TSaveResult::Failed(lock.Error());
+    TMarkProject project(aMarkFile, TMarkProject::paExplicitSave);
+    if (project.LoadFailed())
+        return TSaveResult::Failed(project.iMarkFile() ? project.iMarkFile()->LastError() : QString());
+    project.MFread();
+    QString why;
+    if (!aChange(project, why))
+        return TSaveResult::Failed(why.isEmpty() ? QStringLiteral("O projeto \"%1\" não foi alterado.").arg(aMarkFile) : why);
+    return project.MFWrite();
 }
 
 TSaveResult TMarkProject::MFFree()

@@ -2,6 +2,7 @@
 #include "UMyIniExInx.h"
 
 #include <array>
+#include <cmath>
 
 #include <QFileInfo>
 
@@ -138,6 +139,26 @@ private:
     std::array<QString, 32> FSlots;
 };
 
+// Why lines read from a file are not a store document, or empty when they may be one: no line
+// but blanks is an empty document; binary data (a NUL character) or text without any section
+// line is something else.
+QString NotADocument(const QStringList &aLines)
+{
+    bool blank = true;
+    for (const QString &line : aLines) {
+        if (line.contains(QChar(0)))
+            return QStringLiteral("conteúdo binário");
+        if (blank && !line.trimmed().isEmpty())
+            blank = false;
+    }
+    if (blank)
+        return QString();
+    for (const QString &line : aLines)
+        if (Classify(line) == lkSection)
+            return QString();
+    return QStringLiteral("nenhuma seção encontrada");
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -218,6 +239,15 @@ bool TManager::Load(const QString &aFileName, const QStringList *aLines)
         QString error;
         if (!ReadTextFile(FFileName, lines, nullptr, &error)) {
             FLastError = QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(FFileName, error);
+            FStatus.Include(stFileLoadFail);
+            return false;
+        }
+        // A file with content that is not a store document (binary data, or text without a
+        // single section) is not ours: it loads as a failure, so that no save replaces it.
+        const QString notOurs = NotADocument(lines);
+        if (!notOurs.isEmpty()) {
+            FLastError = QStringLiteral("O arquivo \"%1\" não é um documento do Quorvel (%2); ele não será alterado.")
+                             .arg(FFileName, notOurs);
             FStatus.Include(stFileLoadFail);
             return false;
         }
@@ -645,6 +675,8 @@ bool TManager::WriteInt(const QString &aSection, const QString &aKey, qint32 aVa
 bool TManager::WriteReal(const QString &aSection, const QString &aKey, double aValue,
                          TInsPos aRPos, const QString &aHeader)
 {
+    if (!std::isfinite(aValue))
+        return false; // NaN and infinities would be written as text no reader takes back
     return WriteKey(aSection, aKey, aHeader, aRPos, kReal,
                     [&](TKeyIndex &k) { return k.Update(aValue); }) != nullptr;
 }

@@ -606,15 +606,17 @@ void TestMarkExchange::importSaveFails()
     // Nothing changed, so no copy is left behind.
     QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("Trava @ ana.mmrk")});
 
-    // A folder that cannot take the backup copy: nothing is written at all.
+    // A folder that takes no file at all: the save fails first (the backup copy is made only after
+    // it), nothing is written. A failing backup copy itself is covered by TestCliSafety.
     if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dir.path()}) != 0)
         QSKIP("chattr +i is not available here");
     TImportResult r2;
     const bool ok2 = ImportIntoMarkFile(file, efAudacity, "1\t2\tNova\n", r2);
     QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), dir.path()});
     QVERIFY(!ok2);
-    QVERIFY2(r2.Error.contains(QStringLiteral("cópia de segurança")), qPrintable(r2.Error));
+    QVERIFY2(r2.Error.contains(QLatin1String("ficou como estava")), qPrintable(r2.Error));
     QCOMPARE(ReadBytes(file), original);
+    QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("Trava @ ana.mmrk")});
 }
 
 void TestMarkExchange::importHugeAndMany()

@@ -1,4 +1,6 @@
 // Mark projects: the entities, the project's operations and the mark file it reads and writes.
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -911,19 +913,20 @@ void TestProject::destroyLogsFailedWrite()
     const QString file = dir.filePath(QStringLiteral("Trava @ ana.mmrk"));
     MakeSmallProject(file);
     const QByteArray saved = ReadBytes(file);
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dir.path()}) != 0)
-        QSKIP("chattr +i is not available here");
-    struct TUnlock {
-        QString Path;
-        ~TUnlock() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), Path}); }
-    } unlock{dir.path()};
+    // A full disk, through the atomic-write helper's fault-injection point (the same as root and
+    // as a user).
+    SetSaveFaultForTesting(ENOSPC, 0);
+    struct TFaultOff {
+        ~TFaultOff() { SetSaveFaultForTesting(0); }
+    } off;
     MyException().SetiLogString(QStringLiteral("antes"));
     {
         TMarkProject p(file);
         p.MFread();
         p.InsertMark(QStringLiteral("Nova"));
-        p.MFWrite();
+        const TSaveResult r = p.MFWrite();
         QVERIFY(!p.LastWriteOk());
+        QVERIFY2(r.Error().contains(QStringLiteral("No space left on device")), qPrintable(r.Error()));
     } // must not throw
     QCOMPARE(MyException().iLogString(), QStringLiteral("MarkProject - Destroy - erro ao Escrever"));
     QCOMPARE(ReadBytes(file), saved);
