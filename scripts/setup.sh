@@ -14,6 +14,8 @@ QUORVEL_PACKAGES=(
   libcurl4-openssl-dev libpulse-dev libxcb1-dev libxcb-keysyms1-dev libbenchmark-dev
   # tests: X server, sound server, mail server, tools that make and check fixtures
   xvfb xauth x11-xkb-utils xdotool pulseaudio python3 python3-aiosmtpd imagemagick ffmpeg
+  # install and package: icons, desktop entry, AppStream and MIME checks, manual pages, cpack DEB
+  librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils groff-base dpkg-dev file
 )
 
 quorvel_install_packages() {

@@ -30,5 +30,9 @@ pulseaudio --daemonize=yes --system=false --exit-idle-time=-1 --high-priority=no
   --log-target=file:"$runtime/pulse.log" >/dev/null 2>&1 || echo "aviso: PulseAudio não iniciou"
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 
+# Tests that change the machine (the Debian package test installs and removes the package) run
+# only under this command, which runs as root.
+export QUORVEL_TEST_COMMAND=1
+
 cd "$QUORVEL_BUILD"
 ctest --output-on-failure -j "$(nproc)" "$@"

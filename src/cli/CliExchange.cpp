@@ -1,6 +1,7 @@
 // quorvel-cli project export / import: exchange of marks and point notes with other tools.
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const char *const kExportUsage =
+const char *const kExportUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "uso: quorvel-cli project export FILE --format FORMATO [--group NOME] [--notes]\n"
     "                                [--out SAIDA] [--media MIDIA]\n"
     "  FILE            arquivo de marcas (.mmrk); só é lido\n"
@@ -22,16 +23,16 @@ const char *const kExportUsage =
     "  --notes         inclui as notas de posição (não nas listas edl e xspf)\n"
     "  --out SAIDA     grava em SAIDA (UTF-8); sem --out, escreve na saída padrão\n"
     "  --media MIDIA   mídia das listas edl e xspf (padrão: a mídia do projeto)\n"
-    "Saída: 0 sucesso, 1 falha, 2 erro de uso.\n";
+    "Saída: 0 sucesso, 1 falha, 2 erro de uso.\n");
 
-const char *const kImportUsage =
+const char *const kImportUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "uso: quorvel-cli project import FILE --from ENTRADA [--format FORMATO]\n"
     "  FILE            arquivo de marcas (.mmrk); criado quando não existe\n"
     "  --from ENTRADA  rótulos do Audacity, SubRip (.srt) ou WebVTT (.vtt)\n"
     "  --format        audacity, srt ou webvtt (sem --format, vale a extensão de ENTRADA)\n"
     "Intervalos viram marcas, pontos viram notas de posição. O que não pôde ser lido e os\n"
     "nomes trocados são listados; uma cópia do arquivo de marcas fica ao lado dele (.bak).\n"
-    "Saída: 0 sucesso, 1 falha (nada foi alterado), 2 erro de uso.\n";
+    "Saída: 0 sucesso, 1 falha (nada foi alterado), 2 erro de uso.\n");
 
 void Err(const QString &aText)
 {
@@ -47,7 +48,7 @@ int Usage(const char *aUsage, const QString &aCommand, const QString &aProblem)
 {
     if (!aProblem.isEmpty())
         Err(QStringLiteral("quorvel-cli project %1: %2").arg(aCommand, aProblem));
-    std::fputs(aUsage, stderr);
+    std::fputs(CliTr(aUsage).toUtf8().constData(), stderr);
     return kCliUsage;
 }
 
@@ -141,7 +142,7 @@ int RunProjectExport(const QStringList &aArgs)
                                       QStringLiteral("media")},
                               {QStringLiteral("notes")});
     if (a.Help) {
-        std::fputs(kExportUsage, stdout);
+        std::fputs(CliTr(kExportUsage).toUtf8().constData(), stdout);
         return kCliOk;
     }
     if (!a.Problem.isEmpty())
@@ -209,7 +210,7 @@ int RunProjectImport(const QStringList &aArgs)
     const QString cmd = QStringLiteral("import");
     const TArgs a = ParseArgs(aArgs, {QStringLiteral("from"), QStringLiteral("format")}, {});
     if (a.Help) {
-        std::fputs(kImportUsage, stdout);
+        std::fputs(CliTr(kImportUsage).toUtf8().constData(), stdout);
         return kCliOk;
     }
     if (!a.Problem.isEmpty())

@@ -1,6 +1,7 @@
 // quorvel-cli project: inspects mark projects; "export" and "import" live in CliExchange.cpp.
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -13,19 +14,19 @@
 
 namespace {
 
-const char *const kUsage =
+const char *const kUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "uso: quorvel-cli project COMANDO ...\n"
     "  show FILE                 mostra o projeto do arquivo de marcas FILE como JSON\n"
     "                            (somente leitura: o arquivo não é gravado)\n"
     "  export ...                exporta um projeto (veja \"project export --help\")\n"
     "  import ...                importa um projeto (veja \"project import --help\")\n"
-    "Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.\n";
+    "Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.\n");
 
 int Usage(const QString &aProblem = QString())
 {
     if (!aProblem.isEmpty())
         std::fprintf(stderr, "quorvel-cli project: %s\n", aProblem.toUtf8().constData());
-    std::fputs(kUsage, stderr);
+    std::fputs(CliTr(kUsage).toUtf8().constData(), stderr);
     return kCliUsage;
 }
 
@@ -157,7 +158,7 @@ int RunProjectCommand(const QStringList &aArgs)
     const QString cmd = aArgs.first();
     const QStringList rest = aArgs.mid(1);
     if (cmd == QLatin1String("help") || cmd == QLatin1String("--help")) {
-        std::fputs(kUsage, stdout);
+        std::fputs(CliTr(kUsage).toUtf8().constData(), stdout);
         return kCliOk;
     }
     if (cmd == QLatin1String("show"))
