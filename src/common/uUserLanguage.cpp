@@ -8,7 +8,10 @@
 
 QString UserLanguageFile()
 {
-    return QLocale::system().language() == QLocale::Portuguese ? QStringLiteral("pt-br") : QStringLiteral("en-us");
+    // The language of messages, not of numbers: the first of the user's interface languages.
+    const QStringList languages = QLocale::system().uiLanguages();
+    const bool portuguese = !languages.isEmpty() && QLocale(languages.first()).language() == QLocale::Portuguese;
+    return portuguese ? QStringLiteral("pt-br") : QStringLiteral("en-us");
 }
 
 bool InstallUserLanguage()
