@@ -84,6 +84,7 @@ Exit status: 0 success, 1 the operation failed, 2 usage error.
     </message>
     <message>
         <location line="+20"/>
+        <location filename="../../src/cli/CliExchange.cpp" line="+108"/>
         <source>opção desconhecida: %1</source>
         <translation>unknown option: %1</translation>
     </message>
@@ -145,7 +146,41 @@ Exit status: 0 success, 1 failure (file unreadable), 2 usage error.
 </translation>
     </message>
     <message>
-        <location filename="../../src/cli/CliExchange.cpp" line="+16"/>
+        <location line="+106"/>
+        <source>show pede FILE</source>
+        <translation>show needs FILE</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/cli/CliExchange.cpp" line="+59"/>
+        <source>arquivo não encontrado: %1</source>
+        <translation>file not found: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/cli/CliExchange.cpp" line="+2"/>
+        <source>não é um arquivo: %1</source>
+        <translation>not a file: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/cli/CliExchange.cpp" line="+4"/>
+        <source>não foi possível ler o arquivo %1: %2</source>
+        <translation>could not read the file %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/cli/CliExchange.cpp" line="+6"/>
+        <source>não foi possível ler o arquivo %1</source>
+        <translation>could not read the file %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>comando desconhecido: %1</source>
+        <translation>unknown command: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/CliExchange.cpp" line="-163"/>
         <source>uso: quorvel-cli project export FILE --format FORMATO [--group NOME] [--notes]
                                 [--out SAIDA] [--media MIDIA]
   FILE            arquivo de marcas (.mmrk); só é lido
@@ -187,6 +222,85 @@ Ranges become marks, points become point notes. What could not be read and the
 names changed are listed; a copy of the mark file is left beside it (.bak).
 Exit status: 0 success, 1 failure (nothing was changed), 2 usage error.
 </translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>argumento a mais: %1</source>
+        <translation>one argument too many: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 não leva valor</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+6"/>
+        <source>%1 pede um valor</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+64"/>
+        <source>falta FILE</source>
+        <translation>FILE is missing</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>formato desconhecido: %1</source>
+        <translation>unknown format: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+66"/>
+        <source>a extensão de %1 não diz o formato; use --format</source>
+        <translation>the extension of %1 does not name the format; use --format</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>falta --format</source>
+        <translation>--format is missing</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>aviso: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>não foi possível gravar %1: %2</source>
+        <translation>could not write %1: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>falta --from</source>
+        <translation>--from is missing</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>formato de importação desconhecido: %1</source>
+        <translation>unknown import format: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+6"/>
+        <source>não foi possível ler %1: %2</source>
+        <translation>could not read %1: %2</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>%1 é grande demais (%2 bytes; o limite é %3 bytes)</source>
+        <translation>%1 is too big (%2 bytes; the limit is %3 bytes)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>importadas: %1 marcas, %2 notas de posição; ignoradas: %3</source>
+        <translation>imported: %1 marks, %2 point notes; skipped: %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cópia do arquivo anterior: %1</source>
+        <translation>copy of the previous file: %1</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,7 @@ Saída: 0 sucesso, 1 falha da operação, 2 erro de uso.
     </message>
     <message>
         <location line="+20"/>
+        <location filename="../../src/cli/CliExchange.cpp" line="+108"/>
         <source>opção desconhecida: %1</source>
         <translation>opção desconhecida: %1</translation>
     </message>
@@ -145,7 +146,41 @@ Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.
 </translation>
     </message>
     <message>
-        <location filename="../../src/cli/CliExchange.cpp" line="+16"/>
+        <location line="+106"/>
+        <source>show pede FILE</source>
+        <translation>show pede FILE</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/cli/CliExchange.cpp" line="+59"/>
+        <source>arquivo não encontrado: %1</source>
+        <translation>arquivo não encontrado: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../src/cli/CliExchange.cpp" line="+2"/>
+        <source>não é um arquivo: %1</source>
+        <translation>não é um arquivo: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../src/cli/CliExchange.cpp" line="+4"/>
+        <source>não foi possível ler o arquivo %1: %2</source>
+        <translation>não foi possível ler o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../src/cli/CliExchange.cpp" line="+6"/>
+        <source>não foi possível ler o arquivo %1</source>
+        <translation>não foi possível ler o arquivo %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>comando desconhecido: %1</source>
+        <translation>comando desconhecido: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/cli/CliExchange.cpp" line="-163"/>
         <source>uso: quorvel-cli project export FILE --format FORMATO [--group NOME] [--notes]
                                 [--out SAIDA] [--media MIDIA]
   FILE            arquivo de marcas (.mmrk); só é lido
@@ -187,6 +222,85 @@ Intervalos viram marcas, pontos viram notas de posição. O que não pôde ser l
 nomes trocados são listados; uma cópia do arquivo de marcas fica ao lado dele (.bak).
 Saída: 0 sucesso, 1 falha (nada foi alterado), 2 erro de uso.
 </translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>argumento a mais: %1</source>
+        <translation>argumento a mais: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 não leva valor</source>
+        <translation>%1 não leva valor</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+6"/>
+        <source>%1 pede um valor</source>
+        <translation>%1 pede um valor</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+64"/>
+        <source>falta FILE</source>
+        <translation>falta FILE</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>formato desconhecido: %1</source>
+        <translation>formato desconhecido: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+66"/>
+        <source>a extensão de %1 não diz o formato; use --format</source>
+        <translation>a extensão de %1 não diz o formato; use --format</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>falta --format</source>
+        <translation>falta --format</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>aviso: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>não foi possível gravar %1: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>falta --from</source>
+        <translation>falta --from</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>formato de importação desconhecido: %1</source>
+        <translation>formato de importação desconhecido: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+6"/>
+        <source>não foi possível ler %1: %2</source>
+        <translation>não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>%1 é grande demais (%2 bytes; o limite é %3 bytes)</source>
+        <translation>%1 é grande demais (%2 bytes; o limite é %3 bytes)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>importadas: %1 marcas, %2 notas de posição; ignoradas: %3</source>
+        <translation>importadas: %1 marcas, %2 notas de posição; ignoradas: %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cópia do arquivo anterior: %1</source>
+        <translation>cópia do arquivo anterior: %1</translation>
     </message>
 </context>
 </TS>

@@ -120,23 +120,23 @@ QJsonObject ProjectJson(const TMarkProject &aProject)
 int CmdShow(const QStringList &aArgs)
 {
     if (aArgs.size() != 1 || aArgs.first().isEmpty())
-        return Usage(QStringLiteral("show pede FILE"));
+        return Usage(QCoreApplication::translate("quorvel-cli", "show pede FILE"));
     const QString fileName = aArgs.first();
     const QFileInfo info(fileName);
     if (!info.exists())
-        return Fail(QStringLiteral("arquivo não encontrado: %1").arg(fileName));
+        return Fail(QCoreApplication::translate("quorvel-cli", "arquivo não encontrado: %1").arg(fileName));
     if (!info.isFile())
-        return Fail(QStringLiteral("não é um arquivo: %1").arg(fileName));
+        return Fail(QCoreApplication::translate("quorvel-cli", "não é um arquivo: %1").arg(fileName));
     {
         QFile probe(fileName);
         if (!probe.open(QIODevice::ReadOnly))
-            return Fail(QStringLiteral("não foi possível ler o arquivo %1: %2").arg(fileName, probe.errorString()));
+            return Fail(QCoreApplication::translate("quorvel-cli", "não foi possível ler o arquivo %1: %2").arg(fileName, probe.errorString()));
     }
 
     TMarkProject project(fileName, TMarkProject::paReadOnly);
     if (project.LoadFailed()) {
         const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
-        return Fail(why.isEmpty() ? QStringLiteral("não foi possível ler o arquivo %1").arg(fileName) : why);
+        return Fail(why.isEmpty() ? QCoreApplication::translate("quorvel-cli", "não foi possível ler o arquivo %1").arg(fileName) : why);
     }
     project.MFread();
 
@@ -163,5 +163,5 @@ int RunProjectCommand(const QStringList &aArgs)
         return RunProjectExport(rest);
     if (cmd == QLatin1String("import"))
         return RunProjectImport(rest);
-    return Usage(QStringLiteral("comando desconhecido: %1").arg(cmd));
+    return Usage(QCoreApplication::translate("quorvel-cli", "comando desconhecido: %1").arg(cmd));
 }

@@ -101,6 +101,12 @@ private slots:
             << "quorvel-cli: unknown option: --bogus\nUsage: quorvel-cli store|project COMMAND";
         QTest::newRow("cli unknown group, Portuguese") << cli << QStringList{"nada"} << pt << 2 << QString()
             << "quorvel-cli: grupo desconhecido: nada\nUso: quorvel-cli";
+        QTest::newRow("cli failure, English") << cli << QStringList{"project", "show", "/nada/Aula @ ana.mmrk"} << en << 1
+            << QString() << "quorvel-cli project: file not found: /nada/Aula @ ana.mmrk";
+        QTest::newRow("cli failure, Portuguese") << cli << QStringList{"project", "show", "/nada/Aula @ ana.mmrk"} << pt
+            << 1 << QString() << "quorvel-cli project: arquivo não encontrado: /nada/Aula @ ana.mmrk";
+        QTest::newRow("cli import without --from, English") << cli << QStringList{"project", "import", "x.mmrk"} << en
+            << 2 << QString() << "quorvel-cli project import: --from is missing\nusage: quorvel-cli project import";
         QTest::newRow("cli without arguments") << cli << QStringList{} << en << 2 << QString() << "Usage: quorvel-cli";
         QTest::newRow("cli export unknown option") << cli << QStringList{"project", "export", "x.mmrk", "--bogus"} << en
             << 2 << QString() << "usage: quorvel-cli project export";
