@@ -3,7 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QDataStream>
+#include <QtEndian>
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QLocalServer>
@@ -12,8 +12,9 @@
 
 namespace {
 
-// A message: the tag, then a QDataStream (Qt 6.0 format) of a quint32 byte count and a
-// QStringList of that many bytes. The holder answers kAck.
+// A message: the tag, the byte count of the rest (32 bits, big-endian), then per file its UTF-8
+// byte count (32 bits, big-endian) and its bytes. The holder answers kAck. Every count is checked
+// against what arrived before anything is allocated for it.
 const QByteArray kTag = QByteArrayLiteral("QUORVEL-OPEN 1\n");
 const QByteArray kAck = QByteArrayLiteral("OK\n");
 constexpr quint32 kMaxPayload = 1 << 20; // more than any command line holds
@@ -83,11 +84,7 @@ void TInstanceMessenger::Read(QLocalSocket *aSocket)
         aSocket->abort();
         return;
     }
-    quint32 size = 0;
-    {
-        QDataStream in(start.mid(kTag.size()));
-        in >> size;
-    }
+    const quint32 size = qFromBigEndian<quint32>(start.constData() + kTag.size());
     if (size > kMaxPayload) {
         aSocket->abort();
         return;
@@ -95,13 +92,22 @@ void TInstanceMessenger::Read(QLocalSocket *aSocket)
     if (aSocket->bytesAvailable() < header + qint64(size))
         return;
     aSocket->read(header);
-    QDataStream in(aSocket->read(size));
-    in.setVersion(QDataStream::Qt_6_0);
+    const QByteArray payload = aSocket->read(size);
     QStringList files;
-    in >> files;
-    if (in.status() != QDataStream::Ok || files.size() > kMaxFiles) {
-        aSocket->abort();
-        return;
+    qsizetype at = 0;
+    while (at < payload.size()) {
+        if (payload.size() - at < 4 || files.size() >= kMaxFiles) {
+            aSocket->abort();
+            return;
+        }
+        const quint32 length = qFromBigEndian<quint32>(payload.constData() + at);
+        at += 4;
+        if (length > quint32(payload.size() - at)) {
+            aSocket->abort();
+            return;
+        }
+        files << QString::fromUtf8(payload.constData() + at, qsizetype(length));
+        at += qsizetype(length);
     }
     aSocket->write(kAck);
     aSocket->flush();
@@ -112,18 +118,17 @@ void TInstanceMessenger::Read(QLocalSocket *aSocket)
 bool TInstanceMessenger::Send(const QString &aLockFileName, const QStringList &aFiles, int aTimeoutMs,
                               QString *aError)
 {
+    const auto count = [](quint32 aValue) {
+        char bytes[4];
+        qToBigEndian(aValue, bytes);
+        return QByteArray(bytes, 4);
+    };
     QByteArray payload;
-    {
-        QDataStream out(&payload, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_6_0);
-        out << aFiles;
+    for (const QString &file : aFiles) {
+        const QByteArray utf8 = file.toUtf8();
+        payload += count(quint32(utf8.size())) + utf8;
     }
-    QByteArray message = kTag;
-    {
-        QDataStream out(&message, QIODevice::Append);
-        out << quint32(payload.size());
-    }
-    message += payload;
+    const QByteArray message = kTag + count(quint32(payload.size())) + payload;
 
     const QDeadlineTimer deadline(aTimeoutMs);
     QLocalSocket socket;
