@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "TestSupport.h"
+#include "uModalDialog.h"
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
