@@ -41,5 +41,9 @@ fi
 
 export QUORVEL_TEST_STRICT="${QUORVEL_TEST_STRICT:-1}"
 
+# Tests that change the machine (the Debian package test installs and removes the package) run
+# only under this command, which runs as root.
+export QUORVEL_TEST_COMMAND=1
+
 cd "$QUORVEL_BUILD"
 ctest --output-on-failure -j "$(nproc)" "$@"

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // Exit codes of quorvel-cli.
 constexpr int kCliOk = 0;
 constexpr int kCliFailed = 1; // the operation or the save failed; a message on standard error
 constexpr int kCliUsage = 2;  // the command line was wrong
+
+// A message of the command line in the user's language (context "quorvel-cli"); the source texts
+// are Portuguese. Mark constant texts with QT_TRANSLATE_NOOP("quorvel-cli", ...).
+QString CliTr(const char *aText); // CliMain.cpp
 
 // Each command group takes the arguments after its name.
 int RunStoreCommand(const QStringList &aArgs);   // CliStore.cpp

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -14,7 +15,7 @@
 
 namespace {
 
-const char *const kExportUsage =
+const char *const kExportUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "uso: quorvel-cli project export FILE --format FORMATO [--group NOME] [--notes]\n"
     "                                [--out SAIDA] [--media MIDIA]\n"
     "  FILE            arquivo de marcas (.mmrk); só é lido\n"
@@ -24,16 +25,16 @@ const char *const kExportUsage =
     "  --notes         inclui as notas de posição (não nas listas edl e xspf)\n"
     "  --out SAIDA     grava em SAIDA (UTF-8); sem --out, escreve na saída padrão\n"
     "  --media MIDIA   mídia das listas edl e xspf (padrão: a mídia do projeto)\n"
-    "Saída: 0 sucesso, 1 falha, 2 erro de uso.\n";
+    "Saída: 0 sucesso, 1 falha, 2 erro de uso.\n");
 
-const char *const kImportUsage =
+const char *const kImportUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "uso: quorvel-cli project import FILE --from ENTRADA [--format FORMATO]\n"
     "  FILE            arquivo de marcas (.mmrk); criado quando não existe\n"
     "  --from ENTRADA  rótulos do Audacity, SubRip (.srt) ou WebVTT (.vtt)\n"
     "  --format        audacity, srt ou webvtt (sem --format, vale a extensão de ENTRADA)\n"
     "Intervalos viram marcas, pontos viram notas de posição. O que não pôde ser lido e os\n"
     "nomes trocados são listados; uma cópia do arquivo de marcas fica ao lado dele (.bak).\n"
-    "Saída: 0 sucesso, 1 falha (nada foi alterado), 2 erro de uso.\n";
+    "Saída: 0 sucesso, 1 falha (nada foi alterado), 2 erro de uso.\n");
 
 void Err(const QString &aText)
 {
@@ -49,7 +50,7 @@ int Usage(const char *aUsage, const QString &aCommand, const QString &aProblem)
 {
     if (!aProblem.isEmpty())
         Err(QStringLiteral("quorvel-cli project %1: %2").arg(aCommand, aProblem));
-    std::fputs(aUsage, stderr);
+    std::fputs(CliTr(aUsage).toUtf8().constData(), stderr);
     return kCliUsage;
 }
 
@@ -93,7 +94,7 @@ TArgs ParseArgs(const QStringList &aArgs, const QStringList &aValued, const QStr
         }
         if (!arg.startsWith(QLatin1String("--"))) {
             if (!a.File.isEmpty())
-                a.Problem = QStringLiteral("argumento a mais: %1").arg(arg);
+                a.Problem = QCoreApplication::translate("quorvel-cli", "argumento a mais: %1").arg(arg);
             else
                 a.File = arg;
             continue;
@@ -109,24 +110,24 @@ TArgs ParseArgs(const QStringList &aArgs, const QStringList &aValued, const QStr
         const QString name = arg.mid(2);
         if (aFlags.contains(name)) {
             if (hasValue)
-                a.Problem = QStringLiteral("%1 não leva valor").arg(arg);
+                a.Problem = QCoreApplication::translate("quorvel-cli", "%1 não leva valor").arg(arg);
             else if (name == QLatin1String("notes"))
                 a.Notes = true;
             continue;
         }
         if (!aValued.contains(name)) {
-            a.Problem = QStringLiteral("opção desconhecida: %1").arg(arg);
+            a.Problem = QCoreApplication::translate("quorvel-cli", "opção desconhecida: %1").arg(arg);
             continue;
         }
         if (!hasValue) {
             if (i + 1 >= aArgs.size()) {
-                a.Problem = QStringLiteral("%1 pede um valor").arg(arg);
+                a.Problem = QCoreApplication::translate("quorvel-cli", "%1 pede um valor").arg(arg);
                 continue;
             }
             value = aArgs.at(++i);
         }
         if (value.isEmpty()) {
-            a.Problem = QStringLiteral("%1 pede um valor").arg(arg);
+            a.Problem = QCoreApplication::translate("quorvel-cli", "%1 pede um valor").arg(arg);
             continue;
         }
         if (name == QLatin1String("format"))
@@ -152,41 +153,41 @@ int RunProjectExport(const QStringList &aArgs)
                                       QStringLiteral("media")},
                               {QStringLiteral("notes")});
     if (a.Help) {
-        std::fputs(kExportUsage, stdout);
+        std::fputs(CliTr(kExportUsage).toUtf8().constData(), stdout);
         return kCliOk;
     }
     if (!a.Problem.isEmpty())
         return Usage(kExportUsage, cmd, a.Problem);
     if (a.File.isEmpty())
-        return Usage(kExportUsage, cmd, QStringLiteral("falta FILE"));
+        return Usage(kExportUsage, cmd, QCoreApplication::translate("quorvel-cli", "falta FILE"));
     TExchangeFormat format = efNone;
     if (!a.Format.isEmpty()) {
         format = ExchangeFormatFromWord(a.Format);
         if (format == efNone)
-            return Usage(kExportUsage, cmd, QStringLiteral("formato desconhecido: %1").arg(a.Format));
+            return Usage(kExportUsage, cmd, QCoreApplication::translate("quorvel-cli", "formato desconhecido: %1").arg(a.Format));
     } else if (!a.Out.isEmpty()) {
         format = ExchangeFormatFromFileName(a.Out);
         if (format == efNone)
-            return Usage(kExportUsage, cmd, QStringLiteral("a extensão de %1 não diz o formato; use --format").arg(a.Out));
+            return Usage(kExportUsage, cmd, QCoreApplication::translate("quorvel-cli", "a extensão de %1 não diz o formato; use --format").arg(a.Out));
     } else {
-        return Usage(kExportUsage, cmd, QStringLiteral("falta --format"));
+        return Usage(kExportUsage, cmd, QCoreApplication::translate("quorvel-cli", "falta --format"));
     }
 
     const QFileInfo info(a.File);
     if (!info.exists())
-        return Fail(cmd, QStringLiteral("arquivo não encontrado: %1").arg(a.File));
+        return Fail(cmd, QCoreApplication::translate("quorvel-cli", "arquivo não encontrado: %1").arg(a.File));
     if (!info.isFile())
-        return Fail(cmd, QStringLiteral("não é um arquivo: %1").arg(a.File));
+        return Fail(cmd, QCoreApplication::translate("quorvel-cli", "não é um arquivo: %1").arg(a.File));
     {
         QFile probe(a.File);
         if (!probe.open(QIODevice::ReadOnly))
-            return Fail(cmd, QStringLiteral("não foi possível ler o arquivo %1: %2").arg(a.File, probe.errorString()));
+            return Fail(cmd, QCoreApplication::translate("quorvel-cli", "não foi possível ler o arquivo %1: %2").arg(a.File, probe.errorString()));
     }
 
     TMarkProject project(a.File, TMarkProject::paReadOnly);
     if (project.LoadFailed()) {
         const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
-        return Fail(cmd, why.isEmpty() ? QStringLiteral("não foi possível ler o arquivo %1").arg(a.File) : why);
+        return Fail(cmd, why.isEmpty() ? QCoreApplication::translate("quorvel-cli", "não foi possível ler o arquivo %1").arg(a.File) : why);
     }
     project.MFread();
 
@@ -200,7 +201,7 @@ int RunProjectExport(const QStringList &aArgs)
     if (!ExportMarks(project, format, options, data, &warnings, &error))
         return Fail(cmd, error);
     for (const QString &w : std::as_const(warnings))
-        Err(QStringLiteral("aviso: %1").arg(w));
+        Err(QCoreApplication::translate("quorvel-cli", "aviso: %1").arg(w));
 
     if (a.Out.isEmpty()) {
         std::fwrite(data.constData(), 1, size_t(data.size()), stdout);
@@ -211,7 +212,7 @@ int RunProjectExport(const QStringList &aArgs)
     if (SameFile(a.Out, a.File))
         return Fail(cmd, QStringLiteral("a saída %1 é o próprio projeto exportado; escolha outro arquivo").arg(a.Out));
     if (!SaveFileAtomic(a.Out, data, &error))
-        return Fail(cmd, QStringLiteral("não foi possível gravar %1: %2").arg(a.Out, error));
+        return Fail(cmd, QCoreApplication::translate("quorvel-cli", "não foi possível gravar %1: %2").arg(a.Out, error));
     return kCliOk;
 }
 
@@ -220,35 +221,35 @@ int RunProjectImport(const QStringList &aArgs)
     const QString cmd = QStringLiteral("import");
     const TArgs a = ParseArgs(aArgs, {QStringLiteral("from"), QStringLiteral("format")}, {});
     if (a.Help) {
-        std::fputs(kImportUsage, stdout);
+        std::fputs(CliTr(kImportUsage).toUtf8().constData(), stdout);
         return kCliOk;
     }
     if (!a.Problem.isEmpty())
         return Usage(kImportUsage, cmd, a.Problem);
     if (a.File.isEmpty())
-        return Usage(kImportUsage, cmd, QStringLiteral("falta FILE"));
+        return Usage(kImportUsage, cmd, QCoreApplication::translate("quorvel-cli", "falta FILE"));
     if (a.From.isEmpty())
-        return Usage(kImportUsage, cmd, QStringLiteral("falta --from"));
+        return Usage(kImportUsage, cmd, QCoreApplication::translate("quorvel-cli", "falta --from"));
     TExchangeFormat format = efNone;
     if (!a.Format.isEmpty()) {
         format = ExchangeFormatFromWord(a.Format);
         if (!ExchangeFormatImports(format))
-            return Usage(kImportUsage, cmd, QStringLiteral("formato de importação desconhecido: %1").arg(a.Format));
+            return Usage(kImportUsage, cmd, QCoreApplication::translate("quorvel-cli", "formato de importação desconhecido: %1").arg(a.Format));
     } else {
         format = ExchangeFormatFromFileName(a.From);
         if (!ExchangeFormatImports(format))
-            return Usage(kImportUsage, cmd, QStringLiteral("a extensão de %1 não diz o formato; use --format").arg(a.From));
+            return Usage(kImportUsage, cmd, QCoreApplication::translate("quorvel-cli", "a extensão de %1 não diz o formato; use --format").arg(a.From));
     }
 
     QFile input(a.From);
     if (!input.open(QIODevice::ReadOnly))
-        return Fail(cmd, QStringLiteral("não foi possível ler %1: %2").arg(a.From, input.errorString()));
+        return Fail(cmd, QCoreApplication::translate("quorvel-cli", "não foi possível ler %1: %2").arg(a.From, input.errorString()));
     if (input.size() > kMaxImportBytes)
-        return Fail(cmd, QStringLiteral("%1 é grande demais (%2 bytes; o limite é %3 bytes)")
+        return Fail(cmd, QCoreApplication::translate("quorvel-cli", "%1 é grande demais (%2 bytes; o limite é %3 bytes)")
                              .arg(a.From).arg(input.size()).arg(kMaxImportBytes));
     const QByteArray data = input.read(kMaxImportBytes + 1);
     if (input.error() != QFileDevice::NoError)
-        return Fail(cmd, QStringLiteral("não foi possível ler %1: %2").arg(a.From, input.errorString()));
+        return Fail(cmd, QCoreApplication::translate("quorvel-cli", "não foi possível ler %1: %2").arg(a.From, input.errorString()));
 
     TImportResult result;
     const bool ok = ImportIntoMarkFile(a.File, format, data, result, a.From);
@@ -256,9 +257,9 @@ int RunProjectImport(const QStringList &aArgs)
         Out(line);
     if (!ok)
         return Fail(cmd, result.Error);
-    Out(QStringLiteral("importadas: %1 marcas, %2 notas de posição; ignoradas: %3")
+    Out(QCoreApplication::translate("quorvel-cli", "importadas: %1 marcas, %2 notas de posição; ignoradas: %3")
             .arg(result.Marks).arg(result.Notes).arg(result.Skipped));
     if (!result.BackupFile.isEmpty())
-        Out(QStringLiteral("cópia do arquivo anterior: %1").arg(result.BackupFile));
+        Out(QCoreApplication::translate("quorvel-cli", "cópia do arquivo anterior: %1").arg(result.BackupFile));
     return kCliOk;
 }

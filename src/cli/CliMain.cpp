@@ -1,29 +1,40 @@
 // quorvel-cli: command-line companion of the program for scripting and inspecting files.
+// Messages follow the user's locale (Portuguese or English); what it prints for scripts does not.
 #include <cstdio>
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include "CliCommands.h"
+#include "common/uUserLanguage.h"
 
 namespace {
 
-int Usage()
+void Print(std::FILE *aStream, const QString &aText)
 {
-    std::fputs("uso: quorvel-cli store|project|search|media COMANDO ...\n"
-               "  quorvel-cli store help\n"
-               "  quorvel-cli project help\n"
-               "  quorvel-cli search --help\n"
-               "  quorvel-cli media help\n",
-               stderr);
+    const QByteArray bytes = aText.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), aStream);
+}
+
+int Usage(const QString &aProblem = QString())
+{
+    if (!aProblem.isEmpty())
+        Print(stderr, QStringLiteral("quorvel-cli: ") + aProblem + u'\n');
+    Print(stderr, QCoreApplication::translate("quorvel-cli", "Uso: quorvel-cli store|project|search|media COMANDO ... (quorvel-cli --help mostra a ajuda)\n"));
     return kCliUsage;
 }
 
 } // namespace
 
+QString CliTr(const char *aText)
+{
+    return QCoreApplication::translate("quorvel-cli", aText);
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    InstallUserLanguage();
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return Usage();
@@ -36,5 +47,27 @@ int main(int argc, char **argv)
         return RunMediaCommand(args);
     if (group == QLatin1String("search"))
         return RunSearchCommand(args);
-    return Usage();
+    if (group == QLatin1String("--help") || group == QLatin1String("-h") || group == QLatin1String("help")) {
+        Print(stdout, QCoreApplication::translate("quorvel-cli", "Uso: quorvel-cli GRUPO COMANDO [ARGUMENTO]...\n"
+                            "Lê e grava os arquivos do Quorvel Projects: projetos de marcas (.mmrk),\n"
+                            "Logins.inx e Recent.inx.\n"
+                            "\n"
+                            "Grupos:\n"
+                            "  store     documentos do armazenamento: seções, cabeçalhos, chaves e valores\n"
+                            "  project   projetos de marcas: mostrar como JSON, exportar, importar\n"
+                            "\n"
+                            "  -h, --help      mostra esta ajuda e sai\n"
+                            "  -v, --version   mostra a versão e sai\n"
+                            "\n"
+                            "\"quorvel-cli GRUPO --help\" lista os comandos de um grupo.\n"
+                            "Saída: 0 sucesso, 1 falha da operação, 2 erro de uso.\n"));
+        return kCliOk;
+    }
+    if (group == QLatin1String("--version") || group == QLatin1String("-v")) {
+        Print(stdout, QStringLiteral("quorvel-cli (" QUORVEL_PRODUCT ") " QUORVEL_VERSION "\n"));
+        return kCliOk;
+    }
+    if (group.startsWith(u'-'))
+        return Usage(QCoreApplication::translate("quorvel-cli", "opção desconhecida: %1").arg(group));
+    return Usage(QCoreApplication::translate("quorvel-cli", "grupo desconhecido: %1").arg(group));
 }

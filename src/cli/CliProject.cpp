@@ -1,6 +1,7 @@
 // quorvel-cli project: inspects mark projects; "export" and "import" live in CliExchange.cpp.
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -13,20 +14,19 @@
 
 namespace {
 
-const char *const kUsage =
+const char *const kUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "uso: quorvel-cli project COMANDO ...\n"
     "  show FILE                 mostra o projeto do arquivo de marcas FILE como JSON\n"
     "                            (somente leitura: o arquivo não é gravado)\n"
     "  export ...                exporta um projeto (veja \"project export --help\")\n"
     "  import ...                importa um projeto (veja \"project import --help\")\n"
-    "  check ...                 verifica links, grupos e posições (veja \"project check --help\")\n"
-    "Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.\n";
+    "Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.\n");
 
 int Usage(const QString &aProblem = QString())
 {
     if (!aProblem.isEmpty())
         std::fprintf(stderr, "quorvel-cli project: %s\n", aProblem.toUtf8().constData());
-    std::fputs(kUsage, stderr);
+    std::fputs(CliTr(kUsage).toUtf8().constData(), stderr);
     return kCliUsage;
 }
 
@@ -120,23 +120,23 @@ QJsonObject ProjectJson(const TMarkProject &aProject)
 int CmdShow(const QStringList &aArgs)
 {
     if (aArgs.size() != 1 || aArgs.first().isEmpty())
-        return Usage(QStringLiteral("show pede FILE"));
+        return Usage(QCoreApplication::translate("quorvel-cli", "show pede FILE"));
     const QString fileName = aArgs.first();
     const QFileInfo info(fileName);
     if (!info.exists())
-        return Fail(QStringLiteral("arquivo não encontrado: %1").arg(fileName));
+        return Fail(QCoreApplication::translate("quorvel-cli", "arquivo não encontrado: %1").arg(fileName));
     if (!info.isFile())
-        return Fail(QStringLiteral("não é um arquivo: %1").arg(fileName));
+        return Fail(QCoreApplication::translate("quorvel-cli", "não é um arquivo: %1").arg(fileName));
     {
         QFile probe(fileName);
         if (!probe.open(QIODevice::ReadOnly))
-            return Fail(QStringLiteral("não foi possível ler o arquivo %1: %2").arg(fileName, probe.errorString()));
+            return Fail(QCoreApplication::translate("quorvel-cli", "não foi possível ler o arquivo %1: %2").arg(fileName, probe.errorString()));
     }
 
     TMarkProject project(fileName, TMarkProject::paReadOnly);
     if (project.LoadFailed()) {
         const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
-        return Fail(why.isEmpty() ? QStringLiteral("não foi possível ler o arquivo %1").arg(fileName) : why);
+        return Fail(why.isEmpty() ? QCoreApplication::translate("quorvel-cli", "não foi possível ler o arquivo %1").arg(fileName) : why);
     }
     project.MFread();
 
@@ -155,7 +155,7 @@ int RunProjectCommand(const QStringList &aArgs)
     const QString cmd = aArgs.first();
     const QStringList rest = aArgs.mid(1);
     if (cmd == QLatin1String("help") || cmd == QLatin1String("--help")) {
-        std::fputs(kUsage, stdout);
+        std::fputs(CliTr(kUsage).toUtf8().constData(), stdout);
         return kCliOk;
     }
     if (cmd == QLatin1String("show"))
@@ -166,5 +166,5 @@ int RunProjectCommand(const QStringList &aArgs)
         return RunProjectImport(rest);
     if (cmd == QLatin1String("check"))
         return RunProjectCheck(rest);
-    return Usage(QStringLiteral("comando desconhecido: %1").arg(cmd));
+    return Usage(QCoreApplication::translate("quorvel-cli", "comando desconhecido: %1").arg(cmd));
 }

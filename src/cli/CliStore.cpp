@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -17,7 +18,7 @@
 
 namespace {
 
-const char *const kUsage =
+const char *const kUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "uso: quorvel-cli store COMANDO ...\n"
     "  resave FILE [--out OUT]                 carrega e grava (em OUT, se dado)\n"
     "  sections FILE                           lista as seções, uma por linha\n"
@@ -32,13 +33,13 @@ const char *const kUsage =
     "  remove-header FILE SECTION HEADER       remove um cabeçalho\n"
     "  remove-section FILE SECTION             remove uma seção\n"
     "HEADER \"None\" indica a própria seção. Com --key as linhas são cifradas com a chave extra.\n"
-    "Saída: 0 sucesso, 1 falha da operação ou da gravação, 2 erro de uso.\n";
+    "Saída: 0 sucesso, 1 falha da operação ou da gravação, 2 erro de uso.\n");
 
 int Usage(const QString &aProblem = QString())
 {
     if (!aProblem.isEmpty())
         std::fprintf(stderr, "quorvel-cli store: %s\n", aProblem.toUtf8().constData());
-    std::fputs(kUsage, stderr);
+    std::fputs(CliTr(kUsage).toUtf8().constData(), stderr);
     return kCliUsage;
 }
 
@@ -383,7 +384,7 @@ int RunStoreCommand(const QStringList &aArgs)
     const QString cmd = aArgs.first();
     const QStringList rest = aArgs.mid(1);
     if (cmd == QLatin1String("help") || cmd == QLatin1String("--help")) {
-        std::fputs(kUsage, stdout);
+        std::fputs(CliTr(kUsage).toUtf8().constData(), stdout);
         return StdoutOrFail();
     }
     if (cmd == QLatin1String("resave"))

@@ -6,8 +6,8 @@
 // Program-wide values. AppFolder ends in "/"; it is set once at start (and by tests).
 QString AppFolder();
 void SetAppFolder(const QString &aFolder);
-// Chooses AppFolder as the program does at start: the executable's folder when it is writable,
-// otherwise the per-user data folder (created).
+// Chooses AppFolder as the program does at start: the executable's folder when it is writable and
+// not an installed tree (one with ../share/quorvel/), else the per-user data folder (created).
 QString DefaultAppFolder();
 // Looks for a read-only input (languages, tutorial texts, pictures) in AppFolder, then beside the
 // executable, then in the installed share folder. Empty when none has it.

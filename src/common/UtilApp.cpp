@@ -46,7 +46,10 @@ QString DefaultAppFolder()
 {
     const QString exeFolder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     const QFileInfo info(exeFolder);
-    if (info.isDir() && info.isWritable())
+    // An installed program (its data in ../share/quorvel/) never writes beside its executable,
+    // even where it could (run as root, a prefix in the user's home folder).
+    const bool installed = QFileInfo(exeFolder + QStringLiteral("/../share/quorvel")).isDir();
+    if (!installed && info.isDir() && info.isWritable())
         return WithSlash(exeFolder);
     QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (data.isEmpty())

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <utility>
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -13,9 +16,11 @@
 #include "common/uException.h"
 #include "platform/uDesktopShell.h"
 #include "platform/uProgramUpdate.h"
+#include "platform/uInstanceMessenger.h"
 #include "platform/uSingleInstance.h"
 #include "platform/uTermSignals.h"
 #include "ufrmPrincipalQuorvel.h"
+#include "uShellRegistry.h"
 #include "uShellTrace.h"
 
 namespace {
@@ -98,7 +103,7 @@ bool TQuorvelApplication::notify(QObject *aReceiver, QEvent *aEvent)
     }
 }
 
-int RunQuorvel(int argc, char **argv)
+int RunQuorvel(int argc, char **argv, const QStringList &aFiles)
 {
     TQuorvelApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brivo"));
@@ -108,9 +113,19 @@ int RunQuorvel(int argc, char **argv)
 
     WaitForUpdatedProcess(argc, argv);
     TSingleInstance instance(QStringLiteral("QuorvelIniciado"));
+    TInstanceMessenger messenger(instance.LockFileName());
     if (!instance.TryLock()) {
         if (instance.HeldElsewhere()) {
             ShellTrace(QStringLiteral("another instance runs"));
+            // Files of this start go to the running instance; the message only when that fails.
+            if (!aFiles.isEmpty()) {
+                QString error;
+                if (TInstanceMessenger::Send(instance.LockFileName(), aFiles, 5000, &error)) {
+                    ShellTrace(QStringLiteral("files handed to the running instance: %1").arg(aFiles.size()));
+                    return 0;
+                }
+                ShellTrace(QStringLiteral("files not handed over: ") + error);
+            }
             TDialogService::Instance().Message(nullptr, QCoreApplication::translate("TfrmPrincipal", "Atenção"),
                                                QCoreApplication::translate("TfrmPrincipal",
                                                                            "Atenção o programa já está aberto."),
@@ -119,6 +134,8 @@ int RunQuorvel(int argc, char **argv)
         }
         // The lock file cannot be made (no runtime folder): run without the guard.
         ShellTrace(QStringLiteral("single-instance lock unavailable: ") + instance.Error());
+    } else if (!messenger.Listen()) {
+        ShellTrace(QStringLiteral("files of later starts cannot be received: ") + messenger.Error());
     }
 
     const QString folder = AppFolderArgument(argc, argv);
@@ -150,6 +167,23 @@ int RunQuorvel(int argc, char **argv)
         if (built)
             built->close();
     });
+    // Files of this start and those that later starts hand over (also while the window is still
+    // being built) wait until the window is up.
+    QStringList pending = aFiles;
+    bool ready = false;
+    std::function<void(const QStringList &)> openFiles;
+    QObject::connect(&messenger, &TInstanceMessenger::FilesReceived, &app, [&](const QStringList &aList) {
+        if (!ready) {
+            pending += aList;
+            return;
+        }
+        if (built) {
+            built->setWindowState(built->windowState() & ~Qt::WindowMinimized);
+            built->raise();
+            built->activateWindow();
+        }
+        openFiles(aList);
+    });
     auto *window = new TfrmPrincipalQuorvel;
     built = window;
     // The start-up sequence runs on the finished window; a termination signal that comes while
@@ -163,6 +197,24 @@ int RunQuorvel(int argc, char **argv)
     window->show();
     ShellTrace(QStringLiteral("main window shown"));
     QTimer::singleShot(0, &app, [] { ConfirmUpdatedStart(); });
+
+    // Each file goes to the workspace's hook.
+    openFiles = [](const QStringList &aList) {
+        for (const QString &file : aList) {
+            const QFileInfo info(file);
+            if (!info.isAbsolute() || !info.isFile()) {
+                ShellTrace(QStringLiteral("open file: not a file: ") + file);
+                continue;
+            }
+            const auto &open = TShellRegistry::Instance().OpenFile;
+            ShellTrace(QStringLiteral("open file: ") + file + (open ? QString() : QStringLiteral(" (no workspace)")));
+            if (open)
+                open(file);
+        }
+    };
+    ready = true;
+    if (!pending.isEmpty())
+        QTimer::singleShot(0, &app, [&] { openFiles(std::exchange(pending, {})); });
     const int code = app.exec();
     delete window;
     return code;

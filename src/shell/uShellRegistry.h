@@ -74,6 +74,11 @@ struct TShellRegistry
     // (owned by aOwner) and returns it unshown.
     std::function<QWidget *(QWidget *aOwner)> CreateTutorial;
 
+    // Opens a mark file (".mmrk") or a media file given on the command line, of this start or of
+    // a later one handed over to this instance (an absolute path of an existing file). Empty
+    // until the workspace provides it: the file is then only traced.
+    std::function<void(const QString &aFileName)> OpenFile;
+
     // The registry of the program, filled once on first use from uShellPlugins.cpp.
     static TShellRegistry &Instance();
 };

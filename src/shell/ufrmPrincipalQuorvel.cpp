@@ -118,6 +118,7 @@ void TfrmPrincipalQuorvel::StartProduct()
                 frmBasicConfig->SetBackground();
             }
         }
+        ShellTrace(QStringLiteral("background: ") + frmBasicConfig->iImagem());
     });
     ShellTrace(QStringLiteral("started"));
 }
@@ -194,7 +195,8 @@ void TfrmPrincipalQuorvel::SetLanguages()
         window->setLocale(locale);
     // Every window takes its new texts now, not at the next turn of the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    ShellTrace(QStringLiteral("language ") + QString::number(FLangIndex));
+    ShellTrace(QStringLiteral("language ") + QString::number(FLangIndex)
+               + (FTranslatorInstalled ? QStringLiteral(": ") + file : QString()));
 }
 
 void TfrmPrincipalQuorvel::CloseSequence()
