@@ -6,6 +6,7 @@
     X(RegisterAccountWindows)    \
     X(RegisterWelcomeWindow)     \
     X(RegisterCrashWindows)      \
+    X(RegisterWorkspaceWindows)  \
     /* further areas: one line each, e.g. X(RegisterCrashWindows) */
 
 #define QUORVEL_DECLARE_PLUGIN(name) void name(TShellRegistry &);
