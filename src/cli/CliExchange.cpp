@@ -172,11 +172,7 @@ int RunProjectExport(const QStringList &aArgs)
             return Fail(cmd, QStringLiteral("não foi possível ler o arquivo %1: %2").arg(a.File, probe.errorString()));
     }
 
-    TMarkProject project(a.File);
-    // Export only reads: neither the project nor its store document may write the file.
-    project.setiSave(false);
-    if (TManager *store = project.iMarkFile())
-        store->setiSaveOnFree(false);
+    TMarkProject project(a.File, TMarkProject::paReadOnly);
     if (project.LoadFailed()) {
         const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
         return Fail(cmd, why.isEmpty() ? QStringLiteral("não foi possível ler o arquivo %1").arg(a.File) : why);

@@ -132,11 +132,7 @@ int CmdShow(const QStringList &aArgs)
             return Fail(QStringLiteral("não foi possível ler o arquivo %1: %2").arg(fileName, probe.errorString()));
     }
 
-    TMarkProject project(fileName);
-    // Read-only: neither the project nor its store document may write the file when freed.
-    project.setiSave(false);
-    if (TManager *store = project.iMarkFile())
-        store->setiSaveOnFree(false);
+    TMarkProject project(fileName, TMarkProject::paReadOnly);
     if (project.LoadFailed()) {
         const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
         return Fail(why.isEmpty() ? QStringLiteral("não foi possível ler o arquivo %1").arg(fileName) : why);

@@ -250,11 +250,8 @@ bool ImportIntoMarkFile(const QString &aMarkFile, TExchangeFormat aFormat, const
             return fail(QStringLiteral("não foi possível ler o arquivo de marcas %1: %2").arg(aMarkFile, file.errorString()));
     }
 
-    TMarkProject project(aMarkFile);
-    // Only the one MFWrite below writes the file; freeing the project writes nothing.
-    project.setiSave(false);
-    if (TManager *store = project.iMarkFile())
-        store->setiSaveOnFree(false);
+    // Only the one MFWrite below writes the file.
+    TMarkProject project(aMarkFile, TMarkProject::paExplicitSave);
     if (project.LoadFailed()) {
         const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
         return fail(QStringLiteral("não foi possível ler o arquivo de marcas %1%2")
@@ -277,9 +274,8 @@ bool ImportIntoMarkFile(const QString &aMarkFile, TExchangeFormat aFormat, const
                             .arg(backup, error));
         aResult.BackupFile = backup;
     }
-    project.MFWrite();
-    if (!project.LastWriteOk()) {
-        const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
+    if (const TSaveResult saved = project.MFWrite(); !saved) {
+        const QString why = saved.Error();
         // The save is atomic: the mark file is as it was, so the copy is not needed.
         if (!aResult.BackupFile.isEmpty())
             QFile::remove(aResult.BackupFile);

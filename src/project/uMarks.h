@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
+#include "common/uSaveResult.h"
 #include "store/UMyIniExInx.h"
 
 class TMarkProject;
@@ -296,16 +297,35 @@ private:
 };
 
 // One mark project: the entities kept for one media file and the store document of its mark
-// file. Freeing it writes the file when iSave is true (the default).
+// file.
+//
+// Opening and saving:
+//   TMarkProject p(file, TMarkProject::paExplicitSave);   // editing: only MFWrite writes
+//   p.MFread();  ...change the entities...
+//   if (TSaveResult r = p.MFWrite(); !r) show(r.Error());
+//
+//   TMarkProject view(file, TMarkProject::paReadOnly);    // looking: nothing ever writes
+//
+// paReadWrite (the default) keeps the classic behaviour for callers that want it: freeing the
+// project writes it (MFWrite) and its store document saves itself once more. A failure there can
+// only be logged, so code that must know whether its changes reached the disk calls MFWrite and
+// checks the result; the program's own windows and commands do.
 class TMarkProject
 {
 public:
     // The section holding the marks and the groups.
     static const QString kMarksSection; // "Mark@Minhas Marcas"
 
+    // How a project is opened.
+    enum TProjectAccess {
+        paReadWrite,    // iSave true: freeing the project writes it; the document saves when freed
+        paExplicitSave, // writes only on MFWrite / MFFree; freeing writes nothing
+        paReadOnly,     // never writes; MFWrite and MFFree refuse and leave the file as it is
+    };
+
     // Opens the store document on aFullFileName (a missing file gives an empty document); the
     // entities stay empty until MFread.
-    explicit TMarkProject(const QString &aFullFileName);
+    explicit TMarkProject(const QString &aFullFileName, TProjectAccess aAccess = paReadWrite);
     // When iSave: MFWrite; then the store document is freed (saving once more when its
     // iSaveOnFree is set). Failures are logged, never thrown.
     ~TMarkProject();
@@ -318,10 +338,18 @@ public:
 
     // Lifecycle and file.
     void MFOpen();
-    void MFFree();
+    // Frees the store document and forgets it. When the document saves itself on free
+    // (paReadWrite), that save is made here and its result returned; otherwise nothing is
+    // written and the result is a success (a refusal for paReadOnly when the document would
+    // have saved).
+    TSaveResult MFFree();
     // Rebuilds every entity from the document; nothing is selected afterwards.
     void MFread();
-    void MFWrite();
+    // Writes every entity into the document and saves the file atomically. The result carries
+    // the reason of a failure (the file is then as it was): a read-only project, a mark file
+    // that exists but could not be read (never overwritten by what little was read), or the
+    // system's error. Without an open document nothing happens and the result is a success.
+    TSaveResult MFWrite();
     // The mark file's name without its folder.
     QString GetMarkFileName() const;
     QString MarkFileName() const { return FMarkFileName; }
@@ -334,6 +362,9 @@ public:
     bool LoadFailed() const { return FLoadFailed; }
     // False when the last MFWrite could not save the file (or did not, after LoadFailed).
     bool LastWriteOk() const { return FLastWriteOk; }
+    // How the project was opened.
+    TProjectAccess Access() const { return FAccess; }
+    bool IsReadOnly() const { return FAccess == paReadOnly; }
 
     // Selection; a name or index that matches nothing leaves the selection as it was. True when
     // something was selected.
@@ -434,11 +465,14 @@ private:
     void WriteMarks();
     void WriteGroups();
     void WritePointNotes();
-    // Frees the store document; false when its final save failed.
-    bool FreeMarkFile();
+    // Frees the store document; a failure when its final save failed.
+    TSaveResult FreeMarkFile();
+    // The message of a refused or failed save of the mark file.
+    TSaveResult WriteFailure(const QString &aWhy) const;
 
     QString FSection;
     QString FMarkFileName;
+    TProjectAccess FAccess = paReadWrite;
     QString FMediaFileName;
     QString FMediaFileExt;
     QString FMediaFilePath;

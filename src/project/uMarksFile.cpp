@@ -209,10 +209,14 @@ void TMarkProject::ReadPointNotes()
     }
 }
 
-void TMarkProject::MFWrite()
+TSaveResult TMarkProject::MFWrite()
 {
     if (!FMarkFile)
-        return;
+        return TSaveResult::Ok();
+    if (FAccess == paReadOnly) {
+        FLastWriteOk = false;
+        return WriteFailure(QStringLiteral("o projeto foi aberto somente para leitura."));
+    }
     TManager &file = *FMarkFile;
 
     file.WriteStr(FSection, QStringLiteral("MediaFileName"), FMediaFileName, ipEnd, kSelfHeader);
@@ -230,7 +234,12 @@ void TMarkProject::MFWrite()
 
     FHasContent = !FMarks.empty() || !FPointNotes.empty();
     // A file that exists but could not be read is never overwritten by what little was read.
-    FLastWriteOk = !FLoadFailed && file.Save();
+    if (FLoadFailed) {
+        FLastWriteOk = false;
+        return WriteFailure(QStringLiteral("o arquivo existe mas não pôde ser lido; ele não é substituído."));
+    }
+    FLastWriteOk = file.Save();
+    return FLastWriteOk ? TSaveResult::Ok() : TSaveResult::Failed(file.LastError());
 }
 
 void TMarkProject::WriteMarks()

@@ -29,9 +29,10 @@ QString TMarkProject::ProjectSectionFor(const QString &aFullFileName)
     return QStringLiteral("Project@") + CutBefore(CutBefore(FileNamePart(aFullFileName), u'.'), u'@');
 }
 
-TMarkProject::TMarkProject(const QString &aFullFileName)
-    : FSection(ProjectSectionFor(aFullFileName)), FMarkFileName(aFullFileName)
+TMarkProject::TMarkProject(const QString &aFullFileName, TProjectAccess aAccess)
+    : FSection(ProjectSectionFor(aFullFileName)), FMarkFileName(aFullFileName), FAccess(aAccess)
 {
+    FSave = aAccess == paReadWrite;
     MFOpen();
 }
 
@@ -39,10 +40,8 @@ TMarkProject::~TMarkProject()
 {
     try {
         bool written = true;
-        if (FSave) {
-            MFWrite();
-            written = !FMarkFile || FLastWriteOk;
-        }
+        if (FSave && FAccess != paReadOnly)
+            written = bool(MFWrite());
         if (!FreeMarkFile())
             written = false;
         if (!written)
@@ -75,31 +74,41 @@ void TMarkProject::MFOpen()
     if (FMarkFile)
         return;
     FMarkFile = std::make_unique<TManager>(FMarkFileName, true);
+    // Only the read-write project lets its document save itself when freed; the others write
+    // through MFWrite alone (or never).
+    FMarkFile->setiSaveOnFree(FAccess == paReadWrite);
     FLoadFailed = FMarkFile->Status().Contains(stFileLoadFail);
 }
 
-void TMarkProject::MFFree()
+TSaveResult TMarkProject::MFFree()
 {
-    FreeMarkFile();
+    return FreeMarkFile();
 }
 
-bool TMarkProject::FreeMarkFile()
+TSaveResult TMarkProject::WriteFailure(const QString &aWhy) const
+{
+    return TSaveResult::Failed(QStringLiteral("Não foi possível gravar o projeto \"%1\": %2").arg(FMarkFileName, aWhy));
+}
+
+TSaveResult TMarkProject::FreeMarkFile()
 {
     if (!FMarkFile)
-        return true;
-    bool ok = true;
+        return TSaveResult::Ok();
+    TSaveResult result;
     if (FMarkFile->iSaveOnFree()) {
         // The save the document would make when freed, done here so that its result is known.
         // A document that could not be read is never saved over its file; an empty one has
         // nothing to save.
-        if (FLoadFailed)
-            ok = false;
-        else if (FMarkFile->MySections().CountSections() > 0)
-            ok = FMarkFile->Save();
+        if (FAccess == paReadOnly)
+            result = WriteFailure(QStringLiteral("o projeto foi aberto somente para leitura."));
+        else if (FLoadFailed)
+            result = WriteFailure(QStringLiteral("o arquivo existe mas não pôde ser lido; ele não é substituído."));
+        else if (FMarkFile->MySections().CountSections() > 0 && !FMarkFile->Save())
+            result = TSaveResult::Failed(FMarkFile->LastError());
         FMarkFile->setiSaveOnFree(false);
     }
     FMarkFile.reset();
-    return ok;
+    return result;
 }
 
 QString TMarkProject::GetMarkFileName() const

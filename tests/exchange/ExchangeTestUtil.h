@@ -51,10 +51,7 @@ inline QString Describe(const QList<TExchangeEntry> &aEntries)
 // The marks and notes of a mark file as "M|name|start|end|timeIni|timeFim|duration|text" lines.
 inline QStringList DescribeProject(const QString &aMarkFile)
 {
-    TMarkProject p(aMarkFile);
-    p.setiSave(false);
-    if (p.iMarkFile())
-        p.iMarkFile()->setiSaveOnFree(false);
+    TMarkProject p(aMarkFile, TMarkProject::paReadOnly);
     p.MFread();
     QStringList out;
     for (int i = 0; i < p.iCountMarks(); ++i) {

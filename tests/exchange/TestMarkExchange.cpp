@@ -18,10 +18,7 @@ namespace {
 // Marks and notes of a mark file as the exporter sees them, in a stable order.
 QStringList ProjectEntries(const QString &aMarkFile, bool aTexts = true)
 {
-    TMarkProject p(aMarkFile);
-    p.setiSave(false);
-    if (p.iMarkFile())
-        p.iMarkFile()->setiSaveOnFree(false);
+    TMarkProject p(aMarkFile, TMarkProject::paReadOnly);
     p.MFread();
     TExportOptions o;
     o.Notes = true;
@@ -387,9 +384,7 @@ void TestMarkExchange::roundTrip()
         Note(QStringLiteral("Nota 1"), 5000, {QStringLiteral("texto da nota")}),
         Note(QStringLiteral("Nota 2"), 2147483000),
     });
-    TMarkProject project(source);
-    project.setiSave(false);
-    project.iMarkFile()->setiSaveOnFree(false);
+    TMarkProject project(source, TMarkProject::paReadOnly);
     project.MFread();
     TExportOptions options;
     options.Notes = true;
@@ -524,9 +519,7 @@ void TestMarkExchange::importBackupAndAppend()
     QVERIFY(after.contains(QStringLiteral("N|Ponto|3250|3255|00:00:03|00:00:03|")));
     {
         // New marks are numbered after the old ones.
-        TMarkProject p(file);
-        p.setiSave(false);
-        p.iMarkFile()->setiSaveOnFree(false);
+        TMarkProject p(file, TMarkProject::paReadOnly);
         p.MFread();
         QCOMPARE(p.iCountMarks(), 3);
         QCOMPARE(p.MarkAt(1)->iTrack(), 1);
@@ -549,9 +542,7 @@ void TestMarkExchange::importNewProjectFindsMedia()
     TImportResult result;
     QVERIFY(ImportIntoMarkFile(file, efAudacity, "1\t2\tUm\n", result));
     QVERIFY(result.BackupFile.isEmpty()); // there was nothing to copy
-    TMarkProject p(file);
-    p.setiSave(false);
-    p.iMarkFile()->setiSaveOnFree(false);
+    TMarkProject p(file, TMarkProject::paReadOnly);
     p.MFread();
     QCOMPARE(p.iMediaFileName(), QStringLiteral("Filme "));
     QCOMPARE(p.iMediaFileExt(), QStringLiteral("mp4"));

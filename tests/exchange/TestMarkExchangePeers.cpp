@@ -189,9 +189,7 @@ void TestMarkExchangePeers::xspfIsValid()
     MakeProject(file, {Mark(QStringLiteral("Início <&> \"aspas\""), 1500, 4000, {QStringLiteral("linha 1"), QStringLiteral("linha 2")}),
                        Mark(QStringLiteral("Vazia"), 5000, 5000), Mark(QStringLiteral("Fim"), 6000, 9999),
                        Note(QStringLiteral("Nota"), 100)});
-    TMarkProject project(file);
-    project.setiSave(false);
-    project.iMarkFile()->setiSaveOnFree(false);
+    TMarkProject project(file, TMarkProject::paReadOnly);
     project.MFread();
     TExportOptions options;
     options.Notes = true; // play lists leave notes out anyway
@@ -284,9 +282,7 @@ void TestMarkExchangePeers::ffmpegAppliesChapters()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("video @ ana.mmrk"));
     MakeProject(file, entries);
-    TMarkProject project(file);
-    project.setiSave(false);
-    project.iMarkFile()->setiSaveOnFree(false);
+    TMarkProject project(file, TMarkProject::paReadOnly);
     project.MFread();
     QByteArray meta;
     QVERIFY(ExportMarks(project, efFFMetadata, TExportOptions(), meta));

@@ -179,6 +179,8 @@ private slots:
     void destroyWritesUnlessTold();
     void destroyLogsFailedWrite();
     void unreadableFileNeverOverwritten();
+    void openModes_data();
+    void openModes();
 
 private:
     TTempAppFolder FApp;
@@ -210,9 +212,7 @@ void TestProject::workedExampleReadBack()
 {
     const QString file = FApp.File(kWorkedName);
     QVERIFY(CopyFixture(kWorkedName, file));
-    TMarkProject expected(FApp.File(QStringLiteral("nunca gravado.mmrk")));
-    expected.setiSave(false);
-    expected.iMarkFile()->setiSaveOnFree(false);
+    TMarkProject expected(FApp.File(QStringLiteral("nunca gravado.mmrk")), TMarkProject::paReadOnly);
     FillWorkedExample(expected);
     {
         TMarkProject p(file);
@@ -434,9 +434,7 @@ void TestProject::selection()
     QFETCH(QString, op);
     QFETCH(QString, arg);
     QFETCH(int, expected);
-    TMarkProject p(FApp.File(QStringLiteral("Sel @ ana.mmrk")));
-    p.setiSave(false);
-    p.iMarkFile()->setiSaveOnFree(false);
+    TMarkProject p(FApp.File(QStringLiteral("Sel @ ana.mmrk")), TMarkProject::paReadOnly);
     p.InsertMark(QStringLiteral("Abertura"));
     p.InsertMark(QStringLiteral("Meio"));
     p.InsertMark(QStringLiteral("abertura"));
@@ -487,9 +485,7 @@ void TestProject::selection()
 // The hash indexes against a plain scan of the lists, through random inserts and renames.
 void TestProject::nameIndexFollowsInsertsAndRenames()
 {
-    TMarkProject p(FApp.File(QStringLiteral("Indice @ ana.mmrk")));
-    p.setiSave(false);
-    p.iMarkFile()->setiSaveOnFree(false);
+    TMarkProject p(FApp.File(QStringLiteral("Indice @ ana.mmrk")), TMarkProject::paReadOnly);
     TPointNote *note = p.InsertPointNote(QStringLiteral("Nota"));
     QRandomGenerator rng(20240611);
     const QStringList pool = {"a", "A", "b", "B", "ação", "AÇÃO", "c", "dd", "Dd", ""};
@@ -555,9 +551,7 @@ void TestProject::groupDefault()
     QFETCH(QStringList, setDefaults);
     QFETCH(QString, expected);
     QFETCH(int, selectedAfter);
-    TMarkProject p(FApp.File(QStringLiteral("Grupos @ ana.mmrk")));
-    p.setiSave(false);
-    p.iMarkFile()->setiSaveOnFree(false);
+    TMarkProject p(FApp.File(QStringLiteral("Grupos @ ana.mmrk")), TMarkProject::paReadOnly);
     for (int i = 0; i < groups; ++i)
         p.InsertMarkGroup(QStringLiteral("G%1").arg(i));
     for (const QString &name : setDefaults)
@@ -766,9 +760,7 @@ void TestProject::sectionAndFileNames()
 
 void TestProject::nameLists()
 {
-    TMarkProject p(FApp.File(QStringLiteral("Listas @ ana.mmrk")));
-    p.setiSave(false);
-    p.iMarkFile()->setiSaveOnFree(false);
+    TMarkProject p(FApp.File(QStringLiteral("Listas @ ana.mmrk")), TMarkProject::paReadOnly);
     QVERIFY(!p.InsertPointNoteLink(QStringLiteral("N0"), QStringLiteral("L"))); // no note yet
     for (const char *m : {"A", "B", "C"})
         p.InsertMark(QLatin1String(m));
@@ -968,6 +960,72 @@ void TestProject::unreadableFileNeverOverwritten()
     }
     QVERIFY(QFileInfo(file).isDir());
     QCOMPARE(MyException().iLogString(), QStringLiteral("MarkProject - Destroy - erro ao Escrever"));
+}
+
+void TestProject::openModes_data()
+{
+    QTest::addColumn<int>("access");
+    QTest::addColumn<bool>("explicitWriteOk");
+    QTest::addColumn<bool>("freeWrites");
+    QTest::newRow("read-write") << int(TMarkProject::paReadWrite) << true << true;
+    QTest::newRow("explicit save") << int(TMarkProject::paExplicitSave) << true << false;
+    QTest::newRow("read-only") << int(TMarkProject::paReadOnly) << false << false;
+}
+
+void TestProject::openModes()
+{
+    QFETCH(int, access);
+    QFETCH(bool, explicitWriteOk);
+    QFETCH(bool, freeWrites);
+    const auto mode = TMarkProject::TProjectAccess(access);
+    const QString file = FApp.File(QStringLiteral("Modos @ ana.mmrk"));
+    QFile::remove(file);
+    MakeSmallProject(file);
+    const QByteArray saved = ReadBytes(file);
+    MyException().SetiLogString(QStringLiteral("antes"));
+
+    // Freeing after a change: only the read-write project writes it.
+    {
+        TMarkProject p(file, mode);
+        QCOMPARE(p.iSave(), mode == TMarkProject::paReadWrite);
+        QCOMPARE(p.iMarkFile()->iSaveOnFree(), mode == TMarkProject::paReadWrite);
+        QCOMPARE(p.IsReadOnly(), mode == TMarkProject::paReadOnly);
+        p.MFread();
+        p.InsertMark(QStringLiteral("Livre"));
+    }
+    QCOMPARE(ReadLines(file).contains(QStringLiteral("<Header=Mark@Livre>")), freeWrites);
+    QCOMPARE(MyException().iLogString(), QStringLiteral("antes")); // nothing failed
+    QVERIFY(QFile::remove(file));
+    MakeSmallProject(file);
+
+    // An explicit write: done, or refused with a reason and the file left byte for byte.
+    {
+        TMarkProject p(file, mode);
+        p.MFread();
+        p.InsertMark(QStringLiteral("Explícita"));
+        const TSaveResult r = p.MFWrite();
+        QCOMPARE(bool(r), explicitWriteOk);
+        QCOMPARE(p.LastWriteOk(), explicitWriteOk);
+        if (explicitWriteOk) {
+            QVERIFY(r.Error().isEmpty());
+            QVERIFY(ReadLines(file).contains(QStringLiteral("<Header=Mark@Explícita>")));
+        } else {
+            QVERIFY2(r.Error().contains(QStringLiteral("somente para leitura")), qPrintable(r.Error()));
+            QVERIFY(r.Error().contains(file));
+            QCOMPARE(ReadBytes(file), saved);
+        }
+        p.iMarkFile()->WriteStr(QStringLiteral("Extra"), QStringLiteral("k"), QStringLiteral("v"));
+        // MFFree reports the document's own save; the read-only project refuses it only when
+        // the document was told to save itself.
+        if (mode == TMarkProject::paReadOnly)
+            p.iMarkFile()->setiSaveOnFree(true);
+        const TSaveResult freed = p.MFFree();
+        QCOMPARE(bool(freed), mode != TMarkProject::paReadOnly);
+        QVERIFY(!p.iMarkFile());
+    }
+    QCOMPARE(ReadLines(file).contains(QStringLiteral("<Section=Extra>")), freeWrites);
+    if (mode == TMarkProject::paReadOnly)
+        QCOMPARE(ReadBytes(file), saved);
 }
 
 QTEST_GUILESS_MAIN(TestProject)
