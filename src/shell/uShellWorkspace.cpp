@@ -16,4 +16,8 @@ void RegisterWorkspaceWindows(TShellRegistry &aRegistry)
     };
     aRegistry.CreateWorkspace = [](QWidget *aOwner) -> QWidget * { return new TfrmProjetos(aOwner); };
     aRegistry.Workspace = []() -> QWidget * { return frmProjetos().data(); };
+    aRegistry.BeforeLogout.append([] {
+        if (frmProjetos())
+            frmProjetos()->ProjectCloseSave();
+    });
 }

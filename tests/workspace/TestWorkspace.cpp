@@ -57,6 +57,7 @@ private slots:
     void staleBackup();
     void hotKeyOnlyWhileSaveEnabled();
     void destroySavesBeforeOptions();
+    void closingWindowSaves();
     void mediaMissing();
     void saveFailsKeepsBackup();
 
@@ -416,6 +417,22 @@ void TestWorkspace::destroySavesBeforeOptions()
     FWindow = NewWindow();
     QVERIFY(FWindow->findChild<QCheckBox *>(QStringLiteral("chkProjectAutoOpen"))->isChecked());
     QVERIFY(FWindow->findChild<QCheckBox *>(QStringLiteral("chkProjectSaveAlways"))->isChecked());
+}
+
+void TestWorkspace::closingWindowSaves()
+{
+    // The main window's close sequence (also on a termination signal or a removed session
+    // button) closes the workspace before anything else is freed.
+    const QString media = Media();
+    const QString mark = MarkFileNameFor(media, QStringLiteral("ana"));
+    QVERIFY(Create(media));
+    FWindow->iMarkProject()->InsertMark(QStringLiteral("ao sair"));
+    FWindow->show();
+    QVERIFY(FWindow->close());
+    QVERIFY(!FWindow->iMarkProject());
+    QVERIFY(ReadAll(mark).contains("Mark@ao sair"));
+    QVERIFY(!QFileInfo::exists(BackupFileName(mark)));
+    QVERIFY(FWindow->iStatusProject().Has(mmrkFechado));
 }
 
 void TestWorkspace::mediaMissing()
