@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "common/Util.h"
+#include "common/uProgramState.h"
 #include "common/uDialogService.h"
 #include "platform/uMediaEngine.h"
 #include "playback/uWorkspacePlayerBasic.h"
@@ -130,7 +131,7 @@ int main(int argc, char **argv)
     LoggedUser() = QStringLiteral("ana");
     TSilentDialogs dialogs;
     TDialogService::SetInstance(&dialogs);
-    TWorkspaceHost::Instance().UserFolder = [&appFolder] { return appFolder.path(); };
+    UserFolder() = appFolder.path();
     TWorkspacePlayer::SetFactory([](QWidget *aParent) -> TWorkspacePlayer * {
         return new TWorkspacePlayerBasic(new TSilentEngine, nullptr, aParent);
     });

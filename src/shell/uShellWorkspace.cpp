@@ -8,7 +8,6 @@
 void RegisterWorkspaceWindows(TShellRegistry &aRegistry)
 {
     TWorkspaceHost &host = TWorkspaceHost::Instance();
-    host.UserFolder = [] { return UserFolder(); };
     host.ChangeButtonCaption = [](const QString &aSession, const QString &aOldCaption, const QString &aNewCaption,
                                   const QString &aNewHint) {
         if (frmPrincipal)

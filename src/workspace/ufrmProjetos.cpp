@@ -12,6 +12,7 @@
 
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
+#include "common/uProgramState.h"
 #include "platform/uGlobalHotKey.h"
 #include "platform/uMediaEngine.h"
 #include "playback/uWorkspacePlayer.h"
@@ -100,9 +101,7 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     FIniConfig = std::make_unique<TMyIniFile>(AppFolder() + QStringLiteral("ConfigMark.ini"));
     ConfigRead();
     FOldName = QStringLiteral("Projetos");
-    const TWorkspaceHost &host = TWorkspaceHost::Instance();
-    const QString userFolder = host.UserFolder ? host.UserFolder() : QString();
-    FRecentName = AdjustTrailingChar(userFolder, u'/', true) + QStringLiteral("Recent.inx");
+    FRecentName = AdjustTrailingChar(UserFolder(), u'/', true) + QStringLiteral("Recent.inx");
     for (QTabWidget *tabs : {ui->pgcBrowser, ui->pgcEdit, FMarks->ui->pgcMarcasEGrupos, FPointNote->ui->pgcPointNote,
                              FMarks->ui->pgcMarkGroupItens, FAcompanha->ui->pgcAcompanha,
                              FConfig->ui->pgcConfigArquivosPlayer, FConfig->ui->pgcConfig})

@@ -15,6 +15,7 @@
 
 #include "TestSupport.h"
 #include "common/Util.h"
+#include "common/uProgramState.h"
 #include "playback/uWorkspacePlayerBasic.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
@@ -89,7 +90,7 @@ void TestWorkspace::init()
     FMediaDir = new QTemporaryDir;
     LoggedUser() = QStringLiteral("ana");
     TWorkspaceHost &host = TWorkspaceHost::Instance();
-    host.UserFolder = [this] { return FApp->Path() + QStringLiteral("ana"); };
+    UserFolder() = FApp->Path() + QStringLiteral("ana");
     FCaptions.clear();
     host.ChangeButtonCaption = [this](const QString &aSession, const QString &aOld, const QString &aNew,
                                       const QString &) { FCaptions << aSession + u'|' + aOld + u'|' + aNew; };

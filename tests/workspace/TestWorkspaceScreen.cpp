@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "../accounts/AccountsTestHelpers.h"
+#include "TestSupportWidgets.h"
 #include "common/uTextFile.h"
 #include "platform/uMediaEngine.h"
 #include "playback/uWorkspacePlayer.h"
