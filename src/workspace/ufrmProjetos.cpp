@@ -77,10 +77,13 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     PutPanel(ui->tsMarcas, FMarks);
     PutPanel(ui->tsNotaPosicao, FPointNote);
     PutPanel(ui->tsConfiguracoes, FConfig);
+    // The left pane about a fifth of the width; the player about two fifths of the height.
     ui->splWorkspace->setStretchFactor(0, 1);
     ui->splWorkspace->setStretchFactor(1, 3);
     ui->jvspltrPlayer->setStretchFactor(0, 2);
     ui->jvspltrPlayer->setStretchFactor(1, 3);
+    ui->splWorkspace->setSizes({280, 1000});
+    ui->jvspltrPlayer->setSizes({400, 600});
 
     // The left pane's context menu shows one of its pages.
     const QList<QPair<QString, int>> leftPages = {{QStringLiteral("FolderBrowser1"), 0},

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -51,9 +52,11 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/media/video.mp4"), video));
 
         TfrmPrincipalQuorvel main;
+        main.Start();
         main.resize(1280, 800);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(frmLogin);
         main.LeftBar()->ShowTab(QStringLiteral("Login"), true);
         frmLogin->lnkNaoRegistrado->click();
         TAccountsFixture::Type(frmRegLogin->edtRegNome, QStringLiteral("ana"));
@@ -82,7 +85,8 @@ private slots:
         workspace->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectCreate"))->click();
         QVERIFY(workspace->iMarkProject());
         TMarkProject *project = workspace->iMarkProject();
-        project->PutText({QStringLiteral("Primeira aula: acordes básicos.")});
+        workspace->findChild<QPlainTextEdit *>(QStringLiteral("mmoProjectText"))
+            ->setPlainText(QStringLiteral("Primeira aula: acordes básicos."));
         const QStringList names = {QStringLiteral("Afinação"), QStringLiteral("Acorde de Dó"),
                                    QStringLiteral("Acorde de Sol"), QStringLiteral("Ritmo")};
         for (int i = 0; i < names.size(); ++i) {
@@ -104,7 +108,11 @@ private slots:
 
         const QString shot = qEnvironmentVariable("QUORVEL_SCREENSHOT");
         if (!shot.isEmpty()) {
-            const QPixmap picture = main.screen()->grabWindow(main.winId());
+            main.setGeometry(main.screen()->geometry());
+            QTRY_COMPARE(main.size(), main.screen()->size());
+            main.repaint();
+            QCoreApplication::processEvents();
+            const QPixmap picture = main.screen()->grabWindow(0);
             QVERIFY(picture.save(shot));
         }
         workspace->ProjectCloseSave();
