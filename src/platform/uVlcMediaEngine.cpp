@@ -385,6 +385,7 @@ void TVlcMediaEngine::SetTime(qint32 aMs)
         // does ":start-time"): it is made when the first time event shows the media runs.
         FStartTime = aMs;
         FStartSeekPending = true;
+        ClearStepping(); // a pause before the media opened reports the new position too
         return;
     }
     ClearStepping();

@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 
 // For tests that need a real X11 window: falls back to offscreen when no display is set, so the
-// test can QSKIP instead of aborting.
+// test can report the missing display (QUORVEL_REQUIRE_ENVIRONMENT) instead of aborting.
 #define QUORVEL_X11_TEST_MAIN(TestObject)                                                          \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
