@@ -7,6 +7,7 @@
     X(RegisterWelcomeWindow)     \
     X(RegisterCrashWindows)      \
     X(RegisterTutorialAndUpdate) \
+    X(RegisterWorkspaceWindows)  \
     /* further areas: one line each, e.g. X(RegisterCrashWindows) */
 
 #define QUORVEL_DECLARE_PLUGIN(name) void name(TShellRegistry &);

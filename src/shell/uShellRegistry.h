@@ -79,6 +79,10 @@ struct TShellRegistry
     // until the workspace provides it: the file is then only traced.
     std::function<void(const QString &aFileName)> OpenFile;
 
+    // Run when the user logs out, while LoggedUser still names the user (the workspace saves and
+    // closes its project).
+    QList<std::function<void()>> BeforeLogout;
+
     // The registry of the program, filled once on first use from uShellPlugins.cpp.
     static TShellRegistry &Instance();
 };

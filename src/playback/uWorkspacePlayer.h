@@ -1,0 +1,62 @@
+#pragma once
+
+// The workspace's player as the workspace window sees it. The window places PlayerPanel() in its
+// player area and drives playback through these calls; the full player (play modes, play lists,
+// marks and groups, detaching, full screen) implements them, and a basic one over the media engine
+// only loads, plays and pauses a file.
+
+#include <functional>
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+class TMediaEngine;
+
+class TWorkspacePlayer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TWorkspacePlayer(QObject *aParent = nullptr) : QObject(aParent) {}
+    ~TWorkspacePlayer() override = default;
+
+    // The controls of the player (video surface, file name, bars, buttons); the window puts this
+    // widget into its player area and owns it from then on.
+    virtual QWidget *PlayerPanel() = 0;
+    // The engine behind the player (position, length, snapshots for the editors).
+    virtual TMediaEngine *Engine() const = 0;
+
+    // Loads aMediaFile, plays it and pauses at once, so its first picture and its length are
+    // there. False when the engine refused the file.
+    virtual bool PlayAndPause(const QString &aMediaFile) = 0;
+    // Shows (true) or hides the video surface (audio files show no video).
+    virtual void SetVideoVisible(bool aVisible) = 0;
+    // Plays the marks of a group of the open project as the play list.
+    virtual void PlayGroup(const QString &aGroupName) = 0;
+    // Moves to the start of excerpt aIndex of the play list.
+    virtual void SeekToTrecho(int aIndex) = 0;
+    virtual void Stop() = 0;
+    virtual bool IsPlaying() const = 0;
+
+    // The folder play mode while a new project is made: put aside and set to one file; taken
+    // back after a close; set from the configuration's item index ("Como tocar uma pasta").
+    virtual void PutFolderModeAside() = 0;
+    virtual void TakeBackFolderMode() = 0;
+    virtual void SetFolderMode(int aItemIndex) = 0;
+
+    // The volume kept in the workspace options (0..100); -1 when it cannot be told.
+    virtual int Volume() const = 0;
+    virtual void SetVolume(int aVolume) = 0;
+
+    // The player the workspace window creates (owned by aParent). A program build installs the
+    // full player here; tests install one over a scripted engine. Without a factory: the basic
+    // player over the program's media engine.
+    using TFactory = std::function<TWorkspacePlayer *(QWidget *aParent)>;
+    static void SetFactory(TFactory aFactory);
+    static TWorkspacePlayer *Create(QWidget *aParent);
+
+signals:
+    void PositionChanged(qint32 aMs);
+    void LengthChanged(qint32 aMs);
+    void MediaEnded();
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+// A grid of text cells as the workspace shows it: row 0 holds the column titles (shown as the
+// view's header), data rows start at 1, and the grid always ends with one empty row, so an empty
+// grid has two rows. Rows are appended before the empty last row; clearing goes back to two rows.
+// Grid coordinates (column, row) count the title row; the view's rows are the grid rows from 1.
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+
+class TGridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // aColCount columns (at least the titles'); titles beyond aTitles are empty.
+    explicit TGridModel(const QStringList &aTitles, int aColCount = -1, QObject *aParent = nullptr);
+
+    // Grid view of the rows: title row + data rows + the empty last row.
+    int RowCount() const { return int(FRows.size()) + 2; }
+    int ColCount() const { return FColCount; }
+    // Row 0 gives the titles; the last row and cells out of range give "".
+    QString Cell(int aCol, int aRow) const;
+    // Writes a data cell (1 <= aRow < RowCount() - 1); the title row through SetTitles.
+    void SetCell(int aCol, int aRow, const QString &aText);
+    QStringList Titles() const { return FTitles; }
+    void SetTitles(const QStringList &aTitles);
+    QStringList Row(int aRow) const;
+
+    // Appends a row before the empty last row and answers its grid row.
+    int AppendRow(const QStringList &aCells);
+    // Appends many rows at once (one insertion for the views).
+    void AppendRows(const QList<QStringList> &aRows);
+    void RemoveRow(int aRow);
+    // Blanks every data row: back to the title row and one empty row.
+    void Clear();
+    // First grid row whose cell aCol equals aText, -1 when none.
+    int FindRow(int aCol, const QString &aText, Qt::CaseSensitivity aCase = Qt::CaseInsensitive) const;
+
+    // QAbstractTableModel: the view's rows are the grid's data rows and the empty last row.
+    int rowCount(const QModelIndex &aParent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &aParent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &aIndex, int aRole = Qt::DisplayRole) const override;
+    QVariant headerData(int aSection, Qt::Orientation aOrientation, int aRole = Qt::DisplayRole) const override;
+
+    // Grid row of a view index (view row + 1), and back.
+    static int GridRow(const QModelIndex &aIndex) { return aIndex.isValid() ? aIndex.row() + 1 : -1; }
+
+private:
+    QStringList FTitles;
+    int FColCount = 0;
+    QList<QStringList> FRows; // data rows only
+};

@@ -1,0 +1,76 @@
+#include "uMarkFileRules.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/Util.h"
+#include "common/uTextFile.h"
+
+QString MarkFileNameFor(const QString &aMediaFile, const QString &aUser)
+{
+    const QFileInfo info(aMediaFile);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot > 0 ? name.left(dot) : name;
+    QString folder = aMediaFile.left(aMediaFile.size() - name.size());
+    return folder + base + QStringLiteral(" @ ") + aUser + QStringLiteral(".mmrk");
+}
+
+QString MarkFileOwner(const QString &aMarkFile)
+{
+    const qsizetype at = aMarkFile.indexOf(u'@');
+    if (at < 0)
+        return QString();
+    const QString after = aMarkFile.mid(at + 1);
+    const qsizetype dot = after.indexOf(u'.');
+    return (dot < 0 ? after : after.left(dot)).trimmed();
+}
+
+TMarkNameCheck CheckMarkFileName(const QString &aMarkFile, const QString &aUser)
+{
+    const int ats = int(aMarkFile.count(u'@'));
+    if (ats > 1)
+        return mncInconsistent;
+    if (ats == 1 && aMarkFile.mid(aMarkFile.indexOf(u'@') + 1).count(u'.') > 1)
+        return mncInconsistent;
+    if (ats == 0)
+        return mncNotOwner;
+    return MarkFileOwner(aMarkFile) == aUser ? mncOk : mncNotOwner;
+}
+
+QString BackupFileName(const QString &aMarkFile)
+{
+    return aMarkFile + QStringLiteral(".jBKP");
+}
+
+QString InUseMarkerName(const QString &aMarkFile, int aNumber)
+{
+    return aMarkFile + QStringLiteral(".jv") + ZeroPad(aNumber, kInUseMarkerMax);
+}
+
+QString FindInUseMarker(const QString &aMarkFile)
+{
+    for (int n = kInUseMarkerMax; n >= 1; --n) {
+        const QString marker = InUseMarkerName(aMarkFile, n);
+        if (QFileInfo::exists(marker))
+            return marker;
+    }
+    return QString();
+}
+
+bool CopyFileAtomic(const QString &aSource, const QString &aTarget, QString *aError)
+{
+    QFile source(aSource);
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (aError)
+            *aError = source.errorString();
+        return false;
+    }
+    const QByteArray data = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        if (aError)
+            *aError = source.errorString();
+        return false;
+    }
+    return SaveFileAtomic(aTarget, data, aError);
+}

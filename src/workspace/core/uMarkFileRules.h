@@ -1,0 +1,36 @@
+#pragma once
+
+// Names and guards of mark files: the mark file of a media file for a user, the name rules a
+// mark file must pass before it is opened for editing, and its companion files (the backup of
+// the project open for editing and the in-use markers of read-only openings).
+
+#include <QString>
+
+// Folder of aMediaFile + its base name (without the last extension) + " @ " + aUser + ".mmrk".
+// "/v/Filme.avi" for "ana" gives "/v/Filme @ ana.mmrk".
+QString MarkFileNameFor(const QString &aMediaFile, const QString &aUser);
+
+enum TMarkNameCheck {
+    mncOk,
+    mncInconsistent, // more than one "@" in the path, or more than one "." after it
+    mncNotOwner      // the name after the "@" is not the user's (letter case counts)
+};
+
+// Applies the name rules to the full path of a mark file for aUser. A path without "@" belongs to
+// nobody.
+TMarkNameCheck CheckMarkFileName(const QString &aMarkFile, const QString &aUser);
+// The owner written in the path: the text after the "@" up to the first ".", blanks trimmed;
+// empty when the path has no "@".
+QString MarkFileOwner(const QString &aMarkFile);
+
+// Backup of the project open for editing: aMarkFile + ".jBKP".
+QString BackupFileName(const QString &aMarkFile);
+// In-use marker aNumber (1..100) of a read-only opening: aMarkFile + ".jv" + three digits.
+QString InUseMarkerName(const QString &aMarkFile, int aNumber);
+// The first in-use marker that exists, looked for from 100 down to 1; empty when none.
+QString FindInUseMarker(const QString &aMarkFile);
+constexpr int kInUseMarkerMax = 100;
+
+// Copies aSource over aTarget through a temporary file renamed into place, so aTarget is either
+// the old file or a full copy. False (aError set) when it cannot be done; aTarget is then as it was.
+bool CopyFileAtomic(const QString &aSource, const QString &aTarget, QString *aError = nullptr);

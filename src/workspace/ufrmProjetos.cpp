@@ -1,0 +1,376 @@
+#include "ufrmProjetos.h"
+
+#include <QAction>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCloseEvent>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "common/Util.h"
+#include "common/uMyIniFile.h"
+#include "common/uProgramState.h"
+#include "platform/uGlobalHotKey.h"
+#include "platform/uMediaEngine.h"
+#include "playback/uWorkspacePlayer.h"
+#include "project/uMarks.h"
+#include "store/UMyIniExInx.h"
+#include "ui_ufrmProjetos.h"
+#include "ui_ufrmProjetosConfig.h"
+#include "ui_ufrmProjetosMarks.h"
+#include "ui_ufrmProjetosNotes.h"
+#include "ui_ufrmProjetosProject.h"
+#include "ui_ufrmProjetosTracking.h"
+#include "workspace/core/uGridModel.h"
+#include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmProjetosBrowser.h"
+#include "workspace/ufrmProjetosConfig.h"
+#include "workspace/ufrmProjetosFiles.h"
+#include "workspace/ufrmProjetosMarks.h"
+#include "workspace/ufrmProjetosNotes.h"
+#include "workspace/ufrmProjetosProject.h"
+#include "workspace/ufrmProjetosTracking.h"
+
+TWorkspaceHost &TWorkspaceHost::Instance()
+{
+    static TWorkspaceHost host;
+    return host;
+}
+
+QPointer<TfrmProjetos> &frmProjetos()
+{
+    static QPointer<TfrmProjetos> window;
+    return window;
+}
+
+namespace {
+void PutPanel(QWidget *aPage, QWidget *aPanel)
+{
+    aPage->layout()->addWidget(aPanel);
+}
+}
+
+TfrmProjetos::TfrmProjetos(QWidget *aOwner)
+    : TfrmBasic(aOwner), ui(std::make_unique<Ui::TfrmProjetosForm>())
+{
+    setObjectName(QStringLiteral("frmProjetos"));
+    auto *client = new QWidget(ClientArea());
+    ui->setupUi(client);
+    auto *clientLayout = new QVBoxLayout(ClientArea());
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->addWidget(client);
+
+    FFolderBrowser = new TFolderBrowserPanel(this);
+    FFiles = new TFilesPanel(this);
+    FProject = new TProjectPanel(this);
+    FMarks = new TMarksPanel(this);
+    FPointNote = new TPointNotePanel(this);
+    FAcompanha = new TAcompanhaPanel(this);
+    FConfig = new TConfigPanel(this);
+    PutPanel(ui->tsFolderBrowser, FFolderBrowser);
+    PutPanel(ui->tsAcompanhamento, FAcompanha);
+    PutPanel(ui->tsArquivos, FFiles);
+    PutPanel(ui->tsProjetos, FProject);
+    PutPanel(ui->tsMarcas, FMarks);
+    PutPanel(ui->tsNotaPosicao, FPointNote);
+    PutPanel(ui->tsConfiguracoes, FConfig);
+    // The left pane about a fifth of the width; the player about two fifths of the height.
+    ui->splWorkspace->setStretchFactor(0, 1);
+    ui->splWorkspace->setStretchFactor(1, 3);
+    ui->jvspltrPlayer->setStretchFactor(0, 2);
+    ui->jvspltrPlayer->setStretchFactor(1, 3);
+    ui->splWorkspace->setSizes({280, 1000});
+    ui->jvspltrPlayer->setSizes({400, 600});
+
+    // The left pane's context menu shows one of its pages.
+    const QList<QPair<QString, int>> leftPages = {{QStringLiteral("FolderBrowser1"), 0},
+                                                  {QStringLiteral("MeusProjetos1"), 1},
+                                                  {QStringLiteral("Acompanhamento1"), 2}};
+    for (const auto &[name, index] : leftPages) {
+        auto *action = new QAction(ui->pgcBrowser->tabText(index), ui->pgcBrowser);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, i = index] { ui->pgcBrowser->setCurrentIndex(i); });
+        ui->pgcBrowser->addAction(action);
+    }
+    auto *meusProjetos = new TGridModel(QStringList(), 2, this);
+    ui->stgMeusProjetos->setModel(meusProjetos);
+
+    SetupPlayer();
+
+    // Creation steps: options, names, recent folders, first pages, buttons, keys.
+    FIniConfig = std::make_unique<TMyIniFile>(AppFolder() + QStringLiteral("ConfigMark.ini"));
+    ConfigRead();
+    FOldName = QStringLiteral("Projetos");
+    FRecentName = AdjustTrailingChar(UserFolder(), u'/', true) + QStringLiteral("Recent.inx");
+    for (QTabWidget *tabs : {ui->pgcBrowser, ui->pgcEdit, FMarks->ui->pgcMarcasEGrupos, FPointNote->ui->pgcPointNote,
+                             FMarks->ui->pgcMarkGroupItens, FAcompanha->ui->pgcAcompanha,
+                             FConfig->ui->pgcConfigArquivosPlayer, FConfig->ui->pgcConfig})
+        tabs->setCurrentIndex(0);
+    RetranslateUi();
+    ProjectButtons(QStringLiteral("None"));
+    MarkButtons(QStringLiteral("None"));
+    PointNoteButtons(QStringLiteral("None"));
+
+    connect(ui->pgcBrowser, &QTabWidget::currentChanged, this, &TfrmProjetos::pgcBrowserChange);
+    connect(ui->pgcEdit, &QTabWidget::currentChanged, this, &TfrmProjetos::pgcEditChange);
+    connect(FProject->ui->btnadvglassProjectCreate, &QPushButton::clicked, this, &TfrmProjetos::ProjectCreate);
+    connect(FProject->ui->btnadvglassProjectSave, &QPushButton::clicked, this, &TfrmProjetos::ProjectSave);
+    connect(FProject->ui->btnadvglassProjectCloseSave, &QPushButton::clicked, this, &TfrmProjetos::ProjectCloseSave);
+    connect(FProject->ui->btnadvglassProjectCloseNoSave, &QPushButton::clicked, this, &TfrmProjetos::ProjectCloseNoSave);
+    connect(FProject->ui->btnadvglassProjectDel, &QPushButton::clicked, this, &TfrmProjetos::ProjectDelete);
+    connect(FProject->ui->jvstrngrdProjectNames, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &aIndex) { OpenFoundProject(TGridModel::GridRow(aIndex)); });
+    connect(FProject->ui->btnStaleBackupRestore, &QPushButton::clicked, this,
+            [this] { RestoreStaleBackup(FMyMMRKName); });
+    connect(FProject->ui->btnStaleBackupDiscard, &QPushButton::clicked, this,
+            [this] { DiscardStaleBackup(FMyMMRKName); });
+    SetupKeys();
+    frmProjetos() = this;
+}
+
+TfrmProjetos::~TfrmProjetos()
+{
+    // A loaded project is saved and closed before anything of the window goes.
+    if (FMyMMRK)
+        ProjectCloseSave();
+    if (FPlayer && FPlayer->IsPlaying())
+        FPlayer->Stop();
+    ConfigWrite();
+    FIniConfig.reset();
+    if (FHotKey)
+        FHotKey->Unregister();
+    // The player's engine goes before the video surface it renders on.
+    delete FPlayer;
+    FPlayer = nullptr;
+}
+
+void TfrmProjetos::closeEvent(QCloseEvent *aEvent)
+{
+    if (FMyMMRK)
+        ProjectCloseSave();
+    if (FPlayer && FPlayer->IsPlaying())
+        FPlayer->Stop();
+    TfrmBasic::closeEvent(aEvent);
+}
+
+void TfrmProjetos::SetupPlayer()
+{
+    FPlayer = TWorkspacePlayer::Create(this);
+    if (!FPlayer)
+        return;
+    FPlayer->setParent(this);
+    if (QWidget *panel = FPlayer->PlayerPanel())
+        ui->pnlPlayer->layout()->addWidget(panel);
+}
+
+void TfrmProjetos::RetranslateUi()
+{
+    // Controls that show data keep it through a change of language.
+    static const char *const dataControls[] = {"lblPastaDoProjeto", "lblProjectMidiaExt", "lblTrackMarkInicio",
+                                               "lblTrackMarkFim", "lblTrackMarkDif", "lblTrackPointNotePosition",
+                                               "edtFileName", "lblStaleBackup"};
+    QHash<QString, QString> kept;
+    for (const char *name : dataControls) {
+        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+            kept.insert(QLatin1String(name), label->text());
+        else if (auto *edit = findChild<QLineEdit *>(QLatin1String(name)))
+            kept.insert(QLatin1String(name), edit->text());
+    }
+    TfrmBasic::RetranslateUi();
+    ui->retranslateUi(ui->splWorkspace->parentWidget());
+    for (QAction *action : ui->pgcBrowser->actions()) {
+        const int index = ui->pgcBrowser->actions().indexOf(action);
+        action->setText(ui->pgcBrowser->tabText(index));
+    }
+    if (auto *model = qobject_cast<TGridModel *>(ui->stgMeusProjetos->model()))
+        model->SetTitles({tr("Projeto"), tr("Pasta")});
+    FFolderBrowser->Retranslate();
+    FFiles->Retranslate();
+    FProject->Retranslate();
+    FMarks->Retranslate();
+    FPointNote->Retranslate();
+    FAcompanha->Retranslate();
+    FConfig->Retranslate();
+    // The first call comes from the constructor: the design texts are then the right ones.
+    static const char *const kRetranslated = "quorvelRetranslated";
+    if (property(kRetranslated).toBool()) {
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+            if (auto *label = findChild<QLabel *>(it.key()))
+                label->setText(it.value());
+            else if (auto *edit = findChild<QLineEdit *>(it.key()))
+                edit->setText(it.value());
+        }
+    }
+    setProperty(kRetranslated, true);
+}
+
+TStatusMMrk &TfrmProjetos::StatusSet(TWsStatusSet aSet)
+{
+    switch (aSet) {
+    case wssStatus: return FStatus;
+    case wssProject: return FStatusProject;
+    case wssMark: return FStatusMark;
+    case wssPointNote: break;
+    }
+    return FStatusPointNote;
+}
+
+void TfrmProjetos::SetStatusOpen(TWsStatusSet aSet) { ::SetStatusOpen(StatusSet(aSet)); }
+void TfrmProjetos::SetStatusClosed(TWsStatusSet aSet) { ::SetStatusClosed(StatusSet(aSet)); }
+void TfrmProjetos::SetStatusNone(TWsStatusSet aSet) { ::SetStatusNone(StatusSet(aSet)); }
+void TfrmProjetos::SetStatusModified(TWsStatusSet aSet, bool aFlag) { ::SetStatusModified(StatusSet(aSet), aFlag); }
+void TfrmProjetos::SetStatusSaved(TWsStatusSet aSet, bool aFlag) { ::SetStatusSaved(StatusSet(aSet), aFlag); }
+
+void TfrmProjetos::ProjectButtons(const QString &aMode)
+{
+    const auto &p = *FProject->ui;
+    bool create, closes, del;
+    if (aMode == QLatin1String("None")) {
+        create = closes = del = false;
+    } else if (aMode == QLatin1String("Create")) {
+        create = true;
+        closes = del = false;
+    } else if (aMode == QLatin1String("New")) {
+        closes = true;
+        create = del = false;
+    } else if (aMode == QLatin1String("Edit")) {
+        closes = del = true;
+        create = false;
+    } else {
+        return;
+    }
+    p.btnadvglassProjectCreate->setEnabled(create);
+    p.btnadvglassProjectSave->setEnabled(closes);
+    p.btnadvglassProjectCloseSave->setEnabled(closes);
+    p.btnadvglassProjectCloseNoSave->setEnabled(closes);
+    p.btnadvglassProjectDel->setEnabled(del);
+}
+
+void TfrmProjetos::MarkButtons(const QString &aMode)
+{
+    const auto &m = *FMarks->ui;
+    if (aMode == QLatin1String("None")) {
+        m.btnMarkNew->setEnabled(true);
+        m.btnMarkAdd->setEnabled(false);
+        m.btnMarkDel->setEnabled(false);
+    } else if (aMode == QLatin1String("New")) {
+        m.btnMarkNew->setEnabled(false);
+        m.btnMarkAdd->setEnabled(true);
+        m.btnMarkDel->setEnabled(false);
+    } else if (aMode == QLatin1String("Edit")) {
+        m.btnMarkNew->setEnabled(false);
+        m.btnMarkAdd->setEnabled(true);
+        m.btnMarkDel->setEnabled(true);
+    }
+}
+
+void TfrmProjetos::PointNoteButtons(const QString &aMode)
+{
+    const auto &n = *FPointNote->ui;
+    if (aMode == QLatin1String("None")) {
+        n.btnPointNoteNew->setEnabled(true);
+        n.btnPointNoteAdd->setEnabled(false);
+        n.btnPointNoteDel->setEnabled(false);
+        n.btnPointNoteLinkIns->setEnabled(false);
+    } else if (aMode == QLatin1String("New")) {
+        n.btnPointNoteNew->setEnabled(false);
+        n.btnPointNoteAdd->setEnabled(true);
+        n.btnPointNoteDel->setEnabled(false);
+        n.btnPointNoteLinkIns->setEnabled(true);
+    } else if (aMode == QLatin1String("Edit")) {
+        n.btnPointNoteNew->setEnabled(false);
+        n.btnPointNoteAdd->setEnabled(true);
+        n.btnPointNoteDel->setEnabled(true);
+        n.btnPointNoteLinkIns->setEnabled(true);
+    }
+}
+
+void TfrmProjetos::ClearControls(const QString &aCommand)
+{
+    const QString c = aCommand.toUpper();
+    auto &p = *FProject->ui;
+    if (c == QLatin1String("PROJECT") || c == QLatin1String("PROJECTALL")) {
+        p.mmoProjectText->clear();
+        p.lblProjectMidiaExt->setText(QStringLiteral(".EXT"));
+        return;
+    }
+    if (c == QLatin1String("PROJECTGRID")) {
+        FProject->FProjectNamesModel->Clear();
+        return;
+    }
+    auto any = [&c](std::initializer_list<const char *> aNames) {
+        for (const char *name : aNames)
+            if (c == QLatin1String(name))
+                return true;
+        return false;
+    };
+    auto &m = *FMarks->ui;
+    auto &n = *FPointNote->ui;
+    TMediaEngine *engine = FPlayer ? FPlayer->Engine() : nullptr;
+    if (any({"MARK", "MARKALL"})) {
+        m.edtMarkName->clear();
+        m.mmoMarkText->clear();
+        if (!FConfig->ui->chkMarkTrechoAnterior->isChecked()) {
+            const bool moving = FMarkMove;
+            FMarkMove = true;
+            m.advtrckbrMarkInicio->setValue(0);
+            if (engine && engine->GetLength() > 0)
+                m.advtrckbrMarkFim->setValue(engine->GetLength());
+            else
+                m.advtrckbrMarkFim->setValue(m.advtrckbrMarkFim->maximum());
+            FMarkMove = moving;
+            m.lblTrackMarkInicio->setText(QStringLiteral("00:00:00"));
+            m.lblTrackMarkFim->setText(engine ? engine->GetLengthText() : QStringLiteral("00:00:00"));
+            m.lblTrackMarkDif->setText(m.lblTrackMarkFim->text());
+        }
+        m.jvImgMarkDeleted->hide();
+        m.jvImgMarkPlay->hide();
+    }
+    if (any({"MARKGROUPINS", "MARKALL"})) {
+        m.edtMarkGroupName->clear();
+        m.chkGrupoDefault->setChecked(false);
+    }
+    if (any({"MARKGROUPS", "MARKALL"}))
+        FMarks->FGroupsModel->Clear();
+    if (any({"MARKGROUPITENS", "MARKALL"}))
+        FMarks->FGroupItensModel->Clear();
+    if (any({"MARKMARKS", "MARKALL"}))
+        FMarks->FMarksModel->Clear();
+    if (any({"POINTNOTE", "POINTNOTEALL", "POINTNOTEINS"})) {
+        n.edtPointNoteName->clear();
+        n.mmoPointNoteText->clear();
+        if (!FConfig->ui->chkPointNoteTrechoAnterior->isChecked())
+            n.advtrckbrPointNotePosition->setValue(0);
+        if (c != QLatin1String("POINTNOTEINS")) {
+            n.jvImgPointNoteDel->hide();
+            n.jvImgPointNotePlay->hide();
+        }
+    }
+    if (any({"POINTNOTELINKS", "POINTNOTEALL"}))
+        FPointNote->FLinksModel->Clear();
+    if (any({"POINTNOTEALL"}))
+        FPointNote->FNotesModel->Clear();
+    if (any({"POINTNOTELINKSACOMPANHA", "POINTNOTEALLACOMPANHA"}))
+        FAcompanha->FAcompanhaPNLinksModel->Clear();
+    if (any({"MARKSACOMPANHA", "POINTNOTEALLACOMPANHA"}))
+        FAcompanha->FAcompanhaMarkModel->Clear();
+}
+
+void TfrmProjetos::pgcBrowserChange(int aIndex)
+{
+    if (aIndex == 0)
+        ui->pgcEdit->setCurrentIndex(0);
+}
+
+void TfrmProjetos::pgcEditChange(int aIndex)
+{
+    if (aIndex == 0) {
+        ui->pgcBrowser->setCurrentIndex(0);
+        FFiles->ShowAllFiles();
+    } else if (aIndex == 1 && FConfig->ui->chkArquivoFindFile->isChecked() && !FChosenFile.isEmpty()) {
+        FFiles->FindFileAgain(FChosenFile);
+    }
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+// The project workspace: folders and media files on the left, the player and the editors of the
+// open mark project on the right. The window keeps the shared state (open project, status sets,
+// last positions) and the routines every editor uses; the pages are panels of their own:
+//   ufrmProjetos.cpp            creation, destruction, status sets, buttons, clearing, pages
+//   ufrmProjetosLifecycle.cpp   naming checks, open, create, save, close, delete
+//   ufrmProjetosOptions.cpp     "ConfigMark.ini" and the save keys
+//   ufrmProjetosBrowser/Files/Project/Marks/Notes/Tracking/Config.*  the panels
+
+#include <memory>
+
+#include <QStringList>
+
+#include "widgets/ufrmBasic.h"
+#include "workspace/core/uWorkspaceStatus.h"
+
+class QAction;
+class QShortcut;
+class TAcompanhaPanel;
+class TConfigPanel;
+class TFilesPanel;
+class TFolderBrowserPanel;
+class TGlobalHotKey;
+class TManager;
+class TMarkProject;
+class TMarksPanel;
+class TMyIniFile;
+class TPointNotePanel;
+class TProjectPanel;
+class TWorkspacePlayer;
+namespace Ui { class TfrmProjetosForm; }
+
+// Which of the four status sets a status routine changes.
+enum TWsStatusSet { wssStatus, wssProject, wssMark, wssPointNote };
+
+class TfrmProjetos : public TfrmBasic
+{
+    Q_OBJECT
+public:
+    explicit TfrmProjetos(QWidget *aOwner = nullptr);
+    // Saves and closes an open project before anything else goes, then writes the options.
+    ~TfrmProjetos() override;
+
+    // The open project (none: nullptr) and the status sets.
+    TMarkProject *iMarkProject() const { return FMyMMRK.get(); }
+    TStatusMMrk iStatus() const { return FStatus; }
+    TStatusMMrk iStatusProject() const { return FStatusProject; }
+    TStatusMMrk iStatusMark() const { return FStatusMark; }
+    TStatusMMrk iStatusPointNote() const { return FStatusPointNote; }
+
+    // The only routines that change a status set.
+    void SetStatusOpen(TWsStatusSet aSet);
+    void SetStatusClosed(TWsStatusSet aSet);
+    void SetStatusNone(TWsStatusSet aSet);
+    void SetStatusModified(TWsStatusSet aSet, bool aFlag);
+    void SetStatusSaved(TWsStatusSet aSet, bool aFlag);
+
+    // Clears a named group of controls ("Project", "ProjectAll", "ProjectGrid", "Mark", "MarkAll",
+    // "MarkGroupIns", "MarkGroups", "MarkGroupItens", "MarkMarks", "PointNote", "PointNoteIns",
+    // "PointNoteLinks", "PointNoteAll", "MarksAcompanha", "PointNoteLinksAcompanha",
+    // "PointNoteAllAcompanha"; letter case ignored).
+    void ClearControls(const QString &aCommand);
+    // Enable the buttons of one editor for a mode: "None", "New", "Edit" (projects also "Create");
+    // any other text changes nothing.
+    void ProjectButtons(const QString &aMode);
+    void MarkButtons(const QString &aMode);
+    void PointNoteButtons(const QString &aMode);
+
+    // Project lifecycle (ufrmProjetosLifecycle.cpp).
+    // Opens the mark file aMarkFile as the workspace's project (a loaded one is saved and closed
+    // first). Messages tell the user why it was not opened.
+    bool OpenProject(const QString &aMarkFile);
+    // The file list chose a media file: folder (with trailing "/"), the name shown in the
+    // project name box (the mark file's name, or the media's when it has none) and the media
+    // extension without the dot.
+    void SetProjectFileFields(const QString &aFolder, const QString &aProjectName, const QString &aMediaExt);
+    // The file of the player's caption (full path of the file chosen in the file list).
+    void SetChosenFile(const QString &aFullPath) { FChosenFile = aFullPath; }
+    QString ChosenFile() const { return FChosenFile; }
+    // The buttons' actions, also reached by the keys and by tests.
+    void ProjectCreate();   // "Criar para o arquivo atual"
+    bool ProjectSave();     // "Salvar"; false when it could not write or open again
+    void ProjectCloseSave();   // "Salvar e fechar"
+    void ProjectCloseNoSave(); // "Fechar sem salvar"
+    void ProjectDelete();   // "Apagar"
+    // Found-projects grid: opens the project of grid row aRow (from 1).
+    void OpenFoundProject(int aRow);
+    // A backup left behind by an earlier run blocks the mark file: restore it over the mark
+    // file, or discard it, after a question. False when nothing was done.
+    bool RestoreStaleBackup(const QString &aMarkFile);
+    bool DiscardStaleBackup(const QString &aMarkFile);
+    // The save keys: runs "Salvar" when it is enabled.
+    void HotKeySave();
+
+    // Options ("ConfigMark.ini" in the program folder, ufrmProjetosOptions.cpp).
+    void ConfigRead();
+    void ConfigWrite();
+    bool HotKeyRegistered() const;
+
+    // Panels and player for the editors, the browser and the tracking.
+    TWorkspacePlayer *Player() const { return FPlayer; }
+    TFolderBrowserPanel *FolderBrowserPanel() const { return FFolderBrowser; }
+    TFilesPanel *FilesPanel() const { return FFiles; }
+    TProjectPanel *ProjectPanel() const { return FProject; }
+    TMarksPanel *MarksPanel() const { return FMarks; }
+    TPointNotePanel *PointNotePanel() const { return FPointNote; }
+    TAcompanhaPanel *AcompanhaPanel() const { return FAcompanha; }
+    TConfigPanel *ConfigPanel() const { return FConfig; }
+    const Ui::TfrmProjetosForm *Form() const { return ui.get(); }
+
+    // Shared state of the editing side.
+    QString FMyMMRKName;                 // mark file being opened or open
+    QString FMyMMRKViewName, FMyMMRKViewNameOpened;
+    std::unique_ptr<TMarkProject> FMyMMRKView; // read-only view project
+    QStringList FMyMMRKViewListToDel;    // files to delete when the view project goes
+    bool FCloseNoSave = false;           // only while "Fechar sem salvar" runs
+    QString FoldFileName, FoldFileExt, FoldFilePath, FNameToFind;
+    QString FOldName, FNewName;          // caption of the window button, now and next
+    QString FOldMarkName, FOldPointNoteName, FOldPointNoteLinkName;
+    int FOldPositionMarkInicio = 0;
+    qint32 FLastMarkIni = -1, FLastMarkFim = -1, FLastPointNoteIni = -1; // -1: none yet
+    bool FMarkMove = false;              // the window moves the bars itself
+    int FTrechoIndex = 0;
+    // Recent folders (the browser's).
+    std::unique_ptr<TManager> FRecentFolder;
+    QString FRecentName;
+    QStringList FRecents;
+
+signals:
+    // The project was read into the controls / freed (the editors and the tracking follow it).
+    void ProjectLoaded();
+    void ProjectFreed();
+
+protected:
+    void RetranslateUi() override;
+    // Closing the window (its session button, the main window's close sequence, a termination
+    // signal) saves and closes a loaded project first.
+    void closeEvent(QCloseEvent *aEvent) override;
+
+private:
+    TStatusMMrk &StatusSet(TWsStatusSet aSet);
+    void pgcBrowserChange(int aIndex);
+    void pgcEditChange(int aIndex);
+    void SetupPlayer();
+    void SetupKeys();
+
+    // Lifecycle steps.
+    bool CheckAndCreateProject();
+    void LoadProjectControls();
+    bool PutProjectFields();
+    bool FreeProject(bool aSave);
+    bool CloseProject(bool aSave, bool aClear);
+    bool WriteProject(const QString &aWhat);
+    bool ReopenProject();
+    void ShowProjectClosedState(const QString &aReason);
+    void UpdateStaleBackupPanel();
+
+    const std::unique_ptr<Ui::TfrmProjetosForm> ui;
+    TFolderBrowserPanel *FFolderBrowser = nullptr;
+    TFilesPanel *FFiles = nullptr;
+    TProjectPanel *FProject = nullptr;
+    TMarksPanel *FMarks = nullptr;
+    TPointNotePanel *FPointNote = nullptr;
+    TAcompanhaPanel *FAcompanha = nullptr;
+    TConfigPanel *FConfig = nullptr;
+    TWorkspacePlayer *FPlayer = nullptr;
+    TGlobalHotKey *FHotKey = nullptr;
+    QShortcut *FSaveShortcut = nullptr;
+
+    std::unique_ptr<TMarkProject> FMyMMRK;
+    std::unique_ptr<TMyIniFile> FIniConfig;
+    QString FChosenFile;
+    TStatusMMrk FStatus;
+    TStatusMMrk FStatusProject{mmrkNone};
+    TStatusMMrk FStatusMark{mmrkNone};
+    TStatusMMrk FStatusPointNote{mmrkNone};
+};

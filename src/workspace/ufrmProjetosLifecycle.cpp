@@ -1,0 +1,456 @@
+// The life of the workspace's project: naming checks, the backup and in-use companion files,
+// open, create, save, close with or without saving, and delete.
+//
+// Saving is explicit: the project is written and the result checked before anything is freed;
+// the backup made at opening stays beside the mark file until a save (or a return to the backup)
+// has succeeded, so a failed write never costs what the file held.
+#include "ufrmProjetos.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "common/Util.h"
+#include "common/uDialogService.h"
+#include "common/uException.h"
+#include "playback/uWorkspacePlayer.h"
+#include "project/uMarks.h"
+#include "ui_ufrmProjetos.h"
+#include "ui_ufrmProjetosConfig.h"
+#include "ui_ufrmProjetosMarks.h"
+#include "ui_ufrmProjetosNotes.h"
+#include "ui_ufrmProjetosProject.h"
+#include "workspace/core/uGridModel.h"
+#include "workspace/core/uMarkFileRules.h"
+#include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmProjetosConfig.h"
+#include "workspace/ufrmProjetosMarks.h"
+#include "workspace/ufrmProjetosNotes.h"
+#include "workspace/ufrmProjetosProject.h"
+
+namespace {
+const QString kSessionPrincipal = QStringLiteral("Principal");
+
+// The media's base name as the mark file's name carries it: the file name up to the "@" (up to
+// its first "." when it has none), blanks trimmed.
+QString MediaBaseOf(const QString &aMarkFile)
+{
+    const QString name = QFileInfo(aMarkFile).fileName();
+    const qsizetype at = name.indexOf(u'@');
+    if (at >= 0)
+        return name.left(at).trimmed();
+    const qsizetype dot = name.indexOf(u'.');
+    return (dot >= 0 ? name.left(dot) : name).trimmed();
+}
+
+QString FolderOf(const QString &aPath)
+{
+    return AdjustTrailingChar(QFileInfo(aPath).absolutePath(), u'/', true);
+}
+}
+
+bool TfrmProjetos::CheckAndCreateProject()
+{
+    switch (CheckMarkFileName(FMyMMRKName, LoggedUser())) {
+    case mncInconsistent:
+        ShowMessage(tr("Inconsistencia encontrada no nome do projeto."));
+        return false;
+    case mncNotOwner:
+        ShowMessage(tr("Este arquivo não pertence ao usuário logado."));
+        return false;
+    case mncOk:
+        break;
+    }
+    // A backup beside the file: it is open for editing, or a run ended without closing it.
+    if (QFileInfo::exists(BackupFileName(FMyMMRKName))) {
+        UpdateStaleBackupPanel();
+        return false;
+    }
+    if (!FindInUseMarker(FMyMMRKName).isEmpty()) {
+        ShowMessage(tr("Este arquivo está sendo usado por outro programa."));
+        return false;
+    }
+    if (FMyMMRK)
+        return false;
+    if (QFileInfo::exists(FMyMMRKName)) {
+        QString error;
+        if (!CopyFileAtomic(FMyMMRKName, BackupFileName(FMyMMRKName), &error)) {
+            ShowMessage(tr("Não foi possível fazer a cópia de segurança do projeto, por isso ele não foi aberto.\n%1")
+                            .arg(error));
+            return false;
+        }
+    }
+    FMyMMRK = std::make_unique<TMarkProject>(FMyMMRKName, TMarkProject::paExplicitSave);
+    return true;
+}
+
+bool TfrmProjetos::OpenProject(const QString &aMarkFile)
+{
+    if (FMyMMRK && !CloseProject(true, true))
+        return false;
+    FMyMMRKName = aMarkFile;
+    FProject->ui->pnlStaleBackup->hide();
+    if (!CheckAndCreateProject())
+        return false;
+
+    const QString folder = FolderOf(aMarkFile);
+    auto &p = *FProject->ui;
+    p.edtProjectName->setText(QFileInfo(aMarkFile).fileName());
+    const QString base = MediaBaseOf(aMarkFile);
+    FMyMMRK->MFread();
+    if (FMyMMRK->LoadFailed()) {
+        // Nothing of the file is lost: it is never written, and its backup goes.
+        FMyMMRK.reset();
+        QFile::remove(BackupFileName(aMarkFile));
+        p.edtProjectName->clear();
+        SetStatusNone(wssStatus);
+        ProjectButtons(QStringLiteral("None"));
+        ShowMessage(tr("O arquivo do projeto não pôde ser lido; ele não foi aberto e continua como estava."));
+        return false;
+    }
+    const QString ext = FMyMMRK->iMediaFileExt();
+    const QString media = folder + base + u'.' + ext;
+    if (!QFileInfo::exists(media)) {
+        ShowMessage(tr("Arquivo de mídia correspondente não encontrado."));
+        p.edtProjectName->clear();
+        FreeProject(false);
+        SetStatusNone(wssStatus);
+        ProjectButtons(QStringLiteral("None"));
+        return false;
+    }
+    if (FPlayer) {
+        FPlayer->SetVideoVisible(IsVideoFile(media));
+        FPlayer->PlayAndPause(media);
+        for (int i = 0; i < FMyMMRK->iCountGroups(); ++i) {
+            const TMarkGroup *group = FMyMMRK->MarkGroupAt(i);
+            if (group && group->iDefault() && !group->isDeleted()) {
+                FPlayer->PlayGroup(group->iName());
+                FPlayer->SeekToTrecho(0);
+            }
+        }
+    }
+    LoadProjectControls();
+    p.lblPastaDoProjeto->setText(folder);
+    p.lblProjectMidiaExt->setText(ext);
+    if (FChosenFile.isEmpty())
+        FChosenFile = media;
+    FNewName = base;
+    const TWorkspaceHost &host = TWorkspaceHost::Instance();
+    if (host.ChangeButtonCaption && FNewName != FOldName)
+        host.ChangeButtonCaption(kSessionPrincipal, FOldName, FNewName, FNewName);
+    FOldName = FNewName;
+    SetStatusOpen(wssStatus);
+    ProjectButtons(QStringLiteral("Edit"));
+    return true;
+}
+
+void TfrmProjetos::LoadProjectControls()
+{
+    ClearControls(QStringLiteral("ProjectALL"));
+    ClearControls(QStringLiteral("MarkAll"));
+    ClearControls(QStringLiteral("PointNoteAll"));
+    TMarkProject &project = *FMyMMRK;
+    const bool hasMarks = project.iCountMarks() > 0;
+    const bool hasNotes = project.iCountNotes() > 0;
+    if (hasMarks || hasNotes) {
+        auto &p = *FProject->ui;
+        p.edtProjectName->setText(project.GetMarkFileName());
+        p.mmoProjectText->setPlainText(project.iText().join(u'\n'));
+        p.lblProjectMidiaExt->setText(project.iMediaFileExt());
+        SetStatusOpen(wssProject);
+    }
+    if (hasMarks) {
+        FMarks->MarkGridPutAll(project);
+        FMarks->GroupsShow(project);
+        SetStatusOpen(wssMark);
+    }
+    if (hasNotes) {
+        FPointNote->PointNoteGridPutAll(project);
+        SetStatusOpen(wssPointNote);
+    }
+    emit ProjectLoaded();
+}
+
+bool TfrmProjetos::PutProjectFields()
+{
+    const auto &p = *FProject->ui;
+    const QString name = p.edtProjectName->text();
+    const qsizetype at = name.indexOf(u'@');
+    FMyMMRK->setiMediaFileName(at >= 0 ? name.left(at) : name);
+    FMyMMRK->setiMediaFileExt(p.lblProjectMidiaExt->text());
+    FMyMMRK->setiMediaFilePath(p.lblPastaDoProjeto->text());
+    FMyMMRK->PutText(p.mmoProjectText->toPlainText().split(u'\n'));
+    return WriteProject(tr("Salvar"));
+}
+
+// Writes the project and tells the user when the file could not be saved.
+bool TfrmProjetos::WriteProject(const QString &aWhat)
+{
+    const TSaveResult result = FMyMMRK->MFWrite();
+    if (result)
+        return true;
+    const QString reason = result.Error();
+    MyException().SetiLogString(QStringLiteral("Projetos - %1 - %2 - %3").arg(aWhat, FMyMMRKName, reason));
+    ShowMessage(tr("Não foi possível gravar o projeto %1.\n%2\nO projeto continua aberto e a cópia de segurança "
+                   "foi mantida.")
+                    .arg(FMyMMRKName, reason));
+    return false;
+}
+
+// Frees the project (written first when aSave) and settles the backup: after "Fechar sem salvar"
+// the mark file returns to it (or is deleted when the project had no content), then it is
+// removed. False when the write or the return to the backup failed; the backup then stays.
+bool TfrmProjetos::FreeProject(bool aSave)
+{
+    if (!FMyMMRK)
+        return true;
+    const QString markFile = FMyMMRK->MarkFileName();
+    const bool hadContent = FMyMMRK->iHasContent();
+    bool ok = true;
+    if (aSave)
+        ok = WriteProject(tr("Fechar"));
+    if (!ok)
+        return false;
+    FMyMMRK.reset(); // opened for explicit saves: freeing writes nothing
+    emit ProjectFreed();
+
+    const QString backup = BackupFileName(markFile);
+    if (FCloseNoSave && QFileInfo::exists(backup)) {
+        QString error;
+        if (hadContent) {
+            ok = CopyFileAtomic(backup, markFile, &error);
+        } else {
+            QFile file(markFile);
+            ok = !file.exists() || file.remove();
+            error = file.errorString();
+        }
+        if (!ok) {
+            MyException().SetiLogString(QStringLiteral("Não foi possível limpar MMRK - %1").arg(error));
+            ShowMessage(tr("Não foi possível devolver o projeto ao estado em que foi aberto: %1\nA cópia de "
+                           "segurança foi mantida em %2.")
+                            .arg(error, backup));
+        }
+    }
+    if (ok && QFileInfo::exists(backup) && !QFile::remove(backup))
+        MyException().SetiLogString(QStringLiteral("Não foi possível limpar MMRK - %1").arg(backup));
+    ClearControls(QStringLiteral("ProjectALL"));
+    ClearControls(QStringLiteral("MarkAll"));
+    ClearControls(QStringLiteral("PointNoteAll"));
+    return ok;
+}
+
+bool TfrmProjetos::CloseProject(bool aSave, bool aClear)
+{
+    if (!FMyMMRK)
+        return true;
+    if (aSave && !PutProjectFields())
+        return false;
+    if (!FreeProject(false)) {
+        MyException().SetiLogString(QStringLiteral("Erro ao liberar MMRK File"));
+        if (FMyMMRK)
+            return false;
+    }
+    if (aClear) {
+        ClearControls(QStringLiteral("ProjectAll"));
+        ClearControls(QStringLiteral("MarkAll"));
+        ClearControls(QStringLiteral("PointNoteAll"));
+        for (TWsStatusSet set : {wssStatus, wssProject, wssMark, wssPointNote})
+            SetStatusClosed(set);
+        ProjectButtons(QStringLiteral("None"));
+        if (FPlayer)
+            FPlayer->TakeBackFolderMode();
+    }
+    return true;
+}
+
+bool TfrmProjetos::ReopenProject()
+{
+    return OpenProject(FMyMMRKName);
+}
+
+void TfrmProjetos::ShowProjectClosedState(const QString &aReason)
+{
+    ClearControls(QStringLiteral("ProjectAll"));
+    ClearControls(QStringLiteral("MarkAll"));
+    ClearControls(QStringLiteral("PointNoteAll"));
+    for (TWsStatusSet set : {wssStatus, wssProject, wssMark, wssPointNote})
+        SetStatusClosed(set);
+    ProjectButtons(QStringLiteral("None"));
+    MarkButtons(QStringLiteral("None"));
+    PointNoteButtons(QStringLiteral("None"));
+    if (!aReason.isEmpty())
+        ShowMessage(aReason);
+}
+
+bool TfrmProjetos::ProjectSave()
+{
+    if (!FMyMMRK)
+        return false;
+    if (!CloseProject(true, false))
+        return false;
+    if (!ReopenProject()) {
+        ShowProjectClosedState(tr("O projeto foi salvo, mas não pôde ser aberto novamente para edição. Abra-o "
+                                  "outra vez pela lista de arquivos ou de projetos encontrados."));
+        return false;
+    }
+    auto &m = *FMarks->ui;
+    if (FLastMarkIni != -1) {
+        FMarkMove = true;
+        m.advtrckbrMarkInicio->setValue(FLastMarkIni);
+        m.advtrckbrMarkFim->setValue(FLastMarkFim);
+        FMarkMove = false;
+    }
+    if (FLastPointNoteIni != -1)
+        FPointNote->ui->advtrckbrPointNotePosition->setValue(FLastPointNoteIni);
+    if (FStatusMark.Has(mmrkAberto)) {
+        MarkButtons(QStringLiteral("None"));
+        SetStatusModified(wssMark, false);
+        SetStatusClosed(wssMark);
+    }
+    if (FStatusPointNote.Has(mmrkAberto)) {
+        PointNoteButtons(QStringLiteral("None"));
+        SetStatusModified(wssPointNote, false);
+        SetStatusClosed(wssPointNote);
+    }
+    return true;
+}
+
+void TfrmProjetos::ProjectCloseSave()
+{
+    if (!CloseProject(true, true))
+        return;
+    FLastMarkIni = FLastMarkFim = FLastPointNoteIni = -1;
+}
+
+void TfrmProjetos::ProjectCloseNoSave()
+{
+    FCloseNoSave = true;
+    const bool closed = CloseProject(false, true);
+    FCloseNoSave = false;
+    if (closed)
+        FLastMarkIni = FLastMarkFim = FLastPointNoteIni = -1;
+}
+
+void TfrmProjetos::ProjectCreate()
+{
+    if (FStatus.Has(mmrkAberto) && FMyMMRK) {
+        if (FConfig->ui->chkProjectSaveAlways->isChecked() && !WriteProject(tr("Criar")))
+            return;
+        if (!FreeProject(false))
+            return;
+        for (TWsStatusSet set : {wssStatus, wssProject, wssMark, wssPointNote})
+            SetStatusClosed(set);
+    }
+    const auto &p = *FProject->ui;
+    FMyMMRKName = p.lblPastaDoProjeto->text() + p.edtProjectName->text();
+    if (!CheckAndCreateProject())
+        return;
+    SetStatusOpen(wssProject);
+    if (!ProjectSave()) {
+        // Nothing could be written: the project is dropped and the media can be tried again.
+        FMyMMRK.reset();
+        SetStatusClosed(wssProject);
+        ProjectButtons(QStringLiteral("Create"));
+        return;
+    }
+    ProjectButtons(QStringLiteral("New"));
+    if (FPlayer)
+        FPlayer->PutFolderModeAside();
+}
+
+void TfrmProjetos::ProjectDelete()
+{
+    if (!FMyMMRK)
+        return;
+    if (!TDialogService::Instance().Ask(this, AppTitle(), tr("Tem certeza que deseja apagar o projeto?")))
+        return;
+    const QString markFile = FMyMMRK->MarkFileName();
+    FreeProject(false);
+    QFile file(markFile);
+    if (file.exists() && !file.remove())
+        ShowMessage(tr("Não foi possível apagar o arquivo do projeto %1: %2").arg(markFile, file.errorString()));
+    QFile::remove(BackupFileName(markFile));
+    ClearControls(QStringLiteral("ProjectAll"));
+    ClearControls(QStringLiteral("MarkAll"));
+    ClearControls(QStringLiteral("PointNoteAll"));
+    for (TWsStatusSet set : {wssStatus, wssProject, wssMark, wssPointNote})
+        SetStatusClosed(set);
+    ProjectButtons(QStringLiteral("None"));
+    if (FPlayer)
+        FPlayer->SetFolderMode(FConfig->PlayerTocarIndex());
+}
+
+void TfrmProjetos::SetProjectFileFields(const QString &aFolder, const QString &aProjectName, const QString &aMediaExt)
+{
+    auto &p = *FProject->ui;
+    p.lblPastaDoProjeto->setText(AdjustTrailingChar(aFolder, u'/', true));
+    p.edtProjectName->setText(aProjectName);
+    p.lblProjectMidiaExt->setText(aMediaExt);
+}
+
+void TfrmProjetos::OpenFoundProject(int aRow)
+{
+    if (aRow < 1)
+        return;
+    const QString name = FProject->FProjectNamesModel->Cell(0, aRow);
+    if (name.isEmpty())
+        return;
+    const QString path = FProject->ui->lblPastaDoProjeto->text() + name;
+    if (QFileInfo::exists(path))
+        OpenProject(path);
+}
+
+void TfrmProjetos::UpdateStaleBackupPanel()
+{
+    auto &p = *FProject->ui;
+    const bool stale = !FMyMMRK && !FMyMMRKName.isEmpty() && QFileInfo::exists(BackupFileName(FMyMMRKName))
+                       && FindInUseMarker(FMyMMRKName).isEmpty();
+    p.lblStaleBackup->setText(
+        stale ? tr("O projeto %1 tem uma cópia de segurança deixada por uma execução que não terminou normalmente. "
+                   "Enquanto ela existir o projeto não pode ser editado.")
+                    .arg(QFileInfo(FMyMMRKName).fileName())
+              : QString());
+    p.pnlStaleBackup->setVisible(stale);
+    if (stale)
+        ui->pgcEdit->setCurrentWidget(ui->tsProjetos);
+}
+
+bool TfrmProjetos::RestoreStaleBackup(const QString &aMarkFile)
+{
+    const QString backup = BackupFileName(aMarkFile);
+    if (aMarkFile.isEmpty() || !QFileInfo::exists(backup) || (FMyMMRK && FMyMMRK->MarkFileName() == aMarkFile))
+        return false;
+    if (!TDialogService::Instance().Ask(this, AppTitle(),
+                                        tr("Restaurar a cópia de segurança sobre o arquivo do projeto? O que foi "
+                                           "gravado no projeto depois dela será perdido.")))
+        return false;
+    QString error;
+    if (!CopyFileAtomic(backup, aMarkFile, &error)) {
+        ShowMessage(tr("Não foi possível restaurar a cópia de segurança: %1").arg(error));
+        return false;
+    }
+    QFile::remove(backup);
+    UpdateStaleBackupPanel();
+    return true;
+}
+
+bool TfrmProjetos::DiscardStaleBackup(const QString &aMarkFile)
+{
+    const QString backup = BackupFileName(aMarkFile);
+    if (aMarkFile.isEmpty() || !QFileInfo::exists(backup) || (FMyMMRK && FMyMMRK->MarkFileName() == aMarkFile))
+        return false;
+    if (!TDialogService::Instance().Ask(this, AppTitle(),
+                                        tr("Descartar a cópia de segurança? O arquivo do projeto fica como está.")))
+        return false;
+    QFile file(backup);
+    if (!file.remove()) {
+        ShowMessage(tr("Não foi possível apagar a cópia de segurança: %1").arg(file.errorString()));
+        return false;
+    }
+    UpdateStaleBackupPanel();
+    return true;
+}

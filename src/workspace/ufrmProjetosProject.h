@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+class TGridModel;
+class TfrmProjetos;
+namespace Ui { class TProjectPanel; }
+
+// Page "Projetos": the open project's name, description, buttons and found projects.
+// Controls carry their object names; the workspace window reaches them through ui.
+class TProjectPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent = nullptr);
+    ~TProjectPanel() override;
+
+    // Texts again in the current language (designer texts and grid titles).
+    void Retranslate();
+
+    const std::unique_ptr<Ui::TProjectPanel> ui;
+    TGridModel *FProjectNamesModel = nullptr; // jvstrngrdProjectNames
+
+private:
+    TfrmProjetos *FWorkspace = nullptr;
+};

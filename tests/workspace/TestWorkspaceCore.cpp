@@ -1,0 +1,186 @@
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "workspace/core/uGridModel.h"
+#include "workspace/core/uMarkFileRules.h"
+#include "workspace/core/uWorkspaceStatus.h"
+
+Q_DECLARE_METATYPE(TStatusMMrk)
+
+class TestWorkspaceCore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void statusBits();
+    void statusRoutines_data();
+    void statusRoutines();
+    void markFileName_data();
+    void markFileName();
+    void nameRules_data();
+    void nameRules();
+    void inUseMarkers();
+    void copyAtomic();
+    void gridConventions();
+};
+
+void TestWorkspaceCore::statusBits()
+{
+    QCOMPARE(TStatusMMrk({mmrkAberto}).Byte(), quint8(1));
+    QCOMPARE(TStatusMMrk({mmrkModificado}).Byte(), quint8(2));
+    QCOMPARE(TStatusMMrk({mmrkSaved}).Byte(), quint8(4));
+    QCOMPARE(TStatusMMrk({mmrkFechado}).Byte(), quint8(8));
+    QCOMPARE(TStatusMMrk({mmrkNone}).Byte(), quint8(16));
+    QVERIFY(TStatusMMrk().IsEmpty());
+}
+
+void TestWorkspaceCore::statusRoutines_data()
+{
+    QTest::addColumn<QString>("routine");
+    QTest::addColumn<TStatusMMrk>("before");
+    QTest::addColumn<TStatusMMrk>("after");
+    QTest::newRow("open from none") << "Open" << TStatusMMrk{mmrkNone} << TStatusMMrk{mmrkAberto};
+    QTest::newRow("open keeps saved, drops modified and closed")
+        << "Open" << TStatusMMrk{mmrkFechado, mmrkModificado, mmrkSaved} << TStatusMMrk{mmrkAberto, mmrkSaved};
+    QTest::newRow("closed from open and saved")
+        << "Closed" << TStatusMMrk{mmrkAberto, mmrkSaved} << TStatusMMrk{mmrkFechado, mmrkSaved};
+    QTest::newRow("closed when already closed changes nothing")
+        << "Closed" << TStatusMMrk{mmrkFechado, mmrkAberto, mmrkModificado}
+        << TStatusMMrk{mmrkFechado, mmrkAberto, mmrkModificado};
+    QTest::newRow("closed from none") << "Closed" << TStatusMMrk{mmrkNone} << TStatusMMrk{mmrkFechado};
+    QTest::newRow("none from open modified saved")
+        << "None" << TStatusMMrk{mmrkAberto, mmrkModificado, mmrkSaved} << TStatusMMrk{mmrkNone, mmrkSaved};
+    QTest::newRow("modified on") << "Modified+" << TStatusMMrk{mmrkAberto} << TStatusMMrk{mmrkAberto, mmrkModificado};
+    QTest::newRow("modified off") << "Modified-" << TStatusMMrk{mmrkAberto, mmrkModificado} << TStatusMMrk{mmrkAberto};
+    QTest::newRow("saved on") << "Saved+" << TStatusMMrk{mmrkAberto} << TStatusMMrk{mmrkAberto, mmrkSaved};
+    QTest::newRow("saved off") << "Saved-" << TStatusMMrk{mmrkSaved} << TStatusMMrk();
+}
+
+void TestWorkspaceCore::statusRoutines()
+{
+    QFETCH(QString, routine);
+    QFETCH(TStatusMMrk, before);
+    QFETCH(TStatusMMrk, after);
+    TStatusMMrk set = before;
+    if (routine == QLatin1String("Open"))
+        SetStatusOpen(set);
+    else if (routine == QLatin1String("Closed"))
+        SetStatusClosed(set);
+    else if (routine == QLatin1String("None"))
+        SetStatusNone(set);
+    else if (routine.startsWith(QLatin1String("Modified")))
+        SetStatusModified(set, routine.endsWith(u'+'));
+    else
+        SetStatusSaved(set, routine.endsWith(u'+'));
+    QCOMPARE(set.Byte(), after.Byte());
+}
+
+void TestWorkspaceCore::markFileName_data()
+{
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("video") << "/v/F/Filme.avi" << "ana" << "/v/F/Filme @ ana.mmrk";
+    QTest::newRow("dotted base") << "/v/Aula 1.2.mp4" << "ana" << "/v/Aula 1.2 @ ana.mmrk";
+    QTest::newRow("no extension") << "/v/Filme" << "Bia" << "/v/Filme @ Bia.mmrk";
+    QTest::newRow("dotted folder") << "/v/x.y/Som.mp3" << "ana" << "/v/x.y/Som @ ana.mmrk";
+}
+
+void TestWorkspaceCore::markFileName()
+{
+    QFETCH(QString, media);
+    QFETCH(QString, user);
+    QFETCH(QString, mark);
+    QCOMPARE(MarkFileNameFor(media, user), mark);
+    QCOMPARE(CheckMarkFileName(mark, user), mncOk);
+}
+
+void TestWorkspaceCore::nameRules_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("result");
+    QTest::newRow("own file") << "/v/Filme @ ana.mmrk" << "ana" << int(mncOk);
+    QTest::newRow("letter case counts") << "/v/Filme @ Ana.mmrk" << "ana" << int(mncNotOwner);
+    QTest::newRow("other user") << "/v/Filme @ bia.mmrk" << "ana" << int(mncNotOwner);
+    QTest::newRow("no @ belongs to nobody") << "/v/Filme.mmrk" << "ana" << int(mncNotOwner);
+    QTest::newRow("folder with @") << "/v/a@b/Filme @ ana.mmrk" << "ana" << int(mncInconsistent);
+    QTest::newRow("two dots after @") << "/v/Filme @ ana.x.mmrk" << "ana" << int(mncInconsistent);
+    QTest::newRow("user with blank trimmed") << "/v/Filme @  ana .mmrk" << "ana" << int(mncOk);
+}
+
+void TestWorkspaceCore::nameRules()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, user);
+    QFETCH(int, result);
+    QCOMPARE(int(CheckMarkFileName(path, user)), result);
+}
+
+void TestWorkspaceCore::inUseMarkers()
+{
+    QTemporaryDir dir;
+    const QString mark = dir.filePath(QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(BackupFileName(mark), mark + QStringLiteral(".jBKP"));
+    QCOMPARE(InUseMarkerName(mark, 1), mark + QStringLiteral(".jv001"));
+    QCOMPARE(InUseMarkerName(mark, 100), mark + QStringLiteral(".jv100"));
+    QVERIFY(FindInUseMarker(mark).isEmpty());
+    for (int n : {7, 42}) {
+        QFile f(InUseMarkerName(mark, n));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(FindInUseMarker(mark), InUseMarkerName(mark, 42)); // looked for from 100 down
+    QFile(mark + QStringLiteral(".jBKP")).open(QIODevice::WriteOnly);
+    QFile::remove(InUseMarkerName(mark, 42));
+    QFile::remove(InUseMarkerName(mark, 7));
+    QVERIFY(FindInUseMarker(mark).isEmpty()); // the backup is no marker
+}
+
+void TestWorkspaceCore::copyAtomic()
+{
+    QTemporaryDir dir;
+    const QString src = dir.filePath(QStringLiteral("a"));
+    const QString dst = dir.filePath(QStringLiteral("b"));
+    QFile f(src);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("one\r\ntwo\r\n");
+    f.close();
+    QVERIFY(CopyFileAtomic(src, dst));
+    QFile g(dst);
+    QVERIFY(g.open(QIODevice::ReadOnly));
+    QCOMPARE(g.readAll(), QByteArray("one\r\ntwo\r\n"));
+    QString error;
+    QVERIFY(!CopyFileAtomic(dir.filePath(QStringLiteral("missing")), dst, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(QFileInfo::exists(dst)); // target untouched
+}
+
+void TestWorkspaceCore::gridConventions()
+{
+    TGridModel grid({QStringLiteral("Status"), QStringLiteral("Nome")}, 3);
+    QCOMPARE(grid.RowCount(), 2);
+    QCOMPARE(grid.rowCount(), 1); // the empty last row is shown
+    QCOMPARE(grid.Cell(1, 0), QStringLiteral("Nome"));
+    QCOMPARE(grid.Cell(0, 1), QString());
+    QSignalSpy inserted(&grid, &QAbstractItemModel::rowsInserted);
+    QCOMPARE(grid.AppendRow({QString(), QStringLiteral("a")}), 1);
+    QCOMPARE(grid.AppendRow({QString(), QStringLiteral("b")}), 2);
+    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(grid.RowCount(), 4);
+    QCOMPARE(grid.Cell(1, 3), QString()); // the last row stays empty
+    QCOMPARE(grid.FindRow(1, QStringLiteral("B")), 2);
+    grid.SetCell(0, 2, QStringLiteral("Selecionada"));
+    QCOMPARE(grid.data(grid.index(1, 0)).toString(), QStringLiteral("Selecionada"));
+    grid.AppendRows({{QString(), QStringLiteral("c")}, {QString(), QStringLiteral("d")}});
+    QCOMPARE(grid.RowCount(), 6);
+    grid.RemoveRow(1);
+    QCOMPARE(grid.Cell(1, 1), QStringLiteral("b"));
+    grid.Clear();
+    QCOMPARE(grid.RowCount(), 2);
+    QCOMPARE(grid.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+}
+
+QTEST_GUILESS_MAIN(TestWorkspaceCore)
+#include "TestWorkspaceCore.moc"
