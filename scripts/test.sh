@@ -2,6 +2,9 @@
 # Installs what is missing, builds, starts the servers the tests need (Xvfb, PulseAudio with a
 # null sink, in a private runtime folder) and runs every test. Ends with CTest's summary; the exit
 # code is non-zero when any test fails. Everything it starts stops when it ends.
+# The run is strict: a test that cannot reach its display, sound or mail server fails instead of
+# skipping (QUORVEL_TEST_STRICT=1), and the run stops at once when Xvfb or PulseAudio does not
+# start. QUORVEL_TEST_STRICT=0 lets such tests skip (a quick run on a machine without them).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 quorvel_setup
@@ -27,8 +30,16 @@ export XDG_RUNTIME_DIR="$runtime"
 unset PULSE_SERVER || true
 pulseaudio --daemonize=yes --system=false --exit-idle-time=-1 --high-priority=no --realtime=no -n \
   --load=module-native-protocol-unix --load="module-null-sink sink_name=test_sink" \
-  --log-target=file:"$runtime/pulse.log" >/dev/null 2>&1 || echo "aviso: PulseAudio não iniciou"
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  --log-target=file:"$runtime/pulse.log" >/dev/null 2>&1 || true
+pulse_ready=""
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && { pulse_ready=1; break; }; sleep 0.1; done
+if [ -z "$pulse_ready" ]; then
+  echo "PulseAudio não iniciou"
+  cat "$runtime/pulse.log" 2>/dev/null || true
+  exit 1
+fi
+
+export QUORVEL_TEST_STRICT="${QUORVEL_TEST_STRICT:-1}"
 
 cd "$QUORVEL_BUILD"
 ctest --output-on-failure -j "$(nproc)" "$@"

@@ -16,7 +16,7 @@ QString &AppFolderValue()
 
 QString &AppTitleValue()
 {
-    static QString value = QStringLiteral("Quorvel Projects");
+    static QString value = QStringLiteral(QUORVEL_PRODUCT);
     return value;
 }
 

@@ -1,26 +1,28 @@
 #include "uShellService.h"
 
-#include <QProcess>
+#include "uException.h"
 
 namespace {
 
-// Without a desktop layer installed, targets open through xdg-open (an argument list, never a
-// shell command string).
-class TXdgShell : public TShellService
+// Before the platform layer installs the desktop shell (InstallDesktopServices), nothing can be
+// opened: the request is logged and reported as failed.
+class TNoShell : public TShellService
 {
 public:
     bool OpenTarget(const QString &aTarget) override
     {
-        return !aTarget.isEmpty() && QProcess::startDetached(QStringLiteral("xdg-open"), {aTarget});
+        MyException().SetiLogString(QStringLiteral("Nenhum serviço do ambiente para abrir: ") + aTarget);
+        return false;
     }
-    bool StartProgram(const QString &aProgram, const QStringList &aArguments, const QString &aFolder) override
+    bool StartProgram(const QString &aProgram, const QStringList &, const QString &) override
     {
-        return !aProgram.isEmpty() && QProcess::startDetached(aProgram, aArguments, aFolder);
+        MyException().SetiLogString(QStringLiteral("Nenhum serviço do ambiente para iniciar: ") + aProgram);
+        return false;
     }
 };
 
-TXdgShell gXdg;
-TShellService *gShell = &gXdg;
+TNoShell gNone;
+TShellService *gShell = &gNone;
 
 } // namespace
 
@@ -31,5 +33,5 @@ TShellService *TShellService::Instance()
 
 void TShellService::SetInstance(TShellService *aService)
 {
-    gShell = aService ? aService : &gXdg;
+    gShell = aService ? aService : &gNone;
 }

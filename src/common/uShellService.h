@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // Opens documents and addresses, and starts programs. The platform layer installs the desktop
-// implementation at start; tests install a recorder. Never passes text through a shell.
+// implementation at start (until then every request fails and is logged); tests install a
+// recorder. Never passes text through a shell.
 class TShellService
 {
 public:

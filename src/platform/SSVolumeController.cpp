@@ -16,6 +16,8 @@ namespace {
 
 const char *const DefaultSink = "@DEFAULT_SINK@";
 constexpr pa_usec_t ConnectTimeoutUs = 3 * PA_USEC_PER_SEC;
+// Longest wait for one answer of a connected server (reading or writing the speakers' volume).
+constexpr pa_usec_t OperationTimeoutUs = 2 * PA_USEC_PER_SEC;
 constexpr quint32 ChannelMax = 65535; // full scale of one channel value
 
 bool IsLeft(pa_channel_position_t aPosition)
@@ -143,18 +145,23 @@ struct TPulseConnection {
         return ready;
     }
 
-    // Waits (loop locked) until the operation ends or the connection breaks.
+    // Waits (loop locked) until the operation ends, the connection breaks or OperationTimeoutUs
+    // passes; a server that stops answering cancels the operation instead of blocking the caller.
     bool Wait(pa_operation *aOperation)
     {
         if (!aOperation)
             return false;
+        TimedOut = false;
+        pa_time_event *timer = pa_context_rttime_new(Context, pa_rtclock_now() + OperationTimeoutUs, &OnTimeout, this);
         while (pa_operation_get_state(aOperation) == PA_OPERATION_RUNNING) {
-            if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(Context))) {
+            if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(Context)) || TimedOut) {
                 pa_operation_cancel(aOperation);
                 break;
             }
             pa_threaded_mainloop_wait(Loop);
         }
+        if (timer)
+            pa_threaded_mainloop_get_api(Loop)->time_free(timer);
         const bool done = pa_operation_get_state(aOperation) == PA_OPERATION_DONE;
         pa_operation_unref(aOperation);
         return done;
@@ -191,7 +198,7 @@ struct TPulseConnection {
 TssVolumeController::TssVolumeController(QObject *aOwner)
     : QObject(aOwner)
 {
-    FPulse = new TPulseConnection;
+    FPulse = std::make_unique<TPulseConnection>();
     if (!FPulse->Connect()) {
         GoInert(FPulse->Error);
         return;
@@ -204,10 +211,7 @@ TssVolumeController::TssVolumeController(QObject *aOwner)
     ReadVolume();
 }
 
-TssVolumeController::~TssVolumeController()
-{
-    delete FPulse;
-}
+TssVolumeController::~TssVolumeController() = default;
 
 bool TssVolumeController::IsActive() const
 {
@@ -217,8 +221,7 @@ bool TssVolumeController::IsActive() const
 void TssVolumeController::GoInert(const QString &aReason)
 {
     FInertReason = aReason; // may refer to the connection's own text: copied before it goes
-    delete FPulse;
-    FPulse = nullptr;
+    FPulse.reset();
     AddLogLine(QStringLiteral("Controle de volume do sistema inativo: %1").arg(FInertReason));
     try {
         WriteLogFile(QStringLiteral("Controle de volume"), LogBuffer(), LogFileName(), QStringLiteral("OK"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QObject>
 #include <QString>
 
@@ -48,7 +50,7 @@ private:
     void ReadVolume();
     void GoInert(const QString &aReason);
 
-    TPulseConnection *FPulse = nullptr;
+    std::unique_ptr<TPulseConnection> FPulse;
     QString FInertReason;
     bool m_Mute = false;
     int m_Volume = 0;

@@ -32,36 +32,6 @@
 
 QPointer<TfrmPrincipal> frmPrincipal;
 
-QString &DocumentsFolder()
-{
-    static QString value;
-    return value;
-}
-
-QString &UserFolder()
-{
-    static QString value;
-    return value;
-}
-
-bool &IsLogged()
-{
-    static bool value = false;
-    return value;
-}
-
-QString &StartLogEntry()
-{
-    static QString value;
-    return value;
-}
-
-QStringList &CrashLogLines()
-{
-    static QStringList value;
-    return value;
-}
-
 namespace {
 const int kRevealDistance = 50;       // pixels from the docking site's edge that reveal a side panel
 const int kAutoHideDelay = 700;       // ms after the mouse left an auto-hide panel
@@ -202,20 +172,17 @@ void TWorkPanel::Arrange()
 // ---------------------------------------------------------------------------------------------
 // TfrmPrincipal
 
-TfrmPrincipal::TfrmPrincipal(QWidget *aParent, bool aStart) : QMainWindow(aParent)
+TfrmPrincipal::TfrmPrincipal(QWidget *aParent) : QMainWindow(aParent)
 {
     frmPrincipal = this;
     BuildLayout();
-    if (aStart)
-        Start();
 }
 
 TfrmPrincipal::~TfrmPrincipal()
 {
     if (!FClosed)
         CloseSequence();
-    delete FIniCrash;
-    FIniCrash = nullptr;
+    FIniCrash.reset();
     if (frmPrincipal == this)
         frmPrincipal = nullptr;
 }
@@ -392,39 +359,37 @@ void TfrmPrincipal::Start()
         return;
     FStarted = true;
     try {
-        // 1. Failures escaping an event handler reach MyException().AppException through the
-        //    application object (TQuorvelApplication::notify).
-        // 2.
+        // Failures escaping an event handler reach MyException().AppException through the
+        // application object (TQuorvelApplication::notify); this sequence catches its own.
         FCanClose = QStringLiteral("Can");
-        // 3. AppFolder is chosen by the program entry (or a test) before the window exists.
-        SetAppTitle(QStringLiteral("Quorvel Projects"));
+        // AppFolder is chosen by the program entry (or a test) before the window exists.
+        SetAppTitle(QStringLiteral(QUORVEL_PRODUCT));
         QGuiApplication::setApplicationDisplayName(AppTitle());
-        // 4.
+        // Version table of the executable, for the splash and the about box.
         ReadVersionInfo(QCoreApplication::applicationFilePath(), VersionTable);
-        // 5.
+        // A fresh activity-log entry for this start.
         LogBuffer().clear();
         CrashLogLines().clear();
         StartLogEntry() = QStringLiteral("Inicialização de aplicativo");
-        // 6.
+        // Splash screen while the service windows are made.
         FSplash = new TfrmSplash(this);
         FSplash->set_iProject(AppTitle());
         FSplash->set_iVersion(tr("Versão: ") + GetVersionValue(QStringLiteral("FileVersion"), VersionTable));
         FSplash->set_iTitle(tr("Inicialização do aplicativo"));
         FSplash->MostraForm();
         FSplash->repaint();
-        // 7.
+        // Sessions and their window buttons.
         FSessionManager = std::make_unique<TWinSessionManager>(SessionBar, ButtonBar, popupHidenSessions,
                                                                popupOpenedWindows);
-        // 8.
+        // Service windows (connection monitor, alerts, crash configuration), hidden.
         CreateServiceWindows();
         if (FSplash)
             FSplash->repaint();
-        // 9.
         AddLogLine(QStringLiteral("Inicialização do procedimento"));
         AddLogLine(QStringLiteral("Tratamento de Crash"));
-        // 10.
+        // Whether the last run ended normally; after a crash, the modal crash dialog.
         CrashDetection();
-        // 11.
+        // The alert that the basic start-up is done.
         if (frmAlertas) {
             TDesktopAlert *alert = frmAlertas->CreateAlerta(talBasic);
             alert->SetMessageText(tr("Inicialização básica finalizada!"));
@@ -433,20 +398,19 @@ void TfrmPrincipal::Start()
                        + QStringLiteral(" | ") + QString::number(alert->DisplayTime()));
         }
     } catch (...) {
-        // 12.
+        // A failed step ends the sequence; the log entry records the failure.
         ShellTrace(QStringLiteral("start-up failed: ") + MyException().MessageFor(std::current_exception()));
         try {
             WriteLogFile(StartLogEntry(), LogBuffer(), LogFileName(), QStringLiteral("Exception"));
         } catch (...) {
         }
     }
-    // 13.
+    // The start's log entry, whatever happened.
     try {
         WriteLogFile(StartLogEntry(), LogBuffer(), LogFileName(), QStringLiteral("OK"));
     } catch (...) {
         ShellTrace(QStringLiteral("the log file cannot be written: ") + LogFileName());
     }
-    // 14.
     delete FSplash.data();
 }
 
@@ -477,8 +441,7 @@ void TfrmPrincipal::CrashDetection()
 {
     const QString fileName = AppFolder() + QStringLiteral("Crash.ini");
     const bool isFirstRun = !QFileInfo::exists(fileName);
-    delete FIniCrash;
-    FIniCrash = new TMyIniFile(fileName);
+    FIniCrash = std::make_unique<TMyIniFile>(fileName);
     if (isFirstRun) {
         FIniCrash->WriteBool(kCrashSection, QStringLiteral("First"), true);
     } else {
@@ -576,7 +539,7 @@ void TfrmPrincipal::CloseSequence()
         return;
     FClosed = true;
     try {
-        // 1 and 2: the service windows stop in their order (connection monitor, alerts, crash).
+        // The service windows stop in their order (connection monitor, alerts, crash).
         QList<TShellRegistry::TServiceWindow> windows = TShellRegistry::Instance().ServiceWindows;
         std::stable_sort(windows.begin(), windows.end(),
                          [](const auto &a, const auto &b) { return a.StopOrder < b.StopOrder; });
@@ -585,16 +548,12 @@ void TfrmPrincipal::CloseSequence()
             if (existing && window.Stop)
                 window.Stop(existing);
         }
-        // 3.
         FSessionManager.reset();
-        // 4.
+        // A normal end: the next start shows no crash dialog.
         SetCrash(false);
-        // 5.
-        delete FIniCrash;
-        FIniCrash = nullptr;
-        // 6. Connection tests still running were waited for when the monitor stopped (at most
+        FIniCrash.reset();
+        // Connection tests still running were waited for when the monitor stopped (at most
         // their connect time-out), so nothing sleeps here.
-        // 7.
         WriteLogFile(StartLogEntry(), LogBuffer(), LogFileName(), QStringLiteral("OK"));
         ShellTrace(QStringLiteral("closed"));
     } catch (...) {

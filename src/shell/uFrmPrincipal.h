@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "common/uProgramState.h"
 #include "uFrmPrincipalSessions.h"
 
 class QLabel;
@@ -19,13 +20,6 @@ class TEnterAsTab;
 class TfrmLeftBar;
 class TfrmSplash;
 class TMyIniFile;
-
-// Program-wide values of the shell.
-QString &DocumentsFolder();   // chosen documents folder + "Brivo/" + AppTitle + "/"
-QString &UserFolder();        // DocumentsFolder + user name (set at login)
-bool &IsLogged();
-QString &StartLogEntry();     // "Inicialização de aplicativo"
-QStringList &CrashLogLines(); // the leading log lines read for the crash dialog
 
 // A dock panel of the main window. Auto-hide panels hide when the mouse leaves them and show
 // again when it comes near their edge (the main window watches the mouse).
@@ -76,9 +70,9 @@ class TfrmPrincipal : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Runs the start-up sequence (Start()) as part of construction unless aStart is false (tests
-    // that want to drive it step by step).
-    explicit TfrmPrincipal(QWidget *aParent = nullptr, bool aStart = true);
+    // Builds the window only; the owner runs the start-up sequence (Start()) once it is made, so
+    // nothing modal runs inside construction.
+    explicit TfrmPrincipal(QWidget *aParent = nullptr);
     ~TfrmPrincipal() override;
 
     // Sessions (forwarded to the session manager).
@@ -119,8 +113,9 @@ public:
     QMenu *popupHidenSessions = nullptr;
     TEnterAsTab *enterAsTab1 = nullptr;
 
-    // Runs the start-up sequence once (steps 1 to 14).
-    void Start();
+    // Runs the start-up sequence once: splash, service windows, crash detection (which may show
+    // the modal crash dialog), start-up alert and log entry.
+    virtual void Start();
     // Runs the close sequence once (also on SIGTERM through close()).
     virtual void CloseSequence();
 
@@ -132,7 +127,7 @@ protected:
     // Reveals an auto-hide side panel when the mouse comes near its edge.
     void CheckPanelReveal(const QPoint &aGlobalPos);
 
-    TMyIniFile *FIniCrash = nullptr;
+    std::unique_ptr<TMyIniFile> FIniCrash;
     std::unique_ptr<TWinSessionManager> FSessionManager;
     TfrmLeftBar *FLeftBar = nullptr;
     QString FCanClose = QStringLiteral("Can");

@@ -125,7 +125,7 @@ int RunQuorvel(int argc, char **argv)
     } else {
         SetAppFolder(DefaultAppFolder());
     }
-    SetAppTitle(QStringLiteral("Quorvel Projects"));
+    SetAppTitle(QStringLiteral(QUORVEL_PRODUCT));
 
     // A termination signal closes the program through its close sequence; one that arrives while
     // the window is still being built (a dialog of the start-up open) closes it once it exists.
@@ -148,6 +148,9 @@ int RunQuorvel(int argc, char **argv)
     });
     auto *window = new TfrmPrincipalQuorvel;
     built = window;
+    // The start-up sequence runs on the finished window; a termination signal that comes while
+    // it waits (the crash dialog is modal) closes the dialog and ends the program here.
+    window->Start();
     if (terminate) {
         window->close();
         delete window;

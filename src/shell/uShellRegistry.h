@@ -16,10 +16,10 @@ class TfrmLeftBar1;
 // it with one line to the list in uShellPlugins.cpp. Until an area exists its steps are skipped.
 struct TShellRegistry
 {
-    // A window created hidden at start-up step 8 (owned by the main window) and stopped at
-    // shut-down steps 1 and 2. Lower orders come first: alerts 20, crash configuration 30,
-    // connection monitor 40 at start; at shut-down the connection monitor stops with order 10
-    // (step 1), then alerts 20 and crash configuration 30 (step 2).
+    // A window created hidden while the main window starts (owned by it) and stopped first when
+    // it closes. Lower orders come first: alerts 20, crash configuration 30, connection monitor
+    // 40 at start; at shut-down the connection monitor stops with order 10, then alerts 20 and
+    // crash configuration 30.
     struct TServiceWindow
     {
         QString Name;       // the window's global reference name, e.g. "frmCrashConfig"
@@ -56,12 +56,12 @@ struct TShellRegistry
     QList<TControlPanelEntry> ControlPanel;
     QList<TSideBarWindow> SideBar;
 
-    // Start-up step 10.2, when the last run crashed: creates the crash dialog, gives it the log lines
+    // At start-up, when the last run crashed: creates the crash dialog, gives it the log lines
     // (aLogExists false: it adds the line "Log inexistente." to its design text), sets project,
     // version and title, runs its MostraForm and frees it.
     std::function<void(TfrmPrincipal *aMain, const QStringList &aLogLines, bool aLogExists)> CrashDialog;
 
-    // Product start-up step 4: the welcome screen, created, docked into the work area and shown
+    // At the product's start-up: the welcome screen, created, docked into the work area and shown
     // (the main window then adds its button "Apresentação"). Empty: no welcome screen.
     std::function<QWidget *(TfrmPrincipalQuorvel *aMain)> WelcomeWindow;
 

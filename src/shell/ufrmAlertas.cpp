@@ -15,6 +15,7 @@
 
 #include "common/Util.h"
 #include "common/uDialogService.h"
+#include "common/uException.h"
 #include "common/uMyIniFile.h"
 #include "uFrmPrincipal.h"
 #include "uShellRegistry.h"
@@ -201,26 +202,34 @@ TfrmAlertas::TfrmAlertas(QWidget *aOwner) : TfrmBasic(aOwner)
     RetranslateUi();
 
     FInifileName = AppFolder() + QStringLiteral("Alertas.ini");
-    FIni = new TMyIniFile(FInifileName);
+    FIni = std::make_unique<TMyIniFile>(FInifileName);
     spnDuracao->setValue(FIni->ReadFloat(QStringLiteral("Alerta"), QStringLiteral("Duracao"), kDefaultDuracao));
     edtNome->setText(FIni->ReadString(QStringLiteral("Alerta"), QStringLiteral("Nome"), QString::fromUtf8(kDefaultNome)));
     IniWrite();
     connect(btnAceitar, &QPushButton::clicked, this, [this] {
-        IniWrite();
-        TDialogService::Instance().Message(this, AppTitle(), tr("Gravado!"), TDialogService::diInformation);
+        QString error;
+        if (IniWrite(&error))
+            TDialogService::Instance().Message(this, AppTitle(), tr("Gravado!"), TDialogService::diInformation);
+        else
+            TDialogService::Instance().Message(
+                this, AppTitle(), tr("As configurações de alerta não puderam ser gravadas.") + u'\n' + error,
+                TDialogService::diError);
     });
 }
 
-TfrmAlertas::~TfrmAlertas()
-{
-    delete FIni;
-}
+TfrmAlertas::~TfrmAlertas() = default;
 
-void TfrmAlertas::IniWrite()
+bool TfrmAlertas::IniWrite(QString *aError)
 {
     FIni->WriteFloat(QStringLiteral("Alerta"), QStringLiteral("Duracao"), spnDuracao->value());
     FIni->WriteString(QStringLiteral("Alerta"), QStringLiteral("Nome"), edtNome->text());
-    FIni->UpdateFile();
+    QString error;
+    const bool saved = FIni->UpdateFile(&error);
+    if (!saved)
+        MyException().SetiLogString(QStringLiteral("Alertas.ini não pôde ser gravado: ") + error);
+    if (aError)
+        *aError = error;
+    return saved;
 }
 
 QString TfrmAlertas::HeaderEnding(TAlertTypes aTipo)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -92,8 +94,9 @@ protected:
     void RetranslateUi() override;
 
 private:
-    void IniWrite();
-    TMyIniFile *FIni = nullptr;
+    // Writes the two settings and saves the file; false (aError set, logged) when it cannot.
+    bool IniWrite(QString *aError = nullptr);
+    std::unique_ptr<TMyIniFile> FIni;
     QString FInifileName;
     QLabel *FlblNome = nullptr;
     QLabel *FlblDuracao = nullptr;

@@ -202,10 +202,7 @@ TfrmApresenta2::TfrmApresenta2(QWidget *aOwner) : TfrmApresenta(aOwner)
     QTimer::singleShot(0, this, &TfrmApresenta2::SyncLanguage);
 }
 
-TfrmApresenta2::~TfrmApresenta2()
-{
-    delete FNotaIni;
-}
+TfrmApresenta2::~TfrmApresenta2() = default;
 
 void TfrmApresenta2::RetranslateUi()
 {
@@ -261,8 +258,7 @@ void TfrmApresenta2::RetranslateUi()
 
 void TfrmApresenta2::LoadRating()
 {
-    delete FNotaIni;
-    FNotaIni = new TMyIniFile(AppFolder() + QStringLiteral("Nota.ini"));
+    FNotaIni = std::make_unique<TMyIniFile>(AppFolder() + QStringLiteral("Nota.ini"));
     const int nota = FNotaIni->ReadInteger(QStringLiteral("Nota"), QStringLiteral("Nota"), kNotaDefault);
     trkNota->setValue(qBound(0, nota, 100));
 }
@@ -270,7 +266,7 @@ void TfrmApresenta2::LoadRating()
 void TfrmApresenta2::SaveRating()
 {
     if (!FNotaIni)
-        FNotaIni = new TMyIniFile(AppFolder() + QStringLiteral("Nota.ini"));
+        FNotaIni = std::make_unique<TMyIniFile>(AppFolder() + QStringLiteral("Nota.ini"));
     FNotaIni->WriteInteger(QStringLiteral("Nota"), QStringLiteral("Nota"), trkNota->value());
     QString error;
     if (!FNotaIni->UpdateFile(&error))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QPointer>
 
@@ -76,7 +77,7 @@ private:
     void LanguageChanged(int aIndex);
     void SyncLanguage();
 
-    TMyIniFile *FNotaIni = nullptr;
+    std::unique_ptr<TMyIniFile> FNotaIni;
     bool FSyncing = false;
 };
 

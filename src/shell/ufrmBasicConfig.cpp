@@ -15,6 +15,7 @@
 
 #include "common/Util.h"
 #include "common/uDialogService.h"
+#include "common/uException.h"
 #include "common/uMyIniFile.h"
 #include "uFrmPrincipal.h"
 
@@ -107,15 +108,14 @@ TfrmBasicConfig::TfrmBasicConfig(QWidget *aOwner) : QWidget(aOwner)
     connect(FSenhaGroup, &QButtonGroup::idClicked, this, [this](int aId) { FSSenha = TSSenha(aId); });
 
     FIniFileName = AppFolder() + QStringLiteral("BasicConfig.ini");
-    FIni = new TMyIniFile(FIniFileName);
+    FIni = std::make_unique<TMyIniFile>(FIniFileName);
     IniRead();
     FOlderFolder = edtPasta->text();
 }
 
 TfrmBasicConfig::~TfrmBasicConfig()
 {
-    IniWrite();
-    delete FIni;
+    IniWrite(); // a failure is logged; nobody is left to tell
 }
 
 void TfrmBasicConfig::IniRead()
@@ -129,12 +129,18 @@ void TfrmBasicConfig::IniRead()
         setiSSenha(TSSenha(senha));
 }
 
-void TfrmBasicConfig::IniWrite()
+bool TfrmBasicConfig::IniWrite(QString *aError)
 {
     FIni->WriteString(kSection, QStringLiteral("BGPath"), edtImagem->text());
     FIni->WriteString(kSection, QStringLiteral("DocPath"), edtPasta->text());
     FIni->WriteInteger(kSection, QStringLiteral("SSenha"), qMax(0, FSenhaGroup->checkedId()));
-    FIni->UpdateFile();
+    QString error;
+    const bool saved = FIni->UpdateFile(&error);
+    if (!saved)
+        MyException().SetiLogString(QStringLiteral("BasicConfig.ini não pôde ser gravado: ") + error);
+    if (aError)
+        *aError = error;
+    return saved;
 }
 
 void TfrmBasicConfig::setiImagem(const QString &aValue)
@@ -179,7 +185,12 @@ void TfrmBasicConfig::IncLog(const QString &aLog)
 
 void TfrmBasicConfig::Aceitar()
 {
-    IniWrite();
+    QString error;
+    if (!IniWrite(&error)) {
+        TDialogService::Instance().Message(
+            this, AppTitle(), tr("A configuração básica não pôde ser gravada.") + u'\n' + error, TDialogService::diError);
+        return;
+    }
     SetBackground();
     if (edtPasta->text() != FOlderFolder)
         TDialogService::Instance().Message(this, AppTitle(),

@@ -35,7 +35,8 @@ public:
     void setiSSenha(TSSenha aValue);
     void setiAvancado(TAvancado aEvent) { FAvancado = std::move(aEvent); }
 
-    void IniWrite();
+    // Writes the three settings and saves the file; false (aError set, logged) when it cannot.
+    bool IniWrite(QString *aError = nullptr);
     // Applies the picture box's file to the main window's background (nothing when it is empty or
     // names no file).
     void SetBackground();
@@ -71,7 +72,7 @@ private:
     QString FFolder;
     TSSenha FSSenha = ssBasic;
     TAvancado FAvancado;
-    TMyIniFile *FIni = nullptr;
+    std::unique_ptr<TMyIniFile> FIni;
     QString FIniFileName;
     QString FOlderFolder;
     QButtonGroup *FSenhaGroup = nullptr;

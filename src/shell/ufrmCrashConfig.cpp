@@ -9,7 +9,7 @@
 #include "common/uDialogService.h"
 #include "common/uException.h"
 #include "common/uMyIniFile.h"
-#include "uCrashLogTrim.h"
+#include "shell/core/uCrashLogTrim.h"
 #include "ui_ufrmCrashConfig.h"
 
 QPointer<TfrmCrashConfig> frmCrashConfig;

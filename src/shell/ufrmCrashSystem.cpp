@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QEventLoop>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "common/Util.h"
@@ -232,9 +235,7 @@ bool TfrmCrashSystem::FeedBack(const QString &aAssunto, const QString &, const Q
     if (message.FromAddress.isEmpty())
         message.FromAddress = FServer.UserName;
     QString error;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool sent = SendMail(FServer, message, &error);
-    QGuiApplication::restoreOverrideCursor();
+    const bool sent = SendOnWorker(message, &error);
     if (sent) {
         TDialogService::Instance().Message(this, tr("Confirmação"), tr("Email enviado com sucesso!"),
                                            TDialogService::diInformation);
@@ -243,6 +244,36 @@ bool TfrmCrashSystem::FeedBack(const QString &aAssunto, const QString &, const Q
     LogFailure(QStringLiteral("Erro ao enviar email. ") + error);
     ShowMessage(tr("Erro ao enviar email."));
     return false;
+}
+
+bool TfrmCrashSystem::SendOnWorker(const TMailMessage &aMessage, QString *aError)
+{
+    // The connection and the transfer can take up to a minute and more: they run on a worker
+    // thread while the window keeps painting and shows that the report is on its way. Input is
+    // held back until the send ends, so nothing starts a second one.
+    bool sent = false;
+    QString error;
+    const TMailServer server = FServer;
+    std::unique_ptr<QThread> worker(
+        QThread::create([server, aMessage, &sent, &error] { sent = SendMail(server, aMessage, &error); }));
+    QProgressDialog progress(tr("Enviando o relatório de problema..."), QString(), 0, 0, this);
+    progress.setObjectName(QStringLiteral("prgEnviando"));
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setMinimumDuration(300);
+    progress.setValue(0); // shows itself once the send has taken that long
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    QGuiApplication::restoreOverrideCursor();
+    progress.reset();
+    if (aError)
+        *aError = error;
+    return sent;
 }
 
 void TfrmCrashSystem::OKClick()

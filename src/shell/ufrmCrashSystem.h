@@ -76,6 +76,9 @@ private:
     void OKClick();
     void AnexarClick();
     TfrmCrashConfig *CrashConfig();
+    // Sends aMessage through FServer on a worker thread, with a progress indication; returns
+    // when the send has ended.
+    bool SendOnWorker(const TMailMessage &aMessage, QString *aError);
     std::unique_ptr<Ui::TfrmCrashSystemForm> ui;
     TMailServer FServer;
     TMailMessage FMessage;

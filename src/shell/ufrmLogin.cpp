@@ -13,7 +13,7 @@
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "uFrmPrincipal.h"
-#include "uLogins.h"
+#include "shell/core/uLogins.h"
 #include "uShellRegistry.h"
 #include "ufrmLeftBar.h"
 #include "ufrmRSenha.h"

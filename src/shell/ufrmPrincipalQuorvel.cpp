@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "common/Util.h"
+#include "common/uDialogService.h"
 #include "common/uException.h"
 #include "common/uMyIniFile.h"
 #include "ufrmBasicConfig.h"
@@ -38,7 +39,7 @@ QTranslator &QtBaseTranslator()
 
 } // namespace
 
-TfrmPrincipalQuorvel::TfrmPrincipalQuorvel(QWidget *aParent, bool aStart) : TfrmPrincipal(aParent, aStart)
+TfrmPrincipalQuorvel::TfrmPrincipalQuorvel(QWidget *aParent) : TfrmPrincipal(aParent)
 {
     setObjectName(QStringLiteral("frmPrincipalQuorvel"));
     // Design position: centred on the primary screen.
@@ -46,29 +47,34 @@ TfrmPrincipalQuorvel::TfrmPrincipalQuorvel(QWidget *aParent, bool aStart) : Tfrm
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
-    if (aStart)
-        StartProduct();
+}
+
+void TfrmPrincipalQuorvel::Start()
+{
+    if (FProductStarted)
+        return;
+    FProductStarted = true;
+    TfrmPrincipal::Start();
+    StartProduct();
 }
 
 TfrmPrincipalQuorvel::~TfrmPrincipalQuorvel()
 {
     if (!iClosed())
         CloseSequence();
-    delete FIniPos;
-    FIniPos = nullptr;
     if (FTranslatorInstalled)
         QCoreApplication::removeTranslator(&FTranslator);
 }
 
 void TfrmPrincipalQuorvel::StartProduct()
 {
-    // 1.
     Step("BasicConfig", [&] {
         if (!frmBasicConfig)
             frmBasicConfig = new TfrmBasicConfig(this);
         frmBasicConfig->hide();
     });
-    // 2.
+    // The documents folder: the configured one (the system documents folder at the first start)
+    // + "Brivo/" + the program title, created when missing.
     Step("DocumentsFolder", [&] {
         if (frmBasicConfig->iFolder().isEmpty()) {
             QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -80,31 +86,27 @@ void TfrmPrincipalQuorvel::StartProduct()
                             + AppTitle() + u'/';
         CreateFolderPath(DocumentsFolder(), u'/');
     });
-    // 3.
+    // Side bar with the configuration and login panes.
     Step("LeftBar", [&] {
         FLeftBar = new TfrmLeftBar1(this);
         FLeftBar->MostraForm(DockPanelUtils);
         FLeftBar->Docar(QStringLiteral("Configurações"), QString());
         FLeftBar->Docar(QStringLiteral("Login"), QString());
     });
-    // 4.
+    // Welcome screen (from the registry) as the "Apresentação" button of the main session.
     Step("Welcome", [&] {
         if (const auto &create = TShellRegistry::Instance().WelcomeWindow)
             FWelcome = create(this);
     });
-    // 5.
     Step("SessionPrincipal", [&] { AddSession(QStringLiteral("Principal"), QStringLiteral("Sessão Principal"), -1); });
-    // 6.
     Step("ButtonApresentacao", [&] {
         if (FWelcome)
             AddSessionButton(QStringLiteral("Principal"), QStringLiteral("Apresentação"),
                              QStringLiteral("Tela de Boas Vindas"), FWelcome, popupOpenedWindows, false, false);
     });
-    // 7.
+    // Saved position and language, then the background picture.
     Step("LoadPosition", [&] { LoadPosition(); });
-    // 8.
     Step("SetLanguages", [&] { SetLanguages(); });
-    // 9.
     Step("Background", [&] {
         if (!frmBasicConfig->iImagem().isEmpty()) {
             frmBasicConfig->SetBackground();
@@ -121,8 +123,7 @@ void TfrmPrincipalQuorvel::StartProduct()
 
 void TfrmPrincipalQuorvel::LoadPosition()
 {
-    delete FIniPos;
-    FIniPos = new TMyIniFile(AppFolder() + QStringLiteral("PrinicpalPos.ini"));
+    FIniPos = std::make_unique<TMyIniFile>(AppFolder() + QStringLiteral("PrinicpalPos.ini"));
     const int top = FIniPos->ReadInteger(QStringLiteral("Position"), QStringLiteral("Top"), y());
     const int left = FIniPos->ReadInteger(QStringLiteral("Position"), QStringLiteral("Left"), x());
     QPoint position(left, top);
@@ -145,14 +146,20 @@ void TfrmPrincipalQuorvel::LoadPosition()
     FLangIndex = (lang == 0 || lang == 1) ? lang : 0;
 }
 
-void TfrmPrincipalQuorvel::SavePosition()
+bool TfrmPrincipalQuorvel::SavePosition(QString *aError)
 {
     if (!FIniPos)
-        FIniPos = new TMyIniFile(AppFolder() + QStringLiteral("PrinicpalPos.ini"));
+        FIniPos = std::make_unique<TMyIniFile>(AppFolder() + QStringLiteral("PrinicpalPos.ini"));
     FIniPos->WriteInteger(QStringLiteral("Position"), QStringLiteral("Top"), y());
     FIniPos->WriteInteger(QStringLiteral("Position"), QStringLiteral("Left"), x());
     FIniPos->WriteInteger(QStringLiteral("Lang"), QStringLiteral("Lang"), FLangIndex);
-    FIniPos->UpdateFile();
+    QString error;
+    const bool saved = FIniPos->UpdateFile(&error);
+    if (!saved)
+        MyException().SetiLogString(QStringLiteral("PrinicpalPos.ini não pôde ser gravado: ") + error);
+    if (aError)
+        *aError = error;
+    return saved;
 }
 
 void TfrmPrincipalQuorvel::setiLangIndex(int aIndex)
@@ -188,7 +195,11 @@ void TfrmPrincipalQuorvel::CloseSequence()
         return;
     TfrmPrincipal::CloseSequence();
     try {
-        SavePosition();
+        QString error;
+        if (!SavePosition(&error))
+            TDialogService::Instance().Message(
+                this, AppTitle(), tr("A posição da janela e o idioma não puderam ser gravados.") + u'\n' + error,
+                TDialogService::diError);
     } catch (...) {
     }
 }

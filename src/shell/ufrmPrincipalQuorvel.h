@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QTranslator>
 
 #include "uFrmPrincipal.h"
@@ -10,7 +12,7 @@ class TfrmPrincipalQuorvel : public TfrmPrincipal
 {
     Q_OBJECT
 public:
-    explicit TfrmPrincipalQuorvel(QWidget *aParent = nullptr, bool aStart = true);
+    explicit TfrmPrincipalQuorvel(QWidget *aParent = nullptr);
     ~TfrmPrincipalQuorvel() override;
 
     // Loads the language of iLangIndex (0 "pt-br", 1 "en-us" from "Langs/Quorvel/") and
@@ -22,16 +24,21 @@ public:
     void setiLangIndex(int aIndex);
     QWidget *WelcomeWindow() const { return FWelcome; }
 
+    // The base start-up sequence, then the product's (StartProduct).
+    void Start() override;
     // Runs the product start-up (after the base sequence).
     void StartProduct();
     void CloseSequence() override;
     void LoadPosition();
-    void SavePosition();
+    // Saves position and language into "PrinicpalPos.ini"; false (aError set, logged) when it
+    // cannot.
+    bool SavePosition(QString *aError = nullptr);
 
 private:
-    TMyIniFile *FIniPos = nullptr;
+    std::unique_ptr<TMyIniFile> FIniPos;
     QTranslator FTranslator;
     bool FTranslatorInstalled = false;
     int FLangIndex = 0;
+    bool FProductStarted = false;
     QPointer<QWidget> FWelcome;
 };

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/Util.h"
-#include "uLogins.h"
+#include "shell/core/uLogins.h"
 #include "ufrmLogin.h"
 #include "ufrmRegLogin.h"
 

@@ -14,7 +14,7 @@
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "uFrmPrincipal.h"
-#include "uLogins.h"
+#include "shell/core/uLogins.h"
 #include "ufrmLeftBar.h"
 #include "ufrmLogin.h"
 

@@ -95,5 +95,5 @@ void TfrmBaseDLG::resizeEvent(QResizeEvent *aEvent)
 TfrmSplash::TfrmSplash(QWidget *aOwner) : TfrmBaseDLG(aOwner, QSize(703, 435))
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Quorvel Projects"));
+    setWindowTitle(QStringLiteral(QUORVEL_PRODUCT));
 }

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
+#include "uModalDialog.h"
 #include "common/Util.h"
 #include "shell/uFrmPrincipal.h"
 #include "shell/ufrmLeftBar.h"
@@ -128,15 +129,8 @@ struct TAccountsFixture
 // Runs quorvel-cli and returns its standard output (lines); aCode receives the exit code.
 inline QStringList RunCli(const QStringList &aArgs, int *aCode = nullptr)
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(QUORVEL_BIN_DIR "/quorvel-cli"));
-    p.setArguments(aArgs);
-    p.start();
-    p.waitForFinished(30000);
+    const TCliRun run = RunCliTool(aArgs);
     if (aCode)
-        *aCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
+        *aCode = run.Code;
+    return run.OutLines();
 }

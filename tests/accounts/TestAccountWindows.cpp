@@ -7,7 +7,7 @@
 
 #include "AccountsTestHelpers.h"
 #include "common/uTextFile.h"
-#include "shell/uLogins.h"
+#include "shell/core/uLogins.h"
 
 class TestAccountWindows : public QObject
 {

@@ -47,6 +47,7 @@ private slots:
                               {QStringLiteral("[BasicConfig]"), QStringLiteral("DocPath=") + docs}));
         {
             TfrmPrincipalQuorvel main;
+            main.Start();
             main.show();
             QCOMPARE(DocumentsFolder(), docs + QStringLiteral("/Brivo/Quorvel Projects/"));
             // The welcome screen is the window "Apresentação" of the session "Principal".
@@ -121,6 +122,7 @@ private slots:
         {
             // The next start shows the stored language in the combo.
             TfrmPrincipalQuorvel main;
+            main.Start();
             QVERIFY(frmApresenta2);
             QTRY_COMPARE(frmApresenta2->cbbLanguage->currentIndex(), 1);
             QCOMPARE(main.iLangIndex(), 1);
@@ -136,14 +138,11 @@ private slots:
     {
         TTempAppFolder app;
         TScriptedDialogs dialogs;
-        const QString qm = QStringLiteral(QUORVEL_BIN_DIR "/Langs/Quorvel/en-us.qm");
-        if (!QFile::exists(qm))
-            QSKIP("en-us.qm is not built");
-        QDir().mkpath(app.File(QStringLiteral("Langs/Quorvel")));
-        QVERIFY(QFile::copy(qm, app.File(QStringLiteral("Langs/Quorvel/en-us.qm"))));
+        QVERIFY2(CopyTranslations(app.Path()), "the translations (target quorvel_translations) are not built");
         QVERIFY(WriteTextFile(app.File(QStringLiteral("BasicConfig.ini")),
                               {QStringLiteral("[BasicConfig]"), QStringLiteral("DocPath=") + app.File(QStringLiteral("d"))}));
         TfrmPrincipalQuorvel main;
+        main.Start();
         main.LeftBar()->Docar(QStringLiteral("Registro de usuário"), QStringLiteral("Registro"));
         QCOMPARE(frmApresenta2->btnProjetos->text(), QStringLiteral("Projetos"));
         frmApresenta2->cbbLanguage->setCurrentIndex(1);
@@ -176,6 +175,7 @@ private slots:
         TShellRegistry::Instance().Workspace = [&]() -> QWidget * { return workspace; };
         {
             TfrmPrincipalQuorvel main;
+            main.Start();
             main.show();
             IsLogged() = true;
             frmApresenta2->btnProjetos->click();

@@ -209,20 +209,18 @@ private slots:
         bool updateEnabled = true;
         QString text;
         bool checked = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<TFrmSobre1 *>(QApplication::activeModalWidget());
-            if (box) {
-                title = box->windowTitle();
-                version = box->jvLabelVersao->text();
-                project = box->jvbLabelProject->text();
-                updateEnabled = box->btnAtualizar->isEnabled();
-                text = box->mmoSobre->toPlainText();
-                checked = box->jvbLabelProject->Scrolling() && box->mmoSobre->isReadOnly()
-                          && box->pgcSobre->tabText(0) == QLatin1String("Sobre");
-                box->reject();
-            }
-        });
+        TModalDialog about(std::function<void(TFrmSobre1 *)>([&](TFrmSobre1 *box) {
+            title = box->windowTitle();
+            version = box->jvLabelVersao->text();
+            project = box->jvbLabelProject->text();
+            updateEnabled = box->btnAtualizar->isEnabled();
+            text = box->mmoSobre->toPlainText();
+            checked = box->jvbLabelProject->Scrolling() && box->mmoSobre->isReadOnly()
+                      && box->pgcSobre->tabText(0) == QLatin1String("Sobre");
+            box->reject();
+        }));
         w.lnkSobre->click();
+        QUORVEL_VERIFY_MODAL(about);
         QCOMPARE(title, QStringLiteral("Sobre - Quorvel Projects"));
         QCOMPARE(version, GetVersionValue(QStringLiteral("FileVersion"), VersionTable));
         QCOMPARE(project, QStringLiteral("Quorvel Projects"));

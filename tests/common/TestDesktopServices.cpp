@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "common/Util.h"
+#include "uModalDialog.h"
 #include "platform/uDesktopShell.h"
 #include "platform/uMessageDialogs.h"
 #include "platform/uWidgetsUtil.h"
@@ -107,33 +108,28 @@ void TestDesktopServices::MessageBox()
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
-    bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    TModalDialog info(std::function<void(QMessageBox *)>([&](QMessageBox *box) {
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
         for (QAbstractButton *b : box->buttons())
             buttons.append(b->text());
-        seen = true;
         QTest::keyClick(box, Qt::Key_Escape);
-    });
+    }));
     dialogs.Message(nullptr, QStringLiteral("Projetos"), QStringLiteral("Projeto salvo."), TDialogService::diInformation);
-    QVERIFY(seen);
+    QUORVEL_VERIFY_MODAL(info);
     QCOMPARE(title, QStringLiteral("Projetos"));
     QCOMPARE(text, QStringLiteral("Projeto salvo."));
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons.size(), 1);
 
     // Without a caption the box carries the program's title.
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        title = box ? box->windowTitle() : QString();
-        if (box)
-            box->accept();
-    });
+    TModalDialog plain(std::function<void(QMessageBox *)>([&](QMessageBox *box) {
+        title = box->windowTitle();
+        box->accept();
+    }));
     dialogs.Message(nullptr, QString(), QStringLiteral("x"));
+    QUORVEL_VERIFY_MODAL(plain);
     QCOMPARE(title, AppTitle());
 }
 
@@ -154,9 +150,7 @@ void TestDesktopServices::AskAnswers()
     TMessageDialogs dialogs;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    TModalDialog ask(std::function<void(QMessageBox *)>([&](QMessageBox *box) {
         icon = box->icon();
         buttonCount = int(box->buttons().size());
         if (key == 0)
@@ -165,8 +159,9 @@ void TestDesktopServices::AskAnswers()
             box->button(QMessageBox::No)->click();
         else
             QTest::keyClick(box, Qt::Key(key));
-    });
+    }));
     QCOMPARE(dialogs.Ask(nullptr, QStringLiteral("Projetos"), QStringLiteral("Deseja salvar?")), answer);
+    QUORVEL_VERIFY_MODAL(ask);
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(buttonCount, 2);
 }

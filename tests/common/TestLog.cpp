@@ -16,19 +16,6 @@ Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace {
 
-QByteArray ReadBytes(const QString &aName)
-{
-    QFile f(aName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList ReadLines(const QString &aName)
-{
-    QStringList lines;
-    ReadTextFile(aName, lines);
-    return lines;
-}
-
 QDateTime At(int aDay, int aMonth, int aYear, int aHour, int aMinute, int aSecond)
 {
     return QDateTime(QDate(aYear, aMonth, aDay), QTime(aHour, aMinute, aSecond));

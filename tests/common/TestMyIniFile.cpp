@@ -5,16 +5,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestSupport.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
 
 namespace {
-
-QByteArray ReadBytes(const QString &aName)
-{
-    QFile f(aName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool WriteBytes(const QString &aName, const QByteArray &aBytes)
 {

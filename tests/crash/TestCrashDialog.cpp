@@ -3,17 +3,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "uModalDialog.h"
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
@@ -148,11 +152,12 @@ class TestCrashDialog : public QObject
         return lines.join(u'\n');
     }
 
-private slots:
-    void initTestCase()
+    // Starts the loopback mail server once, for the tests that deliver a report; the others run
+    // without it. Empty when it runs, otherwise why it does not.
+    QString StartServer()
     {
-        QVERIFY(FMailDir.isValid());
-        FPort = FreePort();
+        if (FServer.state() == QProcess::Running)
+            return QString();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
         FServer.setProcessEnvironment(env);
@@ -161,10 +166,23 @@ private slots:
                       {"-m", "aiosmtpd", "-n", "-l", QStringLiteral("127.0.0.1:%1").arg(FPort), "-c",
                        "aiosmtpd.handlers.Mailbox", FMailDir.filePath(QStringLiteral("mail"))});
         if (!FServer.waitForStarted(10000))
-            QSKIP("/usr/bin/python3 -m aiosmtpd cannot be started (package python3-aiosmtpd)");
-        QTRY_VERIFY_WITH_TIMEOUT(Accepts(FPort) || FServer.state() == QProcess::NotRunning, 20000);
+            return QStringLiteral("/usr/bin/python3 -m aiosmtpd cannot be started (package python3-aiosmtpd)");
+        QElapsedTimer waited;
+        waited.start();
+        while (!Accepts(FPort) && FServer.state() != QProcess::NotRunning && waited.elapsed() < 20000)
+            QTest::qWait(50);
         if (FServer.state() == QProcess::NotRunning)
-            QSKIP("aiosmtpd ended at once (package python3-aiosmtpd missing?)");
+            return QStringLiteral("aiosmtpd ended at once (package python3-aiosmtpd missing?)");
+        if (!Accepts(FPort))
+            return QStringLiteral("aiosmtpd does not accept connections on port %1").arg(FPort);
+        return QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FMailDir.isValid());
+        FPort = FreePort();
     }
 
     void cleanupTestCase()
@@ -195,6 +213,8 @@ private slots:
 
     void reportReachesServer()
     {
+        const QString server = StartServer();
+        QUORVEL_REQUIRE_ENVIRONMENT(server.isEmpty(), server);
         WriteSettings(QString::number(FPort));
         frmCrashConfig = new TfrmCrashConfig();
         frmCrashConfig->findChild<QLineEdit *>(QStringLiteral("edtCCO"))->setText(QStringLiteral("auditoria@exemplo.com"));
@@ -253,6 +273,53 @@ private slots:
         const QString log = LogText();
         QVERIFY(log.contains(QStringLiteral("Erro ao enviar email. ")));
         QVERIFY(!log.contains(QStringLiteral("segredo-smtp")));
+    }
+
+    // The send runs on a worker: while a slow server keeps the report waiting, the window goes on
+    // handling its events and shows the progress; the outcome is told as before.
+    void slowServerKeepsTheWindowAlive()
+    {
+        const int listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QVERIFY(bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0);
+        QVERIFY(listen(listener, 1) == 0);
+        socklen_t len = sizeof addr;
+        getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len);
+        // Answers after 1.5 s with a refusal, as a busy server would.
+        std::thread server([listener] {
+            const int client = accept(listener, nullptr, nullptr);
+            if (client < 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            const char refusal[] = "554 no service here\r\n";
+            (void)!write(client, refusal, sizeof refusal - 1);
+            ::close(client);
+        });
+        WriteSettings(QString::number(ntohs(addr.sin_port)));
+        frmCrashConfig = new TfrmCrashConfig();
+        TfrmCrashSystem dialog;
+        dialog.SetItemIndex(2);
+        dialog.show();
+        int ticks = 0;
+        bool progressShown = false;
+        QTimer tick;
+        tick.setInterval(20);
+        connect(&tick, &QTimer::timeout, &dialog, [&] {
+            ++ticks;
+            if (auto *progress = dialog.findChild<QProgressDialog *>(QStringLiteral("prgEnviando")))
+                progressShown = progressShown || progress->isVisible();
+        });
+        tick.start();
+        dialog.btnOK->click();
+        tick.stop();
+        server.join();
+        ::close(listener);
+        QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+        QVERIFY(progressShown);
+        QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Erro ao enviar email.")});
+        QVERIFY(!dialog.isVisible());
     }
 
     // A port that is no number: the failure is logged, the user told, nothing sent, and the
@@ -325,15 +392,13 @@ private slots:
         frmCrashConfig = new TfrmCrashConfig();
         const int before = Messages().size();
         TfrmCrashSystem dialog;
-        bool sawModal = false;
-        if (waits) {
-            QTimer::singleShot(0, &dialog, [&] {
-                sawModal = dialog.isVisible() && dialog.isModal();
-                dialog.btnIgnorar->click();
-            });
-        }
+        // When MostraForm wrongly waits, the driver ends the wait and the comparison fails.
+        TModalDialog modal(std::function<void(TfrmCrashSystem *)>([&](TfrmCrashSystem *shown) {
+            QCOMPARE(shown, &dialog);
+            dialog.btnIgnorar->click();
+        }));
         dialog.MostraForm();
-        QCOMPARE(sawModal, waits);
+        QCOMPARE(modal.Handled(), waits);
         const QList<TDesktopAlert *> alerts = frmAlertas->AlertStack->Alerts();
         QCOMPARE(alerts.size(), alert.isEmpty() ? 0 : 1);
         if (!alert.isEmpty()) {

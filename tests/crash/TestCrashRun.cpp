@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "TestSupport.h"
+#include "TestSupportWidgets.h"
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
 
@@ -59,12 +59,10 @@ class TestCrashRun : public QObject
 private slots:
     void initTestCase()
     {
-        if (qgetenv("DISPLAY").isEmpty())
-            QSKIP("needs an X display (scripts/test.sh starts Xvfb)");
+        QUORVEL_REQUIRE_ENVIRONMENT(!qgetenv("DISPLAY").isEmpty(), "needs an X display (scripts/test.sh starts Xvfb)");
         QVERIFY(FRuntime.isValid() && FApp.isValid());
         QFile::setPermissions(FRuntime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (!QFile::exists(QStringLiteral(QUORVEL_BIN_DIR "/quorvel")))
-            QSKIP("the program is not built");
+        QVERIFY2(QFile::exists(QStringLiteral(QUORVEL_BIN_DIR "/quorvel")), "the program is not built");
     }
 
     void killedRunGivesCrashDialog()
@@ -113,8 +111,7 @@ private slots:
             QVERIFY(config.UpdateFile());
         }
         const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-        if (xdotool.isEmpty())
-            QSKIP("xdotool is missing");
+        QUORVEL_REQUIRE_ENVIRONMENT(!xdotool.isEmpty(), "xdotool is missing (package xdotool)");
         {
             TRun run;
             Start(run);

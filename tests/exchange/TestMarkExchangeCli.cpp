@@ -12,26 +12,11 @@
 
 namespace {
 
-struct TRun
-{
-    int Code = -1;
-    QByteArray Out;
-    QString Err;
-};
+using TRun = TCliRun;
 
 TRun Cli(const QStringList &aArgs)
 {
-    QProcess p;
-    p.start(QStringLiteral(QUORVEL_BIN_DIR "/quorvel-cli"), QStringList{QStringLiteral("project")} + aArgs);
-    TRun r;
-    if (!p.waitForStarted())
-        return r;
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    r.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.Out = p.readAllStandardOutput();
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return RunCliTool(QStringList{QStringLiteral("project")} + aArgs);
 }
 
 QJsonObject Show(const QString &aMarkFile)

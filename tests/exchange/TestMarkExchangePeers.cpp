@@ -277,8 +277,7 @@ void TestMarkExchangePeers::ffmpegAppliesChapters()
     QFETCH(QStringList, chapters);
     const QString ffmpeg = Tool("ffmpeg");
     const QString ffprobe = Tool("ffprobe");
-    if (ffmpeg.isEmpty() || ffprobe.isEmpty())
-        QSKIP("ffmpeg/ffprobe not installed");
+    QUORVEL_REQUIRE_ENVIRONMENT(!ffmpeg.isEmpty() && !ffprobe.isEmpty(), "ffmpeg/ffprobe not installed (package ffmpeg)");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("video @ ana.mmrk"));
     MakeProject(file, entries);

@@ -1,7 +1,7 @@
 #include <QSet>
 #include <QtTest>
 
-#include "playback/UMySort.h"
+#include "playback/core/UMySort.h"
 
 namespace {
 

@@ -314,8 +314,7 @@ void TestVlcEngine::audioVolume()
     QVERIFY(engine.Play(TestData(QStringLiteral("media/tone.mp3"))));
     TMediaEventLog log(&engine);
     QTRY_VERIFY_WITH_TIMEOUT(log.Has(QStringLiteral("Time")), 5000);
-    if (engine.GetAudioVolume() < 0)
-        QSKIP("no audio output here (no sound server)");
+    QUORVEL_REQUIRE_ENVIRONMENT(engine.GetAudioVolume() >= 0, "no audio output here (no sound server)");
     engine.SetAudioVolume(40);
     QTRY_COMPARE_WITH_TIMEOUT(engine.GetAudioVolume(), 40, 3000);
     engine.SetAudioVolume(140); // out of range: ignored

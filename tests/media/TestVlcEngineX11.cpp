@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "MediaEventLog.h"
-#include "TestSupport.h"
+#include "TestSupportWidgets.h"
 #include "platform/uVideoSurface.h"
 #include "platform/uVlcMediaEngine.h"
 
@@ -30,8 +30,7 @@ private:
 
 void TestVlcEngineX11::initTestCase()
 {
-    if (!TVideoSurface::HasNativeOutput())
-        QSKIP("no X11 display");
+    QUORVEL_REQUIRE_ENVIRONMENT(TVideoSurface::HasNativeOutput(), "no X11 display (scripts/test.sh starts Xvfb)");
     QVERIFY(FTemp.isValid());
     QVERIFY(TVlcMediaEngine::Instance());
     QVERIFY(TVlcMediaEngine::HasVideoOutput());
@@ -98,8 +97,8 @@ void TestVlcEngineX11::playsIntoTheWindow()
 
 void TestVlcEngineX11::clicksReachTheSurface()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("xdotool is not installed");
+    QUORVEL_REQUIRE_ENVIRONMENT(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+                                "xdotool is not installed (package xdotool)");
     QWidget window;
     window.resize(320, 240);
     auto *layout = new QVBoxLayout(&window);

@@ -150,8 +150,7 @@ void TestVolumeController::writesChannels_data()
 
 void TestVolumeController::writesChannels()
 {
-    if (!FServer)
-        QSKIP("no PulseAudio server with a default sink (scripts/test.sh starts one)");
+    QUORVEL_REQUIRE_ENVIRONMENT(FServer, "no PulseAudio server with a default sink (scripts/test.sh starts one)");
     QFETCH(int, volume);
     QFETCH(int, balance);
     QFETCH(quint32, left);
@@ -169,8 +168,7 @@ void TestVolumeController::writesChannels()
 
 void TestVolumeController::outOfRangeIgnored()
 {
-    if (!FServer)
-        QSKIP("no PulseAudio server with a default sink");
+    QUORVEL_REQUIRE_ENVIRONMENT(FServer, "no PulseAudio server with a default sink");
     TssVolumeController control;
     control.SetBalance(0);
     control.SetVolume(60);
@@ -186,8 +184,7 @@ void TestVolumeController::outOfRangeIgnored()
 
 void TestVolumeController::mute()
 {
-    if (!FServer)
-        QSKIP("no PulseAudio server with a default sink");
+    QUORVEL_REQUIRE_ENVIRONMENT(FServer, "no PulseAudio server with a default sink");
     QVERIFY(Pactl({QStringLiteral("set-sink-mute"), QStringLiteral("@DEFAULT_SINK@"), QStringLiteral("1")}));
     TssVolumeController control; // switches mute off when created
     QVERIFY(!control.Mute());
@@ -202,8 +199,7 @@ void TestVolumeController::mute()
 // Reads ask the server each time, so changes made elsewhere show.
 void TestVolumeController::followsOtherChanges()
 {
-    if (!FServer)
-        QSKIP("no PulseAudio server with a default sink");
+    QUORVEL_REQUIRE_ENVIRONMENT(FServer, "no PulseAudio server with a default sink");
     TssVolumeController control;
     QVERIFY(Pactl({QStringLiteral("set-sink-volume"), QStringLiteral("@DEFAULT_SINK@"), QStringLiteral("65536"),
                    QStringLiteral("32768")}));

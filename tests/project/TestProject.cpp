@@ -17,19 +17,6 @@ namespace {
 const QString kMarks = QStringLiteral("Mark@Minhas Marcas");
 const QString kWorkedName = QStringLiteral("Aula1 @ usuario.mmrk");
 
-QByteArray ReadBytes(const QString &aFile)
-{
-    QFile f(aFile);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList ReadLines(const QString &aFile)
-{
-    QStringList lines;
-    ReadTextFile(aFile, lines);
-    return lines;
-}
-
 bool CopyFixture(const QString &aName, const QString &aTarget)
 {
     QFile::remove(aTarget);
@@ -38,8 +25,8 @@ bool CopyFixture(const QString &aName, const QString &aTarget)
     return QFile::setPermissions(aTarget, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-// The worked example: media "Aula1" of type "mp4", one mark, one default group, one note with
-// one web link.
+// A small complete project: media "Aula1" of type "mp4", one mark, one default group, one note
+// with one web link.
 void FillWorkedExample(TMarkProject &p)
 {
     p.setiMediaFileName(QStringLiteral("Aula1 "));

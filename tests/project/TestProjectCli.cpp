@@ -13,33 +13,11 @@
 
 namespace {
 
-struct TRun {
-    int Code = -1;
-    QByteArray Out;
-    QString Err;
-};
+using TRun = TCliRun;
 
 TRun Cli(const QStringList &aArgs)
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(QUORVEL_BIN_DIR "/quorvel-cli"));
-    p.setArguments(QStringList{QStringLiteral("project")} + aArgs);
-    p.start();
-    TRun r;
-    if (!p.waitForStarted())
-        return r;
-    p.closeWriteChannel();
-    p.waitForFinished(30000);
-    r.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.Out = p.readAllStandardOutput();
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-QByteArray ReadBytes(const QString &aFile)
-{
-    QFile f(aFile);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return RunCliTool(QStringList{QStringLiteral("project")} + aArgs);
 }
 
 QString CopyFixture(const QTemporaryDir &aDir, const QString &aName)

@@ -1,5 +1,6 @@
 // Desktop alerts and their settings window.
 #include <QApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -91,6 +92,23 @@ private slots:
         QCOMPARE(after.ReadFloat(QStringLiteral("Alerta"), QStringLiteral("Duracao"), 0), 1500.0);
         TfrmAlertas again;
         QCOMPARE(again.edtNome->text(), QStringLiteral("Estúdio"));
+    }
+
+    // Only a written file is "Gravado!"; a failed save says so.
+    void failedSaveIsReported()
+    {
+        TTempAppFolder folder;
+        TScriptedDialogs dialogs;
+        TfrmAlertas alertas;
+        const QString file = folder.File(QStringLiteral("Alertas.ini"));
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+        alertas.edtNome->setText(QStringLiteral("Estúdio"));
+        alertas.btnAceitar->click();
+        QCOMPARE(dialogs.Shown.size(), 1);
+        QVERIFY2(dialogs.Shown[0].Text.startsWith(QStringLiteral("As configurações de alerta não puderam ser gravadas.")),
+                 qPrintable(dialogs.Shown[0].Text));
+        QCOMPARE(dialogs.Shown[0].Icon, TDialogService::diError);
     }
 
     void alertsStackAndVanish()

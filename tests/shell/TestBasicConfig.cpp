@@ -1,5 +1,6 @@
 // The basic configuration window and its file "BasicConfig.ini".
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -93,6 +94,23 @@ private slots:
         QVERIFY(dialogs.Shown.isEmpty());
     }
 
+    // A failed save is told to the user (and asks for no restart, since nothing changed).
+    void failedSaveIsReported()
+    {
+        TTempAppFolder app;
+        TScriptedDialogs dialogs;
+        TfrmBasicConfig config;
+        const QString file = app.File(QStringLiteral("BasicConfig.ini"));
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+        config.setiFolder(QStringLiteral("/home/user/Outra"));
+        config.btnAceitar->click();
+        QCOMPARE(dialogs.Shown.size(), 1);
+        QVERIFY2(dialogs.Shown[0].Text.startsWith(QStringLiteral("A configuração básica não pôde ser gravada.")),
+                 qPrintable(dialogs.Shown[0].Text));
+        QCOMPARE(dialogs.Shown[0].Icon, TDialogService::diError);
+    }
+
     void pickersGoThroughTheDialogService()
     {
         TTempAppFolder app;
@@ -117,7 +135,7 @@ private slots:
     {
         TTempAppFolder app;
         TScriptedDialogs dialogs;
-        TfrmPrincipal main(nullptr, false);
+        TfrmPrincipal main;
         auto *config = new TfrmBasicConfig(&main);
         const QString red = MakePicture(app.File(QStringLiteral("red.jpg")), Qt::red);
         QVERIFY(!red.isEmpty());

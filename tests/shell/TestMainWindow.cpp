@@ -96,6 +96,7 @@ private slots:
         TScriptedDialogs dialogs;
         {
             TfrmPrincipalQuorvel main;
+            main.Start();
             TMyIniFile crash(app.File(QStringLiteral("Crash.ini")));
             QCOMPARE(crash.ReadString(QStringLiteral("Crash"), QStringLiteral("First"), QString()), QStringLiteral("1"));
             QCOMPARE(crash.ReadString(QStringLiteral("Crash"), QStringLiteral("Crashed"), QString()), QStringLiteral("1"));
@@ -185,6 +186,7 @@ private slots:
         QStringList expectedLines;
         ReadLogSection(app.File(QStringLiteral("Log.log")), expectedLines);
         TfrmPrincipalQuorvel main;
+        main.Start();
         QCOMPARE(main.iCrashDetected(), dialog);
         QCOMPARE(FCrashCalls.size(), dialog ? 1 : 0);
         if (dialog) {
@@ -213,6 +215,7 @@ private slots:
         };
         TShellRegistry::Instance().ServiceWindows.append(broken);
         TfrmPrincipalQuorvel main;
+        main.Start();
         const QStringList log = Lines(app.File(QStringLiteral("Log.log")));
         // Newest entry first: the "OK" without lines, then the "Exception" with the buffered line.
         QVERIFY(log.value(2).endsWith(QStringLiteral("-OK=Inicialização de aplicativo")));
@@ -224,19 +227,34 @@ private slots:
         QCOMPARE(main.SessionBar->count(), 1);
     }
 
+    // Closing saves position and language; when that fails the user is told.
+    void failedPositionSaveIsReported()
+    {
+        TTempAppFolder app;
+        TScriptedDialogs dialogs;
+        TfrmPrincipalQuorvel main;
+        main.Start();
+        const QString file = app.File(QStringLiteral("PrinicpalPos.ini"));
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+        dialogs.Shown.clear();
+        main.CloseSequence();
+        QCOMPARE(dialogs.Shown.size(), 1);
+        QVERIFY2(dialogs.Shown[0].Text.startsWith(QStringLiteral("A posição da janela e o idioma não puderam ser gravados.")),
+                 qPrintable(dialogs.Shown[0].Text));
+        QCOMPARE(dialogs.Shown[0].Icon, TDialogService::diError);
+    }
+
     void positionAndLanguage()
     {
         TTempAppFolder app;
         TScriptedDialogs dialogs;
-        const QString qm = QStringLiteral(QUORVEL_BIN_DIR "/Langs/Quorvel/en-us.qm");
-        if (!QFile::exists(qm))
-            QSKIP("en-us.qm is not built");
-        QDir().mkpath(app.File(QStringLiteral("Langs/Quorvel")));
-        QVERIFY(QFile::copy(qm, app.File(QStringLiteral("Langs/Quorvel/en-us.qm"))));
+        QVERIFY2(CopyTranslations(app.Path()), "the translations (target quorvel_translations) are not built");
         QVERIFY(WriteTextFile(app.File(QStringLiteral("PrinicpalPos.ini")),
                               {QStringLiteral("[Position]"), QStringLiteral("Top=-9000"), QStringLiteral("Left=40000"),
                                QStringLiteral("[Lang]"), QStringLiteral("Lang=1")}));
         TfrmPrincipalQuorvel main;
+        main.Start();
         QCOMPARE(main.iLangIndex(), 1);
         QCOMPARE(main.btnOpenedWindows->text(), QStringLiteral("Open windows"));
         QCOMPARE(main.btnHidenSessions->text(), QStringLiteral("Hidden sessions"));
@@ -267,6 +285,7 @@ private slots:
         QVERIFY(image.save(app.File(QStringLiteral("bg.jpg")), "JPG"));
         {
             TfrmPrincipalQuorvel main;
+            main.Start();
             QCOMPARE(main.DockPanelWorks->BackgroundFileName(), app.File(QStringLiteral("bg.jpg")));
             QCOMPARE(frmBasicConfig->iImagem(), app.File(QStringLiteral("bg.jpg")));
             main.close();
@@ -281,6 +300,7 @@ private slots:
         TTempAppFolder app;
         TScriptedDialogs dialogs;
         TfrmPrincipalQuorvel main;
+        main.Start();
         main.dockControlPanel();
         TWinSessionManager *manager = main.SessionManager();
         QCOMPARE(manager->SessionCount(), 2);

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "TestSupport.h"
+#include "TestSupportWidgets.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
 
@@ -89,8 +89,7 @@ private:
 private slots:
     void initTestCase()
     {
-        if (qgetenv("DISPLAY").isEmpty())
-            QSKIP("needs the test display");
+        QUORVEL_REQUIRE_ENVIRONMENT(!qgetenv("DISPLAY").isEmpty(), "needs the test display (scripts/test.sh starts Xvfb)");
         QVERIFY(QFile::exists(QStringLiteral(QUORVEL_BIN_DIR "/quorvel")));
         QVERIFY(QDir().mkpath(FRoot.path() + QStringLiteral("/runtime")));
         QFile::setPermissions(FRoot.path() + QStringLiteral("/runtime"),

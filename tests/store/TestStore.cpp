@@ -25,15 +25,8 @@ QByteArray Ansi(const QStringList &aLines)
     return enc(text);
 }
 
-QByteArray ReadBytes(const QString &aFile)
-{
-    QFile f(aFile);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-QStringList ReadLines(const QString &aFile)
+// The lines of a store file as the store decodes them.
+QStringList ReadStoreLines(const QString &aFile)
 {
     return SplitTextLines(DecodeTextBytes(ReadBytes(aFile)));
 }
@@ -132,7 +125,7 @@ void TestStore::workedExampleByteForByte()
     QCOMPARE(written, expected);
     QVERIFY(!written.startsWith("\xEF\xBB\xBF"));
     QVERIFY(written.contains("N\xE3o edite")); // Windows-1252 "ã"
-    QCOMPARE(ReadLines(file).size(), 27);
+    QCOMPARE(ReadStoreLines(file).size(), 27);
 
     // Reading it back gives the two sections, and saving again writes the same bytes.
     TManager back(file);
@@ -285,7 +278,7 @@ void TestStore::duplicateSectionsMerge()
     QStringList expected = TManager::AdvertiseLines();
     expected << "<Section=A>" << "<Key=k1>" << "S|1" << "</Key>" << "<Key=k2>" << "S|2" << "</Key>"
              << "<Header=H>" << "</Header>" << "</Section>" << "<Section=B>" << "</Section>" << TManager::BannerLine();
-    QCOMPARE(ReadLines(file), expected);
+    QCOMPARE(ReadStoreLines(file), expected);
 }
 
 void TestStore::bomFileSavedAsAnsi()
@@ -336,7 +329,7 @@ void TestStore::readsCreateWhatTheyName()
         QVERIFY(m.WriteStr(kSec, QStringLiteral("Own"), QStringLiteral("sec"), ipEnd, QStringLiteral("None")));
         QCOMPARE(m.GetHeaders(kSec), QStringList({QStringLiteral("Mark@A"), QStringLiteral("Grupo@G")}));
     }
-    const QStringList lines = ReadLines(file);
+    const QStringList lines = ReadStoreLines(file);
     const QStringList expectedTail{
         "<Section=Project@Aula>", "<Key=MediaFileName>", "S|", "</Key>", "</Section>",
         "<Section=Mark@Minhas Marcas>", "<Key=Own>", "S|sec", "</Key>",
@@ -359,7 +352,7 @@ void TestStore::existingKeyNotChangedByRead()
     QCOMPARE(m->ReadStr(QStringLiteral("S"), QStringLiteral("n"), QStringLiteral("x")), QStringLiteral("7"));
     QCOMPARE(m->ReadInt(QStringLiteral("S"), QStringLiteral("t"), 1), 7);
     QVERIFY(m->Save());
-    const QStringList lines = ReadLines(file);
+    const QStringList lines = ReadStoreLines(file);
     QVERIFY(lines.contains(QStringLiteral("I|7")));
     QVERIFY(lines.contains(QStringLiteral("S|007")));
 
@@ -548,7 +541,7 @@ void TestStore::commentOnceOnly()
     QVERIFY(m->WriteStr(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"), ipEnd, QStringLiteral("H")));
     QVERIFY(m->WriteComment({"hc"}, QStringLiteral("nota"), QStringLiteral("S"), QStringLiteral("H")));
     QVERIFY(m->Save());
-    const QStringList lines = ReadLines(file);
+    const QStringList lines = ReadStoreLines(file);
     const QStringList expected{"<Section=S>", "<Comment=c1>", "first", "</Comment>", "<Key=k>", "S|1", "</Key>",
                                "<Header=H>", "<Comment=nota>", "hc", "</Comment>", "<Key=k>", "S|v", "</Key>", "</Header>",
                                "</Section>"};
@@ -605,7 +598,7 @@ void TestStore::encipheredMult()
         QVERIFY(m.WriteMult(secret, QStringLiteral("Senha"), QStringLiteral("Login@ana"), QStringLiteral("None"), ipEnd, true,
                             QStringLiteral("ana ")));
     }
-    const QStringList lines = ReadLines(file);
+    const QStringList lines = ReadStoreLines(file);
     const int at = int(lines.indexOf(QStringLiteral("<Mult=Senha>")));
     QVERIFY(at > 0);
     QCOMPARE(lines.at(at + 4), QStringLiteral("</Mult>"));
@@ -657,7 +650,7 @@ void TestStore::headerRemovalAndRecreation()
     QCOMPARE(m->GetHeaders(kSec), QStringList({QStringLiteral("Mark@B")}));
     QVERIFY(!m->MySections().SectionExists(kSec)->HeaderExists(QStringLiteral("Mark@A")));
     QVERIFY(m->Save());
-    QVERIFY(!ReadLines(file).contains(QStringLiteral("<Header=Mark@A>")));
+    QVERIFY(!ReadStoreLines(file).contains(QStringLiteral("<Header=Mark@A>")));
     // Re-created under the same name it is a new, empty header, placed last.
     QCOMPARE(m->ReadStr(kSec, QStringLiteral("Nome"), QStringLiteral("novo"), QStringLiteral("Mark@A")), QStringLiteral("novo"));
     QCOMPARE(m->GetHeaders(kSec), QStringList({QStringLiteral("Mark@B"), QStringLiteral("Mark@A")}));
@@ -685,7 +678,7 @@ void TestStore::removeSection()
     QVERIFY(!m->RemoveSection(QStringLiteral("PointNote@A")));
     QCOMPARE(m->GetSections(), QStringList({QStringLiteral("PointNote@B")}));
     QVERIFY(m->Save());
-    QVERIFY(!ReadLines(file).contains(QStringLiteral("<Section=PointNote@A>")));
+    QVERIFY(!ReadStoreLines(file).contains(QStringLiteral("<Section=PointNote@A>")));
     // Re-created, it is new and goes last.
     QCOMPARE(m->ReadStr(QStringLiteral("PointNote@A"), QStringLiteral("Nome"), QStringLiteral("x"), QStringLiteral("Info")),
              QStringLiteral("x"));
@@ -804,7 +797,7 @@ void TestStore::failedSaveKeepsOldFile()
     // The document is unchanged and can be saved once the folder allows it.
     QVERIFY(m.Save());
     QVERIFY(m.Status().Contains(stFileSaved));
-    QVERIFY(ReadLines(file).contains(QStringLiteral("<Section=New>")));
+    QVERIFY(ReadStoreLines(file).contains(QStringLiteral("<Section=New>")));
 }
 
 void TestStore::loadSelfAndOtherFile()
@@ -899,7 +892,7 @@ void TestStore::fuzzRegressions_data()
     const QDir dir(TestData(QStringLiteral("store-fuzz")));
     const QStringList files = dir.entryList(QDir::Files);
     if (files.isEmpty())
-        QTest::newRow("none") << QString();
+        QTest::newRow("inputs missing") << QString();
     for (const QString &f : files)
         QTest::newRow(qPrintable(f)) << dir.filePath(f);
 }
@@ -907,8 +900,7 @@ void TestStore::fuzzRegressions_data()
 void TestStore::fuzzRegressions()
 {
     QFETCH(QString, file);
-    if (file.isEmpty())
-        QSKIP("no fuzz cases");
+    QVERIFY2(!file.isEmpty(), qPrintable(QStringLiteral("no fuzz inputs in ") + TestData(QStringLiteral("store-fuzz"))));
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("1.inx"));
     const QString second = dir.filePath(QStringLiteral("2.inx"));

@@ -20,26 +20,8 @@ struct TRun {
 
 TRun Cli(const QStringList &aArgs, const QByteArray &aInput = QByteArray())
 {
-    QProcess p;
-    p.setProgram(QStringLiteral(QUORVEL_BIN_DIR "/quorvel-cli"));
-    p.setArguments(QStringList{QStringLiteral("store")} + aArgs);
-    p.start();
-    TRun r;
-    if (!p.waitForStarted())
-        return r;
-    p.write(aInput);
-    p.closeWriteChannel();
-    p.waitForFinished(30000);
-    r.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.Out = QString::fromUtf8(p.readAllStandardOutput());
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-QByteArray ReadBytes(const QString &aFile)
-{
-    QFile f(aFile);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const TCliRun r = RunCliTool(QStringList{QStringLiteral("store")} + aArgs, aInput);
+    return {r.Code, QString::fromUtf8(r.Out), r.Err};
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 
 #include "common/Util.h"
+#include "common/uTextFile.h"
 
 TTempAppFolder::TTempAppFolder()
 {
@@ -93,4 +96,65 @@ bool TRecordingShell::StartProgram(const QString &aProgram, const QStringList &a
 QString TestData(const QString &aName)
 {
     return QStringLiteral(QUORVEL_TEST_DATA "/") + aName;
+}
+
+QByteArray ReadBytes(const QString &aName)
+{
+    QFile file(aName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList ReadLines(const QString &aName)
+{
+    QStringList lines;
+    ReadTextFile(aName, lines);
+    return lines;
+}
+
+QStringList TCliRun::OutLines() const
+{
+    QStringList lines = QString::fromUtf8(Out).split(u'\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+TCliRun RunCliTool(const QStringList &aArgs, const QByteArray &aInput)
+{
+    QProcess p;
+    p.setProgram(QStringLiteral(QUORVEL_BIN_DIR "/quorvel-cli"));
+    p.setArguments(aArgs);
+    p.start();
+    TCliRun r;
+    if (!p.waitForStarted())
+        return r;
+    p.write(aInput);
+    p.closeWriteChannel();
+    const bool finished = p.waitForFinished(60000);
+    r.Code = finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.Out = p.readAllStandardOutput();
+    r.Err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+bool CopyTranslations(const QString &aAppFolder)
+{
+    const QDir built(QStringLiteral(QUORVEL_BIN_DIR "/Langs/Quorvel"));
+    const QStringList files = built.entryList({QStringLiteral("*.qm")}, QDir::Files);
+    const QString target = QDir(aAppFolder).filePath(QStringLiteral("Langs/Quorvel"));
+    if (files.isEmpty() || !QDir().mkpath(target))
+        return false;
+    for (const QString &name : files) {
+        const QString copy = QDir(target).filePath(name);
+        QFile::remove(copy);
+        if (!QFile::copy(built.filePath(name), copy))
+            return false;
+    }
+    return true;
+}
+
+bool StrictTestRun()
+{
+    const QByteArray value = qgetenv("QUORVEL_TEST_STRICT");
+    return !value.isEmpty() && value != "0";
 }

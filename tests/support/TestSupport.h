@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QQueue>
 #include <QStringList>
@@ -90,16 +91,39 @@ private:
 // Path of a committed fixture.
 QString TestData(const QString &aName);
 
-// For tests that need a real X11 window: falls back to offscreen when no display is set, so the
-// test can QSKIP instead of aborting.
-#define QUORVEL_X11_TEST_MAIN(TestObject)                                                          \
-    int main(int argc, char **argv)                                                                \
-    {                                                                                              \
-        if (qgetenv("DISPLAY").isEmpty())                                                          \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
-        QApplication app(argc, argv);                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        TestObject tc;                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
-    }
+// Files as a test reads them back: all bytes (empty when unreadable) and the lines of a text file
+// in the program's own encodings (empty when unreadable).
+QByteArray ReadBytes(const QString &aName);
+QStringList ReadLines(const QString &aName);
+
+// One run of the command-line tool quorvel-cli.
+struct TCliRun {
+    int Code = -1; // -1 not started, -2 crashed or timed out
+    QByteArray Out;
+    QString Err;
+    // Standard output as lines (without the empty one after the last line end).
+    QStringList OutLines() const;
+};
+// Runs quorvel-cli with aArgs, writes aInput to its standard input and waits up to 60 s.
+TCliRun RunCliTool(const QStringList &aArgs, const QByteArray &aInput = QByteArray());
+
+// Copies the built translations (bin/Langs/Quorvel/*.qm) into AppFolder's "Langs/Quorvel", where
+// the program looks for them. False when they are not built or cannot be copied.
+bool CopyTranslations(const QString &aAppFolder);
+
+// A strict run (QUORVEL_TEST_STRICT set and not "0", as scripts/test.sh does) may skip nothing
+// for a missing environment: a display, sound or mail server that cannot be reached fails the
+// test and says why.
+bool StrictTestRun();
+
+// Skips the current test with aReason (a QString or text) when aCondition does not hold; in a
+// strict run the test fails instead.
+#define QUORVEL_REQUIRE_ENVIRONMENT(aCondition, aReason)                                           \
+    do {                                                                                           \
+        if (!(aCondition)) {                                                                       \
+            const QString quorvelReason_ = QString(aReason);                                      \
+            if (StrictTestRun())                                                                   \
+                QFAIL(qPrintable(QStringLiteral("missing test environment: ") + quorvelReason_));  \
+            QSKIP(qPrintable(quorvelReason_));                                                     \
+        }                                                                                          \
+    } while (false)

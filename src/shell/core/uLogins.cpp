@@ -5,8 +5,8 @@
 
 #include "common/Util.h"
 #include "common/uException.h"
+#include "common/uProgramState.h"
 #include "store/UMyIniExInx.h"
-#include "uFrmPrincipal.h"
 
 const QString TLogins::kSection = QStringLiteral("Logins");
 const QString TLogins::kUltimos = QStringLiteral("Ultimos");
