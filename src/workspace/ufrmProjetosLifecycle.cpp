@@ -19,7 +19,7 @@
 #include "common/uException.h"
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
-#include "store/UMyIniExInx.h"
+#include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosConfig.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosNotes.h"
@@ -84,7 +84,7 @@ bool TfrmProjetos::CheckAndCreateProject()
             return false;
         }
     }
-    FMyMMRK = std::make_unique<TMarkProject>(FMyMMRKName);
+    FMyMMRK = std::make_unique<TMarkProject>(FMyMMRKName, TMarkProject::paExplicitSave);
     return true;
 }
 
@@ -104,9 +104,6 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     FMyMMRK->MFread();
     if (FMyMMRK->LoadFailed()) {
         // Nothing of the file is lost: it is never written, and its backup goes.
-        FMyMMRK->setiSave(false);
-        if (TManager *file = FMyMMRK->iMarkFile())
-            file->setiSaveOnFree(false);
         FMyMMRK.reset();
         QFile::remove(BackupFileName(aMarkFile));
         p.edtProjectName->clear();
@@ -193,11 +190,10 @@ bool TfrmProjetos::PutProjectFields()
 // Writes the project and tells the user when the file could not be saved.
 bool TfrmProjetos::WriteProject(const QString &aWhat)
 {
-    FMyMMRK->MFWrite();
-    if (FMyMMRK->LastWriteOk())
+    const TSaveResult result = FMyMMRK->MFWrite();
+    if (result)
         return true;
-    const TManager *file = FMyMMRK->iMarkFile();
-    const QString reason = file ? file->LastError() : QString();
+    const QString reason = result.Error();
     MyException().SetiLogString(QStringLiteral("Projetos - %1 - %2 - %3").arg(aWhat, FMyMMRKName, reason));
     ShowMessage(tr("Não foi possível gravar o projeto %1.\n%2\nO projeto continua aberto e a cópia de segurança "
                    "foi mantida.")
@@ -219,10 +215,7 @@ bool TfrmProjetos::FreeProject(bool aSave)
         ok = WriteProject(tr("Fechar"));
     if (!ok)
         return false;
-    FMyMMRK->setiSave(false);
-    if (TManager *file = FMyMMRK->iMarkFile())
-        file->setiSaveOnFree(false);
-    FMyMMRK.reset();
+    FMyMMRK.reset(); // opened for explicit saves: freeing writes nothing
     emit ProjectFreed();
 
     const QString backup = BackupFileName(markFile);
@@ -359,12 +352,7 @@ void TfrmProjetos::ProjectCreate()
     SetStatusOpen(wssProject);
     if (!ProjectSave()) {
         // Nothing could be written: the project is dropped and the media can be tried again.
-        if (FMyMMRK) {
-            FMyMMRK->setiSave(false);
-            if (TManager *file = FMyMMRK->iMarkFile())
-                file->setiSaveOnFree(false);
-            FMyMMRK.reset();
-        }
+        FMyMMRK.reset();
         SetStatusClosed(wssProject);
         ProjectButtons(QStringLiteral("Create"));
         return;
@@ -427,6 +415,8 @@ void TfrmProjetos::UpdateStaleBackupPanel()
                     .arg(QFileInfo(FMyMMRKName).fileName())
               : QString());
     p.pnlStaleBackup->setVisible(stale);
+    if (stale)
+        ui->pgcEdit->setCurrentWidget(ui->tsProjetos);
 }
 
 bool TfrmProjetos::RestoreStaleBackup(const QString &aMarkFile)

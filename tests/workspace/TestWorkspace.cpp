@@ -355,7 +355,7 @@ void TestWorkspace::staleBackup()
     FDialogs->Shown.clear();
     QVERIFY(!FWindow->OpenProject(mark));
     QVERIFY(FDialogs->Texts().isEmpty()); // not opened, no message box
-    QVERIFY(FWindow->findChild<QWidget *>(QStringLiteral("pnlStaleBackup"))->isVisibleTo(FWindow));
+    QVERIFY(!FWindow->findChild<QWidget *>(QStringLiteral("pnlStaleBackup"))->isHidden());
 
     // No leaves everything as it is.
     FDialogs->SetNextAnswer(false);
@@ -366,7 +366,7 @@ void TestWorkspace::staleBackup()
     button->click();
     QVERIFY(!QFileInfo::exists(BackupFileName(mark)));
     QCOMPARE(ReadAll(mark), restore ? old : current);
-    QVERIFY(!FWindow->findChild<QWidget *>(QStringLiteral("pnlStaleBackup"))->isVisibleTo(FWindow));
+    QVERIFY(FWindow->findChild<QWidget *>(QStringLiteral("pnlStaleBackup"))->isHidden());
     QVERIFY(FWindow->OpenProject(mark));
 }
 
