@@ -320,8 +320,7 @@ void TPlayerControl::OnLength(qint32 aMs)
 void TPlayerControl::OnError()
 {
     const QString mrl = FEngine->GetMrl();
-    FStartingVideo = false;
-    FWaitTimer->stop();
+    // A video still resolving is decided when its wait ends (it is not playing then).
     FEngine->Stop();
     emit AnimationChanged(false);
     ShowMessage(tr("Erro ao executar mídia.") + mrl);
