@@ -74,6 +74,10 @@ struct TShellRegistry
     // (owned by aOwner) and returns it unshown.
     std::function<QWidget *(QWidget *aOwner)> CreateTutorial;
 
+    // Run when the user logs out, while LoggedUser still names the user (the workspace saves and
+    // closes its project).
+    QList<std::function<void()>> BeforeLogout;
+
     // The registry of the program, filled once on first use from uShellPlugins.cpp.
     static TShellRegistry &Instance();
 };

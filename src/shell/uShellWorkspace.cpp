@@ -10,7 +10,6 @@ void RegisterWorkspaceWindows(TShellRegistry &aRegistry)
 {
     InstallWorkspacePlayer();
     TWorkspaceHost &host = TWorkspaceHost::Instance();
-    host.UserFolder = [] { return UserFolder(); };
     host.ChangeButtonCaption = [](const QString &aSession, const QString &aOldCaption, const QString &aNewCaption,
                                   const QString &aNewHint) {
         if (frmPrincipal)
@@ -18,4 +17,8 @@ void RegisterWorkspaceWindows(TShellRegistry &aRegistry)
     };
     aRegistry.CreateWorkspace = [](QWidget *aOwner) -> QWidget * { return new TfrmProjetos(aOwner); };
     aRegistry.Workspace = []() -> QWidget * { return frmProjetos().data(); };
+    aRegistry.BeforeLogout.append([] {
+        if (frmProjetos())
+            frmProjetos()->ProjectCloseSave();
+    });
 }

@@ -305,6 +305,8 @@ void TfrmLogin::Logar()
 
 void TfrmLogin::Sair()
 {
+    for (const auto &beforeLogout : TShellRegistry::Instance().BeforeLogout)
+        beforeLogout();
     SetLogado(false);
     emit iDoOnLogout(this);
     FLogged = false;

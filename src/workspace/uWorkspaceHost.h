@@ -11,8 +11,6 @@ class TfrmProjetos;
 // fills these when it registers the workspace (uShellWorkspace.cpp); tests fill them directly.
 struct TWorkspaceHost
 {
-    // The logged-in user's folder (documents folder + user name).
-    std::function<QString()> UserFolder;
     // Renames a window button of a session (session, old caption, new caption, new hint).
     std::function<void(const QString &aSession, const QString &aOldCaption, const QString &aNewCaption,
                        const QString &aNewHint)>

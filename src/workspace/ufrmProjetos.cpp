@@ -1,6 +1,10 @@
 #include "ufrmProjetos.h"
 
 #include <QAction>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCloseEvent>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -8,6 +12,7 @@
 
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
+#include "common/uProgramState.h"
 #include "platform/uGlobalHotKey.h"
 #include "platform/uMediaEngine.h"
 #include "playback/uWorkspacePlayer.h"
@@ -96,9 +101,7 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     FIniConfig = std::make_unique<TMyIniFile>(AppFolder() + QStringLiteral("ConfigMark.ini"));
     ConfigRead();
     FOldName = QStringLiteral("Projetos");
-    const TWorkspaceHost &host = TWorkspaceHost::Instance();
-    const QString userFolder = host.UserFolder ? host.UserFolder() : QString();
-    FRecentName = AdjustTrailingChar(userFolder, u'/', true) + QStringLiteral("Recent.inx");
+    FRecentName = AdjustTrailingChar(UserFolder(), u'/', true) + QStringLiteral("Recent.inx");
     for (QTabWidget *tabs : {ui->pgcBrowser, ui->pgcEdit, FMarks->ui->pgcMarcasEGrupos, FPointNote->ui->pgcPointNote,
                              FMarks->ui->pgcMarkGroupItens, FAcompanha->ui->pgcAcompanha,
                              FConfig->ui->pgcConfigArquivosPlayer, FConfig->ui->pgcConfig})
@@ -136,6 +139,18 @@ TfrmProjetos::~TfrmProjetos()
     FIniConfig.reset();
     if (FHotKey)
         FHotKey->Unregister();
+    // The player's engine goes before the video surface it renders on.
+    delete FPlayer;
+    FPlayer = nullptr;
+}
+
+void TfrmProjetos::closeEvent(QCloseEvent *aEvent)
+{
+    if (FMyMMRK)
+        ProjectCloseSave();
+    if (FPlayer && FPlayer->IsPlaying())
+        FPlayer->Stop();
+    TfrmBasic::closeEvent(aEvent);
 }
 
 void TfrmProjetos::SetupPlayer()
@@ -150,6 +165,17 @@ void TfrmProjetos::SetupPlayer()
 
 void TfrmProjetos::RetranslateUi()
 {
+    // Controls that show data keep it through a change of language.
+    static const char *const dataControls[] = {"lblPastaDoProjeto", "lblProjectMidiaExt", "lblTrackMarkInicio",
+                                               "lblTrackMarkFim", "lblTrackMarkDif", "lblTrackPointNotePosition",
+                                               "edtFileName", "lblStaleBackup"};
+    QHash<QString, QString> kept;
+    for (const char *name : dataControls) {
+        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+            kept.insert(QLatin1String(name), label->text());
+        else if (auto *edit = findChild<QLineEdit *>(QLatin1String(name)))
+            kept.insert(QLatin1String(name), edit->text());
+    }
     TfrmBasic::RetranslateUi();
     ui->retranslateUi(ui->splWorkspace->parentWidget());
     for (QAction *action : ui->pgcBrowser->actions()) {
@@ -165,6 +191,17 @@ void TfrmProjetos::RetranslateUi()
     FPointNote->Retranslate();
     FAcompanha->Retranslate();
     FConfig->Retranslate();
+    // The first call comes from the constructor: the design texts are then the right ones.
+    static const char *const kRetranslated = "quorvelRetranslated";
+    if (property(kRetranslated).toBool()) {
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+            if (auto *label = findChild<QLabel *>(it.key()))
+                label->setText(it.value());
+            else if (auto *edit = findChild<QLineEdit *>(it.key()))
+                edit->setText(it.value());
+        }
+    }
+    setProperty(kRetranslated, true);
 }
 
 TStatusMMrk &TfrmProjetos::StatusSet(TWsStatusSet aSet)

@@ -134,6 +134,9 @@ signals:
 
 protected:
     void RetranslateUi() override;
+    // Closing the window (its session button, the main window's close sequence, a termination
+    // signal) saves and closes a loaded project first.
+    void closeEvent(QCloseEvent *aEvent) override;
 
 private:
     TStatusMMrk &StatusSet(TWsStatusSet aSet);

@@ -4,14 +4,15 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 
 #include "AccountsTestHelpers.h"
+#include "shell/uShellRegistry.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
-#include "shell/uShellRegistry.h"
 #include "shell/ufrmApresentaQuorvel.h"
 #include "widgets/ufrmBasic.h"
 #include "shell/ufrmBasicConfig.h"
@@ -89,13 +90,19 @@ private slots:
             QCOMPARE(LoggedUser(), QStringLiteral("Rosa Lima"));
             QVERIFY(QFileInfo(DocumentsFolder() + QStringLiteral("Rosa Lima")).isDir());
 
-            // Logged in, the control panel opens; the workspace is not part of this build yet.
+            // Logged in, the control panel opens, and "Projetos" opens the workspace as the window
+            // "Projetos" of the session "Principal" (shown again, not made again, on later clicks).
             frmApresenta2->lnkPainelControle->click();
             QVERIFY(main.SessionManager()->FindSessionByName(QStringLiteral("Painel de Controle")) > 0);
-            dialogs.Shown.clear();
             frmApresenta2->btnProjetos->click();
-            QCOMPARE(dialogs.Shown.size(), 1);
-            QVERIFY(dialogs.Shown.at(0).Text.contains(QStringLiteral("área de trabalho")));
+            const TShellRegistry &registry = TShellRegistry::Instance();
+            QVERIFY(registry.Workspace);
+            QPointer<QWidget> workspace = registry.Workspace();
+            QVERIFY(workspace);
+            QCOMPARE(main.SessionManager()->FindButtonByID(QStringLiteral("Principal"), 1), QStringLiteral("Projetos"));
+            QTRY_VERIFY(workspace->isVisible());
+            frmApresenta2->btnProjetos->click();
+            QCOMPARE(registry.Workspace(), workspace.data());
 
             frmLogin->btnLogar->click();
             QVERIFY(!IsLogged());

@@ -15,6 +15,7 @@
 
 #include "TestSupport.h"
 #include "common/Util.h"
+#include "common/uProgramState.h"
 #include "playback/uWorkspacePlayerBasic.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
@@ -57,6 +58,7 @@ private slots:
     void staleBackup();
     void hotKeyOnlyWhileSaveEnabled();
     void destroySavesBeforeOptions();
+    void closingWindowSaves();
     void mediaMissing();
     void saveFailsKeepsBackup();
 
@@ -88,7 +90,7 @@ void TestWorkspace::init()
     FMediaDir = new QTemporaryDir;
     LoggedUser() = QStringLiteral("ana");
     TWorkspaceHost &host = TWorkspaceHost::Instance();
-    host.UserFolder = [this] { return FApp->Path() + QStringLiteral("ana"); };
+    UserFolder() = FApp->Path() + QStringLiteral("ana");
     FCaptions.clear();
     host.ChangeButtonCaption = [this](const QString &aSession, const QString &aOld, const QString &aNew,
                                       const QString &) { FCaptions << aSession + u'|' + aOld + u'|' + aNew; };
@@ -416,6 +418,22 @@ void TestWorkspace::destroySavesBeforeOptions()
     FWindow = NewWindow();
     QVERIFY(FWindow->findChild<QCheckBox *>(QStringLiteral("chkProjectAutoOpen"))->isChecked());
     QVERIFY(FWindow->findChild<QCheckBox *>(QStringLiteral("chkProjectSaveAlways"))->isChecked());
+}
+
+void TestWorkspace::closingWindowSaves()
+{
+    // The main window's close sequence (also on a termination signal or a removed session
+    // button) closes the workspace before anything else is freed.
+    const QString media = Media();
+    const QString mark = MarkFileNameFor(media, QStringLiteral("ana"));
+    QVERIFY(Create(media));
+    FWindow->iMarkProject()->InsertMark(QStringLiteral("ao sair"));
+    FWindow->show();
+    QVERIFY(FWindow->close());
+    QVERIFY(!FWindow->iMarkProject());
+    QVERIFY(ReadAll(mark).contains("Mark@ao sair"));
+    QVERIFY(!QFileInfo::exists(BackupFileName(mark)));
+    QVERIFY(FWindow->iStatusProject().Has(mmrkFechado));
 }
 
 void TestWorkspace::mediaMissing()
