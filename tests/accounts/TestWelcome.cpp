@@ -18,6 +18,7 @@
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSobre.h"
 #include "shell/uShellRegistry.h"
+#include "uModalDialog.h"
 #include "shell/ufrmApresentaQuorvel.h"
 
 class TestWelcome : public QObject
