@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class TMediaEngine;
@@ -47,6 +48,15 @@ public:
     // The volume kept in the workspace options (0..100); -1 when it cannot be told.
     virtual int Volume() const = 0;
     virtual void SetVolume(int aVolume) = 0;
+
+    // Folder play and excerpts (the full player; the basic one ignores them). PlayChosenFile gets
+    // the double-clicked file and the file list's lines in order; false while a chosen video is
+    // still resolving (the list must not start another file then).
+    virtual bool PlayChosenFile(const QString &, const QStringList &) { return false; }
+    virtual void PreviewMark(const QString &) {}
+    virtual void PlayNextTrecho(int) {}
+    virtual void ExpandDocked(bool) {}
+    virtual QStringList PlayList() const { return {}; }
 
     // The player the workspace window creates (owned by aParent). A program build installs the
     // full player here; tests install one over a scripted engine. Without a factory: the basic

@@ -4,9 +4,11 @@
 #include "shell/uShellRegistry.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosPlayer.h"
 
 void RegisterWorkspaceWindows(TShellRegistry &aRegistry)
 {
+    InstallWorkspacePlayer();
     TWorkspaceHost &host = TWorkspaceHost::Instance();
     host.ChangeButtonCaption = [](const QString &aSession, const QString &aOldCaption, const QString &aNewCaption,
                                   const QString &aNewHint) {

@@ -1,0 +1,64 @@
+#include "uPlayerLogic.h"
+
+#include "project/uMarks.h"
+
+void SetPlayerWhat(TPlayerWhatSet &aSet, TPlayerWhat aSource, TPlayerWhat aContent)
+{
+    if (aSource == pwMedia)
+        aSet.Exclude(pwMarkFile);
+    else if (aSource == pwMarkFile)
+        aSet.Exclude(pwMedia);
+    for (TPlayerWhat content : {pwVideo, pwAudio, pwTrecho, pwGrupo})
+        if (content != aContent)
+            aSet.Exclude(content);
+    aSet.Include(aSource);
+    aSet.Include(aContent);
+}
+
+TPlayerMode PlayerModeFromIndex(int aIndex)
+{
+    switch (aIndex) {
+    case 1:
+        return pmPlaySeq;
+    case 2:
+        return pmPlayRandom;
+    default:
+        return pmPlayOne;
+    }
+}
+
+bool EndSliderCrossed(qint32 aPrevious, qint32 aNow, qint32 aEndValue, bool aSeekedSince)
+{
+    if (aSeekedSince)
+        return false;
+    return aPrevious < aEndValue && aNow >= aEndValue;
+}
+
+qint32 TrechoSeekTarget(qint32 aPosition, qint32 aMarkIni)
+{
+    return aPosition < aMarkIni ? aMarkIni + 1 : -1;
+}
+
+qint32 PrevFrameTarget(qint32 aPosition)
+{
+    return aPosition < 100 ? 0 : aPosition - 100;
+}
+
+int ResetShownAfterBackwardMove(TMarkProject *aProject, qint32 aNewPosition, qint32 aLastPoint)
+{
+    if (!aProject || aNewPosition >= aLastPoint)
+        return 0;
+    int cleared = 0;
+    for (int i = 0; i < aProject->iCountMarks(); ++i) {
+        TMark *mark = aProject->MarkAt(i);
+        if (!mark)
+            continue;
+        const bool later = mark->iPointIni() > aNewPosition;
+        const bool wasPlaying = mark->iPointIni() <= aLastPoint && aLastPoint <= mark->iPointFim();
+        if (later || wasPlaying) {
+            mark->setisShowing(false);
+            ++cleared;
+        }
+    }
+    return cleared;
+}

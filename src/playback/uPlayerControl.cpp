@@ -1,0 +1,420 @@
+#include "uPlayerControl.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+#include "common/Util.h"
+#include "common/uDialogService.h"
+#include "common/uException.h"
+#include "platform/uMediaEngine.h"
+#include "playback/core/UMySort.h"
+#include "playback/uPlayerHost.h"
+#include "project/uMarks.h"
+
+TPlayerControl::TPlayerControl(TMediaEngine *aEngine, TPlayerHost *aHost, QObject *aParent)
+    : QObject(aParent)
+    , FEngine(aEngine)
+    , FHost(aHost)
+    , FMySort(new TMySort(this))
+    , FWaitTimer(new QTimer(this))
+{
+    FWaitTimer->setSingleShot(true);
+    connect(FWaitTimer, &QTimer::timeout, this, &TPlayerControl::FinishVideoStart);
+    connect(FEngine, &TMediaEngine::TimeChanged, this, &TPlayerControl::OnTime);
+    connect(FEngine, &TMediaEngine::LengthChanged, this, &TPlayerControl::OnLength);
+    connect(FEngine, &TMediaEngine::EndReached, this, &TPlayerControl::OnEndReached);
+    connect(FEngine, &TMediaEngine::EncounteredError, this, &TPlayerControl::OnError);
+    connect(FEngine, &TMediaEngine::Clicked, this, &TPlayerControl::ToggleFromSurface);
+}
+
+TPlayerControl::~TPlayerControl() = default;
+
+void TPlayerControl::SetPlayList(const QStringList &aLines)
+{
+    FPlayerList = aLines;
+}
+
+void TPlayerControl::SetPlayerMode()
+{
+    SetPlayerModeIndex(FHost->PlayModeIndex());
+}
+
+void TPlayerControl::SetPlayerModeIndex(int aIndex)
+{
+    FPlayerMode = PlayerModeFromIndex(aIndex);
+}
+
+void TPlayerControl::SetPlayerWhat(TPlayerWhat aSource, TPlayerWhat aContent)
+{
+    ::SetPlayerWhat(FPlayerWhatSet, aSource, aContent);
+}
+
+void TPlayerControl::PutModeAside()
+{
+    FOldPlayerMode = FPlayerMode;
+    FPlayerMode = pmPlayOne;
+}
+
+void TPlayerControl::TakeBackMode()
+{
+    SetPlayerMode();
+}
+
+void TPlayerControl::Seek(qint32 aMs)
+{
+    FSeeked = true;
+    FEngine->SetTime(aMs);
+}
+
+bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines)
+{
+    if (FStartingVideo)
+        return false;
+    const QFileInfo info(aFullPath);
+    const QString name = info.fileName();
+    SetPlayerMode();
+    SetPlayList(aFileLines);
+    FPlayerIndex = int(FPlayerList.indexOf(name));
+    FMySort->SetList(aFileLines);
+
+    if (IsVideoFile(aFullPath)) {
+        SetPlayerWhat(pwMedia, pwVideo);
+        emit VideoVisibleChanged(true);
+        FChosenFile = aFullPath;
+        FSeeked = true;
+        if (!FEngine->Play(aFullPath)) {
+            // Decided at once: the engine refused the file.
+            FStartingVideo = false;
+            emit BalloonRequested();
+            FEngine->Stop();
+            emit VideoStartFailed();
+            return true;
+        }
+        // The video resolves while the window goes on; the rest is decided after the wait.
+        FStartingVideo = true;
+        FWaitTimer->start(qBound(1, FHost->WaitSeconds(), 5) * 1000);
+        return true;
+    }
+    if (IsAudioFile(aFullPath)) {
+        SetPlayerWhat(pwMedia, pwAudio);
+        emit VideoVisibleChanged(false);
+        FSeeked = true;
+        if (!FEngine->Play(aFullPath)) {
+            ShowMessage(tr("Não foi possível reproduzir(abrir) o arquivo."));
+            MyException().SetiLogString(QStringLiteral("Não foi possivel reproduzir(abrir) o arquivo."));
+            return true;
+        }
+        FEngine->Pause();
+        emit AnimationChanged(true);
+        emit FileShown(aFullPath, QStringLiteral("Player "));
+        return true;
+    }
+    if (IsMarkFile(aFullPath)) {
+        SetPlayerWhat(pwMarkFile, pwTrecho);
+        FHost->OpenMarkFile(aFullPath);
+        return true;
+    }
+    ShellRun(aFullPath, QString(), QStringLiteral("Open"), info.absolutePath());
+    return true;
+}
+
+void TPlayerControl::FinishVideoStart()
+{
+    FStartingVideo = false;
+    emit BalloonRequested();
+    if (!FEngine->IsPlaying()) {
+        FEngine->Stop();
+        emit VideoStartFailed();
+        return;
+    }
+    FEngine->Pause();
+    ExpandDocked(true);
+    emit AnimationChanged(true);
+    emit FileShown(FChosenFile, QStringLiteral("Player "));
+}
+
+bool TPlayerControl::ShowNextFile(const QString &aName, const QString &aCaptionPrefix)
+{
+    const bool video = IsVideoFile(aName);
+    if (!video && !IsAudioFile(aName))
+        return false;
+    const QString full = FHost->ProjectFolder() + aName;
+    emit FileShown(full, aCaptionPrefix);
+    emit AnimationChanged(true);
+    emit VideoVisibleChanged(video);
+    FSeeked = true;
+    if (!FEngine->Play(full)) {
+        ShowMessage(tr("Não foi possível reproduzir(abrir) o arquivo."));
+        MyException().SetiLogString(QStringLiteral("Não foi possivel reproduzir(abrir) o arquivo."));
+    }
+    return true;
+}
+
+void TPlayerControl::PlayNextSeq()
+{
+    // Iterative: a folder of many non-media lines must not deepen the stack.
+    while (true) {
+        ++FPlayerIndex;
+        if (FPlayerIndex < 0 || FPlayerIndex >= FPlayerList.size()) {
+            FPlayerIndex = int(FPlayerList.size());
+            if (FPlayerWhatSet.Has(pwVideo))
+                ExpandDocked(false);
+            return;
+        }
+        if (ShowNextFile(FPlayerList.at(FPlayerIndex), QStringLiteral("Player ")))
+            return;
+    }
+}
+
+void TPlayerControl::PlayNextRandom()
+{
+    while (FMySort->iInserted().size() < FMySort->List().size() && !FMySort->iStopSort()) {
+        FMySort->Sorteie();
+        FPlayerIndex = FMySort->iIndex();
+        if (FPlayerIndex < 0 || FPlayerIndex >= FPlayerList.size())
+            return;
+        if (ShowNextFile(FPlayerList.at(FPlayerIndex), QStringLiteral("Player - ")))
+            return;
+    }
+}
+
+void TPlayerControl::OnEndReached()
+{
+    const bool stopSort = FMySort->iStopSort();
+    if (stopSort || FPlayerMode == pmPlayOne) {
+        if (FPlayerWhatSet.Has(pwVideo))
+            ExpandDocked(false);
+        if (FPlayerWhatSet.Has(pwAudio))
+            emit AnimationChanged(false);
+        if (stopSort) {
+            emit MediaEnded();
+            return;
+        }
+    }
+    switch (FPlayerMode) {
+    case pmPlayOne:
+        emit AnimationChanged(false);
+        break;
+    case pmPlaySeq:
+        PlayNextSeq();
+        break;
+    case pmPlayRandom:
+        PlayNextRandom();
+        break;
+    case pmTrecho:
+        break;
+    }
+    if (FPlayerWhatSet.Has(pwMarkFile))
+        Seek(0);
+    emit MediaEnded();
+}
+
+void TPlayerControl::PreviewMark(const QString &aMarkName)
+{
+    Seek(0);
+    const QStringList list{aMarkName};
+    SetPlayerWhat(pwMarkFile, pwTrecho);
+    SetPlayList(list);
+    FHost->FillAcompanhaMarks(list);
+    FTrechoIndex = 0;
+    FHost->MarkShow(0);
+    PlayNextTrecho(0);
+    ExpandDocked(true);
+}
+
+void TPlayerControl::PlayGroup(const QString &aGroupName)
+{
+    TMarkProject *project = FHost->Project();
+    if (!project)
+        return;
+    for (int i = 0; i < project->iCountMarks(); ++i)
+        if (TMark *mark = project->MarkAt(i))
+            mark->setisShowing(false);
+    const qint32 length = FEngine->GetLength();
+    if (FHost->MarkEnd() != length)
+        FHost->SetMarkEnd(length);
+    if (FHost->MarkStart() != 0)
+        FHost->SetMarkStart(0);
+    if (FEngine->GetTime() != 0)
+        Seek(0);
+    QStringList list;
+    if (project->GetMarkGroup(aGroupName) && project->iMarkGroup())
+        list = project->iMarkGroup()->iMarks();
+    SetPlayList(list);
+    FHost->FillAcompanhaMarks(list);
+    SetPlayerWhat(pwMarkFile, pwGrupo);
+    FTrechoIndex = 0;
+    PlayNextTrecho(0);
+    ExpandDocked(true);
+}
+
+void TPlayerControl::PlayNextTrecho(int aIndex)
+{
+    TMarkProject *project = FHost->Project();
+    const qint32 position = FEngine->GetTime();
+    if (project && aIndex >= 0 && aIndex < FPlayerList.size()) {
+        project->GetMark(FPlayerList.at(aIndex));
+        if (TMark *mark = project->iMark()) {
+            const qint32 target = TrechoSeekTarget(position, mark->iPointIni());
+            if (target >= 0)
+                Seek(target);
+        }
+    }
+    if (!FEngine->IsPlaying())
+        FEngine->Resume();
+    FHost->MarkShow(aIndex);
+}
+
+void TPlayerControl::SeekToTrecho(int aIndex)
+{
+    TMarkProject *project = FHost->Project();
+    if (!project || aIndex < 0 || aIndex >= FPlayerList.size())
+        return;
+    project->GetMark(FPlayerList.at(aIndex));
+    if (TMark *mark = project->iMark()) {
+        const qint32 target = TrechoSeekTarget(FEngine->GetTime(), mark->iPointIni());
+        if (target >= 0)
+            Seek(target);
+    }
+}
+
+bool TPlayerControl::PlayAndPause(const QString &aMediaFile)
+{
+    FSeeked = true;
+    if (!FEngine->Play(aMediaFile))
+        return false;
+    FEngine->Pause();
+    emit FileShown(aMediaFile, QStringLiteral("Player "));
+    return true;
+}
+
+void TPlayerControl::OnTime(qint32 aMs)
+{
+    const qint32 previous = FLastPoint;
+    const bool seeked = FSeeked;
+    FSeeked = false;
+    emit PositionShown(aMs);
+    SliderChanged(aMs);
+    if ((FPlayerWhatSet.Has(pwMarkFile) || FHost->ProjectOpen())
+        && EndSliderCrossed(previous, aMs, FHost->MarkEnd(), seeked) && FEngine->IsPlaying())
+        FEngine->Pause();
+    if (FPlayerWhatSet.Has(pwTrecho) || FPlayerWhatSet.Has(pwGrupo))
+        FHost->TrackingPass(aMs);
+    FLastPoint = aMs;
+    emit PositionChanged(aMs);
+}
+
+void TPlayerControl::SliderChanged(qint32 aValue)
+{
+    if (FHost->ProjectOpen() && aValue < FLastPoint)
+        ResetShownAfterBackwardMove(FHost->Project(), aValue, FLastPoint);
+}
+
+void TPlayerControl::OnLength(qint32 aMs)
+{
+    FHost->ApplyMediaLength(aMs);
+    emit LengthShown(aMs);
+    emit LengthChanged(aMs);
+}
+
+void TPlayerControl::OnError()
+{
+    const QString mrl = FEngine->GetMrl();
+    // A video still resolving is decided when its wait ends (it is not playing then).
+    FEngine->Stop();
+    emit AnimationChanged(false);
+    ShowMessage(tr("Erro ao executar mídia.") + mrl);
+}
+
+void TPlayerControl::Resume()
+{
+    FEngine->Resume();
+    emit AnimationChanged(true);
+}
+
+void TPlayerControl::PauseAction()
+{
+    FEngine->Pause();
+    emit AnimationChanged(false);
+}
+
+void TPlayerControl::StopAction()
+{
+    FEngine->Stop();
+    emit AnimationChanged(false);
+}
+
+void TPlayerControl::PositionZero()
+{
+    Seek(0);
+}
+
+void TPlayerControl::PrevFrame()
+{
+    Seek(PrevFrameTarget(FEngine->GetTime()));
+}
+
+void TPlayerControl::NextFrame()
+{
+    FEngine->NextFrame();
+}
+
+void TPlayerControl::PlayNext()
+{
+    if (FPlayerMode == pmPlaySeq)
+        PlayNextSeq();
+    else if (FPlayerMode == pmPlayRandom)
+        PlayNextRandom();
+}
+
+void TPlayerControl::PlayFromMarkIni()
+{
+    Seek(FHost->MarkStart());
+    FEngine->Resume();
+}
+
+void TPlayerControl::SeekTo(qint32 aMs)
+{
+    SliderChanged(aMs);
+    Seek(aMs);
+}
+
+void TPlayerControl::ToggleFromSurface()
+{
+    if (FEngine->IsPlaying())
+        FEngine->Pause();
+    else
+        FEngine->Resume();
+}
+
+void TPlayerControl::ToggleFromAnimation()
+{
+    if (FEngine->IsPlaying())
+        PauseAction();
+    else
+        Resume();
+}
+
+bool TPlayerControl::Snapshot(const QString &aFileName)
+{
+    return FEngine->TakeSnapshot(aFileName);
+}
+
+void TPlayerControl::ExpandDocked(bool aExpand)
+{
+    if (FPlayerWindow != pwinDocked || !FHost->ExpandVideo())
+        return;
+    emit ExpandRequested(aExpand);
+}
+
+QString TPlayerControl::ReplayFile(const QString &aShownFile) const
+{
+    TMarkProject *project = FHost->Project();
+    if (FPlayerWhatSet.Has(pwMarkFile) && project) {
+        QString folder = QFileInfo(project->MarkFileName()).absolutePath();
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        return folder + project->iMediaFileName().trimmed() + QLatin1Char('.') + project->iMediaFileExt().trimmed();
+    }
+    return aShownFile;
+}

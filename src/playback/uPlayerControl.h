@@ -1,0 +1,131 @@
+#pragma once
+
+// The workspace player without its window: play modes and play list, the start of a chosen file,
+// the end of the media, excerpt and group play, position and length events, transport actions and
+// errors, on a media engine and a host (the workspace). What must be shown goes out as signals
+// the player panel turns into controls.
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include "playback/core/uPlayerLogic.h"
+
+class QTimer;
+class TMediaEngine;
+class TMySort;
+class TPlayerHost;
+
+class TPlayerControl : public QObject
+{
+    Q_OBJECT
+public:
+    // aEngine and aHost are not owned and must outlive the control.
+    TPlayerControl(TMediaEngine *aEngine, TPlayerHost *aHost, QObject *aParent = nullptr);
+    ~TPlayerControl() override;
+
+    TMediaEngine *Engine() const { return FEngine; }
+    TMySort *MySort() const { return FMySort; }
+
+    // State.
+    TPlayerMode PlayerMode() const { return FPlayerMode; }
+    TPlayerMode OldPlayerMode() const { return FOldPlayerMode; }
+    TPlayerWindow PlayerWindow() const { return FPlayerWindow; }
+    void SetPlayerWindow(TPlayerWindow aWindow) { FPlayerWindow = aWindow; }
+    TPlayerWhatSet iPlayerWhatSet() const { return FPlayerWhatSet; }
+    const QStringList &iPlayList() const { return FPlayerList; }
+    int PlayerIndex() const { return FPlayerIndex; }
+    int TrechoIndex() const { return FTrechoIndex; }
+    qint32 LastPoint() const { return FLastPoint; }
+    // While a chosen video waits to resolve, no other file may start.
+    bool IsStartingVideo() const { return FStartingVideo; }
+
+    void SetPlayList(const QStringList &aLines);
+    void SetPlayerMode(); // from the host's "Como tocar uma pasta"
+    void SetPlayerModeIndex(int aIndex);
+    void SetPlayerWhat(TPlayerWhat aSource, TPlayerWhat aContent);
+    void PutModeAside();   // a project was created: one file until it closes
+    void TakeBackMode();   // from the radio group again
+
+    // A file double-clicked in the file list; aFileLines are the list's lines in order. False
+    // while a video is still resolving (nothing happens then).
+    bool PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines);
+    void PlayNextSeq();
+    void PlayNextRandom();
+    // Excerpts: one mark, the marks of a group, going to line aIndex of the excerpt list.
+    void PreviewMark(const QString &aMarkName);
+    void PlayGroup(const QString &aGroupName);
+    void PlayNextTrecho(int aIndex);
+    void SeekToTrecho(int aIndex);
+    // Loads a project's (or any) media, plays and pauses it.
+    bool PlayAndPause(const QString &aMediaFile);
+
+    // Transport.
+    void Resume();
+    void PauseAction();
+    void StopAction();
+    void PositionZero();
+    void PrevFrame();
+    void NextFrame();
+    void PlayNext();
+    void PlayFromMarkIni();
+    // The user moved the media slider (seek) / the slider's value changed.
+    void SeekTo(qint32 aMs);
+    void SliderChanged(qint32 aValue);
+    // A seek made from outside the control (the editors' sliders): the next position event is
+    // not normal play.
+    void NoteSeek() { FSeeked = true; }
+    // Surface clicks.
+    void ToggleFromSurface();
+    void ToggleFromAnimation();
+    // Snapshot of the picture to aFileName.
+    bool Snapshot(const QString &aFileName);
+
+    // Shows or collapses the docked video (acts only docked with "Expandir Docked Videos").
+    void ExpandDocked(bool aExpand);
+    // The file the player replays after a change of window: the project's media while one plays,
+    // else the file shown.
+    QString ReplayFile(const QString &aShownFile) const;
+
+    // Engine events (public for the tests; connected in the constructor).
+    void OnTime(qint32 aMs);
+    void OnLength(qint32 aMs);
+    void OnEndReached();
+    void OnError();
+
+signals:
+    void AnimationChanged(bool aOn);
+    void VideoVisibleChanged(bool aVisible);
+    // A media file now plays; aCaptionPrefix is what the separate window's caption starts with.
+    void FileShown(const QString &aFullPath, const QString &aCaptionPrefix);
+    void ExpandRequested(bool aExpand);
+    void BalloonRequested();
+    // A chosen video was not playing after the wait: the "Erro na execução da mídia" dialog.
+    void VideoStartFailed();
+    void PositionShown(qint32 aMs);
+    void LengthShown(qint32 aMs);
+    void PositionChanged(qint32 aMs);
+    void LengthChanged(qint32 aMs);
+    void MediaEnded();
+
+private:
+    void FinishVideoStart();
+    bool ShowNextFile(const QString &aName, const QString &aCaptionPrefix);
+    void Seek(qint32 aMs);
+
+    TMediaEngine *FEngine;
+    TPlayerHost *FHost;
+    TMySort *FMySort;
+    QTimer *FWaitTimer;
+    TPlayerMode FPlayerMode = pmPlayOne;
+    TPlayerMode FOldPlayerMode = pmPlayOne;
+    TPlayerWindow FPlayerWindow = pwinDocked;
+    TPlayerWhatSet FPlayerWhatSet;
+    QStringList FPlayerList;
+    int FPlayerIndex = -1;
+    int FTrechoIndex = 0;
+    qint32 FLastPoint = 0;
+    bool FSeeked = false;
+    bool FStartingVideo = false;
+    QString FChosenFile;
+};

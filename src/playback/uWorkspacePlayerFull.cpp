@@ -1,0 +1,483 @@
+#include "uWorkspacePlayerFull.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSplitter>
+#include <QStackedLayout>
+#include <QStyle>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "common/Util.h"
+#include "common/uException.h"
+#include "platform/SSVolumeController.h"
+#include "platform/uMediaEngine.h"
+#include "playback/uPlayerControl.h"
+#include "playback/uPlayerHost.h"
+#include "playback/ufrmPlayer.h"
+
+namespace {
+// A track bar whose thumb goes straight to where it is clicked.
+class TClickSlider : public QSlider
+{
+public:
+    using QSlider::QSlider;
+
+protected:
+    void mousePressEvent(QMouseEvent *aEvent) override
+    {
+        if (aEvent->button() == Qt::LeftButton && maximum() > minimum()) {
+            const int value = QStyle::sliderValueFromPosition(minimum(), maximum(), int(aEvent->position().x()),
+                                                              width());
+            setValue(value);
+            aEvent->accept();
+        }
+        QSlider::mousePressEvent(aEvent);
+    }
+};
+
+QPushButton *MakeButton(QWidget *aParent, const char *aName, const QString &aText, const QString &aHint)
+{
+    auto *button = new QPushButton(aText, aParent);
+    button->setObjectName(QString::fromLatin1(aName));
+    button->setToolTip(aHint);
+    return button;
+}
+
+void SetAreaHeight(QWidget *aArea, int aHeight)
+{
+    if (!aArea)
+        return;
+    auto *splitter = qobject_cast<QSplitter *>(aArea->parentWidget());
+    if (!splitter) {
+        aArea->resize(aArea->width(), aHeight);
+        return;
+    }
+    QList<int> sizes = splitter->sizes();
+    const int index = splitter->indexOf(aArea);
+    int total = 0;
+    for (int s : sizes)
+        total += s;
+    if (index < 0 || sizes.size() < 2)
+        return;
+    const int rest = qMax(0, total - aHeight);
+    for (int i = 0; i < sizes.size(); ++i)
+        sizes[i] = i == index ? aHeight : (i == (index == 0 ? 1 : 0) ? rest : 0);
+    splitter->setSizes(sizes);
+    splitter->update();
+}
+
+int AreaHeight(QWidget *aArea)
+{
+    if (!aArea)
+        return 0;
+    if (auto *splitter = qobject_cast<QSplitter *>(aArea->parentWidget())) {
+        const int index = splitter->indexOf(aArea);
+        if (index >= 0)
+            return splitter->sizes().value(index);
+    }
+    return aArea->height();
+}
+} // namespace
+
+TWorkspacePlayerFull::TWorkspacePlayerFull(TMediaEngine *aEngine, QWidget *aSurface, TPlayerHost *aHost,
+                                           QObject *aParent)
+    : TWorkspacePlayer(aParent), FEngine(aEngine), FHost(aHost), FSurface(aSurface)
+{
+    FEngine->setParent(this);
+    FControl = new TPlayerControl(FEngine, FHost, this);
+    FVolCtrl = new TssVolumeController(this);
+    FVolCtrl->SetMute(false);
+    FVolCtrl->SetBalance(0);
+    connect(FControl, &TPlayerControl::PositionChanged, this, &TWorkspacePlayer::PositionChanged);
+    connect(FControl, &TPlayerControl::LengthChanged, this, &TWorkspacePlayer::LengthChanged);
+    connect(FControl, &TPlayerControl::MediaEnded, this, &TWorkspacePlayer::MediaEnded);
+    connect(FControl, &TPlayerControl::AnimationChanged, this, &TWorkspacePlayerFull::SetAnimation);
+    connect(FControl, &TPlayerControl::VideoVisibleChanged, this, &TWorkspacePlayerFull::SetVideoVisible);
+    connect(FControl, &TPlayerControl::FileShown, this, &TWorkspacePlayerFull::ShowFile);
+    connect(FControl, &TPlayerControl::ExpandRequested, this, &TWorkspacePlayerFull::ApplyExpand);
+    connect(FControl, &TPlayerControl::VideoStartFailed, this, &TWorkspacePlayerFull::ShowNoExecInfo);
+    connect(FControl, &TPlayerControl::BalloonRequested, this, [this] {
+        if (FPlayPrinc && FPlayPrinc->isVisible())
+            QToolTip::showText(FPlayPrinc->mapToGlobal(QPoint(FPlayPrinc->width() / 2, 0)),
+                               tr("Clique para iniciar"), FPlayPrinc, QRect(), 5000);
+    });
+    connect(FControl, &TPlayerControl::PositionShown, this, [this](qint32 aMs) {
+        if (!FPositionTime)
+            return;
+        FPositionTime->setText(TMediaEngine::TimeText(aMs));
+        const QSignalBlocker block(FMediaTrack);
+        FMediaTrack->setValue(aMs);
+    });
+    connect(FControl, &TPlayerControl::LengthShown, this, [this](qint32 aMs) {
+        if (!FFinalTime)
+            return;
+        FFinalTime->setText(TMediaEngine::TimeText(aMs));
+        const QSignalBlocker block(FMediaTrack);
+        FMediaTrack->setMaximum(qMax(0, aMs));
+    });
+    connect(FEngine, &TMediaEngine::DoubleClicked, this, [this] { FControl->Snapshot(SnapshotFileName()); });
+}
+
+TWorkspacePlayerFull::~TWorkspacePlayerFull()
+{
+    delete FControl;
+    FControl = nullptr;
+    delete FEngine;
+    FEngine = nullptr;
+    delete FHost;
+    FHost = nullptr;
+    if (FfrmPlayer && FPanel && FPanel->window() == FfrmPlayer)
+        FPanel->setParent(nullptr), delete FPanel;
+    delete FfrmPlayer;
+}
+
+QString TWorkspacePlayerFull::SnapshotFileName()
+{
+    return AppFolder() + AppTitle() + QStringLiteral(".png");
+}
+
+QWidget *TWorkspacePlayerFull::PlayerPanel()
+{
+    if (!FPanel)
+        BuildPanel();
+    return FPanel;
+}
+
+void TWorkspacePlayerFull::BuildPanel()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("pnlBaseDisplay"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+
+    FFileName = new QLabel(panel);
+    FFileName->setObjectName(QStringLiteral("pnlFileName"));
+    FFileName->setToolTip(tr("Pasta e Nome do arquivo de mídia sendo executado"));
+    FFileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FFileName->setFrameShape(QFrame::StyledPanel);
+    FFileName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(FFileName);
+
+    FDisplayHost = new QWidget(panel);
+    FDisplayHost->setObjectName(QStringLiteral("pnlDisplay"));
+    FDisplay = new QStackedLayout(FDisplayHost);
+    if (!FSurface)
+        FSurface = new QWidget;
+    FSurface->setObjectName(QStringLiteral("vlcMP1"));
+    FDisplay->addWidget(FSurface);
+    FAnim = new TAudioAnimation(FDisplayHost);
+    FDisplay->addWidget(FAnim);
+    connect(FAnim, &TAudioAnimation::Clicked, FControl, &TPlayerControl::ToggleFromAnimation);
+    layout->addWidget(FDisplayHost, 1);
+
+    auto *track = new QHBoxLayout;
+    auto *begin = new QLabel(QStringLiteral("00:00:00"), panel);
+    begin->setObjectName(QStringLiteral("lblTrackBeginTime"));
+    track->addWidget(begin);
+    FMediaTrack = new TClickSlider(Qt::Horizontal, panel);
+    FMediaTrack->setObjectName(QStringLiteral("advtrckbrMediaTrack"));
+    FMediaTrack->setToolTip(tr("Controle do ponto de execução"));
+    FMediaTrack->setRange(0, 0);
+    track->addWidget(FMediaTrack, 1);
+    FPositionTime = new QLabel(QStringLiteral("00:00:00"), panel);
+    FPositionTime->setObjectName(QStringLiteral("lblTrackPositionTime"));
+    track->addWidget(FPositionTime);
+    track->addWidget(new QLabel(QStringLiteral("/"), panel));
+    FFinalTime = new QLabel(QStringLiteral("00:00:00"), panel);
+    FFinalTime->setObjectName(QStringLiteral("lblTrackFinalTime"));
+    track->addWidget(FFinalTime);
+    layout->addLayout(track);
+    connect(FMediaTrack, &QSlider::valueChanged, FControl, [this](int aValue) { FControl->SeekTo(aValue); });
+
+    auto *bar = new QHBoxLayout;
+    const QStyle *style = QApplication::style();
+    FPlayPrinc = MakeButton(panel, "btnPlayPrinc", QString(), tr("Resumir a execução"));
+    FPlayPrinc->setIcon(style->standardIcon(QStyle::SP_MediaPlay));
+    auto *pause = MakeButton(panel, "btnPause", QString(), tr("Pausar a execução"));
+    pause->setIcon(style->standardIcon(QStyle::SP_MediaPause));
+    auto *stop = MakeButton(panel, "btnStop", QString(), tr("Parar a execução"));
+    stop->setIcon(style->standardIcon(QStyle::SP_MediaStop));
+    auto *zero = MakeButton(panel, "btnPositionZero", QString(), tr("Posição zero"));
+    zero->setIcon(style->standardIcon(QStyle::SP_MediaSkipBackward));
+    auto *prev = MakeButton(panel, "btnPrevFrame", QString(), tr("Voltar 100 ms"));
+    prev->setIcon(style->standardIcon(QStyle::SP_MediaSeekBackward));
+    auto *next = MakeButton(panel, "btnNext", QString(), tr("Avançar um quadro"));
+    next->setIcon(style->standardIcon(QStyle::SP_MediaSeekForward));
+    auto *playNext = MakeButton(panel, "btnPlayNext", QString(), tr("Próximo arquivo da pasta"));
+    playNext->setIcon(style->standardIcon(QStyle::SP_MediaSkipForward));
+    auto *full = new QToolButton(panel);
+    full->setObjectName(QStringLiteral("jvImgFullScreen"));
+    full->setToolTip(tr("Tela cheia/Full screen"));
+    full->setIcon(style->standardIcon(QStyle::SP_TitleBarMaxButton));
+    FDestacar = MakeButton(panel, "btnDestacar", tr("Destacar"), tr("Colocar o player em uma janela separada"));
+    auto *nota = MakeButton(panel, "btnNota", tr("Nota"), tr("Nova nota de posição neste ponto"));
+    for (QWidget *w : {static_cast<QWidget *>(FPlayPrinc), static_cast<QWidget *>(pause),
+                       static_cast<QWidget *>(stop), static_cast<QWidget *>(zero), static_cast<QWidget *>(prev),
+                       static_cast<QWidget *>(next), static_cast<QWidget *>(playNext), static_cast<QWidget *>(full)})
+        bar->addWidget(w);
+    bar->addWidget(FDestacar);
+    bar->addWidget(nota);
+    bar->addStretch(1);
+    auto *volIcon = new QLabel(panel);
+    volIcon->setPixmap(style->standardIcon(QStyle::SP_MediaVolume).pixmap(16, 16));
+    bar->addWidget(volIcon);
+    FVolume = new QSlider(Qt::Horizontal, panel);
+    FVolume->setObjectName(QStringLiteral("advtrckbrVolume"));
+    FVolume->setToolTip(tr("Controle de volume"));
+    FVolume->setRange(0, 100);
+    FVolume->setMaximumWidth(120);
+    FVolume->setMinimumWidth(60);
+    {
+        const QSignalBlocker block(FVolume);
+        FVolume->setValue(FVolCtrl->Volume());
+    }
+    bar->addWidget(FVolume);
+    layout->addLayout(bar);
+
+    connect(FPlayPrinc, &QPushButton::clicked, FControl, &TPlayerControl::Resume);
+    connect(pause, &QPushButton::clicked, FControl, &TPlayerControl::PauseAction);
+    connect(stop, &QPushButton::clicked, FControl, &TPlayerControl::StopAction);
+    connect(zero, &QPushButton::clicked, FControl, &TPlayerControl::PositionZero);
+    connect(prev, &QPushButton::clicked, FControl, &TPlayerControl::PrevFrame);
+    connect(next, &QPushButton::clicked, FControl, &TPlayerControl::NextFrame);
+    connect(playNext, &QPushButton::clicked, FControl, &TPlayerControl::PlayNext);
+    connect(full, &QToolButton::clicked, this, &TWorkspacePlayerFull::FullScreen);
+    connect(FDestacar, &QPushButton::clicked, this, &TWorkspacePlayerFull::ToggleDetach);
+    connect(nota, &QPushButton::clicked, this, [this] { FHost->NewPointNote(); });
+    connect(FVolume, &QSlider::valueChanged, FVolCtrl, &TssVolumeController::SetVolume);
+
+    FPanel = panel;
+    SetVideoVisible(FVideoVisible);
+}
+
+TfrmPlayer *TWorkspacePlayerFull::PlayerWindowForm() const
+{
+    return FfrmPlayer.data();
+}
+
+TPlayerWindow TWorkspacePlayerFull::PlayerWindow() const
+{
+    return FControl->PlayerWindow();
+}
+
+bool TWorkspacePlayerFull::PlayAndPause(const QString &aMediaFile)
+{
+    return FControl->PlayAndPause(aMediaFile);
+}
+
+void TWorkspacePlayerFull::SetVideoVisible(bool aVisible)
+{
+    FVideoVisible = aVisible;
+    if (FDisplay)
+        FDisplay->setCurrentIndex(aVisible ? 0 : 1);
+}
+
+void TWorkspacePlayerFull::PlayGroup(const QString &aGroupName)
+{
+    FControl->PlayGroup(aGroupName);
+}
+
+void TWorkspacePlayerFull::SeekToTrecho(int aIndex)
+{
+    FControl->SeekToTrecho(aIndex);
+}
+
+void TWorkspacePlayerFull::Stop()
+{
+    FControl->StopAction();
+}
+
+bool TWorkspacePlayerFull::IsPlaying() const
+{
+    return FEngine->IsPlaying();
+}
+
+void TWorkspacePlayerFull::PutFolderModeAside()
+{
+    FControl->PutModeAside();
+}
+
+void TWorkspacePlayerFull::TakeBackFolderMode()
+{
+    FControl->TakeBackMode();
+}
+
+void TWorkspacePlayerFull::SetFolderMode(int aItemIndex)
+{
+    FControl->SetPlayerModeIndex(aItemIndex);
+}
+
+int TWorkspacePlayerFull::Volume() const
+{
+    return FVolCtrl->Volume();
+}
+
+void TWorkspacePlayerFull::SetVolume(int aVolume)
+{
+    FVolCtrl->SetVolume(aVolume);
+    const int own = FEngine->GetAudioVolume();
+    if (own >= 0 && own <= 100)
+        FEngine->SetAudioVolume(own);
+    if (FVolume) {
+        const QSignalBlocker block(FVolume);
+        FVolume->setValue(FVolCtrl->Volume());
+    }
+}
+
+bool TWorkspacePlayerFull::PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines)
+{
+    return FControl->PlayChosenFile(aFullPath, aFileLines);
+}
+
+void TWorkspacePlayerFull::PreviewMark(const QString &aMarkName)
+{
+    FControl->PreviewMark(aMarkName);
+}
+
+void TWorkspacePlayerFull::PlayNextTrecho(int aIndex)
+{
+    FControl->PlayNextTrecho(aIndex);
+}
+
+void TWorkspacePlayerFull::ExpandDocked(bool aExpand)
+{
+    FControl->ExpandDocked(aExpand);
+}
+
+QStringList TWorkspacePlayerFull::PlayList() const
+{
+    return FControl->iPlayList();
+}
+
+QWidget *TWorkspacePlayerFull::PlayerArea() const
+{
+    if (FDockParent)
+        return FDockParent;
+    return FPanel ? FPanel->parentWidget() : nullptr;
+}
+
+void TWorkspacePlayerFull::ApplyExpand(bool aExpand)
+{
+    QWidget *area = PlayerArea();
+    if (!area || !area->parentWidget())
+        return;
+    if (aExpand) {
+        FOldDockHeight = AreaHeight(area);
+        SetAreaHeight(area, area->parentWidget()->height() - 30);
+    } else if (FOldDockHeight > 0) {
+        SetAreaHeight(area, FOldDockHeight);
+    }
+}
+
+void TWorkspacePlayerFull::ShowFile(const QString &aFullPath, const QString &aCaptionPrefix)
+{
+    if (FFileName)
+        FFileName->setText(aFullPath);
+    if (FfrmPlayer)
+        FfrmPlayer->setWindowTitle(aCaptionPrefix + aFullPath);
+}
+
+void TWorkspacePlayerFull::ShowNoExecInfo()
+{
+    static QPointer<TfrmNOExecInfo> frmNOExecInfo;
+    if (!frmNOExecInfo)
+        frmNOExecInfo = new TfrmNOExecInfo(FPanel ? FPanel->window() : nullptr);
+    frmNOExecInfo->exec();
+}
+
+void TWorkspacePlayerFull::SetAnimation(bool aOn)
+{
+    if (FAnim)
+        FAnim->SetAnimated(aOn);
+}
+
+void TWorkspacePlayerFull::Replay(qint32 aPosition)
+{
+    const QString file = FControl->ReplayFile(FFileName ? FFileName->text() : QString());
+    if (file.isEmpty())
+        return;
+    if (FEngine->Play(file))
+        FEngine->SetTime(aPosition);
+}
+
+void TWorkspacePlayerFull::ToggleDetach()
+{
+    PlayerPanel();
+    FOldPoint = FEngine->GetTime();
+    if (FDestacar->text().toUpper() == tr("Destacar").toUpper()) {
+        FEngine->Stop();
+        if (!FfrmPlayer)
+            FfrmPlayer = new TfrmPlayer(FPanel->window());
+        FfrmPlayer->FCanClose = false;
+        FDockParent = FPanel->parentWidget();
+        oldW = FDockParent ? FDockParent->width() : FPanel->width();
+        oldH = FDockParent ? AreaHeight(FDockParent) : FPanel->height();
+        FfrmPlayer->layout()->addWidget(FPanel);
+        FfrmPlayer->setWindowTitle(tr("Player") + QLatin1Char(' ') + FFileName->text());
+        FFileName->hide();
+        FDestacar->setText(tr("Acoplar"));
+        FfrmPlayer->show();
+        if (FDockParent)
+            SetAreaHeight(FDockParent, 2);
+        Replay(FOldPoint);
+        FControl->SetPlayerWindow(pwinWindow);
+    } else {
+        FEngine->Stop();
+        if (FfrmPlayer)
+            FfrmPlayer->FCanClose = true;
+        if (FDockParent) {
+            SetAreaHeight(FDockParent, oldH);
+            if (FDockParent->layout())
+                FDockParent->layout()->addWidget(FPanel);
+            else
+                FPanel->setParent(FDockParent);
+        }
+        FDestacar->setText(tr("Destacar"));
+        Replay(FOldPoint);
+        FFileName->show();
+        if (FfrmPlayer)
+            FfrmPlayer->close();
+        FControl->SetPlayerWindow(pwinDocked);
+        FDockParent = nullptr;
+    }
+}
+
+void TWorkspacePlayerFull::FullScreen()
+{
+    PlayerPanel();
+    const TPlayerWindow before = FControl->PlayerWindow();
+    FControl->SetPlayerWindow(pwinFullScreen);
+    QWidget *surface = FSurface;
+    QScreen *screen = FPanel->window()->screen();
+    if (QWidget *owner = FPanel->window(); owner && owner->parentWidget())
+        screen = owner->window()->screen();
+    auto *form = new TFullScreenForm(FPanel->window());
+    const QRect bounds = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    form->setGeometry(bounds);
+    auto *layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const bool wasVideo = FDisplay->currentIndex() == 0;
+    if (surface) {
+        FDisplay->removeWidget(surface);
+        layout->addWidget(surface);
+        surface->show();
+    }
+    form->exec();
+    if (surface) {
+        layout->removeWidget(surface);
+        surface->setParent(FDisplayHost);
+        FDisplay->insertWidget(0, surface);
+    }
+    SetVideoVisible(wasVideo);
+    FControl->SetPlayerWindow(before);
+    delete form;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+// The workspace's full player: the player panel (video surface, animation for audio, file name,
+// media and volume sliders, transport buttons), the play modes and excerpt play of TPlayerControl,
+// the separate window, full screen and the enlarged docked video.
+
+#include <QPointer>
+
+#include "playback/core/uPlayerLogic.h"
+#include "playback/uWorkspacePlayer.h"
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class QStackedLayout;
+class QToolButton;
+class QVBoxLayout;
+class TAudioAnimation;
+class TfrmPlayer;
+class TPlayerControl;
+class TPlayerHost;
+class TssVolumeController;
+
+class TWorkspacePlayerFull : public TWorkspacePlayer
+{
+    Q_OBJECT
+public:
+    // aEngine (owned from now on) renders on aSurface (may be null; goes into the panel); aHost is
+    // owned too.
+    TWorkspacePlayerFull(TMediaEngine *aEngine, QWidget *aSurface, TPlayerHost *aHost, QObject *aParent = nullptr);
+    ~TWorkspacePlayerFull() override;
+
+    QWidget *PlayerPanel() override;
+    TMediaEngine *Engine() const override { return FEngine; }
+    bool PlayAndPause(const QString &aMediaFile) override;
+    void SetVideoVisible(bool aVisible) override;
+    void PlayGroup(const QString &aGroupName) override;
+    void SeekToTrecho(int aIndex) override;
+    void Stop() override;
+    bool IsPlaying() const override;
+    void PutFolderModeAside() override;
+    void TakeBackFolderMode() override;
+    void SetFolderMode(int aItemIndex) override;
+    int Volume() const override;
+    void SetVolume(int aVolume) override;
+    bool PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines) override;
+    void PreviewMark(const QString &aMarkName) override;
+    void PlayNextTrecho(int aIndex) override;
+    void ExpandDocked(bool aExpand) override;
+    QStringList PlayList() const override;
+
+    TPlayerControl *Control() const { return FControl; }
+    TPlayerWindow PlayerWindow() const;
+    // Separate window and full screen.
+    void ToggleDetach();  // btnDestacar
+    void FullScreen();    // jvImgFullScreen; returns when the full-screen form closes
+    TfrmPlayer *PlayerWindowForm() const;
+    // The snapshot file: AppFolder + the program's name + ".png".
+    static QString SnapshotFileName();
+
+private:
+    void BuildPanel();
+    void ApplyExpand(bool aExpand);
+    void ShowFile(const QString &aFullPath, const QString &aCaptionPrefix);
+    void ShowNoExecInfo();
+    void SetAnimation(bool aOn);
+    void Replay(qint32 aPosition);
+    QWidget *PlayerArea() const; // pnlPlayer, the panel's docked parent
+
+    TMediaEngine *FEngine = nullptr;
+    TPlayerHost *FHost = nullptr;
+    TPlayerControl *FControl = nullptr;
+    TssVolumeController *FVolCtrl = nullptr;
+    QPointer<QWidget> FPanel;
+    QPointer<QWidget> FSurface;
+    QPointer<TfrmPlayer> FfrmPlayer;
+    QPointer<QWidget> FDockParent;
+    QStackedLayout *FDisplay = nullptr;
+    QWidget *FDisplayHost = nullptr;
+    TAudioAnimation *FAnim = nullptr;
+    QLabel *FFileName = nullptr;
+    QSlider *FMediaTrack = nullptr;
+    QSlider *FVolume = nullptr;
+    QLabel *FPositionTime = nullptr;
+    QLabel *FFinalTime = nullptr;
+    QPushButton *FPlayPrinc = nullptr;
+    QPushButton *FDestacar = nullptr;
+    bool FVideoVisible = true;
+    int FOldDockHeight = 0;
+    int oldW = 0;
+    int oldH = 0;
+    qint32 FOldPoint = 0;
+};

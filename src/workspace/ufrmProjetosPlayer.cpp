@@ -1,0 +1,144 @@
+#include "ufrmProjetosPlayer.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QCheckBox>
+#include <QTabWidget>
+
+#include "platform/uMediaEngine.h"
+#include "platform/uVideoSurface.h"
+#include "platform/uVlcMediaEngine.h"
+#include "playback/uPlayerHost.h"
+#include "playback/uWorkspacePlayerFull.h"
+#include "project/uMarks.h"
+#include "workspace/core/uGridModel.h"
+#include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosConfig.h"
+#include "workspace/ufrmProjetosMarks.h"
+#include "workspace/ufrmProjetosNotes.h"
+#include "workspace/ufrmProjetosProject.h"
+#include "workspace/ufrmProjetosTracking.h"
+#include "ui_ufrmProjetos.h"
+#include "ui_ufrmProjetosConfig.h"
+#include "ui_ufrmProjetosMarks.h"
+#include "ui_ufrmProjetosNotes.h"
+#include "ui_ufrmProjetosProject.h"
+#include "ui_ufrmProjetosTracking.h"
+
+std::function<void(qint32)> &WorkspaceTrackingPass()
+{
+    static std::function<void(qint32)> pass;
+    return pass;
+}
+
+namespace {
+// The workspace window as seen by its player; every call finds the window afresh.
+class TWorkspacePlayerHost : public TPlayerHost
+{
+public:
+    TMarkProject *Project() const override { return W() ? W()->iMarkProject() : nullptr; }
+    bool ProjectOpen() const override { return W() && W()->iStatusProject().Has(mmrkAberto); }
+    QString ProjectFolder() const override
+    {
+        if (!W())
+            return {};
+        QString folder = W()->ProjectPanel()->ui->lblPastaDoProjeto->text();
+        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        return folder;
+    }
+    bool ExpandVideo() const override
+    {
+        return W() && W()->ConfigPanel()->ui->chkArquivoPlayerExpandVideo->isChecked();
+    }
+    int WaitSeconds() const override { return W() ? W()->ConfigPanel()->ui->seEspera->value() : 1; }
+    int PlayModeIndex() const override { return W() ? W()->ConfigPanel()->PlayerTocarIndex() : 0; }
+    qint32 MarkStart() const override { return W() ? W()->MarksPanel()->ui->advtrckbrMarkInicio->value() : 0; }
+    qint32 MarkEnd() const override { return W() ? W()->MarksPanel()->ui->advtrckbrMarkFim->value() : 0; }
+    void SetMarkStart(qint32 aMs) override { SetSlider(W() ? W()->MarksPanel()->ui->advtrckbrMarkInicio : nullptr, aMs); }
+    void SetMarkEnd(qint32 aMs) override { SetSlider(W() ? W()->MarksPanel()->ui->advtrckbrMarkFim : nullptr, aMs); }
+    void ApplyMediaLength(qint32 aLength) override
+    {
+        TfrmProjetos *w = W();
+        if (!w)
+            return;
+        auto &m = *w->MarksPanel()->ui;
+        auto &n = *w->PointNotePanel()->ui;
+        const bool oldMove = w->FMarkMove;
+        w->FMarkMove = true;
+        for (QSlider *s : {m.advtrckbrMarkInicio, m.advtrckbrMarkFim, n.advtrckbrPointNotePosition})
+            s->setMaximum(qMax(0, aLength));
+        if (w->FLastMarkIni == -1) {
+            m.advtrckbrMarkInicio->setValue(0);
+            m.advtrckbrMarkFim->setValue(aLength);
+        }
+        if (w->FLastPointNoteIni == -1)
+            n.advtrckbrPointNotePosition->setValue(aLength);
+        m.lblTrackMarkFim->setText(TMediaEngine::TimeText(aLength));
+        w->FMarkMove = oldMove;
+    }
+    void FillAcompanhaMarks(const QStringList &aNames) override
+    {
+        if (!W())
+            return;
+        TGridModel *model = W()->AcompanhaPanel()->FAcompanhaMarkModel;
+        model->Clear();
+        QList<QStringList> rows;
+        for (const QString &name : aNames)
+            rows.append(QStringList{name});
+        model->AppendRows(rows);
+    }
+    void MarkShow(int aIndex) override
+    {
+        TfrmProjetos *w = W();
+        TMarkProject *project = Project();
+        const QStringList list = w && w->Player() ? w->Player()->PlayList() : QStringList();
+        if (!project || aIndex < 0 || aIndex >= list.size())
+            return;
+        project->GetMark(list.at(aIndex));
+        TMark *mark = project->iMark();
+        if (!mark || mark->isShowing())
+            return;
+        mark->setisShowing(true);
+        auto &a = *w->AcompanhaPanel()->ui;
+        a.pgcAcompanha->setCurrentIndex(0);
+        a.lblAcompanhaMarkName->setText(mark->iNome());
+        a.mmoAcompanhaMarkText->setPlainText(mark->iText().join(QLatin1Char('\n')));
+    }
+    void TrackingPass(qint32 aPosition) override
+    {
+        if (WorkspaceTrackingPass())
+            WorkspaceTrackingPass()(aPosition);
+    }
+    void OpenMarkFile(const QString &aFullPath) override
+    {
+        if (W())
+            W()->OpenProject(aFullPath);
+    }
+
+private:
+    static TfrmProjetos *W() { return frmProjetos().data(); }
+    void SetSlider(QSlider *aSlider, qint32 aMs) const
+    {
+        if (!aSlider)
+            return;
+        TfrmProjetos *w = W();
+        const bool oldMove = w->FMarkMove;
+        w->FMarkMove = true;
+        aSlider->setValue(aMs);
+        w->FMarkMove = oldMove;
+    }
+};
+} // namespace
+
+void InstallWorkspacePlayer()
+{
+    TWorkspacePlayer::SetFactory([](QWidget *aParent) -> TWorkspacePlayer * {
+        auto *surface = new TVideoSurface;
+        auto *engine = new TVlcMediaEngine(surface);
+        return new TWorkspacePlayerFull(engine, surface, new TWorkspacePlayerHost, aParent);
+    });
+}

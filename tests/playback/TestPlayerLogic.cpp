@@ -1,0 +1,122 @@
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "playback/core/uPlayerLogic.h"
+#include "project/uMarks.h"
+
+Q_DECLARE_METATYPE(TPlayerWhat)
+
+class TestPlayerLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void WhatSetRules_data()
+    {
+        QTest::addColumn<quint8>("before");
+        QTest::addColumn<TPlayerWhat>("source");
+        QTest::addColumn<TPlayerWhat>("content");
+        QTest::addColumn<quint8>("after");
+        auto bits = [](std::initializer_list<TPlayerWhat> aWhats) {
+            TPlayerWhatSet set;
+            for (TPlayerWhat w : aWhats)
+                set.Include(w);
+            return set.Bits();
+        };
+        QTest::newRow("video start on empty") << bits({}) << pwMedia << pwVideo << bits({pwMedia, pwVideo});
+        QTest::newRow("audio after video") << bits({pwMedia, pwVideo}) << pwMedia << pwAudio
+                                           << bits({pwMedia, pwAudio});
+        QTest::newRow("preview after video") << bits({pwMedia, pwVideo}) << pwMarkFile << pwTrecho
+                                             << bits({pwMarkFile, pwTrecho});
+        QTest::newRow("group after preview") << bits({pwMarkFile, pwTrecho}) << pwMarkFile << pwGrupo
+                                             << bits({pwMarkFile, pwGrupo});
+        QTest::newRow("media drops mark file") << bits({pwMarkFile, pwGrupo}) << pwMedia << pwVideo
+                                               << bits({pwMedia, pwVideo});
+        QTest::newRow("everything to audio") << bits({pwMedia, pwVideo, pwAudio, pwMarkFile, pwTrecho, pwGrupo})
+                                             << pwMedia << pwAudio << bits({pwMedia, pwAudio});
+    }
+    void WhatSetRules()
+    {
+        QFETCH(quint8, before);
+        QFETCH(TPlayerWhat, source);
+        QFETCH(TPlayerWhat, content);
+        QFETCH(quint8, after);
+        TPlayerWhatSet set;
+        for (int i = 0; i < 6; ++i)
+            if (before & (1u << i))
+                set.Include(TPlayerWhat(i));
+        SetPlayerWhat(set, source, content);
+        QCOMPARE(set.Bits(), after);
+    }
+
+    void ModeFromIndex()
+    {
+        QCOMPARE(PlayerModeFromIndex(0), pmPlayOne);
+        QCOMPARE(PlayerModeFromIndex(1), pmPlaySeq);
+        QCOMPARE(PlayerModeFromIndex(2), pmPlayRandom);
+        QCOMPARE(PlayerModeFromIndex(-1), pmPlayOne);
+        QCOMPARE(PlayerModeFromIndex(7), pmPlayOne);
+    }
+
+    void EndSliderCrossing_data()
+    {
+        QTest::addColumn<int>("previous");
+        QTest::addColumn<int>("now");
+        QTest::addColumn<bool>("seeked");
+        QTest::addColumn<bool>("pauses");
+        // End slider at 5000 ms; the engine reports every 250-500 ms.
+        QTest::newRow("crosses between events") << 4800 << 5120 << false << true;
+        QTest::newRow("lands exactly") << 4750 << 5000 << false << true;
+        QTest::newRow("still before") << 4500 << 4990 << false << false;
+        QTest::newRow("already past") << 5000 << 5300 << false << false;
+        QTest::newRow("seek jumps over") << 1000 << 8000 << true << false;
+        QTest::newRow("backwards across") << 6000 << 4000 << false << false;
+    }
+    void EndSliderCrossing()
+    {
+        QFETCH(int, previous);
+        QFETCH(int, now);
+        QFETCH(bool, seeked);
+        QFETCH(bool, pauses);
+        QCOMPARE(EndSliderCrossed(previous, now, 5000, seeked), pauses);
+    }
+
+    void SeekTargets()
+    {
+        QCOMPARE(TrechoSeekTarget(0, 3000), 3001);
+        QCOMPARE(TrechoSeekTarget(3000, 3000), -1);  // at the start: stays
+        QCOMPARE(TrechoSeekTarget(4500, 3000), -1);  // inside or past: never back
+        QCOMPARE(PrevFrameTarget(99), 0);
+        QCOMPARE(PrevFrameTarget(0), 0);
+        QCOMPARE(PrevFrameTarget(100), 0);
+        QCOMPARE(PrevFrameTarget(1250), 1150);
+    }
+
+    void ShownFlagsAfterBackwardMove()
+    {
+        QTemporaryDir dir;
+        TMarkProject project(dir.filePath(QStringLiteral("a @ u.mmrk")), TMarkProject::paExplicitSave);
+        const struct { const char *name; int ini, fim; } marks[] = {
+            {"early", 0, 1000}, {"before", 1500, 2500}, {"playing", 5000, 9000}, {"later", 12000, 13000}};
+        for (const auto &m : marks) {
+            TMark *mark = project.InsertMark(QString::fromLatin1(m.name));
+            mark->setiPointIni(m.ini);
+            mark->setiPointFim(m.fim);
+            mark->setisShowing(true);
+        }
+        // Forward: nothing changes.
+        QCOMPARE(ResetShownAfterBackwardMove(&project, 8000, 7000), 0);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(project.MarkAt(i)->isShowing());
+        // Back from 7000 (inside "playing") to 3000: "playing" and "later" show again.
+        QCOMPARE(ResetShownAfterBackwardMove(&project, 3000, 7000), 2);
+        QVERIFY(project.MarkAt(0)->isShowing());
+        QVERIFY(project.MarkAt(1)->isShowing());
+        QVERIFY(!project.MarkAt(2)->isShowing());
+        QVERIFY(!project.MarkAt(3)->isShowing());
+        QCOMPARE(ResetShownAfterBackwardMove(nullptr, 0, 100), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlayerLogic)
+#include "TestPlayerLogic.moc"

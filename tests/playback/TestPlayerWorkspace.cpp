@@ -1,0 +1,178 @@
+// The player in the whole program's workspace under Xvfb: a user logs in, opens the workspace and
+// plays a folder of media fixtures as the file list hands them over. With QUORVEL_PLAYER_SHOTS set
+// to a folder, the screen is saved there docked, detached and in full screen.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+
+#include "../accounts/AccountsTestHelpers.h"
+#include "TestSupportWidgets.h"
+#include "common/uTextFile.h"
+#include "platform/uMediaEngine.h"
+#include "playback/ufrmPlayer.h"
+#include "playback/uPlayerControl.h"
+#include "playback/uWorkspacePlayerFull.h"
+#include "project/uMarks.h"
+#include "shell/ufrmApresentaQuorvel.h"
+#include "shell/ufrmPrincipalQuorvel.h"
+#include "uModalDialog.h"
+#include "workspace/core/uMarkFileRules.h"
+#include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmProjetos.h"
+
+namespace {
+void Shot(const QString &aName)
+{
+    const QString dir = qEnvironmentVariable("QUORVEL_PLAYER_SHOTS");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(700);
+    QProcess::execute(QStringLiteral("import"),
+                      {QStringLiteral("-window"), QStringLiteral("root"), QDir(dir).filePath(aName)});
+}
+} // namespace
+
+class TestPlayerWorkspace : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir FHome;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("HOME", FHome.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (FHome.path() + QStringLiteral("/.config")).toLocal8Bit());
+        qputenv("XDG_DOCUMENTS_DIR", (FHome.path() + QStringLiteral("/Documents")).toLocal8Bit());
+    }
+
+    void playsTheFolderInTheWorkspace()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        TTempAppFolder app;
+        TScriptedDialogs dialogs;
+        QVERIFY(WriteTextFile(app.File(QStringLiteral("BasicConfig.ini")),
+                              {QStringLiteral("[BasicConfig]"), QStringLiteral("DocPath=") + app.File("docs")}));
+        // Sequence play, two seconds to resolve a video.
+        QVERIFY(WriteTextFile(app.File(QStringLiteral("ConfigMark.ini")),
+                              {QStringLiteral("[Config]"), QStringLiteral("ArquivoPlayerTocar=1"),
+                               QStringLiteral("WaitSetToResolve=2")}));
+        QTemporaryDir media;
+        const QStringList lines{"01 Aula de violão.mp4", "02 notas.txt", "03 Aula de violão.webm", "04 garbage.mp4"};
+        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/media/video.mp4"), media.filePath(lines[0])));
+        QVERIFY(WriteTextFile(media.filePath(lines[1]), {QStringLiteral("notas")}));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/media/video.webm"), media.filePath(lines[2])));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/media/garbage.mp4"), media.filePath(lines[3])));
+        const QString folder = media.path() + QLatin1Char('/');
+
+        TfrmPrincipalQuorvel main;
+        main.resize(1280, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.LeftBar()->ShowTab(QStringLiteral("Login"), true);
+        frmLogin->lnkNaoRegistrado->click();
+        TAccountsFixture::Type(frmRegLogin->edtRegNome, QStringLiteral("ana"));
+        TAccountsFixture::Type(frmRegLogin->edtRegEmpresa, QStringLiteral("Escola"));
+        TAccountsFixture::Type(frmRegLogin->edtRegEMail, QStringLiteral("ana@escola"));
+        TAccountsFixture::Type(frmRegLogin->edtRegSenha, QStringLiteral("violao"));
+        TAccountsFixture::Type(frmRegLogin->edtRegRepitaSenha, QStringLiteral("violao"));
+        TAccountsFixture::Type(frmRegLogin->edtRegResposta, QStringLiteral("Lá"));
+        frmRegLogin->btnRegistrar->click();
+        TAccountsFixture::Type(frmLogin->edtLoginName, QStringLiteral("ana"));
+        TAccountsFixture::Type(frmLogin->edtLoginSenha, QStringLiteral("violao"));
+        frmLogin->btnLogar->click();
+        QVERIFY(IsLogged());
+        frmApresenta2->btnProjetos->click();
+        QPointer<TfrmProjetos> workspace = frmProjetos();
+        QVERIFY(workspace);
+        QTRY_VERIFY(workspace->isVisible());
+        auto *player = qobject_cast<TWorkspacePlayerFull *>(workspace->Player());
+        QVERIFY(player);
+        TMediaEngine *engine = player->Engine();
+        TPlayerControl *control = player->Control();
+        auto *fileName = player->PlayerPanel()->findChild<QLabel *>(QStringLiteral("pnlFileName"));
+
+        // The file list hands over the chosen video: loaded and paused after the wait.
+        const QString video = folder + lines[0];
+        workspace->SetChosenFile(video);
+        workspace->SetProjectFileFields(media.path(), QFileInfo(MarkFileNameFor(video, QStringLiteral("ana"))).fileName(),
+                                        QStringLiteral("mp4"));
+        QVERIFY(player->PlayChosenFile(video, lines));
+        QCOMPARE(control->PlayerMode(), pmPlaySeq);
+        QTRY_VERIFY_WITH_TIMEOUT(!control->IsStartingVideo(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPaused(), 3000);
+        QCOMPARE(fileName->text(), video);
+        // The editors' sliders follow the length.
+        auto *markFim = workspace->findChild<QSlider *>(QStringLiteral("advtrckbrMarkFim"));
+        QTRY_COMPARE_WITH_TIMEOUT(markFim->maximum(), engine->GetLength(), 3000);
+        QVERIFY(markFim->maximum() > 9000);
+
+        // Resume plays.
+        QTest::mouseClick(player->PlayerPanel()->findChild<QPushButton *>(QStringLiteral("btnPlayPrinc")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPlaying() && engine->GetTime() > 1500, 6000);
+        Shot(QStringLiteral("workspace-player-docked.png"));
+
+        player->ToggleDetach();
+        QVERIFY(player->PlayerWindowForm()->isVisible());
+        player->PlayerWindowForm()->move(main.x() + 420, main.y() + 140);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPlaying(), 3000);
+        Shot(QStringLiteral("workspace-player-detached.png"));
+        TModalDialog full(std::function<void(TFullScreenForm *)>([&](TFullScreenForm *aForm) {
+            Shot(QStringLiteral("workspace-player-fullscreen.png"));
+            QTest::keyClick(aForm, Qt::Key_Escape);
+        }), 15000);
+        player->FullScreen();
+        QUORVEL_VERIFY_MODAL(full);
+        QCOMPARE(player->PlayerWindow(), pwinWindow);
+        player->ToggleDetach();
+        QCOMPARE(player->PlayerWindow(), pwinDocked);
+
+        // At its end the next fixture plays (the text line is skipped).
+        engine->SetTime(8800);
+        QTRY_COMPARE_WITH_TIMEOUT(fileName->text(), folder + lines[2], 12000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPlaying(), 5000);
+
+        // A garbage file chosen in the list: "Erro na execução da mídia".
+        QString caption;
+        TModalDialog error(std::function<void(TfrmNOExecInfo *)>([&](TfrmNOExecInfo *aDialog) {
+            caption = aDialog->windowTitle();
+            aDialog->accept();
+        }), 12000);
+        QVERIFY(player->PlayChosenFile(folder + lines[3], lines));
+        QTRY_VERIFY_WITH_TIMEOUT(!control->IsStartingVideo(), 8000);
+        QUORVEL_VERIFY_MODAL(error);
+        QCOMPARE(caption, QStringLiteral("Erro na execução da mídia"));
+        QVERIFY(!engine->IsPlaying());
+
+        // A project of the video: the preview of a mark plays it and pauses at its end.
+        workspace->SetChosenFile(video);
+        workspace->ProjectButtons(QStringLiteral("Create"));
+        workspace->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectCreate"))->click();
+        TMarkProject *project = workspace->iMarkProject();
+        QVERIFY(project);
+        TMark *mark = project->InsertMark(QStringLiteral("Acorde de Dó"));
+        mark->setiPointIni(2000);
+        mark->setiPointFim(3500);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->GetLength() > 0, 8000);
+        markFim->setValue(3500);
+        player->PreviewMark(QStringLiteral("Acorde de Dó"));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPlaying(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPaused(), 8000);
+        QVERIFY2(engine->GetTime() >= 3000 && engine->GetTime() < 4800, qPrintable(QString::number(engine->GetTime())));
+        auto *followed = workspace->findChild<QLabel *>(QStringLiteral("lblAcompanhaMarkName"));
+        QCOMPARE(followed->text(), QStringLiteral("Acorde de Dó"));
+        workspace->ProjectCloseNoSave();
+    }
+};
+
+QUORVEL_X11_TEST_MAIN(TestPlayerWorkspace)
+#include "TestPlayerWorkspace.moc"
