@@ -20,7 +20,7 @@ int Usage(const QString &aProblem = QString())
 {
     if (!aProblem.isEmpty())
         Print(stderr, QStringLiteral("quorvel-cli: ") + aProblem + u'\n');
-    Print(stderr, QCoreApplication::translate("quorvel-cli", "Uso: quorvel-cli store|project|search|media COMANDO ... (quorvel-cli --help mostra a ajuda)\n"));
+    Print(stderr, QCoreApplication::translate("quorvel-cli", "Uso: quorvel-cli store|project COMANDO ... (quorvel-cli --help mostra a ajuda)\n"));
     return kCliUsage;
 }
 

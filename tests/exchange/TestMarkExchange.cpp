@@ -399,7 +399,11 @@ void TestMarkExchange::roundTrip()
     QCOMPARE(result.Marks, 5);
     QCOMPARE(result.Notes, 2);
     QVERIFY2(result.Report.isEmpty(), qPrintable(result.Report.join(u'\n')));
-    QCOMPARE(ProjectEntries(target, texts), ProjectEntries(source, texts));
+    QStringList expected = ProjectEntries(source, texts);
+    // SubRip reads "-->" in a cue's text as a new cue: export writes it as "->".
+    if (format == efSubRip)
+        expected.replaceInStrings(QStringLiteral("-->"), QStringLiteral("->"));
+    QCOMPARE(ProjectEntries(target, texts), expected);
     // Time texts are made from the positions, as the workspace shows them.
     QVERIFY(DescribeProject(target).contains(QStringLiteral("M|Açaí, café \"forte\"|61001|3723999|00:01:01|01:02:03|01:01:02|")));
 }

@@ -4,7 +4,8 @@
 The layers, lowest first: common <- store <- project <- platform <- widgets <- playback <-
 workspace <- shell <- app. A layer's "core" folder (e.g. shell/core) holds its window-free
 logic: it may include only the QtCore layers (common, store, project) and core folders of
-layers not above its own. The command-line tool (cli) links the core only. An include across
+layers not above its own; the platform's window-free libraries (platform/probe, platform/analysis)
+count as such folders. The command-line tool (cli) links the core and those libraries only. An include across
 folders names its layer ("store/UMyIniExInx.h"); a bare name must be a file of the same folder
 (or a generated ui_*.h).
 
@@ -16,18 +17,19 @@ import sys
 
 ORDER = ["common", "store", "project", "platform", "widgets", "playback", "workspace", "shell", "app"]
 CORE = {"common", "store", "project"}
+WINDOW_FREE = {"core", "probe", "analysis"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
 def unit_of(rel):
     """(layer, is_core) of a path relative to src, e.g. shell/core/uLogins.h."""
     parts = rel.parts
-    return parts[0], len(parts) > 2 and parts[1] == "core"
+    return parts[0], len(parts) > 2 and parts[1] in WINDOW_FREE
 
 
 def allowed(src_layer, src_core, dst_layer, dst_core):
     if src_layer == "cli":
-        return dst_layer in CORE
+        return dst_layer in CORE or (dst_layer == "platform" and dst_core)
     if dst_layer not in ORDER or src_layer not in ORDER:
         return False
     if ORDER.index(dst_layer) > ORDER.index(src_layer):

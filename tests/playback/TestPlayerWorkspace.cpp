@@ -74,6 +74,7 @@ private slots:
         const QString folder = media.path() + QLatin1Char('/');
 
         TfrmPrincipalQuorvel main;
+        main.Start();
         main.resize(1280, 800);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));

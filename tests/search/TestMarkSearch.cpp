@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(r.Hits.first().MarkFile, good);
         QCOMPARE(r.Problems.size(), 2);
         QCOMPARE(r.Problems[0].File, dir.filePath(QStringLiteral("a/Lixo @ ana.mmrk")));
-        QVERIFY2(r.Problems[0].Message.contains(QStringLiteral("não é um arquivo de marcas")), qPrintable(r.Problems[0].Message));
+        QVERIFY2(r.Problems[0].Message.contains(QStringLiteral("não é um documento do Quorvel")), qPrintable(r.Problems[0].Message));
         QCOMPARE(r.Problems[1].File, dir.filePath(QStringLiteral("a/Perdido @ ana.mmrk")));
         QVERIFY2(r.Problems[1].Message.contains(QStringLiteral("não foi possível ler")), qPrintable(r.Problems[1].Message));
         // Nothing was written: the file that is not a mark file is as it was.
