@@ -140,10 +140,10 @@ TSaveFault gFault;
 TSaveFault FaultFromEnvironment()
 {
     TSaveFault f;
-    const QByteArray spec = qgetenv("QUORVEL_TEST_SAVE_FAULT");
-    if (spec.isEmpty())
+    const QByteArray setting = qgetenv("QUORVEL_TEST_SAVE_FAULT");
+    if (setting.isEmpty())
         return f;
-    const QList<QByteArray> parts = spec.split(':');
+    const QList<QByteArray> parts = setting.split(':');
     static const struct { const char *Name; int Errno; } kErrors[] = {
         {"ENOSPC", ENOSPC}, {"EIO", EIO}, {"EDQUOT", EDQUOT}, {"EACCES", EACCES}, {"EROFS", EROFS}, {"EFBIG", EFBIG},
     };
