@@ -221,6 +221,22 @@
 <context>
     <name>TfrmAlertas</name>
     <message>
+        <source> - Alerta Basico</source>
+        <translation> - Basic alert</translation>
+    </message>
+    <message>
+        <source> - Alerta vermelho</source>
+        <translation> - Red alert</translation>
+    </message>
+    <message>
+        <source> - Alerta auxiliar</source>
+        <translation> - Help alert</translation>
+    </message>
+    <message>
+        <source> - Alerta informativo</source>
+        <translation> - Information alert</translation>
+    </message>
+    <message>
         <location filename="../src/shell/ufrmAlertas.cpp" line="210"/>
         <source>Gravado!</source>
         <translation>Saved!</translation>
@@ -276,6 +292,14 @@
 </context>
 <context>
     <name>TfrmApresenta2</name>
+    <message>
+        <source>Usuário conectado: %1</source>
+        <translation>Logged in as: %1</translation>
+    </message>
+    <message>
+        <source>Nenhum usuário conectado. Entre pela aba "Login" de "Utilidades".</source>
+        <translation>Nobody is logged in. Log in on the "Login" tab of "Utilities".</translation>
+    </message>
     <message>
         <location filename="../src/shell/ufrmApresentaQuorvel.cpp" line="35"/>
         <source>Péssimo</source>
@@ -716,6 +740,14 @@
 </context>
 <context>
     <name>TfrmCrashSystem</name>
+    <message>
+        <source>Log inexistente.</source>
+        <translation>No log file.</translation>
+    </message>
+    <message>
+        <source>Sistema de tratamento de Crash</source>
+        <translation>Crash handling system</translation>
+    </message>
     <message>
         <location filename="../src/shell/ufrmCrashSystem.cpp" line="51"/>
         <source>Tratamento de Crash</source>

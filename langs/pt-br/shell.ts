@@ -221,6 +221,22 @@
 <context>
     <name>TfrmAlertas</name>
     <message>
+        <source> - Alerta Basico</source>
+        <translation> - Alerta Basico</translation>
+    </message>
+    <message>
+        <source> - Alerta vermelho</source>
+        <translation> - Alerta vermelho</translation>
+    </message>
+    <message>
+        <source> - Alerta auxiliar</source>
+        <translation> - Alerta auxiliar</translation>
+    </message>
+    <message>
+        <source> - Alerta informativo</source>
+        <translation> - Alerta informativo</translation>
+    </message>
+    <message>
         <location filename="../src/shell/ufrmAlertas.cpp" line="210"/>
         <source>Gravado!</source>
         <translation type="unfinished"></translation>
@@ -276,6 +292,14 @@
 </context>
 <context>
     <name>TfrmApresenta2</name>
+    <message>
+        <source>Usuário conectado: %1</source>
+        <translation>Usuário conectado: %1</translation>
+    </message>
+    <message>
+        <source>Nenhum usuário conectado. Entre pela aba "Login" de "Utilidades".</source>
+        <translation>Nenhum usuário conectado. Entre pela aba "Login" de "Utilidades".</translation>
+    </message>
     <message>
         <location filename="../src/shell/ufrmApresentaQuorvel.cpp" line="35"/>
         <source>Péssimo</source>
@@ -716,6 +740,14 @@
 </context>
 <context>
     <name>TfrmCrashSystem</name>
+    <message>
+        <source>Log inexistente.</source>
+        <translation>Log inexistente.</translation>
+    </message>
+    <message>
+        <source>Sistema de tratamento de Crash</source>
+        <translation>Sistema de tratamento de Crash</translation>
+    </message>
     <message>
         <location filename="../src/shell/ufrmCrashSystem.cpp" line="51"/>
         <source>Tratamento de Crash</source>

@@ -63,10 +63,10 @@ void RegisterCrashWindows(TShellRegistry &aRegistry)
         if (aLogExists)
             dialog->SetLines(aLogLines);
         else
-            dialog->AddLine(QStringLiteral("Log inexistente."));
+            dialog->AddLine(TfrmCrashSystem::tr("Log inexistente."));
         dialog->set_iProject(AppTitle());
         dialog->set_iVersion(GetVersionValue(QStringLiteral("FileVersion"), VersionTable));
-        dialog->set_iTitle(QStringLiteral("Sistema de tratamento de Crash"));
+        dialog->set_iTitle(TfrmCrashSystem::tr("Sistema de tratamento de Crash"));
         ShellTrace(QStringLiteral("crash dialog: ") + dialog->Lines().join(QStringLiteral(" | ")));
         dialog->setVisible(true);
         dialog->MostraForm();

@@ -511,6 +511,9 @@ void TfrmPrincipal::ChangeButtonCaption(const QString &aSession, const QString &
 void TfrmPrincipal::setLogado(bool aLogado)
 {
     IsLogged() = aLogado;
+    const QString user = aLogado ? LoggedUser() : QString();
+    setWindowTitle(user.isEmpty() ? QStringLiteral("Quorvel") : QStringLiteral("Quorvel \u2014 %1").arg(user));
+    emit LogadoChanged(aLogado);
 }
 
 void TfrmPrincipal::DockIntoWorks(QWidget *aWindow)

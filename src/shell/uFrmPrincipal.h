@@ -81,6 +81,7 @@ public:
                           QMenu *aMenu, bool aCanClose, bool aMinimized);
     void ChangeButtonCaption(const QString &aSession, const QString &aOldCaption, const QString &aNewCaption,
                              const QString &aNewHint);
+    // Also shows the logged-in user in the window's title and tells the windows that show it.
     virtual void setLogado(bool aLogado);
     void SetCrash(bool aCrashed);
     // Opens the session "Painel de Controle" with the configuration windows that exist.
@@ -118,6 +119,9 @@ public:
     virtual void Start();
     // Runs the close sequence once (also on SIGTERM through close()).
     virtual void CloseSequence();
+
+signals:
+    void LogadoChanged(bool aLogado);
 
 protected:
     void closeEvent(QCloseEvent *aEvent) override;

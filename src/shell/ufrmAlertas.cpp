@@ -236,13 +236,13 @@ QString TfrmAlertas::HeaderEnding(TAlertTypes aTipo)
 {
     switch (aTipo) {
     case talBasic:
-        return QStringLiteral(" - Alerta Basico");
+        return tr(" - Alerta Basico");
     case talWarning:
-        return QStringLiteral(" - Alerta vermelho");
+        return tr(" - Alerta vermelho");
     case talHelp:
-        return QStringLiteral(" - Alerta auxiliar");
+        return tr(" - Alerta auxiliar");
     case talInformation:
-        return QStringLiteral(" - Alerta informativo");
+        return tr(" - Alerta informativo");
     }
     return QString();
 }

@@ -108,6 +108,12 @@ TfrmApresenta2::TfrmApresenta2(QWidget *aOwner) : TfrmApresenta(aOwner)
     big.setBold(true);
     btnProjetos->setFont(big);
 
+    lblUsuarioLogado = new QLabel(client);
+    lblUsuarioLogado->setObjectName(QStringLiteral("lblUsuarioLogado"));
+    lblUsuarioLogado->setTextFormat(Qt::PlainText);
+    lblUsuarioLogado->setWordWrap(true);
+    lblUsuarioLogado->setMaximumWidth(260);
+
     gbNota = new QGroupBox(client);
     gbNota->setObjectName(QStringLiteral("gbNota"));
     trkNota = new QSlider(Qt::Horizontal, gbNota);
@@ -177,7 +183,11 @@ TfrmApresenta2::TfrmApresenta2(QWidget *aOwner) : TfrmApresenta(aOwner)
     top->addWidget(LblVersao, 1, Qt::AlignTop);
     top->addLayout(links);
     auto *middle = new QHBoxLayout;
-    middle->addWidget(btnProjetos, 0, Qt::AlignTop);
+    auto *projects = new QVBoxLayout;
+    projects->addWidget(btnProjetos);
+    projects->addWidget(lblUsuarioLogado);
+    projects->addStretch(1);
+    middle->addLayout(projects);
     middle->addWidget(gbNota, 1);
     auto *layout = new QVBoxLayout(client);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -195,6 +205,8 @@ TfrmApresenta2::TfrmApresenta2(QWidget *aOwner) : TfrmApresenta(aOwner)
     connect(lnkSobre, &QPushButton::clicked, this, &TfrmApresenta2::Sobre);
     connect(cbbLanguage, &QComboBox::currentIndexChanged, this, &TfrmApresenta2::LanguageChanged);
 
+    if (frmPrincipal)
+        connect(frmPrincipal.data(), &TfrmPrincipal::LogadoChanged, this, &TfrmApresenta2::ShowLoggedUser);
     RetranslateUi();
     LoadRating();
     NotaChanged(trkNota->value());
@@ -219,6 +231,7 @@ void TfrmApresenta2::RetranslateUi()
     cbbLanguage->setItemText(1, tr("Inglês"));
     FSyncing = false;
     btnProjetos->setText(tr("Projetos"));
+    ShowLoggedUser();
     gbNota->setTitle(tr("Dê uma nota ao aplicativo"));
     trkNota->setAccessibleName(tr("Dê uma nota ao aplicativo"));
     lblVouDoar->setText(tr("Vou doar"));
@@ -254,6 +267,14 @@ void TfrmApresenta2::RetranslateUi()
     };
     mmoDoacao->setPlainText(doacao.join(u'\n'));
     mmoDoacao->setAccessibleName(tr("Porque doar?"));
+}
+
+void TfrmApresenta2::ShowLoggedUser()
+{
+    if (IsLogged() && !LoggedUser().isEmpty())
+        lblUsuarioLogado->setText(tr("Usuário conectado: %1").arg(LoggedUser()));
+    else
+        lblUsuarioLogado->setText(tr("Nenhum usuário conectado. Entre pela aba \"Login\" de \"Utilidades\"."));
 }
 
 void TfrmApresenta2::LoadRating()

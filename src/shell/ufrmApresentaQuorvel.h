@@ -50,6 +50,8 @@ public:
     QLabel *lblLinguagem = nullptr;
     QComboBox *cbbLanguage = nullptr;
     QPushButton *btnProjetos = nullptr;
+    QLabel *lblUsuarioLogado = nullptr; // who will own the projects, under "Projetos"
+    void ShowLoggedUser();
     QGroupBox *gbNota = nullptr;
     QSlider *trkNota = nullptr;
     QLabel *lblVouDoar = nullptr;

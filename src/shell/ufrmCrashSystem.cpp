@@ -35,11 +35,15 @@ void LogFailure(const QString &aText)
     }
 }
 
-void ShowAlert(QWidget *aOver, const QStringList &aPieces, const QString &aClickText)
+// aModal: the dialog that is about to wait modally, or null. The alert then becomes a window of
+// that dialog, so that a modal wait does not block the click its text asks for.
+void ShowAlert(QWidget *aOver, QWidget *aModal, const QStringList &aPieces, const QString &aClickText)
 {
     if (!frmAlertas)
         return;
     TDesktopAlert *alert = frmAlertas->CreateAlerta(talWarning);
+    if (aModal)
+        alert->setParent(aModal, alert->windowFlags());
     alert->SetMessageText(aPieces.join(u'\n'));
     QObject::connect(alert, &TDesktopAlert::MessageClicked, alert, [aClickText] { ShowMessage(aClickText); });
     alert->Show(aOver);
@@ -156,14 +160,14 @@ void TfrmCrashSystem::MostraForm()
     QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
     if (config->ReuseResp()) {
         if (config->AvisaSempre())
-            ShowAlert(over,
+            ShowAlert(over, nullptr,
                       {tr("Alerta persistente configurado pelo usuário. "), tr("   Suas respostas serão reutilizadas... "),
                        tr("   Para reconfigurar utilize o painel de controle da aplicação.")},
                       tr("Em construção"));
         return;
     }
     if (config->AvisaSempre())
-        ShowAlert(over,
+        ShowAlert(over, this,
                   {tr("Alerta persistente configurado pelo usuário. "), tr("   Se este alerta persistir, contacte o suporte... "),
                    tr("   Clicando nesta mensagem.")},
                   SupportText());

@@ -55,6 +55,14 @@ void TfrmPrincipalQuorvel::Start()
     if (FProductStarted)
         return;
     FProductStarted = true;
+    // The saved language first, so that the splash, the crash dialog and the start alert already
+    // speak it.
+    Step("EarlyLanguage", [&] {
+        const int lang = TMyIniFile(AppFolder() + QStringLiteral("PrinicpalPos.ini"))
+                             .ReadInteger(QStringLiteral("Lang"), QStringLiteral("Lang"), 0);
+        FLangIndex = (lang == 1) ? 1 : 0;
+        SetLanguages();
+    });
     TfrmPrincipal::Start();
     StartProduct();
 }

@@ -28,7 +28,9 @@ TfrmBaseDLG::TfrmBaseDLG(QWidget *aOwner, const QSize &aSize) : QDialog(aOwner, 
     imgIcon = new QLabel(this);
     imgIcon->setObjectName(QStringLiteral("imgIcon"));
     imgIcon->setPixmap(QPixmap(QStringLiteral(":/quorvel/logo96.png")));
-    imgIcon->setGeometry(aSize.width() - 130, kHeaderHeight + 20, 96, 96);
+    // Between the header and the client area, so that it covers none of the client's controls.
+    imgIcon->setScaledContents(true);
+    imgIcon->setGeometry(aSize.width() - 130, kHeaderHeight + 8, 88, 88);
     lblProject = new QLabel(this);
     lblProject->setObjectName(QStringLiteral("lblProject"));
     lblProject->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: #1f3a5f;"));
@@ -57,8 +59,8 @@ void TfrmBaseDLG::set_iVersion(const QString &aValue)
 void TfrmBaseDLG::set_iTitle(const QString &aValue)
 {
     FTitle = aValue;
+    // The header only: the window's caption stays the dialog's own.
     Titulo->setText(aValue);
-    setWindowTitle(aValue);
 }
 
 void TfrmBaseDLG::MostraForm()

@@ -17,6 +17,9 @@
 #include "widgets/ufrmBasic.h"
 #include "shell/ufrmBasicConfig.h"
 #include "shell/ufrmPrincipalQuorvel.h"
+#include "shell/ufrmAlertas.h"
+#include "shell/ufrmCrashSystem.h"
+#include "uModalDialog.h"
 
 class TestAccountsStartup : public QObject
 {
@@ -89,6 +92,9 @@ private slots:
             QVERIFY(IsLogged());
             QCOMPARE(LoggedUser(), QStringLiteral("Rosa Lima"));
             QVERIFY(QFileInfo(DocumentsFolder() + QStringLiteral("Rosa Lima")).isDir());
+            // Who is logged in shows on the welcome screen and in the window's title.
+            QCOMPARE(frmApresenta2->lblUsuarioLogado->text(), QStringLiteral("Usuário conectado: Rosa Lima"));
+            QVERIFY(main.windowTitle().contains(QStringLiteral("Rosa Lima")));
 
             // Logged in, the control panel opens, and "Projetos" opens the workspace as the window
             // "Projetos" of the session "Principal" (shown again, not made again, on later clicks).
@@ -107,6 +113,8 @@ private slots:
             frmLogin->btnLogar->click();
             QVERIFY(!IsLogged());
             QCOMPARE(frmLogin->btnLogar->text(), QStringLiteral("Logar"));
+            QVERIFY(!frmApresenta2->lblUsuarioLogado->text().contains(QStringLiteral("Rosa Lima")));
+            QVERIFY(!main.windowTitle().contains(QStringLiteral("Rosa Lima")));
 
             // The welcome screen cannot be closed, only minimised.
             main.SessionManager()->FindSessionByName(QStringLiteral("Principal"));
@@ -139,6 +147,40 @@ private slots:
             QCOMPARE(TAccountsFixture::Items(frmLogin->cxLstBoxListaUltimosUsrs),
                      QStringList{QStringLiteral("Rosa Lima")});
         }
+    }
+
+    // A user who chose English meets English from the first window on: the splash, the crash
+    // dialog after a run that did not end, and the start alert.
+    void storedLanguageFromTheSplashOn()
+    {
+        TTempAppFolder app;
+        TScriptedDialogs dialogs;
+        QVERIFY2(CopyTranslations(app.Path()), "the translations (target quorvel_translations) are not built");
+        QVERIFY(WriteTextFile(app.File(QStringLiteral("PrinicpalPos.ini")),
+                              {QStringLiteral("[Lang]"), QStringLiteral("Lang=1")}));
+        QVERIFY(WriteTextFile(app.File(QStringLiteral("Crash.ini")),
+                              {QStringLiteral("[Crash]"), QStringLiteral("First=0"), QStringLiteral("Crashed=1")}));
+        QVERIFY(WriteTextFile(app.File(QStringLiteral("frmCrashConfig.ini")),
+                              {QStringLiteral("[frmCrashConfig]"), QStringLiteral("ReuseResp=0"),
+                               QStringLiteral("AvisaSempre=0")}));
+        TfrmPrincipalQuorvel main;
+        QString splashTitle;
+        QString crashCaption;
+        TModalDialog modal(std::function<void(TfrmCrashSystem *)>([&](TfrmCrashSystem *aDialog) {
+            if (auto *splash = main.findChild<TfrmSplash *>())
+                splashTitle = splash->Titulo->text();
+            crashCaption = aDialog->windowTitle();
+            aDialog->btnIgnorar->click();
+        }));
+        main.Start();
+        QVERIFY(modal.Handled());
+        QCOMPARE(splashTitle, QStringLiteral("Application start-up"));
+        QCOMPARE(crashCaption, QStringLiteral("Crash handling"));
+        const QList<TDesktopAlert *> alerts = frmAlertas->AlertStack->Alerts();
+        QVERIFY(!alerts.isEmpty());
+        QCOMPARE(alerts.last()->MessageText(), QStringLiteral("Basic start-up finished!"));
+        QVERIFY(!alerts.last()->Header().contains(QStringLiteral("Alerta")));
+        QCOMPARE(main.iLangIndex(), 1);
     }
 
     void languageSwitchTranslatesTheWindowsAtOnce()

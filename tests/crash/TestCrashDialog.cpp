@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressDialog>
@@ -412,6 +413,47 @@ private slots:
                 QCOMPARE(FDialogs->Texts()[0], TfrmCrashSystem::SupportText());
         }
         QCOMPARE(Messages().size(), before);
+    }
+
+    // The alert promises an action on a click while the dialog waits modally: a click delivered
+    // through the window system (which drops input to windows a modal dialog blocks) reaches it.
+    void alertClickableDuringModalWait()
+    {
+        WriteSettings(QString::number(FPort), false, true);
+        frmCrashConfig = new TfrmCrashConfig();
+        TfrmCrashSystem dialog;
+        QStringList seenDuringWait;
+        TModalDialog modal(std::function<void(TfrmCrashSystem *)>([&](TfrmCrashSystem *) {
+            const QList<TDesktopAlert *> alerts = frmAlertas->AlertStack->Alerts();
+            if (alerts.size() == 1 && alerts[0]->windowHandle()) {
+                auto *label = alerts[0]->findChild<QWidget *>(QStringLiteral("lblAlertMessage"));
+                QTest::mouseClick(alerts[0]->windowHandle(), Qt::LeftButton, {},
+                                  label->geometry().center());
+                seenDuringWait = FDialogs->Texts();
+            }
+            dialog.btnIgnorar->click();
+        }));
+        dialog.MostraForm();
+        QVERIFY(modal.Handled());
+        QCOMPARE(seenDuringWait, QStringList{TfrmCrashSystem::SupportText()});
+    }
+
+    // The caption is the dialog's own; the header carries the start-up's title, and the icon
+    // covers none of the dialog's controls.
+    void captionHeaderAndIcon()
+    {
+        TfrmCrashSystem dialog;
+        dialog.set_iTitle(QStringLiteral("Sistema de tratamento de Crash"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Tratamento de Crash"));
+        QCOMPARE(dialog.Titulo->text(), QStringLiteral("Sistema de tratamento de Crash"));
+        dialog.show();
+        const QRect icon(dialog.imgIcon->mapTo(&dialog, QPoint()), dialog.imgIcon->size());
+        for (QWidget *child : dialog.ClientArea()->findChildren<QWidget *>()) {
+            if (!child->isVisible())
+                continue;
+            const QRect area(child->mapTo(&dialog, QPoint()), child->size());
+            QVERIFY2(!icon.intersects(area), qPrintable(child->objectName()));
+        }
     }
 
     void composePriority_data()
