@@ -113,6 +113,9 @@ TfrmApresenta2::TfrmApresenta2(QWidget *aOwner) : TfrmApresenta(aOwner)
     lblUsuarioLogado->setTextFormat(Qt::PlainText);
     lblUsuarioLogado->setWordWrap(true);
     lblUsuarioLogado->setMaximumWidth(260);
+    QFont userFont = lblUsuarioLogado->font();
+    userFont.setBold(true);
+    lblUsuarioLogado->setFont(userFont);
 
     gbNota = new QGroupBox(client);
     gbNota->setObjectName(QStringLiteral("gbNota"));
