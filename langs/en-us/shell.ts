@@ -293,8 +293,10 @@
 <context>
     <name>TfrmApresenta2</name>
     <message>
-        <source>Usuário conectado: %1</source>
-        <translation>Logged in as: %1</translation>
+        <source>Usuário conectado:
+%1</source>
+        <translation>Logged in as:
+%1</translation>
     </message>
     <message>
         <source>Nenhum usuário conectado. Entre pela aba "Login" de "Utilidades".</source>

@@ -275,7 +275,7 @@ void TfrmApresenta2::RetranslateUi()
 void TfrmApresenta2::ShowLoggedUser()
 {
     if (IsLogged() && !LoggedUser().isEmpty())
-        lblUsuarioLogado->setText(tr("Usuário conectado: %1").arg(LoggedUser()));
+        lblUsuarioLogado->setText(tr("Usuário conectado:\n%1").arg(LoggedUser()));
     else
         lblUsuarioLogado->setText(tr("Nenhum usuário conectado. Entre pela aba \"Login\" de \"Utilidades\"."));
 }

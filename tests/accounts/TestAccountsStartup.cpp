@@ -93,7 +93,7 @@ private slots:
             QCOMPARE(LoggedUser(), QStringLiteral("Rosa Lima"));
             QVERIFY(QFileInfo(DocumentsFolder() + QStringLiteral("Rosa Lima")).isDir());
             // Who is logged in shows on the welcome screen and in the window's title.
-            QCOMPARE(frmApresenta2->lblUsuarioLogado->text(), QStringLiteral("Usuário conectado: Rosa Lima"));
+            QCOMPARE(frmApresenta2->lblUsuarioLogado->text(), QStringLiteral("Usuário conectado:\nRosa Lima"));
             QVERIFY(main.windowTitle().contains(QStringLiteral("Rosa Lima")));
 
             // Logged in, the control panel opens, and "Projetos" opens the workspace as the window
