@@ -123,7 +123,7 @@ private slots:
             // windows on the display), repeated until the dialog has closed.
             QTRY_VERIFY_WITH_TIMEOUT(
                 [&] {
-                    QProcess::execute(xdotool, {"search", "--limit", "1", "--name", "Sistema de tratamento de Crash",
+                    QProcess::execute(xdotool, {"search", "--limit", "1", "--name", "^Tratamento de Crash",
                                                 "key", "--window", "%1", "Escape"});
                     return run.Has("crash dialog closed");
                 }(),
