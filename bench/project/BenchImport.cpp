@@ -59,18 +59,23 @@ void SubRipFontTags(benchmark::State &state)
     ParseAndImport(state, efSubRip, FontTags(int(state.range(0))));
 }
 
-// The whole import into a new mark file of the largest input admitted: Audacity labels of the
-// shortest form, all with the same name, up to kMaxImportBytes.
+// The whole import into a new mark file. Arg 0: the largest input admitted, kMaxImportEntries
+// labels with names long enough to fill kMaxImportBytes (all the same name, so every one is
+// renamed). Arg 1: kMaxImportBytes of the shortest labels, which is refused for its number of
+// entries; it measures what the refusal costs.
 void LargestImport(benchmark::State &state)
 {
-    const QByteArray line("0\t1\tA\n");
-    const QByteArray data = line.repeated(int(kMaxImportBytes / line.size()));
+    const bool refused = state.range(0) == 1;
+    const int nameLength = int(kMaxImportBytes / kMaxImportEntries) - 12;
+    const QByteArray line = refused ? QByteArray("0\t1\tA\n")
+                                    : QByteArray("0\t1\t") + QByteArray(nameLength, 'n') + "\n";
+    const QByteArray data = refused ? line.repeated(int(kMaxImportBytes / line.size())) : line.repeated(kMaxImportEntries);
     QTemporaryDir dir;
     for (auto _ : state) {
         const QString file = dir.filePath(QStringLiteral("Grande @ b.mmrk"));
         QFile::remove(file);
         TImportResult result;
-        if (!ImportIntoMarkFile(file, efAudacity, data, result))
+        if (ImportIntoMarkFile(file, efAudacity, data, result) == refused)
             state.SkipWithError(result.Error.toUtf8().constData());
         benchmark::DoNotOptimize(result.Marks);
     }
@@ -85,6 +90,6 @@ void LargestImport(benchmark::State &state)
 BENCHMARK(AudacitySameName)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WebVTTAmpersands)->Arg(400000)->Arg(4000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SubRipFontTags)->Arg(400000)->Arg(4000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(LargestImport)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LargestImport)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -28,6 +28,11 @@ enum TExchangeFormat { efWebVTT, efSubRip, efAudacity, efFFMetadata, efCSV, efED
 constexpr qint32 kPointNoteWindowMs = 5;
 // Inputs larger than this are refused whole (a subtitle file of a three-hour film has ~150 KB).
 constexpr qint64 kMaxImportBytes = 16 * 1024 * 1024;
+// Imports of more entries than this are refused whole: each mark takes some hundred bytes in the
+// mark file and several kilobytes while the project is open, so 16 MiB of the shortest labels
+// (2.8 million) would make a mark file of most of a gigabyte that the workspace could not open.
+// A three-hour film with a subtitle every second has ~11,000 cues.
+constexpr int kMaxImportEntries = 100000;
 
 // The command-line word of a format: "webvtt", "srt", "audacity", "ffmetadata", "csv", "edl",
 // "xspf"; "None" for efNone.

@@ -315,6 +315,11 @@ bool ImportEntriesIntoMarkFile(const QString &aMarkFile, const QList<TExchangeEn
     if (!refusal.isEmpty())
         return fail(refusal);
     const QList<TExchangeEntry> &entries = aEntries;
+    if (entries.size() > kMaxImportEntries)
+        return fail(QStringLiteral("há entradas demais para importar (%1; o limite é %2 por importação); o projeto "
+                                   "não foi alterado")
+                        .arg(entries.size())
+                        .arg(kMaxImportEntries));
 
     // Load, change and save under the writer lock: another writer waits for this import and
     // then works on what it saved.

@@ -635,6 +635,14 @@ void TestMarkExchange::importHugeAndMany()
     QVERIFY(huge.Error.contains(QLatin1String("grande demais")));
     QCOMPARE(ReadBytes(file), original);
 
+    // Within the byte limit but more entries than one import takes: refused whole.
+    TImportResult tooMany;
+    QVERIFY(!ImportIntoMarkFile(file, efAudacity, QByteArray("0\t1\tA\n").repeated(kMaxImportEntries + 1), tooMany));
+    QVERIFY2(tooMany.Error.contains(QLatin1String("entradas demais")), qPrintable(tooMany.Error));
+    QCOMPARE(tooMany.Marks, 0);
+    QCOMPARE(ReadBytes(file), original);
+    QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("Grande @ ana.mmrk")});
+
     // Many cues with one bad one in the middle.
     QByteArray srt;
     const int count = 5000;
