@@ -82,6 +82,7 @@ bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList 
         emit VideoVisibleChanged(true);
         FChosenFile = aFullPath;
         FEndWatch.Restarted();
+        FAppliedLength = -1;
         if (!FEngine->Play(aFullPath)) {
             // Decided at once: the engine refused the file.
             FStartingVideo = false;
@@ -99,6 +100,7 @@ bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList 
         SetPlayerWhat(pwMedia, pwAudio);
         emit VideoVisibleChanged(false);
         FEndWatch.Restarted();
+        FAppliedLength = -1;
         if (!FEngine->Play(aFullPath)) {
             ShowMessage(tr("Não foi possível reproduzir(abrir) o arquivo."));
             MyException().SetiLogString(QStringLiteral("Não foi possivel reproduzir(abrir) o arquivo."));
@@ -143,6 +145,7 @@ bool TPlayerControl::ShowNextFile(const QString &aName, const QString &aCaptionP
     emit AnimationChanged(true);
     emit VideoVisibleChanged(video);
     FEndWatch.Restarted();
+    FAppliedLength = -1;
     if (!FEngine->Play(full)) {
         ShowMessage(tr("Não foi possível reproduzir(abrir) o arquivo."));
         MyException().SetiLogString(QStringLiteral("Não foi possivel reproduzir(abrir) o arquivo."));
@@ -281,6 +284,7 @@ void TPlayerControl::SeekToTrecho(int aIndex)
 bool TPlayerControl::PlayAndPause(const QString &aMediaFile)
 {
     FEndWatch.Restarted();
+    FAppliedLength = -1;
     if (!FEngine->Play(aMediaFile))
         return false;
     FEngine->Pause();
@@ -309,6 +313,11 @@ void TPlayerControl::SliderChanged(qint32 aValue)
 
 void TPlayerControl::OnLength(qint32 aMs)
 {
+    // libvlc reports the same length again while playing (after a resume or a seek); the editors'
+    // sliders are set from it only when it changes, so an end slider set meanwhile stays.
+    if (aMs == FAppliedLength)
+        return;
+    FAppliedLength = aMs;
     FHost->ApplyMediaLength(aMs);
     emit LengthShown(aMs);
     emit LengthChanged(aMs);

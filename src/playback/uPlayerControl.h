@@ -128,6 +128,7 @@ private:
     int FTrechoIndex = 0;
     qint32 FLastPoint = 0;
     TEndSliderWatch FEndWatch;
+    qint32 FAppliedLength = -1; // length last applied to the editors in this media run
     bool FStartingVideo = false;
     QString FChosenFile;
 };

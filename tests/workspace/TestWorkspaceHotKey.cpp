@@ -13,6 +13,7 @@
 
 #include "TestSupport.h"
 #include "TestSupportWidgets.h"
+#include "common/Util.h"
 #include "common/uProgramState.h"
 #include "playback/uWorkspacePlayerBasic.h"
 #include "project/uMarks.h"
