@@ -19,9 +19,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The X server's keyboard maps Ctrl+Alt+F1..F12 to console switching and swallows them; a copy of
+# the keyboard configuration without that lets the program's Ctrl+Alt+F12 be tested.
+cp -r /usr/share/X11/xkb "$runtime/xkb"
+sed -i 's/SwitchScreen([^)]*)/NoAction()/' "$runtime/xkb/compat/xfree86"
+
 # Xvfb on the first free display; it writes the display number once it is ready.
 exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -xkbdir "$runtime/xkb" >"$runtime/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 20 -u "$fd" display_num || { echo "Xvfb não iniciou"; cat "$runtime/xvfb.log"; exit 1; }
 export DISPLAY=":$display_num"

@@ -156,8 +156,15 @@ void TVlcMediaEngine::OnVlcEvent(const libvlc_event_t *aEvent, void *aData)
         break;
     }
     const int type = aEvent->type;
+    const quint64 seekCount = self->FSeekCount.load();
     QMetaObject::invokeMethod(
-        self, [self, type, value, generation, raisedAt] { self->Deliver(type, value, generation, raisedAt); },
+        self,
+        [self, type, value, generation, seekCount, raisedAt] {
+            // A position raised before the latest seek is stale.
+            if (type == libvlc_MediaPlayerTimeChanged && seekCount != self->FSeekCount.load())
+                return;
+            self->Deliver(type, value, generation, raisedAt);
+        },
         Qt::QueuedConnection);
 }
 
@@ -175,8 +182,7 @@ void TVlcMediaEngine::Deliver(int aType, qint64 aValue, quint64 aGeneration, TCl
             FStartSeekPending = false;
             if (FState == esPlaying || FState == esPaused) {
                 ClearStepping();
-                FSeeked = true;
-                libvlc_media_player_set_time(FPlayer, FStartTime);
+                SeekPlayer(FStartTime);
                 FLastTime = FStartTime;
                 FLastTimeAt = std::chrono::steady_clock::now();
                 break;
@@ -310,15 +316,13 @@ void TVlcMediaEngine::Resume()
     if (FStartSeekPending && libvlc_media_player_get_state(FPlayer) == libvlc_Paused) {
         // Paused before it ever ran: the media is open, so the position can be set now.
         FStartSeekPending = false;
-        FSeeked = true;
-        libvlc_media_player_set_time(FPlayer, FStartTime);
+        SeekPlayer(FStartTime);
         FLastTime = FStartTime;
         FLastTimeAt = std::chrono::steady_clock::now();
     }
     // After frame steps libvlc's clock has gone on running: a plain resume would jump ahead.
     if (stepped >= 0) {
-        FSeeked = true;
-        libvlc_media_player_set_time(FPlayer, stepped);
+        SeekPlayer(stepped);
         FLastTime = stepped;
         FLastTimeAt = std::chrono::steady_clock::now();
     }
@@ -369,6 +373,14 @@ qint32 TVlcMediaEngine::GetTime() const
     return ClampMs(libvlc_media_player_get_time(FPlayer));
 }
 
+// Moves libvlc's position; the time events raised before are stale from now on.
+void TVlcMediaEngine::SeekPlayer(qint64 aMs)
+{
+    FSeeked = true;
+    FSeekCount.fetch_add(1);
+    libvlc_media_player_set_time(FPlayer, aMs);
+}
+
 void TVlcMediaEngine::SetTime(qint32 aMs)
 {
     if (FState == esIdle || !FPlayer)
@@ -390,8 +402,7 @@ void TVlcMediaEngine::SetTime(qint32 aMs)
     }
     ClearStepping();
     // Raises a time event on this thread before it returns; OnVlcEvent only posts it.
-    FSeeked = true;
-    libvlc_media_player_set_time(FPlayer, aMs);
+    SeekPlayer(aMs);
     FLastTime = aMs;
     FLastTimeAt = std::chrono::steady_clock::now();
 }

@@ -66,6 +66,7 @@ private:
     double FrameMs() const;
     qint64 EstimatedTime() const;
     void ClearStepping();
+    void SeekPlayer(qint64 aMs);
 
     QPointer<TVideoSurface> FSurface;
     libvlc_media_player_t *FPlayer = nullptr;
@@ -75,6 +76,9 @@ private:
     // Bumped whenever a new run of the media starts or a run is stopped: events raised for an
     // older run are dropped when they reach the user-interface thread.
     std::atomic<quint64> FGeneration{0};
+    // Bumped by every seek: a time event raised before it still reports the old position, so it
+    // is dropped when it reaches the user-interface thread after the seek.
+    std::atomic<quint64> FSeekCount{0};
     // Generation whose run libvlc has ended (end or error); read synchronously by IsPlaying, so a
     // caller that blocks the event loop still sees the end.
     std::atomic<quint64> FEndedGeneration{~quint64(0)};

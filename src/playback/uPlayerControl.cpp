@@ -62,7 +62,7 @@ void TPlayerControl::TakeBackMode()
 
 void TPlayerControl::Seek(qint32 aMs)
 {
-    FSeeked = true;
+    FEndWatch.Seeked(aMs);
     FEngine->SetTime(aMs);
 }
 
@@ -81,7 +81,8 @@ bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList 
         SetPlayerWhat(pwMedia, pwVideo);
         emit VideoVisibleChanged(true);
         FChosenFile = aFullPath;
-        FSeeked = true;
+        FEndWatch.Restarted();
+        FAppliedLength = -1;
         if (!FEngine->Play(aFullPath)) {
             // Decided at once: the engine refused the file.
             FStartingVideo = false;
@@ -98,7 +99,8 @@ bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList 
     if (IsAudioFile(aFullPath)) {
         SetPlayerWhat(pwMedia, pwAudio);
         emit VideoVisibleChanged(false);
-        FSeeked = true;
+        FEndWatch.Restarted();
+        FAppliedLength = -1;
         if (!FEngine->Play(aFullPath)) {
             ShowMessage(tr("Não foi possível reproduzir(abrir) o arquivo."));
             MyException().SetiLogString(QStringLiteral("Não foi possivel reproduzir(abrir) o arquivo."));
@@ -142,7 +144,8 @@ bool TPlayerControl::ShowNextFile(const QString &aName, const QString &aCaptionP
     emit FileShown(full, aCaptionPrefix);
     emit AnimationChanged(true);
     emit VideoVisibleChanged(video);
-    FSeeked = true;
+    FEndWatch.Restarted();
+    FAppliedLength = -1;
     if (!FEngine->Play(full)) {
         ShowMessage(tr("Não foi possível reproduzir(abrir) o arquivo."));
         MyException().SetiLogString(QStringLiteral("Não foi possivel reproduzir(abrir) o arquivo."));
@@ -280,7 +283,8 @@ void TPlayerControl::SeekToTrecho(int aIndex)
 
 bool TPlayerControl::PlayAndPause(const QString &aMediaFile)
 {
-    FSeeked = true;
+    FEndWatch.Restarted();
+    FAppliedLength = -1;
     if (!FEngine->Play(aMediaFile))
         return false;
     FEngine->Pause();
@@ -290,13 +294,10 @@ bool TPlayerControl::PlayAndPause(const QString &aMediaFile)
 
 void TPlayerControl::OnTime(qint32 aMs)
 {
-    const qint32 previous = FLastPoint;
-    const bool seeked = FSeeked;
-    FSeeked = false;
     emit PositionShown(aMs);
     SliderChanged(aMs);
-    if ((FPlayerWhatSet.Has(pwMarkFile) || FHost->ProjectOpen())
-        && EndSliderCrossed(previous, aMs, FHost->MarkEnd(), seeked) && FEngine->IsPlaying())
+    const bool crossed = FEndWatch.Position(aMs, FHost->MarkEnd());
+    if (crossed && (FPlayerWhatSet.Has(pwMarkFile) || FHost->ProjectOpen()) && FEngine->IsPlaying())
         FEngine->Pause();
     if (FPlayerWhatSet.Has(pwTrecho) || FPlayerWhatSet.Has(pwGrupo))
         FHost->TrackingPass(aMs);
@@ -312,6 +313,11 @@ void TPlayerControl::SliderChanged(qint32 aValue)
 
 void TPlayerControl::OnLength(qint32 aMs)
 {
+    // libvlc reports the same length again while playing (after a resume or a seek); the editors'
+    // sliders are set from it only when it changes, so an end slider set meanwhile stays.
+    if (aMs == FAppliedLength)
+        return;
+    FAppliedLength = aMs;
     FHost->ApplyMediaLength(aMs);
     emit LengthShown(aMs);
     emit LengthChanged(aMs);

@@ -37,6 +37,8 @@ public:
     int PlayerIndex() const { return FPlayerIndex; }
     int TrechoIndex() const { return FTrechoIndex; }
     qint32 LastPoint() const { return FLastPoint; }
+    // The position events as the end-slider pause sees them.
+    const TEndSliderWatch &EndWatch() const { return FEndWatch; }
     // While a chosen video waits to resolve, no other file may start.
     bool IsStartingVideo() const { return FStartingVideo; }
 
@@ -74,7 +76,7 @@ public:
     void SliderChanged(qint32 aValue);
     // A seek made from outside the control (the editors' sliders): the next position event is
     // not normal play.
-    void NoteSeek() { FSeeked = true; }
+    void NoteSeek() { FEndWatch.Restarted(); }
     // Surface clicks.
     void ToggleFromSurface();
     void ToggleFromAnimation();
@@ -125,7 +127,8 @@ private:
     int FPlayerIndex = -1;
     int FTrechoIndex = 0;
     qint32 FLastPoint = 0;
-    bool FSeeked = false;
+    TEndSliderWatch FEndWatch;
+    qint32 FAppliedLength = -1; // length last applied to the editors in this media run
     bool FStartingVideo = false;
     QString FChosenFile;
 };

@@ -270,6 +270,18 @@ private slots:
         rig.control.SeekTo(9000);
         rig.engine.EmitTime(9000);
         QVERIFY(rig.engine.IsPlaying());
+        // A position raised before a seek and delivered after it is not normal play.
+        rig.control.SeekTo(2000);
+        rig.engine.EmitTime(2000);
+        rig.engine.EmitTime(2250);
+        rig.control.SeekTo(8000);
+        rig.engine.EmitTime(2500);
+        rig.engine.EmitTime(8000);
+        QVERIFY(rig.engine.IsPlaying());
+        // The seek's own event may never come: play from its target still pauses at the end.
+        rig.control.SeekTo(4800);
+        rig.engine.EmitTime(5100);
+        QVERIFY(rig.engine.IsPaused());
         // Without a project and without a mark file, nothing pauses.
         TRig free;
         free.host.FEnd = 5000;

@@ -81,6 +81,44 @@ private slots:
         QCOMPARE(EndSliderCrossed(previous, now, 5000, seeked), pauses);
     }
 
+    // Position events as the engine delivers them, through a queue: "s:N" is a seek to N asked
+    // by the player, "r" a new media run, a number a position event. End slider at 3500 ms.
+    void EndSliderWatch_data()
+    {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("pauses"); // the events that pause
+        QTest::newRow("play crosses") << "r 2500 2750 3000 3250 3750 4000" << "3750";
+        QTest::newRow("play lands exactly") << "r 3000 3250 3500 3750" << "3500";
+        QTest::newRow("first event already past") << "r 3600 3850" << "";
+        QTest::newRow("seek over the end") << "r 2000 2250 s:8000 8000 8250" << "";
+        QTest::newRow("seek from before onto the end") << "r 2000 s:3500 3500 3750" << "";
+        QTest::newRow("stale event then seek over") << "r 2500 s:8000 2750 8000 8250" << "";
+        QTest::newRow("stale events from past the end") << "r 5000 s:2001 5250 5500 2001 2250 3250 3750"
+                                                        << "3750";
+        QTest::newRow("seek's own event missing") << "r 1000 s:3300 3650 3900" << "3650";
+        QTest::newRow("seek then play crossing") << "r 0 s:0 s:2001 0 2001 2250 3000 3250 3600" << "3600";
+        QTest::newRow("seek never seen near its target") << "r 100 s:9000 2000 2250 2500 2750 3000 3250 3600"
+                                                         << "3600";
+        QTest::newRow("jump not asked by the player") << "r 3000 3250 8000 8250" << "";
+        QTest::newRow("back and across again") << "r 3250 3750 s:3000 3000 3250 3500" << "3750 3500";
+    }
+    void EndSliderWatch()
+    {
+        QFETCH(QString, events);
+        QFETCH(QString, pauses);
+        TEndSliderWatch watch;
+        QStringList paused;
+        for (const QString &event : events.split(u' ')) {
+            if (event == u"r")
+                watch.Restarted();
+            else if (event.startsWith(u"s:"))
+                watch.Seeked(event.mid(2).toInt());
+            else if (watch.Position(event.toInt(), 3500))
+                paused.append(event);
+        }
+        QCOMPARE(paused.join(u' '), pauses);
+    }
+
     void SeekTargets()
     {
         QCOMPARE(TrechoSeekTarget(0, 3000), 3001);

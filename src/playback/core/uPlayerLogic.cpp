@@ -34,6 +34,40 @@ bool EndSliderCrossed(qint32 aPrevious, qint32 aNow, qint32 aEndValue, bool aSee
     return aPrevious < aEndValue && aNow >= aEndValue;
 }
 
+void TEndSliderWatch::Seeked(qint32 aTarget)
+{
+    FTarget = qMax(0, aTarget);
+    FStale = 0;
+}
+
+void TEndSliderWatch::Restarted()
+{
+    FTarget = -1;
+    FStale = 0;
+    FPrevious = -1;
+}
+
+bool TEndSliderWatch::Position(qint32 aNow, qint32 aEnd)
+{
+    if (FTarget >= 0) {
+        const bool landed = aNow >= FTarget - kSeekSlack && aNow <= FTarget + kLandingWindow;
+        if (!landed && ++FStale <= kMaxStaleEvents)
+            return false; // raised before the seek: neither previous nor crossing
+        // Play from the target may already have passed the end slider; a target at or past it
+        // (a seek over it) does not pause.
+        const bool crossed = landed && EndSliderCrossed(FTarget, aNow, aEnd, false) && aNow > FTarget;
+        FTarget = -1;
+        FStale = 0;
+        FPrevious = aNow;
+        return crossed;
+    }
+    const qint32 previous = FPrevious;
+    FPrevious = aNow;
+    if (previous < 0 || aNow - previous > kMaxPlayStep)
+        return false;
+    return EndSliderCrossed(previous, aNow, aEnd, false);
+}
+
 qint32 TrechoSeekTarget(qint32 aPosition, qint32 aMarkIni)
 {
     return aPosition < aMarkIni ? aMarkIni + 1 : -1;

@@ -41,6 +41,41 @@ TPlayerMode PlayerModeFromIndex(int aIndex);
 // this one at or past it. A seek in between (aSeekedSince) never pauses.
 bool EndSliderCrossed(qint32 aPrevious, qint32 aNow, qint32 aEndValue, bool aSeekedSince);
 
+// Follows the position events of one media run for the pause at the end slider. The engine
+// delivers its events through a queue, so after a seek an event raised before it may still
+// arrive: until an event lands near the seek's target, events are neither the previous position
+// nor a crossing. Normal play moves by a few hundred milliseconds; a larger jump forward is a
+// seek made elsewhere and never pauses.
+class TEndSliderWatch
+{
+public:
+    // An event from kSeekSlack before the target to kLandingWindow after it is the seek's own
+    // (or the first of play from there).
+    static constexpr qint32 kSeekSlack = 250;
+    static constexpr qint32 kLandingWindow = 1500;
+    // Longest step of normal play between two events (the engine sometimes skips one).
+    static constexpr qint32 kMaxPlayStep = 1500;
+    // A seek that never shows near its target (it landed elsewhere) is settled after this many
+    // events: the last one becomes the position.
+    static constexpr int kMaxStaleEvents = 4;
+
+    // A seek to aTarget was asked for.
+    void Seeked(qint32 aTarget);
+    // A new media run, or a seek to a place not known here: the next event is the position.
+    void Restarted();
+    // A position event; true when normal play crossed aEnd (the pause is due).
+    bool Position(qint32 aNow, qint32 aEnd);
+
+    // Last position taken as played (-1 before the first), and whether a seek is still awaited.
+    qint32 Previous() const { return FPrevious; }
+    bool AwaitingSeek() const { return FTarget >= 0; }
+
+private:
+    qint32 FPrevious = -1;
+    qint32 FTarget = -1;
+    int FStale = 0;
+};
+
 // Where to go for an excerpt starting at aMarkIni: its start + 1 ms when the position is still
 // before it, else -1 (a position inside or past the excerpt stays).
 qint32 TrechoSeekTarget(qint32 aPosition, qint32 aMarkIni);
