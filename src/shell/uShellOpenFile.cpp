@@ -1,6 +1,7 @@
 // Files handed to the program open in the project workspace: the workspace is opened (as the
 // welcome screen's "Projetos" does) or shown, and acts as a double-click on the file.
-#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QFileInfo>
 
 #include "common/uDialogService.h"

@@ -303,6 +303,8 @@ void TFolderBrowserPanel::RemoveRecentHeader(const QString &aName)
 void TFolderBrowserPanel::cbbRecentFoldersChange(int aIndex)
 {
     const QString name = ui->cbbRecentFolders->itemText(aIndex);
+    if (name.isEmpty())
+        return;
     const QString folder = FindFolderFor(name);
     if (folder != QLatin1String("None"))
         SetFolder(folder);

@@ -66,14 +66,8 @@ TFilesPanel::TFilesPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     connect(ui->lblEditMasksIni, &QLabel::linkActivated, this, &TFilesPanel::lblEditMasksIniClick);
     connect(ui->lblRegrasNome, &QLabel::linkActivated, this, &TFilesPanel::lblRegrasNomeClick);
     connect(ui->lstFileFiles, &QAbstractItemView::doubleClicked, this, &TFilesPanel::lstFileFilesDblClick);
-    connect(ui->lstFileFiles, &QAbstractItemView::activated, this, [this](const QModelIndex &) {
-        // Enter on a file acts as the double-click (keyboard access).
-        if (QApplication::keyboardModifiers() == Qt::NoModifier && ui->lstFileFiles->hasFocus()
-            && !QApplication::mouseButtons())
-            lstFileFilesDblClick();
-    });
     // Enter and Tab in the mask combo are the combo's own: this filter runs before the main
-    // window's Enter-as-Tab, which is installed earlier.
+    // window's Enter-as-Tab, which is installed earlier. Enter on a file acts as the double-click.
     qApp->installEventFilter(this);
     Retranslate();
 
@@ -251,10 +245,16 @@ void TFilesPanel::ShowAllFiles()
 
 bool TFilesPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    if (aEvent->type() != QEvent::KeyPress
-        || (aWatched != ui->cbbFileMask && aWatched != ui->cbbFileMask->lineEdit()))
+    if (aEvent->type() != QEvent::KeyPress)
         return QWidget::eventFilter(aWatched, aEvent);
     const auto *key = static_cast<QKeyEvent *>(aEvent);
+    if (aWatched == ui->lstFileFiles && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && !(key->modifiers() & ~Qt::KeypadModifier)) {
+        lstFileFilesDblClick();
+        return true;
+    }
+    if (aWatched != ui->cbbFileMask && aWatched != ui->cbbFileMask->lineEdit())
+        return QWidget::eventFilter(aWatched, aEvent);
     if (ui->cbbFileMask->view() && ui->cbbFileMask->view()->isVisible())
         return QWidget::eventFilter(aWatched, aEvent);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)

@@ -22,6 +22,7 @@
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosFiles.h"
+#include "ui_ufrmProjetosFiles.h"
 
 class TestBrowserScreen : public QObject
 {
@@ -104,6 +105,13 @@ private slots:
             const QPixmap picture = main.screen()->grabWindow(0);
             QVERIFY(picture.save(shot));
         }
+
+        // Enter in the mask combo adds the mask: the main window's Enter-as-Tab leaves it alone.
+        auto *masks = workspace->FilesPanel()->ui->cbbFileMask;
+        masks->setFocus();
+        masks->setEditText(QStringLiteral("*.mkv"));
+        QTest::keyClick(masks, Qt::Key_Return);
+        QVERIFY(workspace->FilesPanel()->MaskItems().contains(QStringLiteral("*.mkv")));
     }
 };
 
