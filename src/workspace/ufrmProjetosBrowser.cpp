@@ -58,6 +58,10 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
     ui->lstDirFolders->setModel(FDirModel);
     for (int column = 1; column < FDirModel->columnCount(); ++column)
         ui->lstDirFolders->hideColumn(column);
+    // The tree reads and sorts folders in the background: the folder chosen is shown again each
+    // time, until the user moves in the tree.
+    connect(FDirModel, &QFileSystemModel::directoryLoaded, this, &TFolderBrowserPanel::RevealFolder);
+    connect(FDirModel, &QAbstractItemModel::layoutChanged, this, &TFolderBrowserPanel::RevealFolder);
     connect(ui->lstDirFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &aCurrent) { FolderActivated(aCurrent); });
 
@@ -172,10 +176,13 @@ bool TFolderBrowserPanel::SetFolder(const QString &aFolder, bool aQuiet)
         FDirModel->setRootPath(root);
         ui->lstDirFolders->setRootIndex(FDirModel->index(root));
     }
+    FPendingScroll = folder;
     const QModelIndex index = FDirModel->index(folder);
     if (index.isValid()) {
         const QSignalBlocker block(ui->lstDirFolders->selectionModel());
         ui->lstDirFolders->setCurrentIndex(index);
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            ui->lstDirFolders->expand(parent);
         ui->lstDirFolders->expand(index);
         ui->lstDirFolders->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
@@ -183,8 +190,27 @@ bool TFolderBrowserPanel::SetFolder(const QString &aFolder, bool aQuiet)
     return true;
 }
 
+void TFolderBrowserPanel::RevealFolder()
+{
+    if (FPendingScroll.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex index = FDirModel->index(FPendingScroll);
+        if (!index.isValid())
+            return;
+        if (ui->lstDirFolders->currentIndex() != index) {
+            const QSignalBlocker block(ui->lstDirFolders->selectionModel());
+            ui->lstDirFolders->setCurrentIndex(index);
+        }
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            ui->lstDirFolders->expand(parent);
+        ui->lstDirFolders->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    });
+}
+
 void TFolderBrowserPanel::FolderActivated(const QModelIndex &aIndex)
 {
+    FPendingScroll.clear(); // the user moves in the tree
     if (!aIndex.isValid())
         return;
     const QString folder = FDirModel->filePath(aIndex);

@@ -74,10 +74,12 @@ private:
     void cbbRecentFoldersChange(int aIndex);
     void FolderActivated(const QModelIndex &aIndex);
     void ShowFolder(const QString &aFolder);
+    void RevealFolder();
     void ProjectLoaded();
     int DriveIndexFor(const QString &aFolder) const;
 
     TfrmProjetos *FWorkspace = nullptr;
     QFileSystemModel *FDirModel = nullptr;
     QString FFolder;
+    QString FPendingScroll; // the folder to show once the tree has read its parents
 };
