@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -74,6 +75,12 @@ QTemporaryDir &Small()
     return dir;
 }
 
+int Rows(TFilesPanel *aFiles)
+{
+    QListView *list = aFiles->ui->lstFileFiles;
+    return list->model()->rowCount(list->rootIndex());
+}
+
 // Runs the event loop until aDone holds (or 60 s), and answers the largest gap between two ticks
 // of a 1 ms timer, in ms.
 template <class F>
@@ -116,7 +123,7 @@ void BM_ListFolder(benchmark::State &aState)
         RunUntil([&] { return files->FolderLoaded(); });
         aState.ResumeTiming();
         window.FolderBrowserPanel()->SetFolder(big, true);
-        worst = std::max(worst, RunUntil([&] { return files->FolderLoaded() && files->FileNames().size() == kFiles; }));
+        worst = std::max(worst, RunUntil([&] { return files->FolderLoaded() && Rows(files) == kFiles; }));
     }
     aState.counters["files"] = kFiles;
     aState.counters["max_block_ms"] = worst;
@@ -130,7 +137,7 @@ void BM_FilterFolder(benchmark::State &aState)
     window.show();
     TFilesPanel *files = window.FilesPanel();
     window.FolderBrowserPanel()->SetFolder(Big().path(), true);
-    RunUntil([&] { return files->FolderLoaded() && files->FileNames().size() == kFiles; });
+    RunUntil([&] { return files->FolderLoaded() && Rows(files) == kFiles; });
     double worst = 0;
     for (auto _ : aState) {
         files->ui->cbbFileMask->setEditText(QStringLiteral("*.mp3"));
@@ -143,11 +150,11 @@ void BM_FilterFolder(benchmark::State &aState)
                 files->btnFiltrarClick();
                 worst = std::max(worst, call.nsecsElapsed() / 1e6);
             }
-            return files->FileNames().size() == kFiles / 2;
+            return Rows(files) == kFiles / 2;
         }));
         aState.PauseTiming();
         files->ShowAllFiles();
-        RunUntil([&] { return files->FileNames().size() == kFiles; });
+        RunUntil([&] { return Rows(files) == kFiles; });
         aState.ResumeTiming();
     }
     aState.counters["max_block_ms"] = worst;

@@ -44,6 +44,9 @@ TFilesPanel::TFilesPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->setupUi(this);
     ui->lstFileFiles->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->lstFileFiles->setUniformItemSizes(true);
+    // Large folders are laid out in batches between other events.
+    ui->lstFileFiles->setLayoutMode(QListView::Batched);
+    ui->lstFileFiles->setBatchSize(500);
     ui->lstFileFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FOcultModel = new QStringListModel(this);
     ui->lstFileOcult->setModel(FOcultModel);
