@@ -8,6 +8,7 @@
     X(RegisterCrashWindows)      \
     X(RegisterTutorialAndUpdate) \
     X(RegisterWorkspaceWindows)  \
+    X(RegisterWorkspaceOpenFile) \
     /* further areas: one line each, e.g. X(RegisterCrashWindows) */
 
 #define QUORVEL_DECLARE_PLUGIN(name) void name(TShellRegistry &);

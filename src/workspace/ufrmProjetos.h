@@ -90,6 +90,7 @@ public:
     // file, or discard it, after a question. False when nothing was done.
     bool RestoreStaleBackup(const QString &aMarkFile);
     bool DiscardStaleBackup(const QString &aMarkFile);
+    void OpenFileFromShell(const QString &aFileName); // a file handed to the program (ufrmProjetosOpenFile.cpp)
     // The save keys: runs "Salvar" when it is enabled.
     void HotKeySave();
 

@@ -1,11 +1,44 @@
+// The folder browser (drives, folder tree, recent folders) and the page "Meus Projetos".
 #include "ufrmProjetosBrowser.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+#include <QTreeView>
 
+#include "common/Util.h"
+#include "common/uDialogService.h"
+#include "common/uException.h"
+#include "common/uProgramState.h"
+#include "platform/uMountList.h"
+#include "project/uMarks.h"
+#include "store/UMyIniExInx.h"
+#include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosBrowser.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uRecentFolders.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmRecentFolder.h"
+
+namespace {
+QString CleanFolder(const QString &aFolder)
+{
+    QString folder = QDir::cleanPath(QDir::fromNativeSeparators(aFolder));
+    if (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
+    return folder;
+}
+
+// Row 1 of the hidden grid holds nothing; entries start at row 2.
+constexpr int kFirstRecentRow = 2;
+}
 
 TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     : QWidget(aParent), ui(std::make_unique<Ui::TFolderBrowserPanel>()), FWorkspace(aWorkspace)
@@ -15,7 +48,54 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
     ui->stgRecentFolders->setModel(FRecentFoldersModel);
     ui->stgRecentFolders->verticalHeader()->hide();
     ui->stgRecentFolders->horizontalHeader()->setStretchLastSection(true);
+    ui->cbbRecentFolders->setInsertPolicy(QComboBox::NoInsert);
+    ui->cbbRecentFolders->lineEdit()->setPlaceholderText(tr("Recent Folders"));
+
+    // The folder tree lists folders only; the file list of the page "Arquivos" follows it.
+    FDirModel = new QFileSystemModel(this);
+    FDirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    FDirModel->setReadOnly(true);
+    ui->lstDirFolders->setModel(FDirModel);
+    for (int column = 1; column < FDirModel->columnCount(); ++column)
+        ui->lstDirFolders->hideColumn(column);
+    // The tree reads and sorts folders in the background: the folder chosen is shown again each
+    // time, until the user moves in the tree.
+    connect(FDirModel, &QFileSystemModel::directoryLoaded, this, &TFolderBrowserPanel::RevealFolder);
+    connect(FDirModel, &QAbstractItemModel::layoutChanged, this, &TFolderBrowserPanel::RevealFolder);
+    connect(ui->lstDirFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &aCurrent) { FolderActivated(aCurrent); });
+
+    AbrirPastanowindowsExplorer1 = new QAction(this);
+    AbrirPastanowindowsExplorer1->setObjectName(QStringLiteral("AbrirPastanowindowsExplorer1"));
+    ui->lstDirFolders->addAction(AbrirPastanowindowsExplorer1);
+    connect(AbrirPastanowindowsExplorer1, &QAction::triggered, this, [this] {
+        if (!FFolder.isEmpty())
+            ShellOpen(FFolder);
+    });
+    connect(ui->cbbDrive, &QComboBox::activated, this, &TFolderBrowserPanel::cbbDriveChange);
+    connect(ui->cbbRecentFolders, &QComboBox::activated, this, &TFolderBrowserPanel::cbbRecentFoldersChange);
+    connect(ui->btnRecentFolder, &QPushButton::clicked, this, &TFolderBrowserPanel::btnRecentFolderClick);
+    connect(ui->btnRecentFolderEdit, &QPushButton::clicked, this, &TFolderBrowserPanel::btnRecentFolderEditClick);
     Retranslate();
+
+    ReadDrives();
+    SetFolder(QDir::homePath(), true);
+
+    // The user's recent folders.
+    FWorkspace->FRecentName = AdjustTrailingChar(UserFolder(), u'/', true) + QStringLiteral("Recent.inx");
+    RecentOpen();
+    RecentRead();
+
+    // "Meus Projetos": the grid's model is made with the window, after the panels.
+    const auto *form = FWorkspace->Form();
+    connect(form->stgMeusProjetos, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &aIndex) { MeusProjetosOpen(TGridModel::GridRow(aIndex)); });
+    connect(form->pgcBrowser, &QTabWidget::currentChanged, this, [this, form](int) {
+        if (form->pgcBrowser->currentWidget() == form->tsMeusProjetos)
+            MeusProjetosRead();
+    });
+    connect(FWorkspace, &TfrmProjetos::ProjectLoaded, this, &TFolderBrowserPanel::ProjectLoaded);
+    QTimer::singleShot(0, this, &TFolderBrowserPanel::MeusProjetosRead);
 }
 
 TFolderBrowserPanel::~TFolderBrowserPanel() = default;
@@ -23,5 +103,302 @@ TFolderBrowserPanel::~TFolderBrowserPanel() = default;
 void TFolderBrowserPanel::Retranslate()
 {
     ui->retranslateUi(this);
-    FRecentFoldersModel->SetTitles({tr("Pasta"), tr("Nome")});
+    FRecentFoldersModel->SetTitles({tr("Nome"), tr("Pasta")});
+    ui->cbbRecentFolders->lineEdit()->setPlaceholderText(tr("Recent Folders"));
+    if (ui->cbbRecentFolders->currentIndex() < 0)
+        ui->cbbRecentFolders->setEditText(QString());
+    AbrirPastanowindowsExplorer1->setText(tr("Abrir Pasta no windows Explorer"));
+    AbrirPastanowindowsExplorer1->setToolTip(tr("Abre a pasta no gerenciador de arquivos"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drives and folders
+
+void TFolderBrowserPanel::ReadDrives()
+{
+    const QString current = ui->cbbDrive->currentData().toString();
+    ui->cbbDrive->clear();
+    for (const TMountEntry &entry : ReadMountList())
+        ui->cbbDrive->addItem(MountDisplayName(entry), entry.Path);
+    const int index = ui->cbbDrive->findData(current);
+    if (index >= 0)
+        ui->cbbDrive->setCurrentIndex(index);
+}
+
+int TFolderBrowserPanel::DriveIndexFor(const QString &aFolder) const
+{
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < ui->cbbDrive->count(); ++i) {
+        const QString mount = ui->cbbDrive->itemData(i).toString();
+        const bool inside = mount == QLatin1String("/") || aFolder == mount
+                            || aFolder.startsWith(mount + u'/');
+        if (inside && mount.size() > bestLength) {
+            best = i;
+            bestLength = mount.size();
+        }
+    }
+    return best;
+}
+
+void TFolderBrowserPanel::cbbDriveChange(int aIndex)
+{
+    const QString mount = ui->cbbDrive->itemData(aIndex).toString();
+    if (mount.isEmpty())
+        return;
+    // A volume removed since the list was read: the list is read again.
+    if (!SetFolder(mount)) {
+        ReadDrives();
+        const int index = DriveIndexFor(FFolder);
+        if (index >= 0)
+            ui->cbbDrive->setCurrentIndex(index);
+    }
+}
+
+bool TFolderBrowserPanel::SetFolder(const QString &aFolder, bool aQuiet)
+{
+    const QString folder = CleanFolder(aFolder);
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir() || !info.isReadable() || !QDir(folder).isReadable()) {
+        if (!aQuiet)
+            ShowMessage(tr("A pasta %1 não existe ou não pode ser lida.").arg(folder.isEmpty() ? aFolder : folder));
+        return false;
+    }
+    int drive = DriveIndexFor(folder);
+    if (drive < 0) {
+        ReadDrives();
+        drive = DriveIndexFor(folder);
+    }
+    const QString root = drive >= 0 ? ui->cbbDrive->itemData(drive).toString() : QStringLiteral("/");
+    if (drive >= 0 && ui->cbbDrive->currentIndex() != drive)
+        ui->cbbDrive->setCurrentIndex(drive);
+    if (FDirModel->rootPath() != root) {
+        FDirModel->setRootPath(root);
+        ui->lstDirFolders->setRootIndex(FDirModel->index(root));
+    }
+    FPendingScroll = folder;
+    const QModelIndex index = FDirModel->index(folder);
+    if (index.isValid()) {
+        const QSignalBlocker block(ui->lstDirFolders->selectionModel());
+        ui->lstDirFolders->setCurrentIndex(index);
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            ui->lstDirFolders->expand(parent);
+        ui->lstDirFolders->expand(index);
+        ui->lstDirFolders->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    }
+    ShowFolder(folder);
+    return true;
+}
+
+void TFolderBrowserPanel::RevealFolder()
+{
+    if (FPendingScroll.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex index = FDirModel->index(FPendingScroll);
+        if (!index.isValid())
+            return;
+        if (ui->lstDirFolders->currentIndex() != index) {
+            const QSignalBlocker block(ui->lstDirFolders->selectionModel());
+            ui->lstDirFolders->setCurrentIndex(index);
+        }
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            ui->lstDirFolders->expand(parent);
+        ui->lstDirFolders->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    });
+}
+
+void TFolderBrowserPanel::FolderActivated(const QModelIndex &aIndex)
+{
+    FPendingScroll.clear(); // the user moves in the tree
+    if (!aIndex.isValid())
+        return;
+    const QString folder = FDirModel->filePath(aIndex);
+    const QFileInfo info(folder);
+    if (!info.isDir() || !QDir(folder).isReadable()) {
+        ShowMessage(tr("A pasta %1 não existe ou não pode ser lida.").arg(folder));
+        return;
+    }
+    ShowFolder(CleanFolder(folder));
+}
+
+void TFolderBrowserPanel::ShowFolder(const QString &aFolder)
+{
+    if (aFolder == FFolder)
+        return;
+    FFolder = aFolder;
+    emit FolderChanged(FFolder);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recent folders
+
+void TFolderBrowserPanel::RecentOpen()
+{
+    if (!FWorkspace->FRecentFolder)
+        FWorkspace->FRecentFolder = std::make_unique<TManager>(FWorkspace->FRecentName, true);
+}
+
+void TFolderBrowserPanel::RecentFree()
+{
+    std::unique_ptr<TManager> store = std::move(FWorkspace->FRecentFolder);
+    if (!store)
+        return;
+    // Saved here, where a failure can be told; freeing then writes nothing more.
+    if (!store->GetSections().isEmpty() && !store->Save()) {
+        MyException().SetiLogString(QStringLiteral("Recent.inx - %1").arg(store->LastError()));
+        ShowMessage(tr("Não foi possível gravar as pastas recentes em %1: %2")
+                        .arg(store->FileName(), store->LastError()));
+    }
+    store->setiSaveOnFree(false);
+}
+
+void TFolderBrowserPanel::RecentRead()
+{
+    RecentOpen();
+    ui->cbbRecentFolders->clear();
+    FRecentFoldersModel->Clear();
+    const QList<TRecentEntry> entries = ReadRecentEntries(*FWorkspace->FRecentFolder, &FWorkspace->FRecents);
+    for (const TRecentEntry &entry : entries) {
+        insertInGrid(entry.Name, entry.Folder);
+        insertInRecent(entry.Name);
+    }
+    ui->cbbRecentFolders->setCurrentIndex(-1);
+    ui->cbbRecentFolders->setEditText(QString());
+}
+
+bool TFolderBrowserPanel::RecentWrite()
+{
+    RecentOpen();
+    const bool written = WriteRecentEntries(*FWorkspace->FRecentFolder, RecentEntries());
+    if (!written)
+        ShowMessage(tr("Um nome de pasta recente não pôde ser gravado."));
+    RecentFree();
+    RecentOpen();
+    return written;
+}
+
+void TFolderBrowserPanel::insertInGrid(const QString &aName, const QString &aFolder)
+{
+    if (FRecentFoldersModel->RowCount() < kFirstRecentRow + 1)
+        FRecentFoldersModel->AppendRow({QString(), QString()});
+    FRecentFoldersModel->AppendRow({aName, aFolder});
+}
+
+void TFolderBrowserPanel::insertInRecent(const QString &aName)
+{
+    ui->cbbRecentFolders->addItem(aName);
+    ui->cbbRecentFolders->setCurrentIndex(-1);
+}
+
+QList<TRecentEntry> TFolderBrowserPanel::RecentEntries() const
+{
+    QList<TRecentEntry> entries;
+    for (int row = kFirstRecentRow; row < FRecentFoldersModel->RowCount() - 1; ++row)
+        entries.append({FRecentFoldersModel->Cell(0, row), FRecentFoldersModel->Cell(1, row)});
+    return entries;
+}
+
+QStringList TFolderBrowserPanel::RecentNames() const
+{
+    QStringList names;
+    for (const TRecentEntry &entry : RecentEntries())
+        if (!entry.Name.isEmpty())
+            names.append(entry.Name);
+    return names;
+}
+
+QString TFolderBrowserPanel::FindFolderFor(const QString &aName) const
+{
+    return RecentFolderFor(RecentEntries(), aName);
+}
+
+void TFolderBrowserPanel::removeFromGrid(const QString &aName)
+{
+    for (int row = kFirstRecentRow; row < FRecentFoldersModel->RowCount() - 1; ++row)
+        if (FRecentFoldersModel->Cell(0, row) == aName)
+            FRecentFoldersModel->SetCell(0, row, QString());
+}
+
+void TFolderBrowserPanel::RemoveRecentHeader(const QString &aName)
+{
+    RecentOpen();
+    FWorkspace->FRecentFolder->RemoveHeader(kRecentSection, aName);
+}
+
+void TFolderBrowserPanel::cbbRecentFoldersChange(int aIndex)
+{
+    const QString name = ui->cbbRecentFolders->itemText(aIndex);
+    if (name.isEmpty())
+        return;
+    const QString folder = FindFolderFor(name);
+    if (folder != QLatin1String("None"))
+        SetFolder(folder);
+}
+
+void TFolderBrowserPanel::btnRecentFolderClick()
+{
+    TfrmRecentFolder dialog(this, window());
+    dialog.ShowForm(QStringLiteral("Insert"));
+    dialog.SetNames(RecentNames());
+    dialog.SetFolderText(FFolder);
+    dialog.exec();
+}
+
+void TFolderBrowserPanel::btnRecentFolderEditClick()
+{
+    TfrmRecentFolder dialog(this, window());
+    dialog.ShowForm(QStringLiteral("Edit"));
+    dialog.SetNames(RecentNames());
+    dialog.SetFolderText(TfrmRecentFolder::tr("Dê um duplo clique em um item para editar"));
+    dialog.exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Meus Projetos"
+
+void TFolderBrowserPanel::MeusProjetosRead()
+{
+    auto *model = qobject_cast<TGridModel *>(FWorkspace->Form()->stgMeusProjetos->model());
+    if (!model)
+        return;
+    model->Clear();
+    QList<QStringList> rows;
+    for (const QString &path : ReadRecentProjects(RecentProjectsFileName(UserFolder()))) {
+        const QFileInfo info(path);
+        rows.append({info.fileName(), QDir::toNativeSeparators(info.absolutePath())});
+    }
+    model->AppendRows(rows);
+    FWorkspace->Form()->stgMeusProjetos->resizeColumnToContents(0);
+}
+
+bool TFolderBrowserPanel::MeusProjetosOpen(int aRow)
+{
+    auto *model = qobject_cast<TGridModel *>(FWorkspace->Form()->stgMeusProjetos->model());
+    if (!model || aRow < 1 || model->Cell(0, aRow).isEmpty())
+        return false;
+    const QString markFile = QDir::fromNativeSeparators(model->Cell(1, aRow)) + u'/' + model->Cell(0, aRow);
+    if (!QFileInfo::exists(markFile)) {
+        ShowMessage(tr("O projeto %1 não existe mais; ele sai da lista.").arg(markFile));
+        RemoveRecentProject(RecentProjectsFileName(UserFolder()), markFile);
+        MeusProjetosRead();
+        return false;
+    }
+    if (FWorkspace->iMarkProject() && FWorkspace->iMarkProject()->MarkFileName() == markFile)
+        return true;
+    SetFolder(QFileInfo(markFile).absolutePath(), true);
+    // The project names its media file itself.
+    FWorkspace->SetChosenFile(QString());
+    return FWorkspace->OpenProject(markFile);
+}
+
+void TFolderBrowserPanel::ProjectLoaded()
+{
+    const TMarkProject *project = FWorkspace->iMarkProject();
+    if (!project)
+        return;
+    QString error;
+    if (!AddRecentProject(RecentProjectsFileName(UserFolder()), project->MarkFileName(), &error))
+        MyException().SetiLogString(QStringLiteral("Meus Projetos - %1").arg(error));
+    MeusProjetosRead();
 }

@@ -2,13 +2,20 @@
 
 #include <memory>
 
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 
+class QAction;
+class QFileSystemModel;
+class QModelIndex;
 class TGridModel;
 class TfrmProjetos;
+struct TRecentEntry;
 namespace Ui { class TFolderBrowserPanel; }
 
-// Left page "Folder Browser": recent folders, drives, folder tree.
+// Left page "Folder Browser": recent folders, drives, folder tree; and the left page
+// "Meus Projetos" (the user's recent projects).
 // Controls carry their object names; the workspace window reaches them through ui.
 class TFolderBrowserPanel : public QWidget
 {
@@ -23,6 +30,56 @@ public:
     const std::unique_ptr<Ui::TFolderBrowserPanel> ui;
     TGridModel *FRecentFoldersModel = nullptr; // stgRecentFolders
 
+    // The folder shown by the folder tree (no trailing "/"), and moving the tree to a folder
+    // (its volume chosen in the drive combo). False, with a message unless aQuiet, when the
+    // folder does not exist or cannot be read; the tree then stays where it was.
+    QString Folder() const { return FFolder; }
+    bool SetFolder(const QString &aFolder, bool aQuiet = false);
+    // Fills the drive combo again from the mount table.
+    void ReadDrives();
+
+    // Recent folders ("Recent.inx" of the user folder, kept in the workspace's FRecentFolder).
+    void RecentOpen();
+    void RecentFree();
+    void RecentRead();
+    bool RecentWrite();
+    void RecentClear() {}
+    void insertInGrid(const QString &aName, const QString &aFolder);
+    void insertInRecent(const QString &aName);
+    QString FindFolderFor(const QString &aName) const;
+    void removeFromGrid(const QString &aName);
+    // Removes the header of that name from the store's "RecentSection".
+    void RemoveRecentHeader(const QString &aName);
+    // The entries of the hidden grid (rows 2 onward), blanked names included.
+    QList<TRecentEntry> RecentEntries() const;
+    // Names of the hidden grid's entries (rows 2 onward) that are not blank.
+    QStringList RecentNames() const;
+    // "Salvar pasta em recent folders" / "Editar Recent Folders".
+    void btnRecentFolderClick();
+    void btnRecentFolderEditClick();
+
+    // "Meus Projetos": the recent projects of the logged-in user, read again; opening one
+    // (grid row from 1) as the workspace's project.
+    void MeusProjetosRead();
+    bool MeusProjetosOpen(int aRow);
+
+    QAction *AbrirPastanowindowsExplorer1 = nullptr;
+
+signals:
+    // The folder tree moved to aFolder.
+    void FolderChanged(const QString &aFolder);
+
 private:
+    void cbbDriveChange(int aIndex);
+    void cbbRecentFoldersChange(int aIndex);
+    void FolderActivated(const QModelIndex &aIndex);
+    void ShowFolder(const QString &aFolder);
+    void RevealFolder();
+    void ProjectLoaded();
+    int DriveIndexFor(const QString &aFolder) const;
+
     TfrmProjetos *FWorkspace = nullptr;
+    QFileSystemModel *FDirModel = nullptr;
+    QString FFolder;
+    QString FPendingScroll; // the folder to show once the tree has read its parents
 };

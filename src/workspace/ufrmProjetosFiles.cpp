@@ -1,31 +1,480 @@
+// The page "Arquivos": the file list of the folder browser's folder, masks, renaming under the
+// naming rules, and the double-click that plays a file and prepares or opens its project.
 #include "ufrmProjetosFiles.h"
 
-#include <QHeaderView>
-#include <QTableView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QTimer>
 
+#include "common/Util.h"
+#include "common/uDialogService.h"
+#include "common/uException.h"
+#include "playback/uWorkspacePlayer.h"
+#include "playback/uWorkspacePlayerBasic.h"
+#include "ui_ufrmProjetosConfig.h"
 #include "ui_ufrmProjetosFiles.h"
+#include "ui_ufrmProjetosProject.h"
+#include "workspace/core/uBrowserRules.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmEditMasksIni.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosBrowser.h"
+#include "workspace/ufrmProjetosConfig.h"
+#include "workspace/ufrmProjetosProject.h"
+#include "workspace/ufrmRegrasNomes.h"
+
+namespace {
+const QString kSessionPrincipal = QStringLiteral("Principal");
+}
 
 TFilesPanel::TFilesPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     : QWidget(aParent), ui(std::make_unique<Ui::TFilesPanel>()), FWorkspace(aWorkspace)
 {
     ui->setupUi(this);
+    ui->lstFileFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->lstFileFiles->setUniformItemSizes(true);
+    // Large folders are laid out in batches between other events.
+    ui->lstFileFiles->setLayoutMode(QListView::Batched);
+    ui->lstFileFiles->setBatchSize(500);
+    ui->lstFileFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FOcultModel = new QStringListModel(this);
+    ui->lstFileOcult->setModel(FOcultModel);
+    ui->cbbFileMask->setInsertPolicy(QComboBox::NoInsert);
+
+    tmrBlinkRename = new QTimer(this);
+    tmrBlinkRename->setObjectName(QStringLiteral("tmrBlinkRename"));
+    tmrBlinkRename->setInterval(1000);
+    connect(tmrBlinkRename, &QTimer::timeout, this, &TFilesPanel::tmrBlinkRenameTimer);
+
+    Atualizar1 = new QAction(this);
+    Atualizar1->setObjectName(QStringLiteral("Atualizar1"));
+    Atualizar1->setShortcut(QKeySequence::Refresh);
+    Atualizar1->setShortcutContext(Qt::WidgetShortcut);
+    ui->lstFileFiles->addAction(Atualizar1);
+    connect(Atualizar1, &QAction::triggered, this, &TFilesPanel::Atualizar1Click);
+
+    connect(ui->btnFiltrar, &QPushButton::clicked, this, &TFilesPanel::btnFiltrarClick);
+    connect(ui->btnRenameFile, &QPushButton::clicked, this, &TFilesPanel::btnRenameFileClick);
+    connect(ui->lblEditMasksIni, &QLabel::linkActivated, this, &TFilesPanel::lblEditMasksIniClick);
+    connect(ui->lblRegrasNome, &QLabel::linkActivated, this, &TFilesPanel::lblRegrasNomeClick);
+    connect(ui->lstFileFiles, &QAbstractItemView::doubleClicked, this, &TFilesPanel::lstFileFilesDblClick);
+    // Enter and Tab in the mask combo are the combo's own: this filter runs before the main
+    // window's Enter-as-Tab, which is installed earlier. Enter on a file acts as the double-click.
+    qApp->installEventFilter(this);
     Retranslate();
+
+    LoadMasks();
+    MakeFileModel();
+    if (TFolderBrowserPanel *browser = FWorkspace->FolderBrowserPanel()) {
+        connect(browser, &TFolderBrowserPanel::FolderChanged, this, &TFilesPanel::SetFolder);
+        if (!browser->Folder().isEmpty())
+            SetFolder(browser->Folder());
+    }
 }
 
 TFilesPanel::~TFilesPanel() = default;
 
 void TFilesPanel::Retranslate()
 {
+    const QString fileName = ui->edtFileName->text();
     ui->retranslateUi(this);
+    ui->edtFileName->setText(fileName);
+    ui->cbbFileMask->setToolTip(tr("Enter acrescenta a máscara à lista; \"Filtrar\" aplica a máscara"));
+    Atualizar1->setText(tr("Atualizar"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file list
+
+void TFilesPanel::MakeFileModel()
+{
+    QFileSystemModel *old = FFileModel;
+    const QStringList filters = old ? old->nameFilters() : QStringList{QStringLiteral("*")};
+    FFileModel = new QFileSystemModel(this);
+    FFileModel->setFilter(QDir::Files);
+    FFileModel->setNameFilterDisables(false);
+    FFileModel->setNameFilters(filters);
+    FFileModel->setReadOnly(true);
+    connect(FFileModel, &QFileSystemModel::directoryLoaded, this, [this](const QString &aPath) {
+        if (QDir::cleanPath(aPath) != FFolder)
+            return;
+        FLoaded = true;
+        if (!FPendingSelect.isEmpty())
+            SelectFile(std::exchange(FPendingSelect, QString()));
+        emit FolderLoadedChanged();
+    });
+    ui->lstFileFiles->setModel(FFileModel);
+    connect(ui->lstFileFiles->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { lstFileFilesClick(); });
+    delete old;
+}
+
+void TFilesPanel::SetFolder(const QString &aFolder)
+{
+    // A fresh model reads the folder anew (a cached one would not say when it is read).
+    FFolder = QDir::cleanPath(aFolder);
+    FLoaded = false;
+    FPendingSelect.clear();
+    MakeFileModel();
+    FFileModel->setRootPath(FFolder);
+    ui->lstFileFiles->setRootIndex(FFileModel->index(FFolder));
+}
+
+QStringList TFilesPanel::FileNames() const
+{
+    QStringList names;
+    const QModelIndex root = ui->lstFileFiles->rootIndex();
+    const int rows = FFileModel->rowCount(root);
+    names.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        names.append(FFileModel->fileName(FFileModel->index(row, 0, root)));
+    return names;
+}
+
+QString TFilesPanel::SelectedName() const
+{
+    const QModelIndex current = ui->lstFileFiles->currentIndex();
+    return current.isValid() ? FFileModel->fileName(current) : QString();
+}
+
+bool TFilesPanel::SelectFile(const QString &aName)
+{
+    if (!FLoaded) {
+        FPendingSelect = aName;
+        return false;
+    }
+    const QModelIndex index = FFileModel->index(FFolder + u'/' + aName);
+    if (!index.isValid() || index.parent() != ui->lstFileFiles->rootIndex() || !FileNames().contains(aName))
+        return false;
+    ui->lstFileFiles->setCurrentIndex(index);
+    ui->lstFileFiles->scrollTo(index);
+    lstFileFilesClick();
+    return true;
+}
+
+void TFilesPanel::lstFileFilesClick()
+{
+    const QString name = SelectedName();
+    if (name.isEmpty())
+        return;
+    ui->edtFileName->setText(name);
+    FWorkspace->FoldFileName = name;
+    FWorkspace->FoldFilePath = AdjustTrailingChar(FFolder, u'/', true);
+    FWorkspace->FoldFileExt = LastNamePart(name);
+    if (BreaksNamingRules(name)) {
+        if (!tmrBlinkRename->isActive())
+            tmrBlinkRename->start();
+    } else {
+        StopBlink();
+    }
+}
+
+void TFilesPanel::Atualizar1Click()
+{
+    const QString selected = SelectedName();
+    SetFolder(FFolder);
+    if (!selected.isEmpty())
+        FPendingSelect = selected;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Masks
+
+QString TFilesPanel::MasksFileName() const
+{
+    return AppFolder() + QStringLiteral("Masks.ini");
+}
+
+QStringList TFilesPanel::MaskItems() const
+{
+    QStringList items;
+    for (int i = 0; i < ui->cbbFileMask->count(); ++i)
+        items.append(ui->cbbFileMask->itemText(i));
+    return items;
+}
+
+void TFilesPanel::LoadMasks()
+{
+    QStringList masks;
+    if (!ReadMasksFile(MasksFileName(), masks))
+        return;
+    const QString text = ui->cbbFileMask->currentText();
+    ui->cbbFileMask->clear();
+    ui->cbbFileMask->addItems(masks);
+    const int index = ui->cbbFileMask->findText(text);
+    ui->cbbFileMask->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void TFilesPanel::AddMask(const QString &aMask)
+{
+    const QString text = ui->cbbFileMask->currentText();
+    ui->cbbFileMask->addItem(aMask);
+    ui->cbbFileMask->setEditText(text);
+    QString error;
+    if (!WriteMasksFile(MasksFileName(), MaskItems(), &error)) {
+        MyException().SetiLogString(QStringLiteral("Erro ao gravar Masks.ini - %1").arg(error));
+        ShowMessage(tr("Não foi possível gravar a lista de máscaras em %1: %2").arg(MasksFileName(), error));
+    }
+}
+
+void TFilesPanel::MaskEnter()
+{
+    const QString mask = ui->cbbFileMask->currentText().trimmed();
+    if (!mask.isEmpty() && MaskIndex(MaskItems(), mask) == -1)
+        AddMask(mask);
+    ui->btnFiltrar->setFocus(Qt::TabFocusReason);
+}
+
+void TFilesPanel::btnFiltrarClick()
+{
+    FFileModel->setNameFilters(MaskPatterns(ui->cbbFileMask->currentText()));
 }
 
 void TFilesPanel::ShowAllFiles()
 {
+    FFileModel->setNameFilters({QStringLiteral("*")});
 }
+
+bool TFilesPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    if (aEvent->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(aWatched, aEvent);
+    const auto *key = static_cast<QKeyEvent *>(aEvent);
+    if (aWatched == ui->lstFileFiles && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && !(key->modifiers() & ~Qt::KeypadModifier)) {
+        lstFileFilesDblClick();
+        return true;
+    }
+    if (aWatched != ui->cbbFileMask && aWatched != ui->cbbFileMask->lineEdit())
+        return QWidget::eventFilter(aWatched, aEvent);
+    if (ui->cbbFileMask->view() && ui->cbbFileMask->view()->isVisible())
+        return QWidget::eventFilter(aWatched, aEvent);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && !(key->modifiers() & ~Qt::KeypadModifier)) {
+        MaskEnter();
+        return true;
+    }
+    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
+        ui->btnFiltrar->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return QWidget::eventFilter(aWatched, aEvent);
+}
+
+void TFilesPanel::lblEditMasksIniClick()
+{
+    if (!FEditMasks)
+        FEditMasks = new TfrmEditMasksIni(window());
+    FEditMasks->SetMasks(MaskItems(), MasksFileName());
+    FEditMasks->exec();
+    LoadMasks();
+}
+
+void TFilesPanel::lblRegrasNomeClick()
+{
+    TfrmRegrasNomes rules(window());
+    rules.exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Renaming and its alert
+
+void TFilesPanel::PaintBlink(bool aRed)
+{
+    FBlinkRed = aRed;
+    QPalette button = ui->btnRenameFile->palette();
+    QPalette label = ui->lblRegrasNome->palette();
+    if (aRed) {
+        button.setColor(QPalette::ButtonText, Qt::red);
+        label.setColor(QPalette::Link, Qt::red);
+    } else {
+        button.setColor(QPalette::ButtonText, palette().color(QPalette::ButtonText));
+        label.setColor(QPalette::Link, palette().color(QPalette::Link));
+    }
+    ui->btnRenameFile->setPalette(button);
+    ui->lblRegrasNome->setPalette(label);
+}
+
+void TFilesPanel::tmrBlinkRenameTimer()
+{
+    PaintBlink(!FBlinkRed);
+}
+
+void TFilesPanel::StopBlink()
+{
+    tmrBlinkRename->stop();
+    PaintBlink(false);
+}
+
+void TFilesPanel::btnRenameFileClick()
+{
+    if (FWorkspace->FoldFileName.isEmpty())
+        return;
+    if (TWorkspacePlayer *player = FWorkspace->Player(); player && player->IsPlaying())
+        player->Stop();
+    const QString typed = ui->edtFileName->text().trimmed();
+    const QString oldPath = FWorkspace->FoldFilePath + FWorkspace->FoldFileName;
+    const QString newPath = RenameTarget(FWorkspace->FoldFilePath, FWorkspace->FoldFileExt, typed);
+    if (!TDialogService::Instance().Ask(this, AppTitle(),
+                                        tr("Tem certeza que deseja Renomear") + u'\n' + oldPath + u'\n'
+                                            + tr(" para ") + u'\n' + newPath))
+        return;
+    QString error;
+    switch (RenameFileNoOverwrite(oldPath, newPath, &error)) {
+    case rrOk: {
+        StopBlink();
+        const QString newName = QFileInfo(newPath).fileName();
+        Atualizar1Click();
+        FPendingSelect = newName;
+        FWorkspace->FoldFileName = newName;
+        FWorkspace->FoldFileExt = LastNamePart(newName);
+        break;
+    }
+    case rrSameName:
+        break;
+    case rrExists:
+        ShowMessage(tr("Já existe um arquivo %1. Nada foi renomeado.").arg(newPath));
+        break;
+    case rrInvalidName:
+    case rrFailed:
+        MyException().SetiLogString(QStringLiteral("Erro ao renomear - %1 - %2 - %3").arg(oldPath, newPath, error));
+        ShowMessage(error.isEmpty() ? tr("Não foi possível renomear.")
+                                    : tr("Não foi possível renomear.") + u'\n' + error);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The double-click: the player first, then the project side
+
+bool TFilesPanel::ProjectFilesExist(const QString &aFolder, const QString &aBaseName)
+{
+    const QStringList found = ProjectFilesFor(aFolder, aBaseName);
+    FOcultModel->setStringList(found);
+    return !found.isEmpty();
+}
+
+QStringList TFilesPanel::HiddenListNames() const
+{
+    return FOcultModel->stringList();
+}
+
+void TFilesPanel::lstFileFilesDblClick()
+{
+    const QString name = SelectedName();
+    if (name.isEmpty())
+        return;
+    OpenChosenFile(FFolder + u'/' + name);
+}
+
+void TFilesPanel::OpenChosenFile(const QString &aFullPath)
+{
+    TfrmProjetos &w = *FWorkspace;
+    if (w.iStatusProject().Has(mmrkAberto))
+        return;
+    const QFileInfo info(aFullPath);
+    const QString folder = AdjustTrailingChar(info.absolutePath(), u'/', true);
+    const QString name = info.fileName();
+    const bool video = IsVideoFile(name);
+    const bool audio = IsAudioFile(name);
+    const bool mark = IsMarkFile(name);
+    try {
+        // The player side: the full player plays, opens a mark file as the project or hands any
+        // other file to the desktop; the basic one only plays and pauses.
+        TWorkspacePlayer *player = w.Player();
+        if (mark)
+            w.SetChosenFile(QString()); // the project names its media file itself
+        bool loaded = false;
+        if (player && !qobject_cast<TWorkspacePlayerBasic *>(player)) {
+            // False: a video chosen before is still starting; this double-click does nothing.
+            if (!player->PlayChosenFile(aFullPath, FileNames()))
+                return;
+            loaded = video || audio;
+        } else if (video || audio) {
+            if (player) {
+                player->SetVideoVisible(video);
+                if (!player->PlayAndPause(aFullPath)) {
+                    ShowMessage(tr("Não foi possível reproduzir(abrir) o arquivo."));
+                    MyException().SetiLogString(QStringLiteral("Não foi possivel reproduzir(abrir) o arquivo."));
+                    return;
+                }
+            }
+            loaded = true;
+        } else if (mark) {
+            w.OpenProject(aFullPath);
+        } else {
+            ShellRun(aFullPath, QString(), QStringLiteral("Open"), folder);
+        }
+
+        w.FNameToFind = name;
+        const QString base = MarkFileBaseName(name);
+        const QString ext = LastNamePart(name);
+        const bool found = ProjectFilesExist(folder, base);
+        TGridModel *projects = w.ProjectPanel()->FProjectNamesModel;
+        QList<QStringList> rows;
+        for (const QString &project : HiddenListNames())
+            rows.append({project});
+        if (loaded) {
+            const QString projectName = base + QStringLiteral(" @ ") + LoggedUser() + QStringLiteral(".mmrk");
+            w.SetChosenFile(aFullPath);
+            w.SetProjectFileFields(folder, projectName, ext);
+            w.ClearControls(QStringLiteral("ProjectGrid"));
+            if (found)
+                projects->AppendRows(rows);
+            else
+                w.ProjectButtons(QStringLiteral("Create"));
+            w.FNewName = base;
+            const TWorkspaceHost &host = TWorkspaceHost::Instance();
+            if (host.ChangeButtonCaption && w.FNewName != w.FOldName)
+                host.ChangeButtonCaption(kSessionPrincipal, w.FOldName, w.FNewName, w.FNewName);
+            w.FOldName = w.FNewName;
+            if (w.ConfigPanel()->ui->chkProjectAutoOpen->isChecked() && QFileInfo::exists(folder + projectName)) {
+                if (w.OpenProject(folder + projectName))
+                    w.ProjectButtons(QStringLiteral("Edit"));
+            }
+        } else if (mark) {
+            if (found)
+                projects->AppendRows(rows);
+            else
+                w.ProjectButtons(QStringLiteral("Create"));
+        }
+    } catch (const std::exception &e) {
+        MyException().SetiLogString(QStringLiteral("Não foi possivel reproduzir(abrir) o arquivo. - %1")
+                                        .arg(QString::fromLocal8Bit(e.what())));
+        ShowMessage(tr("Não foi possível reproduzir(abrir) o arquivo."));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Back to the project's file when the page "Projetos" is shown
 
 void TFilesPanel::FindFileAgain(const QString &aFile)
 {
     Q_UNUSED(aFile)
+    TfrmProjetos &w = *FWorkspace;
+    const auto &p = *w.ProjectPanel()->ui;
+    if (!w.FNameToFind.isEmpty() && SelectedName() == w.FNameToFind)
+        return;
+    const QString folder = AdjustTrailingChar(p.lblPastaDoProjeto->text(), u'/', true);
+    if (folder.size() < 2 || !QFileInfo(folder).isDir())
+        return;
+    w.FolderBrowserPanel()->SetFolder(folder, true);
+    QString name = p.edtProjectName->text();
+    if (name.isEmpty() || !QFileInfo::exists(folder + name)) {
+        name = name.section(u'@', 0, 0).trimmed() + u'.' + p.lblProjectMidiaExt->text();
+        ui->edtFileName->setText(name);
+    }
+    SelectFile(name);
+    w.FNameToFind = name;
 }

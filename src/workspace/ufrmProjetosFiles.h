@@ -2,13 +2,21 @@
 
 #include <memory>
 
+#include <QPointer>
 #include <QWidget>
 
+class QAction;
+class QFileSystemModel;
+class QModelIndex;
+class QStringListModel;
+class QTimer;
 class TGridModel;
+class TfrmEditMasksIni;
 class TfrmProjetos;
 namespace Ui { class TFilesPanel; }
 
-// Page "Arquivos": masks, file name and the file list of the chosen folder.
+// Page "Arquivos": masks, file name and the file list of the chosen folder; renaming under the
+// naming rules; the double-click that plays a file and prepares or opens its project.
 // Controls carry their object names; the workspace window reaches them through ui.
 class TFilesPanel : public QWidget
 {
@@ -21,13 +29,67 @@ public:
     void Retranslate();
 
     const std::unique_ptr<Ui::TFilesPanel> ui;
+    QTimer *tmrBlinkRename = nullptr;
+    QAction *Atualizar1 = nullptr;
 
     // Page "Arquivos" shown again: the file list's mask goes back to "*.*" (the mask combo keeps
     // its text).
     void ShowAllFiles();
-    // Brings the folder browser and the file list back to aFile (the project's media file).
+    // Brings the folder browser and the file list back to the project's file.
     void FindFileAgain(const QString &aFile);
 
+    // The folder listed (no trailing "/"), the names listed (in the list's order, once the
+    // folder is read) and the selected name.
+    QString Folder() const { return FFolder; }
+    QStringList FileNames() const;
+    QString SelectedName() const;
+    // Selects aName in the list (shown in edtFileName) as a click would; false when not there.
+    bool SelectFile(const QString &aName);
+    // True once the list holds what the folder has (the model reads in the background).
+    bool FolderLoaded() const { return FLoaded; }
+
+    // The file list's actions (also reached by tests and by the shell's open-file request).
+    void lstFileFilesClick();
+    void lstFileFilesDblClick();
+    void OpenChosenFile(const QString &aFullPath);
+    void btnRenameFileClick();
+    void btnFiltrarClick();
+    void Atualizar1Click();
+    void lblEditMasksIniClick();
+    void lblRegrasNomeClick();
+    // Enter in the mask combo: an absent mask is added and saved; the focus goes to "Filtrar".
+    void MaskEnter();
+    // The mask combo's items, and adding one (saved to "Masks.ini").
+    QStringList MaskItems() const;
+    void AddMask(const QString &aMask);
+    void LoadMasks();
+    QString MasksFileName() const;
+    // Whether the rename alert shows red now.
+    bool BlinkRed() const { return FBlinkRed; }
+    // The found projects of ProjectFilesExist (kept by the hidden list).
+    QStringList HiddenListNames() const;
+
+signals:
+    // The folder's file list was read (tests and the finding of a file wait for it).
+    void FolderLoadedChanged();
+
+protected:
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
+
 private:
+    void SetFolder(const QString &aFolder);
+    void MakeFileModel();
+    void tmrBlinkRenameTimer();
+    void StopBlink();
+    void PaintBlink(bool aRed);
+    bool ProjectFilesExist(const QString &aFolder, const QString &aBaseName);
+
     TfrmProjetos *FWorkspace = nullptr;
+    QFileSystemModel *FFileModel = nullptr;
+    QStringListModel *FOcultModel = nullptr;
+    QPointer<TfrmEditMasksIni> FEditMasks;
+    QString FFolder;
+    QString FPendingSelect;
+    bool FLoaded = false;
+    bool FBlinkRed = false;
 };

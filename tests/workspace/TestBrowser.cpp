@@ -1,0 +1,593 @@
+// The folder browser and the page "Arquivos" offscreen, in temporary folders, with the scripted
+// media engine and dialogs: the rename alert and renaming, the masks, the double-click on media
+// and mark files (with and without projects, auto-open, nothing while a project is open), the
+// recent folders, "Meus Projetos", files handed over by the shell, and the mount table.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "TestSupport.h"
+#include "common/Util.h"
+#include "common/uProgramState.h"
+#include "platform/uMountList.h"
+#include "playback/uWorkspacePlayerBasic.h"
+#include "project/uMarks.h"
+#include "store/UMyIniExInx.h"
+#include "uFakeMediaEngine.h"
+#include "uModalDialog.h"
+#include "ui_ufrmProjetos.h"
+#include "ui_ufrmProjetosBrowser.h"
+#include "ui_ufrmProjetosConfig.h"
+#include "ui_ufrmProjetosFiles.h"
+#include "ui_ufrmProjetosProject.h"
+#include "workspace/core/uGridModel.h"
+#include "workspace/core/uRecentFolders.h"
+#include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmEditMasksIni.h"
+#include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosBrowser.h"
+#include "workspace/ufrmProjetosConfig.h"
+#include "workspace/ufrmProjetosFiles.h"
+#include "workspace/ufrmProjetosProject.h"
+#include "workspace/ufrmRecentFolder.h"
+
+namespace {
+void Touch(const QString &aFile, const QByteArray &aData = "media")
+{
+    QFile f(aFile);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(aData);
+}
+}
+
+class TestBrowser : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstState();
+    void blinkTable_data();
+    void blinkTable();
+    void rename_data();
+    void rename();
+    void renameRefusesOverwrite();
+    void maskEnter();
+    void maskEditorRoundTrip();
+    void filterByMask();
+    void doubleClickWithoutProject();
+    void doubleClickFoundProjects();
+    void doubleClickAutoOpen();
+    void doubleClickMarkFile();
+    void nothingWhileProjectOpen();
+    void baseNameWithDots();
+    void findFileAgain();
+    void recentInsertAndDuplicate();
+    void recentDeleteLast();
+    void meusProjetos();
+    void openFileFromShell();
+    void mountInfo();
+
+private:
+    void ShowFolder(const QString &aFolder);
+    void DoubleClick(const QString &aName);
+    QString Media(const QString &aName);
+    TFilesPanel *Files() const { return FWindow->FilesPanel(); }
+    TFolderBrowserPanel *Browser() const { return FWindow->FolderBrowserPanel(); }
+    Ui::TProjectPanel &Project() const { return *FWindow->ProjectPanel()->ui; }
+
+    std::unique_ptr<TTempAppFolder> FApp;
+    std::unique_ptr<TScriptedDialogs> FDialogs;
+    std::unique_ptr<QTemporaryDir> FMediaDir;
+    TFakeMediaEngine *FEngine = nullptr;
+    TfrmProjetos *FWindow = nullptr;
+    QStringList FCaptions;
+};
+
+void TestBrowser::init()
+{
+    FApp = std::make_unique<TTempAppFolder>();
+    FDialogs = std::make_unique<TScriptedDialogs>();
+    FMediaDir = std::make_unique<QTemporaryDir>();
+    LoggedUser() = QStringLiteral("ana");
+    UserFolder() = FApp->Path() + QStringLiteral("ana");
+    QDir().mkpath(UserFolder());
+    FCaptions.clear();
+    TWorkspaceHost::Instance().ChangeButtonCaption = [this](const QString &aSession, const QString &aOld,
+                                                           const QString &aNew, const QString &) {
+        FCaptions << aSession + u'|' + aOld + u'|' + aNew;
+    };
+    TWorkspacePlayer::SetFactory([this](QWidget *aParent) -> TWorkspacePlayer * {
+        FEngine = new TFakeMediaEngine;
+        return new TWorkspacePlayerBasic(FEngine, nullptr, aParent);
+    });
+    FWindow = new TfrmProjetos;
+    FWindow->resize(1280, 800);
+    FDialogs->Shown.clear(); // the global key cannot be registered offscreen
+}
+
+void TestBrowser::cleanup()
+{
+    delete FWindow;
+    FWindow = nullptr;
+    FMediaDir.reset();
+    TWorkspacePlayer::SetFactory({});
+    FDialogs.reset();
+    FApp.reset();
+}
+
+QString TestBrowser::Media(const QString &aName)
+{
+    const QString path = FMediaDir->filePath(aName);
+    if (!QFileInfo::exists(path))
+        Touch(path);
+    return path;
+}
+
+void TestBrowser::ShowFolder(const QString &aFolder)
+{
+    QVERIFY(Browser()->SetFolder(aFolder));
+    QTRY_VERIFY(Files()->FolderLoaded() && Files()->Folder() == QDir::cleanPath(aFolder));
+}
+
+void TestBrowser::DoubleClick(const QString &aName)
+{
+    QVERIFY2(Files()->SelectFile(aName), qPrintable(aName + QStringLiteral(" not listed: ") + Files()->FileNames().join(u',')));
+    Files()->lstFileFilesDblClick();
+}
+
+void TestBrowser::firstState()
+{
+    // The tree starts at the home folder; the drive combo holds the root at least.
+    QCOMPARE(Browser()->Folder(), QDir::cleanPath(QDir::homePath()));
+    QVERIFY(Browser()->ui->cbbDrive->count() >= 1);
+    QCOMPARE(Files()->MaskItems(), (QStringList{"*.*", "*.mmrk", "*.avi", "*.flv", "*.mp3", "*.wav"}));
+    QCOMPARE(Files()->tmrBlinkRename->interval(), 1000);
+    QVERIFY(!Files()->tmrBlinkRename->isActive());
+    QCOMPARE(FWindow->FRecentName, UserFolder() + QStringLiteral("/Recent.inx"));
+    QVERIFY(FWindow->FRecentFolder);
+    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 0);
+}
+
+void TestBrowser::blinkTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("blinks");
+    QTest::newRow("plain") << "Filme.avi" << false;
+    QTest::newRow("two dots") << "Filme.parte2.avi" << true;
+    QTest::newRow("at sign") << "user@example.com" << true;
+    QTest::newRow("mark file") << "Filme @ ana.mmrk" << false;
+    QTest::newRow("mark file upper case") << "Filme @ ana.MMRK" << true;
+}
+
+void TestBrowser::blinkTable()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, blinks);
+    Media(QStringLiteral("Outro.avi"));
+    Media(name);
+    ShowFolder(FMediaDir->path());
+    QVERIFY(Files()->SelectFile(name));
+    QCOMPARE(Files()->ui->edtFileName->text(), name);
+    QCOMPARE(FWindow->FoldFileName, name);
+    QCOMPARE(FWindow->FoldFilePath, FMediaDir->path() + u'/');
+    QCOMPARE(Files()->tmrBlinkRename->isActive(), blinks);
+    if (blinks) {
+        // The timer alternates red and black.
+        QSignalSpy tick(Files()->tmrBlinkRename, &QTimer::timeout);
+        const bool red = Files()->BlinkRed();
+        QVERIFY(tick.wait(3000));
+        QCOMPARE(Files()->BlinkRed(), !red);
+    }
+    // Another file that keeps the rules stops it and paints it back.
+    QVERIFY(Files()->SelectFile(QStringLiteral("Outro.avi")));
+    QVERIFY(!Files()->tmrBlinkRename->isActive());
+    QVERIFY(!Files()->BlinkRed());
+}
+
+void TestBrowser::rename_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("without extension") << "Filme_parte2" << "Filme_parte2.avi";
+    QTest::newRow("same extension") << "Filme_parte2.avi" << "Filme_parte2.avi";
+    QTest::newRow("other extension") << "Filme_parte2.mp4" << "Filme_parte2.mp4.avi";
+}
+
+void TestBrowser::rename()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    Media(QStringLiteral("Filme.parte2.avi"));
+    ShowFolder(FMediaDir->path());
+    QVERIFY(Files()->SelectFile(QStringLiteral("Filme.parte2.avi")));
+    QVERIFY(Files()->tmrBlinkRename->isActive());
+    Files()->ui->edtFileName->setText(typed);
+    FDialogs->SetNextAnswer(false);
+    Files()->btnRenameFileClick();
+    QVERIFY2(FDialogs->Shown.size() == 1, qPrintable(FDialogs->Texts().join(u'|')));
+    QCOMPARE(FDialogs->Shown.at(0).Kind, QStringLiteral("Ask"));
+    QVERIFY(FDialogs->Shown.at(0).Text.startsWith(QStringLiteral("Tem certeza que deseja Renomear\n")));
+    QVERIFY(FDialogs->Shown.at(0).Text.endsWith(FMediaDir->filePath(result)));
+    QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("Filme.parte2.avi"))));
+
+    FDialogs->SetNextAnswer(true);
+    Files()->btnRenameFileClick();
+    QVERIFY(QFileInfo::exists(FMediaDir->filePath(result)));
+    QVERIFY(!QFileInfo::exists(FMediaDir->filePath(QStringLiteral("Filme.parte2.avi"))));
+    QVERIFY(!Files()->tmrBlinkRename->isActive());
+    QCOMPARE(FDialogs->Shown.size(), 2);
+    // The list is read again and shows the new name selected.
+    QTRY_COMPARE(Files()->SelectedName(), result);
+}
+
+void TestBrowser::renameRefusesOverwrite()
+{
+    Media(QStringLiteral("Filme.parte2.avi"));
+    Touch(FMediaDir->filePath(QStringLiteral("Filme_parte2.avi")), "keep me");
+    ShowFolder(FMediaDir->path());
+    QVERIFY(Files()->SelectFile(QStringLiteral("Filme.parte2.avi")));
+    Files()->ui->edtFileName->setText(QStringLiteral("Filme_parte2"));
+    FDialogs->SetNextAnswer(true);
+    Files()->btnRenameFileClick();
+    QCOMPARE(ReadBytes(FMediaDir->filePath(QStringLiteral("Filme_parte2.avi"))), QByteArray("keep me"));
+    QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("Filme.parte2.avi"))));
+    QCOMPARE(FDialogs->Shown.last().Kind, QStringLiteral("Message"));
+    QVERIFY(FDialogs->Shown.last().Text.contains(QStringLiteral("Nada foi renomeado")));
+}
+
+void TestBrowser::maskEnter()
+{
+    QComboBox *combo = Files()->ui->cbbFileMask;
+    const QString masksFile = AppFolder() + QStringLiteral("Masks.ini");
+    combo->setEditText(QStringLiteral("*.*"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(combo->count(), 6);
+    QVERIFY(!QFileInfo::exists(masksFile));
+
+    combo->setEditText(QStringLiteral("*.mkv"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(combo->count(), 7);
+    QCOMPARE(combo->itemText(6), QStringLiteral("*.mkv"));
+    QCOMPARE(ReadLines(masksFile), Files()->MaskItems());
+    // Enter adds, it does not filter: the list's mask is applied by "Filtrar" only.
+    QCOMPARE(combo->currentText(), QStringLiteral("*.mkv"));
+
+    // A new window reads the masks file.
+    delete FWindow;
+    FWindow = new TfrmProjetos;
+    FDialogs->Shown.clear();
+    QCOMPARE(FWindow->FilesPanel()->MaskItems().last(), QStringLiteral("*.mkv"));
+}
+
+void TestBrowser::maskEditorRoundTrip()
+{
+    const QString masksFile = AppFolder() + QStringLiteral("Masks.ini");
+    TModalDialog editor(std::function<void(TfrmEditMasksIni *)>([](TfrmEditMasksIni *aEditor) {
+        aEditor->edtMascara->setText(QStringLiteral("*.mp4"));
+        aEditor->btnInserir->click();
+        // The second and third items ("*.mmrk", "*.avi") go.
+        aEditor->chklstMasks->item(1)->setCheckState(Qt::Checked);
+        aEditor->chklstMasks->item(2)->setCheckState(Qt::Checked);
+        aEditor->btnApagarSelecionados->click();
+        aEditor->btnFechar->click();
+    }));
+    Files()->lblEditMasksIniClick();
+    QUORVEL_VERIFY_MODAL(editor);
+    const QStringList expected{"*.*", "*.flv", "*.mp3", "*.wav", "*.mp4"};
+    QCOMPARE(ReadLines(masksFile), expected);
+    QCOMPARE(Files()->MaskItems(), expected);
+}
+
+void TestBrowser::filterByMask()
+{
+    Media(QStringLiteral("a.avi"));
+    Media(QStringLiteral("b.MP3"));
+    Media(QStringLiteral("LEIAME"));
+    ShowFolder(FMediaDir->path());
+    QCOMPARE(Files()->FileNames().size(), 3); // "*.*" lists files without a dot too
+    Files()->ui->cbbFileMask->setEditText(QStringLiteral("*.mp3"));
+    Files()->btnFiltrarClick();
+    QTRY_COMPARE(Files()->FileNames(), QStringList{"b.MP3"});
+    // Showing the page "Arquivos" again lists every file; the combo keeps its text.
+    Files()->ShowAllFiles();
+    QTRY_COMPARE(Files()->FileNames().size(), 3);
+    QCOMPARE(Files()->ui->cbbFileMask->currentText(), QStringLiteral("*.mp3"));
+}
+
+void TestBrowser::doubleClickWithoutProject()
+{
+    const QString media = Media(QStringLiteral("Filme.avi"));
+    ShowFolder(FMediaDir->path());
+    DoubleClick(QStringLiteral("Filme.avi"));
+    QVERIFY(FEngine->Calls.join(u' ').contains(media));
+    QCOMPARE(Project().lblPastaDoProjeto->text(), FMediaDir->path() + u'/');
+    QCOMPARE(Project().edtProjectName->text(), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(Project().lblProjectMidiaExt->text(), QStringLiteral("avi"));
+    QVERIFY(Project().btnadvglassProjectCreate->isEnabled());
+    QCOMPARE(FWindow->FNameToFind, QStringLiteral("Filme.avi"));
+    QCOMPARE(FWindow->ChosenFile(), media);
+    QCOMPARE(FCaptions, QStringList{"Principal|Projetos|Filme"});
+    QCOMPARE(FWindow->FOldName, QStringLiteral("Filme"));
+
+    // "Criar para o arquivo atual" makes the prepared mark file.
+    Project().btnadvglassProjectCreate->click();
+    QVERIFY(FWindow->iMarkProject());
+    QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("Filme @ ana.mmrk"))));
+}
+
+void TestBrowser::doubleClickFoundProjects()
+{
+    Media(QStringLiteral("Filme.avi"));
+    Touch(FMediaDir->filePath(QStringLiteral("Filme @ bob.mmrk")), "x");
+    Touch(FMediaDir->filePath(QStringLiteral("Filme2 @ ana.mmrk")), "x");
+    ShowFolder(FMediaDir->path());
+    DoubleClick(QStringLiteral("Filme.avi"));
+    TGridModel *found = FWindow->ProjectPanel()->FProjectNamesModel;
+    QCOMPARE(found->RowCount(), 4);
+    QCOMPARE(found->Cell(0, 1), QStringLiteral("Filme @ bob.mmrk"));
+    QCOMPARE(found->Cell(0, 2), QStringLiteral("Filme2 @ ana.mmrk"));
+    QVERIFY(!Project().btnadvglassProjectCreate->isEnabled());
+    QCOMPARE(Files()->HiddenListNames(), (QStringList{"Filme @ bob.mmrk", "Filme2 @ ana.mmrk"}));
+}
+
+void TestBrowser::doubleClickAutoOpen()
+{
+    Media(QStringLiteral("Filme.avi"));
+    ShowFolder(FMediaDir->path());
+    DoubleClick(QStringLiteral("Filme.avi"));
+    Project().btnadvglassProjectCreate->click();
+    QVERIFY(FWindow->iMarkProject());
+    FWindow->ProjectCloseSave();
+    QVERIFY(!FWindow->iMarkProject());
+
+    // Without auto-open the project is listed, not opened.
+    FWindow->ConfigPanel()->ui->chkProjectAutoOpen->setChecked(false);
+    QTRY_VERIFY(Files()->FileNames().contains(QStringLiteral("Filme @ ana.mmrk")));
+    DoubleClick(QStringLiteral("Filme.avi"));
+    QVERIFY(!FWindow->iMarkProject());
+    QCOMPARE(FWindow->ProjectPanel()->FProjectNamesModel->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
+
+    FWindow->ConfigPanel()->ui->chkProjectAutoOpen->setChecked(true);
+    DoubleClick(QStringLiteral("Filme.avi"));
+    QVERIFY(FWindow->iMarkProject());
+    QVERIFY(Project().btnadvglassProjectDel->isEnabled());
+    QVERIFY(FWindow->iStatus().Has(mmrkAberto));
+}
+
+void TestBrowser::doubleClickMarkFile()
+{
+    Media(QStringLiteral("Filme.avi"));
+    ShowFolder(FMediaDir->path());
+    DoubleClick(QStringLiteral("Filme.avi"));
+    Project().btnadvglassProjectCreate->click();
+    FWindow->ProjectCloseSave();
+    FWindow->ProjectPanel()->FProjectNamesModel->Clear();
+    QTRY_VERIFY(Files()->FileNames().contains(QStringLiteral("Filme @ ana.mmrk")));
+    DoubleClick(QStringLiteral("Filme @ ana.mmrk"));
+    QVERIFY(FWindow->iMarkProject());
+    QCOMPARE(FWindow->iMarkProject()->MarkFileName(), FMediaDir->filePath(QStringLiteral("Filme @ ana.mmrk")));
+    QCOMPARE(FWindow->ChosenFile(), FMediaDir->filePath(QStringLiteral("Filme.avi")));
+    // The found projects are added to the grid.
+    QCOMPARE(FWindow->ProjectPanel()->FProjectNamesModel->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
+}
+
+void TestBrowser::nothingWhileProjectOpen()
+{
+    Media(QStringLiteral("Filme.avi"));
+    Media(QStringLiteral("Outro.mp3"));
+    ShowFolder(FMediaDir->path());
+    DoubleClick(QStringLiteral("Filme.avi"));
+    Project().btnadvglassProjectCreate->click();
+    QVERIFY(FWindow->iStatusProject().Has(mmrkAberto));
+    const QStringList calls = FEngine->Calls;
+    const QString projectName = Project().edtProjectName->text();
+    const QStringList captions = FCaptions;
+    DoubleClick(QStringLiteral("Outro.mp3"));
+    QCOMPARE(FEngine->Calls, calls);
+    QCOMPARE(Project().edtProjectName->text(), projectName);
+    QCOMPARE(FCaptions, captions);
+    QCOMPARE(FWindow->FNameToFind, QStringLiteral("Filme.avi"));
+}
+
+void TestBrowser::baseNameWithDots()
+{
+    Media(QStringLiteral("Filme.parte2.avi"));
+    ShowFolder(FMediaDir->path());
+    DoubleClick(QStringLiteral("Filme.parte2.avi"));
+    QVERIFY(Files()->tmrBlinkRename->isActive());
+    QCOMPARE(Project().edtProjectName->text(), QStringLiteral("Filme.parte2 @ ana.mmrk"));
+    QVERIFY(Project().btnadvglassProjectCreate->isEnabled());
+    // The project passes the name checks; opening takes the media name up to the "@", so the
+    // media file is found and the project opens.
+    Project().btnadvglassProjectCreate->click();
+    QVERIFY2(FWindow->iMarkProject(), qPrintable(FDialogs->Texts().join(u'|')));
+    QCOMPARE(FWindow->iMarkProject()->MarkFileName(), FMediaDir->filePath(QStringLiteral("Filme.parte2 @ ana.mmrk")));
+}
+
+void TestBrowser::findFileAgain()
+{
+    Media(QStringLiteral("Filme.avi"));
+    Media(QStringLiteral("Outro.avi"));
+    ShowFolder(FMediaDir->path());
+    DoubleClick(QStringLiteral("Filme.avi"));
+    QTemporaryDir elsewhere;
+    ShowFolder(elsewhere.path());
+    // "Projetos" shown: the browser goes back to the media file (no project file yet).
+    FWindow->Form()->pgcEdit->setCurrentIndex(1);
+    QTRY_COMPARE(Files()->SelectedName(), QStringLiteral("Filme.avi"));
+    QCOMPARE(Browser()->Folder(), FMediaDir->path());
+    QCOMPARE(FWindow->FNameToFind, QStringLiteral("Filme.avi"));
+}
+
+void TestBrowser::recentInsertAndDuplicate()
+{
+    QTemporaryDir other;
+    ShowFolder(FMediaDir->path());
+    TModalDialog insert(std::function<void(TfrmRecentFolder *)>([](TfrmRecentFolder *aDialog) {
+        QVERIFY(aDialog->InsereFecha());
+        aDialog->edtNome->setText(QStringLiteral("Filmes"));
+        aDialog->btnInserir->click(); // inserting closes the window in this mode
+    }));
+    Browser()->btnRecentFolderClick();
+    QUORVEL_VERIFY_MODAL(insert);
+    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 1);
+    QCOMPARE(Browser()->FindFolderFor(QStringLiteral("Filmes")), FMediaDir->path());
+    QCOMPARE(Browser()->FindFolderFor(QStringLiteral("Nada")), QStringLiteral("None"));
+    {
+        TManager store(FWindow->FRecentName, true);
+        QCOMPARE(store.GetHeaders(kRecentSection), QStringList{"Filmes"});
+        QCOMPARE(store.ReadStr(kRecentSection, QStringLiteral("Folder"), QString(), QStringLiteral("Filmes")),
+                 FMediaDir->path());
+    }
+
+    // The same name again, for another folder: "Nome já está na lista" and the entry moves.
+    ShowFolder(other.path());
+    TModalDialog again(std::function<void(TfrmRecentFolder *)>([](TfrmRecentFolder *aDialog) {
+        aDialog->edtNome->setText(QStringLiteral("Filmes"));
+        aDialog->btnInserir->click();
+        aDialog->btnFechar->click();
+    }));
+    Browser()->btnRecentFolderClick();
+    QUORVEL_VERIFY_MODAL(again);
+    QVERIFY(FDialogs->Texts().contains(QStringLiteral("Nome já está na lista")));
+    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 1);
+    QCOMPARE(Browser()->FindFolderFor(QStringLiteral("Filmes")), other.path());
+
+    // Choosing the name in the combo moves the folder browser there.
+    ShowFolder(FMediaDir->path());
+    Browser()->ui->cbbRecentFolders->setCurrentIndex(0);
+    emit Browser()->ui->cbbRecentFolders->activated(0);
+    QCOMPARE(Browser()->Folder(), other.path());
+}
+
+void TestBrowser::recentDeleteLast()
+{
+    {
+        TManager store(FWindow->FRecentName, true);
+        WriteRecentEntries(store, {{QStringLiteral("Aulas"), FMediaDir->path()}});
+    }
+    FWindow->FolderBrowserPanel()->RecentFree();
+    FWindow->FolderBrowserPanel()->RecentOpen();
+    FWindow->FolderBrowserPanel()->RecentRead();
+    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 1);
+
+    TModalDialog edit(std::function<void(TfrmRecentFolder *)>([](TfrmRecentFolder *aDialog) {
+        QVERIFY(!aDialog->InsereFecha());
+        QVERIFY(aDialog->btnApagarSelecionados->isEnabled());
+        QCOMPARE(aDialog->chklstNomes->count(), 1);
+        // A double-click loads the entry.
+        aDialog->chklstNomes->setCurrentRow(0);
+        aDialog->NomesDblClick();
+        QCOMPARE(aDialog->edtNome->text(), QStringLiteral("Aulas"));
+        aDialog->chklstNomes->item(0)->setCheckState(Qt::Checked);
+        aDialog->btnApagarSelecionados->click();
+        QCOMPARE(aDialog->chklstNomes->count(), 0);
+        aDialog->btnFechar->click();
+    }));
+    Browser()->btnRecentFolderEditClick();
+    QUORVEL_VERIFY_MODAL(edit);
+    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 0);
+    TManager store(FWindow->FRecentName, true);
+    QVERIFY(store.GetHeaders(kRecentSection).isEmpty());
+}
+
+void TestBrowser::meusProjetos()
+{
+    Media(QStringLiteral("Filme.avi"));
+    ShowFolder(FMediaDir->path());
+    DoubleClick(QStringLiteral("Filme.avi"));
+    Project().btnadvglassProjectCreate->click();
+    FWindow->ProjectCloseSave();
+    auto *grid = qobject_cast<TGridModel *>(FWindow->Form()->stgMeusProjetos->model());
+    QVERIFY(grid);
+    QCOMPARE(grid->Titles(), (QStringList{"Projeto", "Pasta"}));
+    QCOMPARE(grid->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(grid->Cell(1, 1), FMediaDir->path());
+    QCOMPARE(grid->RowCount(), 3);
+
+    // A new window lists it too; a double-click opens the project.
+    delete FWindow;
+    FWindow = new TfrmProjetos;
+    FDialogs->Shown.clear();
+    grid = qobject_cast<TGridModel *>(FWindow->Form()->stgMeusProjetos->model());
+    FWindow->Form()->pgcBrowser->setCurrentIndex(1);
+    QTRY_COMPARE(grid->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
+    QVERIFY(Browser()->MeusProjetosOpen(1));
+    QVERIFY(FWindow->iMarkProject());
+    QCOMPARE(FWindow->ChosenFile(), FMediaDir->filePath(QStringLiteral("Filme.avi")));
+    FWindow->ProjectCloseSave();
+
+    // A project gone from the disk leaves the list.
+    QVERIFY(QFile::remove(FMediaDir->filePath(QStringLiteral("Filme @ ana.mmrk"))));
+    QVERIFY(!Browser()->MeusProjetosOpen(1));
+    QCOMPARE(grid->RowCount(), 2);
+}
+
+void TestBrowser::openFileFromShell()
+{
+    const QString media = Media(QStringLiteral("Filme.avi"));
+    Media(QStringLiteral("Outro.avi"));
+    FWindow->OpenFileFromShell(media);
+    QTRY_COMPARE(Project().edtProjectName->text(), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(Browser()->Folder(), FMediaDir->path());
+    QCOMPARE(Files()->SelectedName(), QStringLiteral("Filme.avi"));
+    QVERIFY(FEngine->Calls.join(u' ').contains(media));
+    QVERIFY(Project().btnadvglassProjectCreate->isEnabled());
+
+    // A mark file opens as the project.
+    Project().btnadvglassProjectCreate->click();
+    FWindow->ProjectCloseSave();
+    FWindow->OpenFileFromShell(FMediaDir->filePath(QStringLiteral("Filme @ ana.mmrk")));
+    QTRY_VERIFY(FWindow->iMarkProject());
+    QCOMPARE(FWindow->iMarkProject()->MarkFileName(), FMediaDir->filePath(QStringLiteral("Filme @ ana.mmrk")));
+    // While a project with content is open another file is refused with a message.
+    FWindow->SetStatusOpen(wssProject);
+    FWindow->OpenFileFromShell(FMediaDir->filePath(QStringLiteral("Outro.avi")));
+    QVERIFY2(FDialogs->Texts().last().startsWith(QStringLiteral("Feche o projeto aberto")),
+             qPrintable(FDialogs->Texts().join(u'|')));
+}
+
+void TestBrowser::mountInfo()
+{
+    const QString table = QStringLiteral(
+        "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+        "23 22 0:5 / /proc rw shared:2 - proc proc rw\n"
+        "24 22 0:20 / /sys rw - sysfs sysfs rw\n"
+        "25 22 0:21 / /run rw - tmpfs tmpfs rw\n"
+        "26 22 8:1 / /boot/efi rw - vfat /dev/sda1 rw\n"
+        "27 22 8:3 / /home rw - ext4 /dev/sda3 rw\n"
+        "28 22 8:17 / /media/ana/Meu\\040Disco rw - exfat /dev/sdb1 rw\n"
+        "29 22 0:40 / /mnt/rede rw - nfs4 server:/share rw\n"
+        "30 22 11:0 / /media/ana/DVD ro - iso9660 /dev/sr0 ro\n"
+        "31 22 7:0 / /snap/core/1 ro - squashfs /dev/loop0 ro\n"
+        "32 27 8:4 / /home rw - xfs /dev/sda4 rw\n");
+    const QList<TMountEntry> mounts = ParseMountInfo(table);
+    QStringList paths;
+    for (const TMountEntry &entry : mounts)
+        paths << entry.Path;
+    QCOMPARE(paths, (QStringList{"/", "/media/ana/Meu Disco", "/mnt/rede", "/media/ana/DVD", "/home"}));
+    QCOMPARE(mounts.at(1).Kind, mkRemovable);
+    QCOMPARE(mounts.at(2).Kind, mkRemote);
+    QCOMPARE(mounts.at(3).Kind, mkOptical);
+    QCOMPARE(mounts.at(4).FsType, QStringLiteral("xfs")); // the later mount on a point wins
+    // A container's overlay root is still offered; an unreadable table gives the root alone.
+    QCOMPARE(ParseMountInfo(QStringLiteral("1 0 0:1 / / rw - overlay overlay rw\n")).size(), 1);
+    QCOMPARE(ReadMountList(QStringLiteral("/nonexistent/mountinfo")).size(), 1);
+    QVERIFY(!ReadMountList().isEmpty());
+}
+
+QTEST_MAIN(TestBrowser)
+#include "TestBrowser.moc"
