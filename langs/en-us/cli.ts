@@ -45,21 +45,105 @@ the files go to the open window and this call ends.
 <context>
     <name>quorvel-cli</name>
     <message>
-        <location filename="../../src/cli/CliMain.cpp" line="+23"/>
-        <source>Uso: quorvel-cli store|project COMANDO ... (quorvel-cli --help mostra a ajuda)
+        <source>uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO]
+  Procura em todos os arquivos de marcas (.mmrk) sob PASTA, nas subpastas também.
+  Maiúsculas e acentos não contam (&quot;aula&quot; acha &quot;AULA&quot; e &quot;Aulá&quot;); todas as palavras
+  precisam aparecer na mesma marca, grupo, nota ou link; &quot;entre aspas&quot; é uma frase.
+  --json     resultado em JSON (formato no README)
+  --in       onde procurar: marks, groups, notes, links (separados por vírgula; padrão: todos)
+  --owner    só os projetos desse usuário
+  Só lê: nenhum arquivo é alterado.
+Saída: 0 busca feita (com ou sem resultados), 1 pasta não encontrada, 2 erro de uso.
 </source>
-        <translation>Usage: quorvel-cli store|project COMMAND ... (quorvel-cli --help shows the help)
+        <translation>usage: quorvel-cli search FOLDER QUERY... [--json] [--in marks,notes,links,groups] [--owner USER]
+  Searches every mark file (.mmrk) under FOLDER, subfolders included.
+  Letter case and accents do not count (&quot;aula&quot; finds &quot;AULA&quot; and &quot;Aulá&quot;); every word
+  must occur in the same mark, group, note or link; &quot;between quotes&quot; is a phrase.
+  --json     result as JSON (format in the README)
+  --in       where to search: marks, groups, notes, links (comma-separated; default: all)
+  --owner    only the projects of that user
+  Reads only: no file is changed.
+Exit status: 0 search done (with or without hits), 1 folder not found, 2 usage error.
 </translation>
     </message>
     <message>
-        <location line="+24"/>
+        <source>uso: quorvel-cli media detect FILE [--silence [--noise -30dB] [--min 0.5]] [--black]
+                               [--scenes [--threshold 0.3]] [--json]
+                               [--to-project MARCAS.mmrk [--group NOME]]
+  --silence       silêncios: abaixo de --noise (dB, padrão -30dB) por --min segundos
+                  ou mais (padrão 0.5)
+  --black         trechos de imagem preta (0.1 s ou mais)
+  --scenes        trocas de cena: quadros com pontuação acima de --threshold (0 a 1,
+                  padrão 0.3)
+  --json          saída em JSON
+  --to-project    os trechos entre os limites achados viram marcas do projeto
+                  (&quot;Trecho 001&quot;, &quot;Trecho 002&quot;, ...); uma cópia do arquivo de marcas
+                  fica ao lado dele (.bak)
+  --group NOME    grupo das marcas novas (padrão &quot;Sugestões&quot;)
+Cada linha: tipo, início e fim (hh:mm:ss.mmm), início e fim em ms, pontuação.
+Saída: 0 sucesso, 1 falha (nada foi gravado), 2 erro de uso.
+</source>
+        <translation>usage: quorvel-cli media detect FILE [--silence [--noise -30dB] [--min 0.5]] [--black]
+                               [--scenes [--threshold 0.3]] [--json]
+                               [--to-project MARKS.mmrk [--group NAME]]
+  --silence       silences: below --noise (dB, default -30dB) for --min seconds
+                  or more (default 0.5)
+  --black         stretches of black picture (0.1 s or more)
+  --scenes        scene changes: frames scoring above --threshold (0 to 1,
+                  default 0.3)
+  --json          output as JSON
+  --to-project    the stretches between the boundaries found become marks of the
+                  project (&quot;Trecho 001&quot;, &quot;Trecho 002&quot;, ...); a copy of the mark file
+                  is kept beside it (.bak)
+  --group NAME    group of the new marks (default &quot;Sugestões&quot;)
+Each line: kind, start and end (hh:mm:ss.mmm), start and end in ms, score.
+Exit status: 0 success, 1 failure (nothing was written), 2 usage error.
+</translation>
+    </message>
+    <message>
+        <source>uso: quorvel-cli project check ARQUIVO|PASTA... [--fix-moved PASTA] [--json] [--no-probe]
+  Verifica cada projeto (numa PASTA, todos os .mmrk sob ela): links para arquivo, pasta ou
+  projeto que não existem mais; links &quot;MARK&quot; para marca que o outro projeto não tem mais;
+  marcas e notas depois do fim da mídia (duração lida pelo motor de mídia, sem tocar);
+  grupos com nomes que nenhuma marca tem; marcas repetidas num grupo.
+  --fix-moved PASTA  procura sob PASTA, pelo nome do arquivo, o alvo que sumiu; com um só
+                     candidato o link é reescrito (cópia de segurança .bak antes, gravação
+                     atômica); com vários, nada muda e todos são listados
+  --json             resultado em JSON
+  --no-probe         não lê a duração das mídias
+Saída: 0 tudo certo, 1 algo foi apontado (ou não pôde ser gravado), 2 erro de uso.
+</source>
+        <translation>usage: quorvel-cli project check FILE|FOLDER... [--fix-moved FOLDER] [--json] [--no-probe]
+  Checks each project (for a FOLDER, every .mmrk under it): links to a file, folder or
+  project that no longer exists; &quot;MARK&quot; links to a mark the other project no longer has;
+  marks and notes past the end of the media (length read by the media engine, without
+  playing); groups naming marks that do not exist; marks listed twice in a group.
+  --fix-moved FOLDER  looks under FOLDER, by file name, for a target that is gone; with
+                      exactly one candidate the link is rewritten (a .bak backup first,
+                      atomic save); with several, nothing changes and all are listed
+  --json              result as JSON
+  --no-probe          does not read the length of the media
+Exit status: 0 all well, 1 something was reported (or could not be saved), 2 usage error.
+</translation>
+    </message>
+    <message>
+        <source>Uso: quorvel-cli store|project|media|search COMANDO ... (quorvel-cli --help mostra a ajuda)
+</source>
+        <translation>Usage: quorvel-cli store|project|media|search COMMAND ... (quorvel-cli --help shows the help)
+</translation>
+    </message>
+    <message>
         <source>Uso: quorvel-cli GRUPO COMANDO [ARGUMENTO]...
 Lê e grava os arquivos do Quorvel Projects: projetos de marcas (.mmrk),
 Logins.inx e Recent.inx.
 
 Grupos:
   store     documentos do armazenamento: seções, cabeçalhos, chaves e valores
-  project   projetos de marcas: mostrar como JSON, exportar, importar
+  project   projetos de marcas: mostrar como JSON, exportar, importar,
+            verificar links, grupos e posições (check)
+  media     arquivos de mídia: achar silêncios, imagem preta e trocas de
+            cena, e fazer delas marcas de um projeto (detect)
+  search    procura em todos os projetos de marcas sob uma pasta
 
   -h, --help      mostra esta ajuda e sai
   -v, --version   mostra a versão e sai
@@ -73,13 +157,17 @@ Logins.inx and Recent.inx.
 
 Groups:
   store     store documents: sections, headers, keys and values
-  project   mark projects: show as JSON, export, import
+  project   mark projects: show as JSON, export, import,
+            check links, groups and positions (check)
+  media     media files: find silences, black picture and scene changes,
+            and turn them into marks of a project (detect)
+  search    searches every mark project under a folder
 
   -h, --help      shows this help and exits
   -v, --version   shows the version and exits
 
 &quot;quorvel-cli GROUP --help&quot; lists the commands of a group.
-Exit status: 0 success, 1 the operation failed, 2 usage error.
+Exit status: 0 success, 1 operation failed, 2 usage error.
 </translation>
     </message>
     <message>
@@ -129,12 +217,13 @@ Exit status: 0 success, 1 the operation or the save failed, 2 usage error.
 </translation>
     </message>
     <message>
-        <location filename="../../src/cli/CliProject.cpp" line="+17"/>
         <source>uso: quorvel-cli project COMANDO ...
   show FILE                 mostra o projeto do arquivo de marcas FILE como JSON
                             (somente leitura: o arquivo não é gravado)
   export ...                exporta um projeto (veja &quot;project export --help&quot;)
   import ...                importa um projeto (veja &quot;project import --help&quot;)
+  check ...                 verifica os links, grupos e posições de projetos
+                            (veja &quot;project check --help&quot;)
 Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.
 </source>
         <translation>usage: quorvel-cli project COMMAND ...
@@ -142,6 +231,8 @@ Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.
                             (read only: the file is not written)
   export ...                exports a project (see &quot;project export --help&quot;)
   import ...                imports into a project (see &quot;project import --help&quot;)
+  check ...                 checks the links, groups and positions of projects
+                            (see &quot;project check --help&quot;)
 Exit status: 0 success, 1 failure (file unreadable), 2 usage error.
 </translation>
     </message>

@@ -45,21 +45,105 @@ os arquivos vão para a janela aberta e esta chamada termina.
 <context>
     <name>quorvel-cli</name>
     <message>
-        <location filename="../../src/cli/CliMain.cpp" line="+23"/>
-        <source>Uso: quorvel-cli store|project COMANDO ... (quorvel-cli --help mostra a ajuda)
+        <source>uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO]
+  Procura em todos os arquivos de marcas (.mmrk) sob PASTA, nas subpastas também.
+  Maiúsculas e acentos não contam (&quot;aula&quot; acha &quot;AULA&quot; e &quot;Aulá&quot;); todas as palavras
+  precisam aparecer na mesma marca, grupo, nota ou link; &quot;entre aspas&quot; é uma frase.
+  --json     resultado em JSON (formato no README)
+  --in       onde procurar: marks, groups, notes, links (separados por vírgula; padrão: todos)
+  --owner    só os projetos desse usuário
+  Só lê: nenhum arquivo é alterado.
+Saída: 0 busca feita (com ou sem resultados), 1 pasta não encontrada, 2 erro de uso.
 </source>
-        <translation>Uso: quorvel-cli store|project COMANDO ... (quorvel-cli --help mostra a ajuda)
+        <translation>uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO]
+  Procura em todos os arquivos de marcas (.mmrk) sob PASTA, nas subpastas também.
+  Maiúsculas e acentos não contam (&quot;aula&quot; acha &quot;AULA&quot; e &quot;Aulá&quot;); todas as palavras
+  precisam aparecer na mesma marca, grupo, nota ou link; &quot;entre aspas&quot; é uma frase.
+  --json     resultado em JSON (formato no README)
+  --in       onde procurar: marks, groups, notes, links (separados por vírgula; padrão: todos)
+  --owner    só os projetos desse usuário
+  Só lê: nenhum arquivo é alterado.
+Saída: 0 busca feita (com ou sem resultados), 1 pasta não encontrada, 2 erro de uso.
 </translation>
     </message>
     <message>
-        <location line="+24"/>
+        <source>uso: quorvel-cli media detect FILE [--silence [--noise -30dB] [--min 0.5]] [--black]
+                               [--scenes [--threshold 0.3]] [--json]
+                               [--to-project MARCAS.mmrk [--group NOME]]
+  --silence       silêncios: abaixo de --noise (dB, padrão -30dB) por --min segundos
+                  ou mais (padrão 0.5)
+  --black         trechos de imagem preta (0.1 s ou mais)
+  --scenes        trocas de cena: quadros com pontuação acima de --threshold (0 a 1,
+                  padrão 0.3)
+  --json          saída em JSON
+  --to-project    os trechos entre os limites achados viram marcas do projeto
+                  (&quot;Trecho 001&quot;, &quot;Trecho 002&quot;, ...); uma cópia do arquivo de marcas
+                  fica ao lado dele (.bak)
+  --group NOME    grupo das marcas novas (padrão &quot;Sugestões&quot;)
+Cada linha: tipo, início e fim (hh:mm:ss.mmm), início e fim em ms, pontuação.
+Saída: 0 sucesso, 1 falha (nada foi gravado), 2 erro de uso.
+</source>
+        <translation>uso: quorvel-cli media detect FILE [--silence [--noise -30dB] [--min 0.5]] [--black]
+                               [--scenes [--threshold 0.3]] [--json]
+                               [--to-project MARCAS.mmrk [--group NOME]]
+  --silence       silêncios: abaixo de --noise (dB, padrão -30dB) por --min segundos
+                  ou mais (padrão 0.5)
+  --black         trechos de imagem preta (0.1 s ou mais)
+  --scenes        trocas de cena: quadros com pontuação acima de --threshold (0 a 1,
+                  padrão 0.3)
+  --json          saída em JSON
+  --to-project    os trechos entre os limites achados viram marcas do projeto
+                  (&quot;Trecho 001&quot;, &quot;Trecho 002&quot;, ...); uma cópia do arquivo de marcas
+                  fica ao lado dele (.bak)
+  --group NOME    grupo das marcas novas (padrão &quot;Sugestões&quot;)
+Cada linha: tipo, início e fim (hh:mm:ss.mmm), início e fim em ms, pontuação.
+Saída: 0 sucesso, 1 falha (nada foi gravado), 2 erro de uso.
+</translation>
+    </message>
+    <message>
+        <source>uso: quorvel-cli project check ARQUIVO|PASTA... [--fix-moved PASTA] [--json] [--no-probe]
+  Verifica cada projeto (numa PASTA, todos os .mmrk sob ela): links para arquivo, pasta ou
+  projeto que não existem mais; links &quot;MARK&quot; para marca que o outro projeto não tem mais;
+  marcas e notas depois do fim da mídia (duração lida pelo motor de mídia, sem tocar);
+  grupos com nomes que nenhuma marca tem; marcas repetidas num grupo.
+  --fix-moved PASTA  procura sob PASTA, pelo nome do arquivo, o alvo que sumiu; com um só
+                     candidato o link é reescrito (cópia de segurança .bak antes, gravação
+                     atômica); com vários, nada muda e todos são listados
+  --json             resultado em JSON
+  --no-probe         não lê a duração das mídias
+Saída: 0 tudo certo, 1 algo foi apontado (ou não pôde ser gravado), 2 erro de uso.
+</source>
+        <translation>uso: quorvel-cli project check ARQUIVO|PASTA... [--fix-moved PASTA] [--json] [--no-probe]
+  Verifica cada projeto (numa PASTA, todos os .mmrk sob ela): links para arquivo, pasta ou
+  projeto que não existem mais; links &quot;MARK&quot; para marca que o outro projeto não tem mais;
+  marcas e notas depois do fim da mídia (duração lida pelo motor de mídia, sem tocar);
+  grupos com nomes que nenhuma marca tem; marcas repetidas num grupo.
+  --fix-moved PASTA  procura sob PASTA, pelo nome do arquivo, o alvo que sumiu; com um só
+                     candidato o link é reescrito (cópia de segurança .bak antes, gravação
+                     atômica); com vários, nada muda e todos são listados
+  --json             resultado em JSON
+  --no-probe         não lê a duração das mídias
+Saída: 0 tudo certo, 1 algo foi apontado (ou não pôde ser gravado), 2 erro de uso.
+</translation>
+    </message>
+    <message>
+        <source>Uso: quorvel-cli store|project|media|search COMANDO ... (quorvel-cli --help mostra a ajuda)
+</source>
+        <translation>Uso: quorvel-cli store|project|media|search COMANDO ... (quorvel-cli --help mostra a ajuda)
+</translation>
+    </message>
+    <message>
         <source>Uso: quorvel-cli GRUPO COMANDO [ARGUMENTO]...
 Lê e grava os arquivos do Quorvel Projects: projetos de marcas (.mmrk),
 Logins.inx e Recent.inx.
 
 Grupos:
   store     documentos do armazenamento: seções, cabeçalhos, chaves e valores
-  project   projetos de marcas: mostrar como JSON, exportar, importar
+  project   projetos de marcas: mostrar como JSON, exportar, importar,
+            verificar links, grupos e posições (check)
+  media     arquivos de mídia: achar silêncios, imagem preta e trocas de
+            cena, e fazer delas marcas de um projeto (detect)
+  search    procura em todos os projetos de marcas sob uma pasta
 
   -h, --help      mostra esta ajuda e sai
   -v, --version   mostra a versão e sai
@@ -73,7 +157,11 @@ Logins.inx e Recent.inx.
 
 Grupos:
   store     documentos do armazenamento: seções, cabeçalhos, chaves e valores
-  project   projetos de marcas: mostrar como JSON, exportar, importar
+  project   projetos de marcas: mostrar como JSON, exportar, importar,
+            verificar links, grupos e posições (check)
+  media     arquivos de mídia: achar silêncios, imagem preta e trocas de
+            cena, e fazer delas marcas de um projeto (detect)
+  search    procura em todos os projetos de marcas sob uma pasta
 
   -h, --help      mostra esta ajuda e sai
   -v, --version   mostra a versão e sai
@@ -129,12 +217,13 @@ Saída: 0 sucesso, 1 falha da operação ou da gravação, 2 erro de uso.
 </translation>
     </message>
     <message>
-        <location filename="../../src/cli/CliProject.cpp" line="+17"/>
         <source>uso: quorvel-cli project COMANDO ...
   show FILE                 mostra o projeto do arquivo de marcas FILE como JSON
                             (somente leitura: o arquivo não é gravado)
   export ...                exporta um projeto (veja &quot;project export --help&quot;)
   import ...                importa um projeto (veja &quot;project import --help&quot;)
+  check ...                 verifica os links, grupos e posições de projetos
+                            (veja &quot;project check --help&quot;)
 Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.
 </source>
         <translation>uso: quorvel-cli project COMANDO ...
@@ -142,6 +231,8 @@ Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.
                             (somente leitura: o arquivo não é gravado)
   export ...                exporta um projeto (veja &quot;project export --help&quot;)
   import ...                importa um projeto (veja &quot;project import --help&quot;)
+  check ...                 verifica os links, grupos e posições de projetos
+                            (veja &quot;project check --help&quot;)
 Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.
 </translation>
     </message>

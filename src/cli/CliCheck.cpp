@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,7 +16,7 @@
 
 namespace {
 
-const char *const kUsage =
+const char *const kUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "uso: quorvel-cli project check ARQUIVO|PASTA... [--fix-moved PASTA] [--json] [--no-probe]\n"
     "  Verifica cada projeto (numa PASTA, todos os .mmrk sob ela): links para arquivo, pasta ou\n"
     "  projeto que não existem mais; links \"MARK\" para marca que o outro projeto não tem mais;\n"
@@ -26,13 +27,13 @@ const char *const kUsage =
     "                     atômica); com vários, nada muda e todos são listados\n"
     "  --json             resultado em JSON\n"
     "  --no-probe         não lê a duração das mídias\n"
-    "Saída: 0 tudo certo, 1 algo foi apontado (ou não pôde ser gravado), 2 erro de uso.\n";
+    "Saída: 0 tudo certo, 1 algo foi apontado (ou não pôde ser gravado), 2 erro de uso.\n");
 
 int Usage(const QString &aProblem = QString())
 {
     if (!aProblem.isEmpty())
         std::fprintf(stderr, "quorvel-cli project check: %s\n", aProblem.toUtf8().constData());
-    std::fputs(kUsage, stderr);
+    std::fputs(CliTr(kUsage).toUtf8().constData(), stderr);
     return kCliUsage;
 }
 
@@ -84,7 +85,7 @@ int RunProjectCheck(const QStringList &aArgs)
     for (int i = 0; i < aArgs.size(); ++i) {
         const QString &a = aArgs.at(i);
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            std::fputs(kUsage, stdout);
+            std::fputs(CliTr(kUsage).toUtf8().constData(), stdout);
             return kCliOk;
         } else if (a == QLatin1String("--json")) {
             json = true;

@@ -20,7 +20,7 @@ int Usage(const QString &aProblem = QString())
 {
     if (!aProblem.isEmpty())
         Print(stderr, QStringLiteral("quorvel-cli: ") + aProblem + u'\n');
-    Print(stderr, QCoreApplication::translate("quorvel-cli", "Uso: quorvel-cli store|project COMANDO ... (quorvel-cli --help mostra a ajuda)\n"));
+    Print(stderr, QCoreApplication::translate("quorvel-cli", "Uso: quorvel-cli store|project|media|search COMANDO ... (quorvel-cli --help mostra a ajuda)\n"));
     return kCliUsage;
 }
 
@@ -54,7 +54,11 @@ int main(int argc, char **argv)
                             "\n"
                             "Grupos:\n"
                             "  store     documentos do armazenamento: seções, cabeçalhos, chaves e valores\n"
-                            "  project   projetos de marcas: mostrar como JSON, exportar, importar\n"
+                            "  project   projetos de marcas: mostrar como JSON, exportar, importar,\n"
+                            "            verificar links, grupos e posições (check)\n"
+                            "  media     arquivos de mídia: achar silêncios, imagem preta e trocas de\n"
+                            "            cena, e fazer delas marcas de um projeto (detect)\n"
+                            "  search    procura em todos os projetos de marcas sob uma pasta\n"
                             "\n"
                             "  -h, --help      mostra esta ajuda e sai\n"
                             "  -v, --version   mostra a versão e sai\n"

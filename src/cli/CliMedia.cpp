@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +18,7 @@
 
 namespace {
 
-const char *const kMediaUsage =
+const char *const kMediaUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "uso: quorvel-cli media detect FILE [--silence [--noise -30dB] [--min 0.5]] [--black]\n"
     "                               [--scenes [--threshold 0.3]] [--json]\n"
     "                               [--to-project MARCAS.mmrk [--group NOME]]\n"
@@ -32,7 +33,7 @@ const char *const kMediaUsage =
     "                  fica ao lado dele (.bak)\n"
     "  --group NOME    grupo das marcas novas (padrão \"Sugestões\")\n"
     "Cada linha: tipo, início e fim (hh:mm:ss.mmm), início e fim em ms, pontuação.\n"
-    "Saída: 0 sucesso, 1 falha (nada foi gravado), 2 erro de uso.\n";
+    "Saída: 0 sucesso, 1 falha (nada foi gravado), 2 erro de uso.\n");
 
 // Spans shorter than this between two boundaries are not worth a mark.
 constexpr qint32 kMinSpanMs = 100;
@@ -51,7 +52,7 @@ int Usage(const QString &aProblem)
 {
     if (!aProblem.isEmpty())
         Err(QStringLiteral("quorvel-cli media detect: %1").arg(aProblem));
-    std::fputs(kMediaUsage, stderr);
+    std::fputs(CliTr(kMediaUsage).toUtf8().constData(), stderr);
     return kCliUsage;
 }
 
@@ -115,7 +116,7 @@ int RunDetect(const QStringList &aArgs)
             return Usage(QStringLiteral("%1 não leva valor").arg(arg));
         QString v;
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            std::fputs(kMediaUsage, stdout);
+            std::fputs(CliTr(kMediaUsage).toUtf8().constData(), stdout);
             return kCliOk;
         } else if (arg == QLatin1String("--silence")) {
             options.Silence = true;
@@ -252,7 +253,7 @@ int RunMediaCommand(const QStringList &aArgs)
     if (aArgs.isEmpty())
         return Usage(QStringLiteral("falta o comando (detect)"));
     if (aArgs.first() == QLatin1String("help") || aArgs.first() == QLatin1String("--help")) {
-        std::fputs(kMediaUsage, stdout);
+        std::fputs(CliTr(kMediaUsage).toUtf8().constData(), stdout);
         return kCliOk;
     }
     if (aArgs.first() == QLatin1String("detect"))

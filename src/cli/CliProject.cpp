@@ -20,6 +20,8 @@ const char *const kUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "                            (somente leitura: o arquivo não é gravado)\n"
     "  export ...                exporta um projeto (veja \"project export --help\")\n"
     "  import ...                importa um projeto (veja \"project import --help\")\n"
+    "  check ...                 verifica os links, grupos e posições de projetos\n"
+    "                            (veja \"project check --help\")\n"
     "Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.\n");
 
 int Usage(const QString &aProblem = QString())

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,7 +16,7 @@
 
 namespace {
 
-const char *const kUsage =
+const char *const kUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO]\n"
     "  Procura em todos os arquivos de marcas (.mmrk) sob PASTA, nas subpastas também.\n"
     "  Maiúsculas e acentos não contam (\"aula\" acha \"AULA\" e \"Aulá\"); todas as palavras\n"
@@ -24,13 +25,13 @@ const char *const kUsage =
     "  --in       onde procurar: marks, groups, notes, links (separados por vírgula; padrão: todos)\n"
     "  --owner    só os projetos desse usuário\n"
     "  Só lê: nenhum arquivo é alterado.\n"
-    "Saída: 0 busca feita (com ou sem resultados), 1 pasta não encontrada, 2 erro de uso.\n";
+    "Saída: 0 busca feita (com ou sem resultados), 1 pasta não encontrada, 2 erro de uso.\n");
 
 int Usage(const QString &aProblem = QString())
 {
     if (!aProblem.isEmpty())
         std::fprintf(stderr, "quorvel-cli search: %s\n", aProblem.toUtf8().constData());
-    std::fputs(kUsage, stderr);
+    std::fputs(CliTr(kUsage).toUtf8().constData(), stderr);
     return kCliUsage;
 }
 
@@ -106,7 +107,7 @@ int RunSearchCommand(const QStringList &aArgs)
     for (int i = 0; i < aArgs.size(); ++i) {
         const QString &a = aArgs.at(i);
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            std::fputs(kUsage, stdout);
+            std::fputs(CliTr(kUsage).toUtf8().constData(), stdout);
             return kCliOk;
         } else if (a == QLatin1String("--json")) {
             json = true;

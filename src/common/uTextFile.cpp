@@ -20,12 +20,40 @@ namespace {
 
 const char *const kAnsiCodec = "windows-1252";
 
+// Windows-1252 gives one character per byte. The system's converter is asked once for every byte
+// value; decoding a file is then a table look-up per byte, with the converter's own results.
+struct TAnsiTable
+{
+    char16_t Unit[256] = {};
+    bool OneUnitEach = true; // false: some byte gives no or several units, so the converter decodes
+    TAnsiTable()
+    {
+        QStringDecoder dec(kAnsiCodec, QStringDecoder::Flag::Stateless);
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QString one = dec.isValid() ? QString(dec.decode(QByteArrayView(&byte, 1)))
+                                              : QString(QChar(char16_t(b)));
+            if (one.size() != 1)
+                OneUnitEach = false;
+            else
+                Unit[b] = one.at(0).unicode();
+        }
+    }
+};
+
+const TAnsiTable &AnsiTable()
+{
+    static const TAnsiTable table;
+    return table;
+}
+
 } // namespace
 
 QStringList SplitTextLines(const QString &aText)
 {
     QStringList lines;
     const qsizetype n = aText.size();
+    lines.reserve(aText.count(u'\n') + aText.count(u'\r') / 2 + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = aText.at(i);
@@ -56,6 +84,12 @@ QString DecodeTextBytes(const QByteArray &aBytes, TTextEncoding *aEncoding)
         enc = TTextEncoding::teUtf16BE;
         QStringDecoder dec(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
         text = dec.decode(QByteArrayView(aBytes).sliced(2));
+    } else if (const TAnsiTable &table = AnsiTable(); table.OneUnitEach) {
+        text = QString(aBytes.size(), Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(text.data());
+        const uchar *in = reinterpret_cast<const uchar *>(aBytes.constData());
+        for (qsizetype i = 0, n = aBytes.size(); i < n; ++i)
+            out[i] = table.Unit[in[i]];
     } else {
         QStringDecoder dec(kAnsiCodec);
         text = dec.isValid() ? QString(dec.decode(aBytes)) : QString::fromLatin1(aBytes);

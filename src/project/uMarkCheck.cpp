@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include "common/uClock.h"
+#include "common/uFileLock.h"
 #include "common/uTextFile.h"
 #include "uMarkExchange.h"
 #include "uMarks.h"
@@ -337,6 +338,11 @@ int ApplyMovedTargets(TProjectCheck &aCheck)
     QString refusal = MarkFileRefusal(markFile);
     if (!refusal.isEmpty())
         return fail(refusal);
+    // Read, change and save under the writer lock: another writer that holds it first makes this
+    // one wait, and the check below then sees what that writer saved.
+    TFileLock lock;
+    if (!lock.Acquire(markFile))
+        return fail(lock.Error());
     QByteArray original;
     {
         QFile file(markFile);

@@ -95,16 +95,33 @@ void FoldAppend(QStringView aText, QByteArray &aOut, std::vector<int> *aOffsets)
         aOffsets->assign(size_t(aText.size()) + 1, 0);
     bool lastBlank = false;
     const qsizetype n = aText.size();
+    const char16_t *units = aText.utf16();
+    auto plainAscii = [](char16_t u) {
+        return u < 0x80 && u != u' ' && u != u'\t' && u != u'\r' && u != u'\f' && u != u'\v';
+    };
     for (qsizetype i = 0; i < n; ++i) {
-        if (aOffsets)
-            (*aOffsets)[size_t(i)] = int(aOut.size() - base);
-        const QChar c = aText.at(i);
-        const char16_t u = c.unicode();
-        if (u < 0x80 && u != u' ' && u != u'\t' && u != u'\r' && u != u'\f' && u != u'\v') {
-            aOut.append(char(u >= 'A' && u <= 'Z' ? u + 32 : u));
+        const char16_t u = units[i];
+        if (plainAscii(u)) {
+            // A run of plain ASCII is copied in one step, upper case made lower.
+            qsizetype end = i + 1;
+            while (end < n && plainAscii(units[end]))
+                ++end;
+            const qsizetype at = aOut.size();
+            aOut.resize(at + (end - i));
+            char *out = aOut.data() + at;
+            for (qsizetype k = i; k < end; ++k) {
+                if (aOffsets)
+                    (*aOffsets)[size_t(k)] = int(at + (k - i) - base);
+                const char16_t a = units[k];
+                *out++ = char(a >= 'A' && a <= 'Z' ? a + 32 : a);
+            }
             lastBlank = false;
+            i = end - 1;
             continue;
         }
+        if (aOffsets)
+            (*aOffsets)[size_t(i)] = int(aOut.size() - base);
+        const QChar c(u);
         if (IsBlank(c)) {
             if (!lastBlank)
                 aOut.append(' ');
@@ -375,6 +392,9 @@ std::shared_ptr<TSearchFileData> ReadMarkFile(const QString &aPath, qint64 aSize
     data->MediaFile = ProjectMediaFile(project);
 
     data->Entries.reserve(size_t(project.iCountMarks() + project.iCountGroups() + project.iCountNotes() * 2));
+    // The texts are a part of the file: room for as much saves growing them step by step.
+    data->Text.reserve(qsizetype(std::max<qint64>(aSize, 0) / 2));
+    data->Folded.reserve(qsizetype(std::max<qint64>(aSize, 0) / 2));
     for (int i = 0; i < project.iCountMarks(); ++i) {
         const TMark *m = project.MarkAt(i);
         data->Add(shkMark, m->iNome(), &m->iText(), m->iPointIni(), m->iPointFim());

@@ -538,7 +538,7 @@ private:
     TKeyIndex *WriteKey(const QString &aSection, const QString &aKey, const QString &aHeader,
                         TInsPos aRPos, TKeyType aType,
                         const std::function<bool(TKeyIndex &)> &aSet);
-    void ParseLines(const QStringList &aLines);
+    void ParseLines(const QList<QStringView> &aLines); // views into text that outlives the call
 
     bool FSaveOnFree = true;
     QString FFileName;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "common/Util.h"
@@ -142,10 +143,11 @@ private:
 // Why lines read from a file are not a store document, or empty when they may be one: no line
 // but blanks is an empty document; binary data (a NUL character) or text without any section
 // line is something else.
-QString NotADocument(const QStringList &aLines)
+template <typename TLines>
+QString NotADocument(const TLines &aLines)
 {
     bool blank = true;
-    for (const QString &line : aLines) {
+    for (const QStringView line : aLines) {
         if (line.contains(QChar(0)))
             return QStringLiteral("conteúdo binário");
         if (blank && !line.trimmed().isEmpty())
@@ -153,10 +155,41 @@ QString NotADocument(const QStringList &aLines)
     }
     if (blank)
         return QString();
-    for (const QString &line : aLines)
+    for (const QStringView line : aLines)
         if (Classify(line) == lkSection)
             return QString();
     return QStringLiteral("nenhuma seção encontrada");
+}
+
+QStringList LineStrings(const QList<QStringView> &aLines, qsizetype aFrom, qsizetype aCount)
+{
+    QStringList out;
+    out.reserve(aCount);
+    for (qsizetype i = aFrom; i < aFrom + aCount && i < aLines.size(); ++i)
+        out.append(aLines.at(i).toString());
+    return out;
+}
+
+// The lines of a decoded text as views into it, split as SplitTextLines splits them.
+QList<QStringView> TextLineViews(const QString &aText)
+{
+    QList<QStringView> lines;
+    const qsizetype n = aText.size();
+    lines.reserve(aText.count(u'\n') + aText.count(u'\r') / 2 + 1);
+    const QChar *data = aText.constData();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = data[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.append(QStringView(data + start, i - start));
+            if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(QStringView(data + start, n - start));
+    return lines;
 }
 
 } // namespace
@@ -230,18 +263,30 @@ bool TManager::Load(const QString &aFileName, const QStringList *aLines)
     FMySections = std::make_unique<TMySections>();
     FLastError.clear();
 
-    QStringList lines;
+    // The lines are views into the given lines or into the decoded file, which live until the
+    // parse is done.
+    QStringList given;
+    QString text;
+    QList<QStringView> lines;
     bool haveText = false;
     if (aLines) {
-        lines = *aLines;
+        given = *aLines;
+        lines = QList<QStringView>(given.cbegin(), given.cend());
         haveText = true;
     } else if (!FFileName.isEmpty() && QFileInfo::exists(FFileName)) {
-        QString error;
-        if (!ReadTextFile(FFileName, lines, nullptr, &error)) {
-            FLastError = QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(FFileName, error);
+        QFile file(FFileName);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+            FLastError = QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(FFileName, file.errorString());
             FStatus.Include(stFileLoadFail);
             return false;
         }
+        file.close();
+        text = DecodeTextBytes(bytes);
+        bytes = QByteArray();
+        lines = TextLineViews(text);
         // A file with content that is not a store document (binary data, or text without a
         // single section) is not ours: it loads as a failure, so that no save replaces it.
         const QString notOurs = NotADocument(lines);
@@ -272,7 +317,7 @@ bool TManager::Load(const QString &aFileName, const QStringList *aLines)
     return true;
 }
 
-void TManager::ParseLines(const QStringList &aLines)
+void TManager::ParseLines(const QList<QStringView> &aLines)
 {
     TNameCache keyNames, multNames;
     TSectionIndex *section = nullptr;
@@ -292,18 +337,19 @@ void TManager::ParseLines(const QStringList &aLines)
     };
 
     for (qsizetype i = 0; i < n; ++i) {
-        const QString &line = aLines.at(i);
+        const QStringView line = aLines.at(i);
         if (FOnProgress)
             FOnProgress(int(i), 100, QStringLiteral("Wait, Please!"));
         bool endSection = false, endHeader = false;
-        switch (Classify(line, &endSection, &endHeader)) {
+        const TLineKind kind = Classify(line, &endSection, &endHeader);
+        switch (kind) {
         case lkPoint:
             ++i; // the marker's companion line goes with it
             break;
         case lkKey: {
             if (i + 1 >= n)
                 break; // a key without its value line holds nothing
-            const QString &valueLine = aLines.at(++i);
+            const QStringView valueLine = aLines.at(++i);
             TCommon *c = owner();
             if (!c)
                 break;
@@ -341,7 +387,7 @@ void TManager::ParseLines(const QStringList &aLines)
                 k = c->IncKey(type, name, header ? ipEnd : ipBegin);
             }
             switch (type) {
-            case kStr: k->FText = text.isEmpty() ? QString() : valueLine.mid(bar + 1); break;
+            case kStr: k->FText = text.isEmpty() ? QString() : text.toString(); break;
             case kBool: k->FValue.b = text == QLatin1String("1"); break;
             case kInt: k->FValue.i = intValue; break;
             case kReal: k->FValue.r = realValue; break;
@@ -353,21 +399,23 @@ void TManager::ParseLines(const QStringList &aLines)
         }
         case lkMult:
         case lkComment: {
-            const bool isMult = Classify(line) == lkMult;
+            const bool isMult = kind == lkMult;
             const QLatin1String close = isMult ? QLatin1String("</Mult") : QLatin1String("</Comment");
             qsizetype end = i + 1;
-            while (end < n && !aLines.at(end).contains(close)) {
+            // Most content lines hold no "<" at all: that is looked for first.
+            auto closes = [&](QStringView aLine) { return aLine.contains(u'<') && aLine.contains(close); };
+            while (end < n && !closes(aLines.at(end))) {
                 if (FOnProgress)
                     FOnProgress(int(end), last, QLatin1String("-> ") + QString::number(end));
                 ++end;
             }
             TCommon *c = owner();
             if (c) {
-                const QStringList content = aLines.mid(i + 1, end - i - 1);
+                const QStringList content = LineStrings(aLines, i + 1, end - i - 1);
                 if (isMult) {
                     c->IncMult(multNames.Get(MarkerNameView(line), c->MultMax()), content, ipEnd);
                     FStatus.Include(stHasMults);
-                } else if (c->SetComment(MarkerName(line), content)) {
+                } else if (c->SetComment(MarkerNameView(line).toString(), content)) {
                     FStatus.Include(stHasComment);
                 }
             }
@@ -377,13 +425,13 @@ void TManager::ParseLines(const QStringList &aLines)
         case lkHeader:
             if (section) {
                 leaveHeader();
-                header = section->IncHeader(MarkerName(line), ipEnd);
+                header = section->IncHeader(MarkerNameView(line).toString(), ipEnd);
                 FStatus.Include(stHasHeaders);
             }
             break;
         case lkSection:
             leaveHeader();
-            section = FMySections->IncSection(MarkerName(line));
+            section = FMySections->IncSection(MarkerNameView(line).toString());
             FStatus.Include(stHasSections);
             break;
         case lkPlain:

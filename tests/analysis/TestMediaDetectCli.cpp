@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "AnalysisFixtures.h"
+#include "common/uFileLock.h"
 
 namespace {
 
@@ -219,27 +220,37 @@ void TestMediaDetectCli::marksBetweenScenes()
 
 void TestMediaDetectCli::refusedWhileInUse_data()
 {
-    QTest::addColumn<QString>("companion");
-    QTest::newRow("open in the workspace") << ".jBKP";
-    QTest::newRow("first reader copy") << ".jv001";
-    QTest::newRow("last reader copy") << ".jv100";
+    QTest::addColumn<QString>("companion"); // empty: another writer holds the lock instead
+    QTest::addColumn<QString>("message");
+    QTest::newRow("open in the workspace") << ".jBKP" << "sendo usado por outro programa";
+    QTest::newRow("first reader copy") << ".jv001" << "sendo usado por outro programa";
+    QTest::newRow("last reader copy") << ".jv100" << "sendo usado por outro programa";
+    QTest::newRow("another writer") << "" << "sendo alterado por outro programa";
 }
 
 void TestMediaDetectCli::refusedWhileInUse()
 {
     QFETCH(QString, companion);
+    QFETCH(QString, message);
     const QString project = FDir->filePath(QStringLiteral("tones @ ana.mmrk"));
     TRun r = Detect({FDir->filePath(QStringLiteral("tones.wav")), QStringLiteral("--silence"),
                      QStringLiteral("--to-project"), project});
     QCOMPARE(r.Code, 0);
     const QByteArray before = Bytes(project);
-    QFile in(project + companion);
-    QVERIFY(in.open(QIODevice::WriteOnly));
-    in.close();
+    TFileLock held;
+    if (companion.isEmpty()) {
+        QVERIFY(held.Acquire(project, 0));
+    } else {
+        QFile in(project + companion);
+        QVERIFY(in.open(QIODevice::WriteOnly));
+        in.close();
+    }
+    qputenv("QUORVEL_LOCK_WAIT", "1");
     r = Detect({FDir->filePath(QStringLiteral("tones.wav")), QStringLiteral("--silence"), QStringLiteral("--to-project"),
                 project});
+    qunsetenv("QUORVEL_LOCK_WAIT");
     QCOMPARE(r.Code, 1);
-    QVERIFY2(r.Err.contains(QStringLiteral("sendo usado por outro programa")), qPrintable(r.Err));
+    QVERIFY2(r.Err.contains(message), qPrintable(r.Err));
     QCOMPARE(Bytes(project), before);
     QVERIFY(Backups(FDir->path()).isEmpty());
 }

@@ -4,9 +4,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
+#include "TestFaults.h"
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uException.h"
@@ -20,26 +20,6 @@ QDateTime At(int aDay, int aMonth, int aYear, int aHour, int aMinute, int aSecon
 {
     return QDateTime(QDate(aYear, aMonth, aDay), QTime(aHour, aMinute, aSecond));
 }
-
-// Makes a folder immutable (chattr +i) while it lives; Active() is false where chattr fails.
-class TImmutableFolder
-{
-public:
-    explicit TImmutableFolder(const QString &aPath) : FPath(aPath)
-    {
-        FActive = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), FPath}) == 0;
-    }
-    ~TImmutableFolder()
-    {
-        if (FActive)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), FPath});
-    }
-    bool Active() const { return FActive; }
-
-private:
-    QString FPath;
-    bool FActive = false;
-};
 
 class TDerivedArgumentError : public std::invalid_argument
 {
@@ -185,12 +165,18 @@ void TestLog::UnwritableLogRaises()
     QStringList none;
     WriteLogFile(QStringLiteral("antes"), none, LogFileName(), QStringLiteral("OK"));
     const QByteArray before = ReadBytes(LogFileName());
-    TImmutableFolder lock(folder.Path());
-    if (!lock.Active())
-        QSKIP("chattr +i is not available here");
     AddLogLine(QStringLiteral("pendente"));
-    QVERIFY_THROWS_EXCEPTION(TFileError, WriteLogFile(QStringLiteral("depois"), LogBuffer(), LogFileName(),
-                                                      QStringLiteral("OK")));
+    QString message;
+    {
+        TSaveFaultScope fault(ENOSPC);
+        try {
+            WriteLogFile(QStringLiteral("depois"), LogBuffer(), LogFileName(), QStringLiteral("OK"));
+        } catch (const TFileError &e) {
+            message = QString::fromUtf8(e.what());
+        }
+    }
+    QVERIFY2(message.contains(SystemReasonFor(ENOSPC)), qPrintable(message));
+    QVERIFY(message.contains(LogFileName()));
     QCOMPARE(ReadBytes(LogFileName()), before);
     QCOMPARE(LogBuffer(), QStringList{QStringLiteral("pendente")}); // kept for the next entry
 }

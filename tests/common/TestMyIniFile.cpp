@@ -1,10 +1,10 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestFaults.h"
 #include "TestSupport.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
@@ -34,7 +34,7 @@ private slots:
     void LineBreaksCannotChangeTheStructure();
     void KeepsTheEncodingRead();
     void MissingFileReadsAsEmpty();
-    void ReadOnlyFolderKeepsTheOldFile();
+    void FailedSaveKeepsTheOldFile();
     void UnreadableFileReadsAsEmptyAndIsReplaced();
 };
 
@@ -242,20 +242,21 @@ void TestMyIniFile::MissingFileReadsAsEmpty()
     QCOMPARE(ReadBytes(name), QByteArray("[S]\r\nK=5\r\n"));
 }
 
-void TestMyIniFile::ReadOnlyFolderKeepsTheOldFile()
+void TestMyIniFile::FailedSaveKeepsTheOldFile()
 {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("x.ini"));
     QVERIFY(WriteBytes(name, "[S]\r\nK=old\r\n"));
     TMyIniFile ini(name);
     ini.WriteString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new"));
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dir.path()}) != 0)
-        QSKIP("chattr +i is not available here");
     QString error;
-    const bool saved = ini.UpdateFile(&error);
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), dir.path()});
+    bool saved = true;
+    {
+        TSaveFaultScope fault(ENOSPC);
+        saved = ini.UpdateFile(&error);
+    }
     QVERIFY(!saved);
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, SystemReasonFor(ENOSPC));
     QVERIFY(ini.Modified());
     QCOMPARE(ReadBytes(name), QByteArray("[S]\r\nK=old\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.ini")});
@@ -272,24 +273,24 @@ void TestMyIniFile::UnreadableFileReadsAsEmptyAndIsReplaced()
     QVERIFY(QFile::setPermissions(name, QFileDevice::Permissions()));
 
     // Root reads any file: act as an ordinary user for the read and the save.
-    const bool asRoot = geteuid() == 0;
-    if (asRoot && seteuid(65534) != 0)
-        QSKIP("cannot act as an ordinary user");
     bool readable = true;
     QString value;
     bool saved = false;
+    QStringList keys;
     {
-        QFile probe(name);
-        readable = probe.open(QIODevice::ReadOnly);
-        TMyIniFile ini(name);
-        value = ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("default"));
-        ini.WriteString(QStringLiteral("S"), QStringLiteral("Novo"), QStringLiteral("1"));
-        saved = ini.UpdateFile();
+        TOrdinaryUser user;
+        QVERIFY(user.Ok());
+        {
+            QFile probe(name);
+            readable = probe.open(QIODevice::ReadOnly);
+            TMyIniFile ini(name);
+            value = ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("default"));
+            ini.WriteString(QStringLiteral("S"), QStringLiteral("Novo"), QStringLiteral("1"));
+            saved = ini.UpdateFile();
+        }
+        TMyIniFile after(name);
+        keys = after.ReadSection(QStringLiteral("S"));
     }
-    TMyIniFile after(name);
-    const QStringList keys = after.ReadSection(QStringLiteral("S"));
-    if (asRoot)
-        QVERIFY(seteuid(0) == 0);
 
     QVERIFY(!readable);
     QCOMPARE(value, QStringLiteral("default"));

@@ -1,7 +1,10 @@
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestFaults.h"
+#include "TestSupport.h"
 #include "common/uTextFile.h"
 
 class TestTextFile : public QObject
@@ -11,9 +14,11 @@ class TestTextFile : public QObject
 private slots:
     void Decode_data();
     void Decode();
+    void AnsiDecodesEveryByteAsTheConverter();
     void WritesAnsiWithCrLf();
     void FallsBackToUtf8WithMark();
-    void KeepsOldFileWhenFolderIsReadOnly();
+    void FailedSaveKeepsOldFile_data();
+    void FailedSaveKeepsOldFile();
 };
 
 void TestTextFile::Decode_data()
@@ -66,21 +71,56 @@ void TestTextFile::FallsBackToUtf8WithMark()
     QCOMPARE(enc, TTextEncoding::teUtf8Bom);
 }
 
-void TestTextFile::KeepsOldFileWhenFolderIsReadOnly()
+void TestTextFile::AnsiDecodesEveryByteAsTheConverter()
 {
-    if (geteuid() == 0)
-        QSKIP("root writes into read-only folders");
+    QByteArray all;
+    for (int round = 0; round < 2; ++round)
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+    QStringDecoder converter("windows-1252");
+    QVERIFY(converter.isValid());
+    const QString expected = converter.decode(all);
+    TTextEncoding enc;
+    QCOMPARE(DecodeTextBytes(all, &enc), expected);
+    QCOMPARE(enc, TTextEncoding::teAnsi);
+    QCOMPARE(DecodeTextBytes("a\x80\x9f\xe7"), QStringLiteral("a\u20ac\u0178\u00e7"));
+}
+
+void TestTextFile::FailedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<qint64>("after");
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("read-only folder") << EACCES << qint64(0) << true;
+    QTest::newRow("full disk at once") << ENOSPC << qint64(0) << false;
+    QTest::newRow("full disk midway") << ENOSPC << qint64(3) << false;
+    QTest::newRow("device error") << EIO << qint64(0) << false;
+}
+
+void TestTextFile::FailedSaveKeepsOldFile()
+{
+    QFETCH(int, error);
+    QFETCH(qint64, after);
+    QFETCH(bool, readOnlyFolder);
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("x.txt"));
     QVERIFY(WriteTextFile(name, {QStringLiteral("old")}));
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    QString error;
-    QVERIFY(!WriteTextFile(name, {QStringLiteral("new")}, TTextEncoding::teAnsi, &error));
-    QVERIFY(!error.isEmpty());
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QStringList back;
-    QVERIFY(ReadTextFile(name, back));
-    QCOMPARE(back, QStringList{QStringLiteral("old")});
+    QString why;
+    bool saved = true;
+    if (readOnlyFolder) {
+        TReadOnlyFolder folder(dir.path());
+        QVERIFY(folder.Ok());
+        TOrdinaryUser user;
+        QVERIFY(user.Ok());
+        saved = WriteTextFile(name, {QStringLiteral("new text")}, TTextEncoding::teAnsi, &why);
+    } else {
+        TSaveFaultScope fault(error, after);
+        saved = WriteTextFile(name, {QStringLiteral("new text")}, TTextEncoding::teAnsi, &why);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(why, SystemReasonFor(error));
+    QCOMPARE(ReadBytes(name), QByteArray("old\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.txt")});
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -89,6 +89,27 @@ private slots:
             << "Uso: quorvel-cli GRUPO COMANDO [ARGUMENTO]...\n" << QString();
         QTest::newRow("cli --version") << cli << QStringList{"-v"} << en << 0
             << "quorvel-cli (Quorvel Projects) " QUORVEL_VERSION "\n" << QString();
+        // Every group and command is in the help, in both languages.
+        QTest::newRow("cli --help lists media and search, English") << cli << QStringList{"--help"} << en << 0
+            << "  media     media files: find silences, black picture and scene changes,\n"
+               "            and turn them into marks of a project (detect)\n"
+               "  search    searches every mark project under a folder\n" << QString();
+        QTest::newRow("cli --help lists media and search, Portuguese") << cli << QStringList{"--help"} << pt << 0
+            << "  media     arquivos de mídia: achar silêncios, imagem preta e trocas de\n"
+               "            cena, e fazer delas marcas de um projeto (detect)\n"
+               "  search    procura em todos os projetos de marcas sob uma pasta\n" << QString();
+        QTest::newRow("cli project --help lists check, English") << cli << QStringList{"project", "--help"} << en << 0
+            << "  check ...                 checks the links, groups and positions of projects\n" << QString();
+        QTest::newRow("cli project check --help, English") << cli << QStringList{"project", "check", "--help"} << en << 0
+            << "usage: quorvel-cli project check FILE|FOLDER... [--fix-moved FOLDER]" << QString();
+        QTest::newRow("cli project check --help, Portuguese") << cli << QStringList{"project", "check", "-h"} << pt << 0
+            << "uso: quorvel-cli project check ARQUIVO|PASTA... [--fix-moved PASTA]" << QString();
+        QTest::newRow("cli search --help, English") << cli << QStringList{"search", "--help"} << en << 0
+            << "usage: quorvel-cli search FOLDER QUERY... [--json]" << QString();
+        QTest::newRow("cli media --help, English") << cli << QStringList{"media", "--help"} << en << 0
+            << "usage: quorvel-cli media detect FILE [--silence" << QString();
+        QTest::newRow("cli media detect --help, Portuguese") << cli << QStringList{"media", "detect", "--help"} << pt << 0
+            << "uso: quorvel-cli media detect FILE [--silence" << QString();
         QTest::newRow("cli store --help, English") << cli << QStringList{"store", "--help"} << en << 0
             << "usage: quorvel-cli store COMMAND ...\n" << QString();
         QTest::newRow("cli project --help, Portuguese") << cli << QStringList{"project", "--help"} << pt << 0
@@ -98,7 +119,7 @@ private slots:
         QTest::newRow("cli project import --help, Portuguese") << cli << QStringList{"project", "import", "-h"} << pt
             << 0 << "uso: quorvel-cli project import FILE --from ENTRADA" << QString();
         QTest::newRow("cli unknown option") << cli << QStringList{"--bogus"} << en << 2 << QString()
-            << "quorvel-cli: unknown option: --bogus\nUsage: quorvel-cli store|project COMMAND";
+            << "quorvel-cli: unknown option: --bogus\nUsage: quorvel-cli store|project|media|search COMMAND";
         QTest::newRow("cli unknown group, Portuguese") << cli << QStringList{"nada"} << pt << 2 << QString()
             << "quorvel-cli: grupo desconhecido: nada\nUso: quorvel-cli";
         QTest::newRow("cli failure, English") << cli << QStringList{"project", "show", "/nada/Aula @ ana.mmrk"} << en << 1

@@ -5,11 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "ExchangeTestUtil.h"
+#include "TestFaults.h"
 #include "TestSupport.h"
 #include "common/uClock.h"
 
@@ -67,6 +67,7 @@ private slots:
     void importNewProjectFindsMedia();
     void importNothingToDo_data();
     void importNothingToDo();
+    void importSaveFails_data();
     void importSaveFails();
     void importHugeAndMany();
 };
@@ -592,34 +593,43 @@ void TestMarkExchange::importNothingToDo()
     QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("Aula @ ana.mmrk")});
 }
 
+void TestMarkExchange::importSaveFails_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("readOnlyFolder");
+    // The mark file cannot be replaced (full disk); the backup copy, made only after a good save,
+    // is never attempted. A failing backup copy itself is covered by TestCliSafety.
+    QTest::newRow("full disk") << ENOSPC << false;
+    QTest::newRow("device error") << EIO << false;
+    // A folder that takes no file at all, for an ordinary user.
+    QTest::newRow("read-only folder") << EACCES << true;
+}
+
 void TestMarkExchange::importSaveFails()
 {
+    QFETCH(int, error);
+    QFETCH(bool, readOnlyFolder);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Trava @ ana.mmrk"));
     MakeProject(file, {Mark(QStringLiteral("A"), 0, 1)});
     const QByteArray original = ReadBytes(file);
-    // An immutable mark file: the backup beside it can be written, the file cannot be replaced.
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), file}) != 0)
-        QSKIP("chattr +i is not available here");
     TImportResult result;
-    const bool ok = ImportIntoMarkFile(file, efAudacity, "1\t2\tNova\n", result);
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), file});
+    bool ok = true;
+    if (readOnlyFolder) {
+        TReadOnlyFolder folder(dir.path());
+        QVERIFY(folder.Ok());
+        TOrdinaryUser user;
+        QVERIFY(user.Ok());
+        ok = ImportIntoMarkFile(file, efAudacity, "1\t2\tNova\n", result);
+    } else {
+        TSaveFaultScope fault(error, 0, QStringLiteral(".mmrk"));
+        ok = ImportIntoMarkFile(file, efAudacity, "1\t2\tNova\n", result);
+    }
     QVERIFY(!ok);
     QVERIFY2(result.Error.contains(QLatin1String("ficou como estava")), qPrintable(result.Error));
+    QVERIFY2(result.Error.contains(SystemReasonFor(error)), qPrintable(result.Error));
     QCOMPARE(ReadBytes(file), original);
     // Nothing changed, so no copy is left behind.
-    QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("Trava @ ana.mmrk")});
-
-    // A folder that takes no file at all: the save fails first (the backup copy is made only after
-    // it), nothing is written. A failing backup copy itself is covered by TestCliSafety.
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dir.path()}) != 0)
-        QSKIP("chattr +i is not available here");
-    TImportResult r2;
-    const bool ok2 = ImportIntoMarkFile(file, efAudacity, "1\t2\tNova\n", r2);
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), dir.path()});
-    QVERIFY(!ok2);
-    QVERIFY2(r2.Error.contains(QLatin1String("ficou como estava")), qPrintable(r2.Error));
-    QCOMPARE(ReadBytes(file), original);
     QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("Trava @ ana.mmrk")});
 }
 

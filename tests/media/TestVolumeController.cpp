@@ -1,7 +1,16 @@
 // The system volume on a PulseAudio server (the test command starts one with a null sink as the
 // default output), and the inert mode when no server answers.
+#include <csignal>
+#include <functional>
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 #include <QtTest>
 
 #include "TestSupport.h"
@@ -41,6 +50,90 @@ bool Pactl(const QStringList &aArgs)
     return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
 }
 
+// Runs aWork on a thread of its own and waits for it at most aTimeoutMs: a call that never
+// returns fails the test instead of hanging it (the stuck thread is then left alone).
+bool FinishesWithin(std::function<void()> aWork, int aTimeoutMs)
+{
+    std::unique_ptr<QThread> thread(QThread::create(std::move(aWork)));
+    QSignalSpy done(thread.get(), &QThread::finished);
+    thread->start();
+    if (!thread->isFinished() && done.isEmpty() && !done.wait(aTimeoutMs)) {
+        (void)thread.release();
+        return false;
+    }
+    thread->wait();
+    return true;
+}
+
+// A sound server of the test's own (a null sink on a socket in a temporary folder), which the
+// test can stop (SIGSTOP) so that it holds its connections but answers nothing.
+class TPrivatePulse
+{
+public:
+    ~TPrivatePulse()
+    {
+        if (FServer.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(FServer.processId()), SIGCONT);
+        FServer.terminate();
+        if (!FServer.waitForFinished(10000)) {
+            FServer.kill();
+            FServer.waitForFinished(5000);
+        }
+    }
+    QString Socket() const { return FDir.filePath(QStringLiteral("native")); }
+    // Starts the server and waits until its socket is there (the sink is loaded before it).
+    bool Start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FDir.path()); // its own pid file and lock
+        env.remove(QStringLiteral("PULSE_SERVER"));
+        FServer.setProcessEnvironment(env);
+        FServer.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        FServer.start(QStringLiteral("pulseaudio"),
+                      {QStringLiteral("--daemonize=no"), QStringLiteral("--system=false"), QStringLiteral("--exit-idle-time=-1"),
+                       QStringLiteral("--high-priority=no"), QStringLiteral("--realtime=no"), QStringLiteral("--use-pid-file=no"),
+                       QStringLiteral("-n"), QStringLiteral("--load=module-null-sink sink_name=silent_sink"),
+                       QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + Socket()});
+        if (!FServer.waitForStarted(10000))
+            return false;
+        for (;;) {
+            if (QFileInfo(Socket()).exists())
+                return true;
+            if (FServer.waitForFinished(50)) // wakes at once when the server gives up
+                return false;
+            if (++FPolls > 400)
+                return false;
+        }
+    }
+    bool Stop() { return ::kill(pid_t(FServer.processId()), SIGSTOP) == 0; }
+
+private:
+    QTemporaryDir FDir;
+    QProcess FServer;
+    int FPolls = 0;
+};
+
+// PULSE_SERVER pointing elsewhere while it lives.
+class TPulseServerSetting
+{
+public:
+    explicit TPulseServerSetting(const QString &aSocket) : FOld(qgetenv("PULSE_SERVER"))
+    {
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(aSocket));
+    }
+    ~TPulseServerSetting()
+    {
+        if (FOld.isEmpty())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", FOld);
+    }
+
+private:
+    QByteArray FOld;
+};
+
 } // namespace
 
 class TestVolumeController : public QObject
@@ -60,6 +153,9 @@ private slots:
     void mute();
     void followsOtherChanges();
     void inertWithoutServer();
+    void silentServerTimesOut();
+    void stoppedServerTimesOut_data();
+    void stoppedServerTimesOut();
 
 private:
     bool FServer = false;
@@ -241,6 +337,82 @@ void TestVolumeController::inertWithoutServer()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(log.readAll());
     QCOMPARE(text.count(QStringLiteral("Controle de volume do sistema inativo")), 1);
+}
+
+// A server that takes the connection and never answers: the controller gives up after its
+// connect time-out and stays inert instead of blocking its caller.
+void TestVolumeController::silentServerTimesOut()
+{
+    TTempAppFolder folder;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("silent"));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(listener >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(size_t(name.size()) < sizeof(address.sun_path));
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    QVERIFY(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0);
+    QVERIFY(::listen(listener, 4) == 0); // connections complete in the backlog; nothing reads them
+    TPulseServerSetting server(path);
+
+    bool active = true;
+    QString reason;
+    const bool returned = FinishesWithin([&] {
+        TssVolumeController control;
+        active = control.IsActive();
+        reason = control.InertReason();
+        control.SetVolume(30);
+        control.SetMute(true);
+    }, 30000);
+    ::close(listener);
+    QVERIFY2(returned, "the volume controller waited for a silent sound server without end");
+    QVERIFY(!active);
+    QCOMPARE(reason, QStringLiteral("o servidor de som não respondeu"));
+}
+
+// A server that answered and then stops answering (stopped with SIGSTOP) while the controller is
+// connected: each operation gives up after its time-out and the controller turns inert.
+void TestVolumeController::stoppedServerTimesOut_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("set volume") << QStringLiteral("SetVolume");
+    QTest::newRow("set balance") << QStringLiteral("SetBalance");
+    QTest::newRow("read volume") << QStringLiteral("Volume");
+    QTest::newRow("mute") << QStringLiteral("SetMute");
+}
+
+void TestVolumeController::stoppedServerTimesOut()
+{
+    QFETCH(QString, operation);
+    TTempAppFolder folder;
+    TPrivatePulse pulse;
+    QVERIFY2(pulse.Start(), "pulseaudio did not start");
+    TPulseServerSetting server(pulse.Socket());
+    TssVolumeController control;
+    QVERIFY2(control.IsActive(), qPrintable(control.InertReason()));
+    control.SetVolume(50);
+    control.Volume();
+    QVERIFY2(control.IsActive(), qPrintable(control.InertReason())); // the server answers
+
+    QVERIFY(pulse.Stop());
+    const bool returned = FinishesWithin([&] {
+        if (operation == QLatin1String("SetVolume"))
+            control.SetVolume(20);
+        else if (operation == QLatin1String("SetBalance"))
+            control.SetBalance(-40);
+        else if (operation == QLatin1String("Volume"))
+            control.Volume();
+        else
+            control.SetMute(true);
+    }, 30000);
+    QVERIFY2(returned, "the volume controller waited for a stopped sound server without end");
+    QVERIFY(!control.IsActive());
+    QVERIFY(!control.InertReason().isEmpty());
+    // Inert from now on: later calls return at once with the stored values.
+    control.SetVolume(70);
+    QCOMPARE(control.Volume(), 70);
 }
 
 QTEST_GUILESS_MAIN(TestVolumeController)

@@ -10,6 +10,7 @@
 
 #include "SearchTestUtil.h"
 #include "TestSupport.h"
+#include "common/uFileLock.h"
 #include "platform/probe/uVlcMediaProbe.h"
 #include "project/uMarkCheck.h"
 
@@ -201,19 +202,37 @@ private slots:
         QCOMPARE(Kinds(CheckProject(file, &probe)), remaining);
     }
 
+    // Open in the workspace (its companion file), or another writer holding the mark file's lock:
+    // refused with a clear message, the file and the folder unchanged.
+    void fixMovedRefusedWhileInUse_data()
+    {
+        QTest::addColumn<bool>("writerLock");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("open in the workspace") << false << QStringLiteral("não gravado: Este arquivo está sendo usado por outro programa.");
+        QTest::newRow("another writer") << true << QStringLiteral("está sendo alterado por outro programa; tente de novo em instantes.");
+    }
+
     void fixMovedRefusedWhileInUse()
     {
+        QFETCH(bool, writerLock);
+        QFETCH(QString, message);
         QTemporaryDir dir;
         const QString file = MakeFixture(dir.path());
-        QVERIFY(QFile::copy(file, file + QStringLiteral(".jBKP")));
+        TFileLock held;
+        if (writerLock)
+            QVERIFY(held.Acquire(file, 0));
+        else
+            QVERIFY(QFile::copy(file, file + QStringLiteral(".jBKP")));
         const QByteArray before = ReadAll(file);
+        const QStringList filesBefore = QDir(dir.filePath(QStringLiteral("proj"))).entryList(QDir::Files | QDir::Hidden);
+        qputenv("QUORVEL_LOCK_WAIT", "1");
         const TCliRun r = RunCliTool({QStringLiteral("project"), QStringLiteral("check"), file, QStringLiteral("--fix-moved"),
                                   dir.filePath(QStringLiteral("arquivo")), QStringLiteral("--no-probe")});
+        qunsetenv("QUORVEL_LOCK_WAIT");
         QCOMPARE(r.Code, 1);
-        QVERIFY2(QString::fromUtf8(r.Out).contains(QStringLiteral("não gravado: Este arquivo está sendo usado por outro programa.")),
-                 r.Out.constData());
+        QVERIFY2(QString::fromUtf8(r.Out).contains(message), r.Out.constData());
         QCOMPARE(ReadAll(file), before);
-        QCOMPARE(QDir(dir.filePath(QStringLiteral("proj"))).entryList({QStringLiteral("*.bak")}).size(), 0);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("proj"))).entryList(QDir::Files | QDir::Hidden), filesBefore);
     }
 
     // The command with the real media engine: a folder, JSON, the length of the video.

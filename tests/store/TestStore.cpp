@@ -1,12 +1,12 @@
 // The structured store: text form, reading, typed operations, placement, statuses, saving.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestFaults.h"
 #include "TestSupport.h"
 #include "common/uException.h"
 #include "common/uTextFile.h"
@@ -785,16 +785,18 @@ void TestStore::failedSaveKeepsOldFile()
     TManager m(file);
     m.setiSaveOnFree(false);
     QVERIFY(m.WriteStr(QStringLiteral("New"), QStringLiteral("k"), QStringLiteral("v")));
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dir.path()}) != 0)
-        QSKIP("chattr +i is not available here");
-    const bool saved = m.Save();
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), dir.path()});
+    bool saved = true;
+    {
+        TSaveFaultScope fault(ENOSPC);
+        saved = m.Save();
+    }
     QVERIFY(!saved);
     QVERIFY(m.Status().Contains(stFileSaveFail));
-    QVERIFY(!m.LastError().isEmpty());
+    QVERIFY2(m.LastError().contains(SystemReasonFor(ENOSPC)), qPrintable(m.LastError()));
+    QVERIFY(m.LastError().contains(file));
     QCOMPARE(ReadBytes(file), QByteArray("<Section=Old>\r\n</Section>\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("locked.mmrk")}));
-    // The document is unchanged and can be saved once the folder allows it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("locked.mmrk")}));
+    // The document is unchanged and can be saved once the disk has room.
     QVERIFY(m.Save());
     QVERIFY(m.Status().Contains(stFileSaved));
     QVERIFY(ReadStoreLines(file).contains(QStringLiteral("<Section=New>")));

@@ -1,11 +1,11 @@
 // quorvel-cli store, run as an executable on real files.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestFaults.h"
 #include "TestSupport.h"
 #include "common/uTextFile.h"
 #include "store/UMyIniExInx.h"
@@ -220,18 +220,20 @@ void TestStoreCli::failures()
     r = Cli({"remove-section", f, "S"});
     QCOMPARE(r.Code, 1);
     QCOMPARE(ReadBytes(f), before);
-    // A save into a folder that does not allow it fails with a message; the old file stays.
+    // A save that fails (here a full disk) fails with the system's reason; the old file stays and
+    // no temporary file is left.
     QTemporaryDir locked;
     const QString g = locked.filePath(QStringLiteral("g.inx"));
     QCOMPARE(Cli({"write", g, "int", "S", "None", "k", "1"}).Code, 0);
     const QByteArray old = ReadBytes(g);
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), locked.path()}) != 0)
-        QSKIP("chattr +i is not available here");
-    r = Cli({"write", g, "int", "S", "None", "k", "2"});
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked.path()});
+    {
+        TSaveFaultEnvironment fault("ENOSPC:16");
+        r = Cli({"write", g, "int", "S", "None", "k", "2"});
+    }
     QCOMPARE(r.Code, 1);
-    QVERIFY(!r.Err.isEmpty());
+    QVERIFY2(r.Err.contains(SystemReasonFor(ENOSPC)), qPrintable(r.Err));
     QCOMPARE(ReadBytes(g), old);
+    QCOMPARE(QDir(locked.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("g.inx")});
 }
 
 QTEST_GUILESS_MAIN(TestStoreCli)
