@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -51,6 +53,33 @@ void Picture(const QString &aFile, QColor aColor = Qt::darkCyan)
     QDir().mkpath(QFileInfo(aFile).absolutePath());
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(aColor);
+    QVERIFY(image.save(aFile));
+}
+
+// A picture worth looking at in a screenshot: sky, sea, sun and a caption.
+void Photo(const QString &aFile, int aHue, const QString &aCaption)
+{
+    QDir().mkpath(QFileInfo(aFile).absolutePath());
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 600);
+    sky.setColorAt(0, QColor::fromHsv(aHue, 120, 250));
+    sky.setColorAt(1, QColor::fromHsv((aHue + 30) % 360, 60, 255));
+    painter.fillRect(0, 0, 1600, 600, sky);
+    QLinearGradient sea(0, 600, 0, 1000);
+    sea.setColorAt(0, QColor(20, 90, 150));
+    sea.setColorAt(1, QColor(5, 30, 70));
+    painter.fillRect(0, 600, 1600, 400, sea);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(255, 210, 80));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(1150, 420), 130, 130);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(72);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 760, 1600, 200), Qt::AlignCenter, aCaption);
+    painter.end();
     QVERIFY(image.save(aFile));
 }
 
@@ -799,7 +828,9 @@ void TestPointNotes::screenshot()
     if (shots.isEmpty())
         return;
     const QString folder = FMediaDir->filePath(QStringLiteral("Fotos da viagem"));
-    Picture(folder + QStringLiteral("/a.png"));
+    Photo(folder + QStringLiteral("/01 Partida.jpg"), 200, QStringLiteral("Partida"));
+    Photo(folder + QStringLiteral("/02 Alto-mar.jpg"), 20, QStringLiteral("Alto-mar"));
+    Photo(folder + QStringLiteral("/03 Chegada.jpg"), 280, QStringLiteral("Chegada ao porto"));
     const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro"), QStringLiteral("Refrão")});
     BeginNote(QStringLiteral("Chegada ao porto"), 83000);
     N().mmoPointNoteText->setPlainText(QStringLiteral("O navio chega; ver as fotos da viagem e o refrão do outro vídeo."));
@@ -817,6 +848,25 @@ void TestPointNotes::screenshot()
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(FWindow));
     QVERIFY(FWindow->grab().save(shots + QStringLiteral("/notes-links.png")));
+
+    // The folder link followed: the slide view of the folder, on its second picture.
+    bool saved = false;
+    TModalDialog driver(std::function<void(TfrmSlideView *)>([&](TfrmSlideView *aView) {
+        aView->resize(1280, 800);
+        aView->jvImgNextClick();
+        const QString second = aView->Pictures().value(1);
+        QElapsedTimer clock;
+        clock.start();
+        while ((aView->ShownFile() != second || aView->ShownImage().width() < 900) && clock.elapsed() < 10000)
+            QTest::qWait(20);
+        saved = aView->grab().save(shots + QStringLiteral("/slide-view.png"));
+        aView->close();
+    }), 20000);
+    TPointNote *note = Note(QStringLiteral("Chegada ao porto"));
+    QVERIFY(note && note->LinkAt(0));
+    note->LinkAt(0)->Jump();
+    QUORVEL_VERIFY_MODAL(driver);
+    QVERIFY(saved);
 }
 
 QTEST_MAIN(TestPointNotes)
