@@ -131,6 +131,7 @@ void TfrmNoteLink::btnDesfazerClick()
 
 void TfrmNoteLink::btnFecharClick()
 {
+    FResult = false;
     if (FTargetTyped || FLinkType == pnltNone) {
         const TPointNoteLinkType kind = LinkKindOfTypedTarget(LinkText());
         if (kind == pnltNone) {
@@ -146,8 +147,13 @@ void TfrmNoteLink::btnFecharClick()
 
 void TfrmNoteLink::btnCancelarClick()
 {
-    FResult = false;
     reject();
+}
+
+void TfrmNoteLink::reject()
+{
+    FResult = false;
+    QDialog::reject();
 }
 
 void TfrmNoteLink::UrlArrived(const QString &aText)

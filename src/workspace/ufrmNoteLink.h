@@ -57,6 +57,9 @@ public:
     const std::unique_ptr<Ui::TfrmNoteLink> ui;
     TGridModel *FMarksModel = nullptr;
 
+    // Escape and the window's close button count as "Cancelar".
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
     void changeEvent(QEvent *aEvent) override;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
@@ -49,6 +50,12 @@ TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->jvstrngrdPointNoteLinks->verticalHeader()->hide();
     ui->jvstrngrdPointNoteLinks->horizontalHeader()->setStretchLastSection(true);
     ui->jvstrngrdPointNoteLinks->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The links get more of the page's height than the note's text.
+    ui->lay42->setStretchFactor(ui->mmoPointNoteText, 1);
+    ui->lay42->setStretchFactor(ui->jvstrngrdPointNoteLinks, 2);
+    // A note has a few links: their columns fit their texts, a long path scrolls sideways.
+    ui->jvstrngrdPointNoteLinks->setWordWrap(false);
+    ui->jvstrngrdPointNoteLinks->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     FNotesModel = new TGridModel(QStringList(), 6, this);
     ui->jvstrngrdPointNoteALL->setModel(FNotesModel);
     ui->jvstrngrdPointNoteALL->verticalHeader()->hide();

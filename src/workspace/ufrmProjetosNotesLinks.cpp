@@ -63,6 +63,18 @@ void TPointNotePanel::SetupLinks()
             jvRichEdt1Change(aText);
     });
     connect(ui->jvRichEdt1, &QLineEdit::returnPressed, this, [this] { jvRichEdt1Change(ui->jvRichEdt1->text()); });
+    // Every folder and mark link of a loaded project follows through this window, also when it is
+    // reached from the follow-up page without being loaded into the editor.
+    connect(FWorkspace, &TfrmProjetos::ProjectLoaded, this, [this] {
+        TMarkProject *project = Project();
+        if (!project)
+            return;
+        for (int n = 0; n < project->iCountNotes(); ++n)
+            if (TPointNote *note = project->PointNoteAt(n))
+                for (int l = 0; l < note->iLinkCount(); ++l)
+                    if (TPointNoteLink *link = note->LinkAt(l))
+                        SetJumpHandlers(*link);
+    });
 }
 
 bool TPointNotePanel::LinksEventFilter(QObject *aWatched, QEvent *aEvent)

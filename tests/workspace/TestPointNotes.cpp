@@ -725,7 +725,9 @@ void TestPointNotes::linkWindowModified()
     QVERIFY(!window.iModified());
     window.ui->edtLink->setText(QStringLiteral("https://example.org"));
     QVERIFY(window.iModified());
-    window.btnCancelarClick();
+    window.btnFecharClick();
+    QVERIFY(window.iResult());
+    window.reject(); // Escape
     QVERIFY(!window.iResult());
 }
 
@@ -807,7 +809,11 @@ void TestPointNotes::folderLinkOpensSlideView()
         TLinkWindowScript script({Fechar(QStringLiteral("Fotos"))});
         QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder})));
     }
+    // Saved and opened again: the link read back from the file follows through the window.
+    N().btnPointNoteAdd->click();
+    QVERIFY(FWindow->ProjectSave());
     TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
+    QVERIFY(link && link->iOnDelegaFolder());
     QString caption;
     QString counter;
     TModalDialog driver(std::function<void(TfrmSlideView *)>([&](TfrmSlideView *aView) {
@@ -832,6 +838,8 @@ void TestPointNotes::screenshot()
     Photo(folder + QStringLiteral("/02 Alto-mar.jpg"), 20, QStringLiteral("Alto-mar"));
     Photo(folder + QStringLiteral("/03 Chegada.jpg"), 280, QStringLiteral("Chegada ao porto"));
     const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro"), QStringLiteral("Refrão")});
+    // The full player gives the bar the media's length.
+    N().advtrckbrPointNotePosition->setMaximum(FEngine->DefaultLength);
     BeginNote(QStringLiteral("Chegada ao porto"), 83000);
     N().mmoPointNoteText->setPlainText(QStringLiteral("O navio chega; ver as fotos da viagem e o refrão do outro vídeo."));
     {
