@@ -3,6 +3,8 @@
 // send), through the URL box and "Inserir Link", edited, switched and deleted; the link window on
 // its own; and the read-only view of a linked project with its companion files.
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
@@ -21,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include "TestSupport.h"
@@ -29,6 +32,7 @@
 #include "playback/uWorkspacePlayerBasic.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
+#include "uLayoutCheck.h"
 #include "ui_ufrmNoteLink.h"
 #include "ui_ufrmProjetosNotes.h"
 #include "uModalDialog.h"
@@ -217,6 +221,8 @@ private slots:
     void viewProject();
     void viewProjectRefused();
     void folderLinkOpensSlideView();
+    void layoutInBothLanguages_data();
+    void layoutInBothLanguages();
     void screenshot();
 
 private:
@@ -825,6 +831,49 @@ void TestPointNotes::folderLinkOpensSlideView()
     QUORVEL_VERIFY_MODAL(driver);
     QCOMPARE(caption, QStringLiteral("Slide View - ") + folder);
     QCOMPARE(counter, QStringLiteral("1 de 2"));
+}
+
+void TestPointNotes::layoutInBothLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("pt-br") << QString();
+    QTest::newRow("en-us") << "en-us";
+}
+
+void TestPointNotes::layoutInBothLanguages()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(QUORVEL_BIN_DIR "/Langs/Quorvel/") + language + QStringLiteral(".qm")));
+        QApplication::installTranslator(&translator);
+    }
+    auto restore = qScopeGuard([&translator] { QApplication::removeTranslator(&translator); });
+    // The note page in a workspace of 800x600, the link window at its smallest, the slide view.
+    FWindow->resize(800, 600);
+    FWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+    FWindow->findChild<QTabWidget *>(QStringLiteral("pgcEdit"))->setCurrentIndex(3);
+    QApplication::processEvents();
+    QStringList problems = LayoutProblems(Panel());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+
+    TfrmNoteLink window(FWindow);
+    if (!language.isEmpty())
+        QCOMPARE(window.windowTitle(), QStringLiteral("Point note links"));
+    window.SetEdit(true);
+    window.show();
+    window.resize(window.minimumSizeHint());
+    QApplication::processEvents();
+    problems = LayoutProblems(&window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+
+    TfrmSlideView view(FWindow);
+    view.show();
+    view.resize(800, 600);
+    QApplication::processEvents();
+    problems = LayoutProblems(&view);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 void TestPointNotes::screenshot()
