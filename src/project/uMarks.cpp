@@ -4,9 +4,14 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
+#include <QRegularExpression>
+
 #include "common/Util.h"
+#include "common/uDialogService.h"
+#include "common/uException.h"
 #include "common/uShellService.h"
 
 namespace {
@@ -15,6 +20,21 @@ namespace {
 const char *const kLinkTypeWords[] = {"URL", "FILE", "MARK", "FOLDER", "NONE"};
 
 } // namespace
+
+bool IsOpenableLinkAddress(const QString &aAddress)
+{
+    const QString address = aAddress.trimmed();
+    if (address.isEmpty())
+        return false;
+    // Two letters at least before ":", so a drive letter is not a scheme.
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]+):"));
+    const QRegularExpressionMatch match = scheme.match(address);
+    if (!match.hasMatch())
+        return true;
+    static const QStringList allowed = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
+                                        QStringLiteral("file")};
+    return allowed.contains(match.captured(1).toLower());
+}
 
 QString PointNoteLinkTypeWord(TPointNoteLinkType aType)
 {
@@ -151,6 +171,14 @@ void TPointNoteLink::Jump()
 {
     switch (FType) {
     case pnltURL:
+        if (!IsOpenableLinkAddress(FLink)) {
+            MyException().SetiLogString(QStringLiteral("Link recusado - %1").arg(FLink));
+            ShowMessage(QCoreApplication::translate("TPointNoteLink",
+                                                    "O endereço \"%1\" não foi aberto: só são abertos endereços http, "
+                                                    "https, mailto e file.")
+                            .arg(FLink));
+            break;
+        }
         ShellOpen(FLink, QStringLiteral("URL"));
         break;
     case pnltFile: {

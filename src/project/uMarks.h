@@ -37,6 +37,10 @@ QString PointNoteLinkTypeWord(TPointNoteLinkType aType);
 // The type of a word, letter case ignored; false (aType unchanged) for any other text, "NONE"
 // included.
 bool PointNoteLinkTypeFromWord(const QString &aWord, TPointNoteLinkType &aType);
+// Whether a "URL" link may be opened through the desktop: http, https, mailto and file
+// addresses, and text without a scheme (taken for a web address or a path). A link file may come
+// from someone else, so no other scheme is handed to the desktop.
+bool IsOpenableLinkAddress(const QString &aAddress);
 
 // Follows a "MARK" link: (the mark file of the other project, the mark's name there).
 using TOnJumpMarca = std::function<void(const QString &aLink, const QString &aMarca)>;

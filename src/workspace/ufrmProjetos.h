@@ -99,6 +99,16 @@ public:
     void ConfigWrite();
     bool HotKeyRegistered() const;
 
+    // Point notes and links (ufrmProjetosNotes*.cpp) and the read-only view of a linked project
+    // (ufrmProjetosView.cpp): the picture-folder test, the jump handlers of folder and mark links,
+    // and the view project with its companion files.
+    bool IsAFolderSlideValid(const QString &aFolder) const;
+    void DoJumpFolder(const QString &aFolder);
+    void DoJumpMark(const QString &aLink, const QString &aMarca);
+    void OpenViewProject(const QString &aMarkFile);
+    bool CheckAndCreateView();
+    void FreeViewProject(bool aSave);
+
     // Panels and player for the editors, the browser and the tracking.
     TWorkspacePlayer *Player() const { return FPlayer; }
     TFolderBrowserPanel *FolderBrowserPanel() const { return FFolderBrowser; }

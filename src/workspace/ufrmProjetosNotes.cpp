@@ -1,38 +1,25 @@
+// The note editor of the page "Nota de posição" and the grid of all notes.
 #include "ufrmProjetosNotes.h"
 
+#include <QAction>
+#include <QEvent>
+#include <QHash>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
 #include <QTableView>
 
+#include "common/Util.h"
+#include "common/uDialogService.h"
+#include "platform/uMediaEngine.h"
+#include "playback/uWorkspacePlayer.h"
+#include "project/uMarks.h"
+#include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosNotes.h"
 #include "workspace/core/uGridModel.h"
-#include "project/uMarks.h"
 #include "workspace/ufrmProjetos.h"
-
-#include <QHash>
-
-TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), ui(std::make_unique<Ui::TPointNotePanel>()), FWorkspace(aWorkspace)
-{
-    ui->setupUi(this);
-    FLinksModel = new TGridModel(QStringList(), 6, this);
-    ui->jvstrngrdPointNoteLinks->setModel(FLinksModel);
-    ui->jvstrngrdPointNoteLinks->verticalHeader()->hide();
-    ui->jvstrngrdPointNoteLinks->horizontalHeader()->setStretchLastSection(true);
-    FNotesModel = new TGridModel(QStringList(), 6, this);
-    ui->jvstrngrdPointNoteALL->setModel(FNotesModel);
-    ui->jvstrngrdPointNoteALL->verticalHeader()->hide();
-    ui->jvstrngrdPointNoteALL->horizontalHeader()->setStretchLastSection(true);
-    Retranslate();
-}
-
-TPointNotePanel::~TPointNotePanel() = default;
-
-void TPointNotePanel::Retranslate()
-{
-    ui->retranslateUi(this);
-    FLinksModel->SetTitles({tr("Status"), tr("AutoOpen"), tr("Tipo"), tr("Nome para exibição"), tr("Link"), tr("Marca")});
-    FNotesModel->SetTitles({tr("Status"), tr("Nome para exibição"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("Time Fim")});
-}
 
 namespace {
 QStringList NoteCells(const TPointNote &aNote, const QString &aStatus)
@@ -45,6 +32,404 @@ QStringList NoteCells(const TPointNote &aNote, const QString &aStatus)
             aNote.iTimeFim()};
 }
 constexpr int kNoteNameColumn = 1;
+const QString kSemNome = QStringLiteral("Sem nome");
+
+// The row of a view's current index, -1 without one.
+int CurrentGridRow(const QTableView *aView)
+{
+    return TGridModel::GridRow(aView->currentIndex());
+}
+}
+
+TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
+    : QWidget(aParent), ui(std::make_unique<Ui::TPointNotePanel>()), FWorkspace(aWorkspace)
+{
+    ui->setupUi(this);
+    FLinksModel = new TGridModel(QStringList(), 6, this);
+    ui->jvstrngrdPointNoteLinks->setModel(FLinksModel);
+    ui->jvstrngrdPointNoteLinks->verticalHeader()->hide();
+    ui->jvstrngrdPointNoteLinks->horizontalHeader()->setStretchLastSection(true);
+    ui->jvstrngrdPointNoteLinks->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The links get more of the page's height than the note's text.
+    ui->lay42->setStretchFactor(ui->mmoPointNoteText, 1);
+    ui->lay42->setStretchFactor(ui->jvstrngrdPointNoteLinks, 2);
+    // A note has a few links: their columns fit their texts, a long path scrolls sideways.
+    ui->jvstrngrdPointNoteLinks->setWordWrap(false);
+    ui->jvstrngrdPointNoteLinks->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FNotesModel = new TGridModel(QStringList(), 6, this);
+    ui->jvstrngrdPointNoteALL->setModel(FNotesModel);
+    ui->jvstrngrdPointNoteALL->verticalHeader()->hide();
+    ui->jvstrngrdPointNoteALL->horizontalHeader()->setStretchLastSection(true);
+
+    auto *apagar2 = new QAction(ui->jvstrngrdPointNoteALL);
+    apagar2->setObjectName(QStringLiteral("ApagarRecuperar2"));
+    ui->jvstrngrdPointNoteALL->addAction(apagar2);
+    connect(apagar2, &QAction::triggered, this,
+            [this] { ApagarRecuperar2Click(CurrentGridRow(ui->jvstrngrdPointNoteALL)); });
+    connect(ui->jvstrngrdPointNoteALL, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &aIndex) { jvstrngrdPointNoteALLDblClick(TGridModel::GridRow(aIndex)); });
+
+    connect(ui->btnPointNoteNew, &QPushButton::clicked, this, &TPointNotePanel::btnPointNoteNewClick);
+    connect(ui->btnPointNoteAdd, &QPushButton::clicked, this, &TPointNotePanel::btnPointNoteAddClick);
+    connect(ui->btnPointNoteDel, &QPushButton::clicked, this, &TPointNotePanel::btnPointNoteDelClick);
+    connect(ui->btnPointNoteClear, &QPushButton::clicked, this, &TPointNotePanel::btnPointNoteClearClick);
+    connect(ui->btnPointNoteLinkIns, &QPushButton::clicked, this, &TPointNotePanel::btnPointNoteLinkInsClick);
+    // Only the user's moves of the note bar count; the window's own settings of it do not.
+    connect(ui->advtrckbrPointNotePosition, &QAbstractSlider::actionTriggered, this,
+            [this] { advtrckbrPointNotePositionChange(ui->advtrckbrPointNotePosition->sliderPosition()); });
+    ui->lblTrackPointNotePosition->installEventFilter(this);
+    ui->lblTrackPointNotePosition->setToolTip(tr("Clique duas vezes para tomar a posição do player"));
+    connect(ui->jvImgPointNotePlay, &QToolButton::clicked, this, [this] {
+        TMediaEngine *engine = FWorkspace->Player() ? FWorkspace->Player()->Engine() : nullptr;
+        if (!engine)
+            return;
+        engine->SetTime(ui->advtrckbrPointNotePosition->value());
+        if (engine->IsPaused())
+            engine->Resume();
+    });
+    SetupLinks();
+    Retranslate();
+}
+
+TPointNotePanel::~TPointNotePanel() = default;
+
+void TPointNotePanel::Retranslate()
+{
+    ui->retranslateUi(this);
+    FLinksModel->SetTitles({tr("Status"), tr("AutoOpen"), tr("Tipo"), tr("Nome para exibição"), tr("Link"), tr("Marca")});
+    FNotesModel->SetTitles({tr("Status"), tr("Nome para exibição"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("Time Fim")});
+    const QList<QPair<const char *, QString>> actions = {{"ApagarRecuperar2", tr("Apagar/Recuperar")},
+                                                         {"ApagarRecuperar1", tr("Apagar/Recuperar")},
+                                                         {"DefinirAutoOpen1", tr("Definir/Remover AutoOpen")}};
+    for (const auto &[name, text] : actions)
+        if (auto *action = findChild<QAction *>(QLatin1String(name)))
+            action->setText(text);
+}
+
+bool TPointNotePanel::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    if (aWatched == ui->lblTrackPointNotePosition && aEvent->type() == QEvent::MouseButtonDblClick) {
+        lblTrackPointNotePositionDblClick();
+        return true;
+    }
+    if (aWatched == ui->jvstrngrdPointNoteLinks->viewport() || aWatched == ui->jvRichEdt1)
+        return LinksEventFilter(aWatched, aEvent);
+    return QWidget::eventFilter(aWatched, aEvent);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the editor sees of the workspace and its player
+
+TMarkProject *TPointNotePanel::Project() const
+{
+    return FWorkspace->iMarkProject();
+}
+
+bool TPointNotePanel::ProjectOpen() const
+{
+    return Project() && FWorkspace->iStatusProject().Has(mmrkAberto);
+}
+
+bool TPointNotePanel::NoteOpen() const
+{
+    return FWorkspace->iStatusPointNote().Has(mmrkAberto);
+}
+
+bool TPointNotePanel::Editing() const
+{
+    return ui->btnPointNoteAdd->isEnabled();
+}
+
+qint32 TPointNotePanel::MediaBarPosition() const
+{
+    TWorkspacePlayer *player = FWorkspace->Player();
+    if (!player)
+        return 0;
+    if (QWidget *panel = player->PlayerPanel())
+        if (auto *bar = panel->findChild<QSlider *>(QStringLiteral("advtrckbrMediaTrack")))
+            return bar->value();
+    return player->Engine() ? player->Engine()->GetTime() : 0;
+}
+
+QString TPointNotePanel::PlayerPositionText() const
+{
+    TWorkspacePlayer *player = FWorkspace->Player();
+    if (!player)
+        return QStringLiteral("00:00:00");
+    if (QWidget *panel = player->PlayerPanel())
+        if (auto *label = panel->findChild<QLabel *>(QStringLiteral("lblTrackPositionTime")))
+            return label->text();
+    return TMediaEngine::TimeText(player->Engine() ? player->Engine()->GetTime() : 0);
+}
+
+void TPointNotePanel::SetMediaBarThumb(qint32 aPosition)
+{
+    TWorkspacePlayer *player = FWorkspace->Player();
+    QWidget *panel = player ? player->PlayerPanel() : nullptr;
+    auto *bar = panel ? panel->findChild<QSlider *>(QStringLiteral("advtrckbrMediaTrack")) : nullptr;
+    if (!bar)
+        return;
+    // Only the thumb moves: the player keeps its position.
+    const QSignalBlocker block(bar);
+    bar->setValue(aPosition);
+}
+
+void TPointNotePanel::PausePlayer()
+{
+    TWorkspacePlayer *player = FWorkspace->Player();
+    TMediaEngine *engine = player ? player->Engine() : nullptr;
+    if (engine && engine->IsPlaying())
+        engine->Pause();
+}
+
+void TPointNotePanel::ShowNoteEditorPage()
+{
+    FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsNotaPosicao);
+    ui->pgcPointNote->setCurrentWidget(ui->tsCriacaoNota);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The editor
+
+void TPointNotePanel::btnNoteAddClick()
+{
+    btnPointNoteNewClick();
+}
+
+void TPointNotePanel::btnPointNoteNewClick()
+{
+    if (!ProjectOpen() || FWorkspace->iStatusPointNote().Has(mmrkModificado))
+        return;
+    FWorkspace->SetStatusOpen(wssPointNote);
+    // Another note is now the one being edited: it is stored afresh before its first link.
+    FWorkspace->SetStatusSaved(wssPointNote, false);
+    ShowNoteEditorPage();
+    FWorkspace->PointNoteButtons(QStringLiteral("New"));
+    if (!ui->edtPointNoteName->text().isEmpty()) {
+        ui->btnPointNoteAdd->setFocus();
+    } else {
+        ui->edtPointNoteName->setText(kSemNome);
+        ui->edtPointNoteName->setFocus();
+        ui->edtPointNoteName->selectAll();
+    }
+    const qint32 position = MediaBarPosition();
+    ui->advtrckbrPointNotePosition->setValue(position);
+    ui->lblTrackPointNotePosition->setText(TMediaEngine::TimeText(position));
+    PausePlayer();
+}
+
+void TPointNotePanel::advtrckbrPointNotePositionChange(int aPosition)
+{
+    if (FWorkspace->FMarkMove)
+        return;
+    FWorkspace->FMarkMove = true;
+    FWorkspace->FLastPointNoteIni = aPosition;
+    SetMediaBarThumb(aPosition);
+    ui->lblTrackPointNotePosition->setText(TMediaEngine::TimeText(aPosition));
+    FWorkspace->FMarkMove = false;
+}
+
+void TPointNotePanel::lblTrackPointNotePositionDblClick()
+{
+    ui->advtrckbrPointNotePosition->setValue(MediaBarPosition());
+    ui->lblTrackPointNotePosition->setText(PlayerPositionText());
+}
+
+bool TPointNotePanel::ValidNoteName(const QString &aName) const
+{
+    if (aName.isEmpty() || aName == kSemNome || aName.contains(u'@')) {
+        ShowMessage(tr("Nome da Nota de posição incorreto"));
+        return false;
+    }
+    return true;
+}
+
+void TPointNotePanel::btnPointNoteAddClick()
+{
+    const QString name = ui->edtPointNoteName->text();
+    if (!ValidNoteName(name))
+        return;
+    if (SavePointNote(name, true))
+        ui->jvImgPointNotePlay->hide();
+}
+
+bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString *aOldName)
+{
+    TMarkProject *project = Project();
+    if (!project)
+        return false;
+    const QString edited = ui->edtPointNoteName->text();
+    const QString &loaded = FWorkspace->FOldPointNoteName;
+    // The grid compares names with their letter case.
+    const bool found = FNotesModel->FindRow(kNoteNameColumn, aName, Qt::CaseSensitive) >= 1;
+    const bool inPlace = (!loaded.isEmpty() && loaded == edited) || found;
+    QString oldName;
+    TPointNote *note = nullptr;
+    if (inPlace) {
+        if (!project->GetPointNote(aName))
+            return false;
+        note = project->iPointNote();
+        note->setiName(aName);
+        oldName = loaded;
+    } else {
+        bool renamed = false;
+        if (!loaded.isEmpty() && loaded != edited) {
+            renamed = TDialogService::Instance().Ask(
+                this, AppTitle(),
+                tr("Se você está mudando o nome da Nota de posição clique em sim.") + u'\r'
+                    + tr("Caso esteja criando uma Nota de posição baseada em outra clique em não."));
+            if (renamed) {
+                if (!project->GetPointNote(loaded))
+                    return false;
+                note = project->iPointNote();
+                note->setiName(edited);
+                oldName = loaded;
+                // The next write keeps the note only under its new name.
+                if (project->iMarkFile())
+                    project->iMarkFile()->RemoveSection(QStringLiteral("PointNote@") + loaded);
+            }
+        }
+        if (!renamed) {
+            project->GetPointNotes();
+            for (const QString &existing : project->iPointNotesList()) {
+                if (existing.compare(aName, Qt::CaseInsensitive) == 0) {
+                    ShowMessage(tr("Já existe uma Nota de posição com o nome %1.").arg(existing));
+                    return false;
+                }
+            }
+            note = project->InsertPointNote(aName);
+        }
+    }
+    if (!note)
+        return false;
+    FWorkspace->FLastPointNoteIni = note->iPointIni();
+    const qint32 position = ui->advtrckbrPointNotePosition->value();
+    const QString positionText = PlayerPositionText();
+    note->setiPointIni(position);
+    note->setiPointFim(position + 5);
+    note->setiTimeIni(positionText);
+    note->setiTimeFim(positionText);
+    note->setiText(ui->mmoPointNoteText->toPlainText().split(u'\n'));
+    note->setisDeleted(false);
+    if (aOldName)
+        *aOldName = oldName;
+    if (aFinish) {
+        FWorkspace->ClearControls(QStringLiteral("PointNote"));
+        FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
+        FWorkspace->PointNoteButtons(QStringLiteral("None"));
+        FWorkspace->SetStatusClosed(wssPointNote);
+        FWorkspace->SetStatusSaved(wssPointNote, false);
+        project->GetPointNotes();
+        PointNoteGridPut(*note, oldName);
+        FWorkspace->FOldPointNoteName.clear();
+    }
+    return true;
+}
+
+bool TPointNotePanel::StorePointNote()
+{
+    const QString name = ui->edtPointNoteName->text();
+    if (!ValidNoteName(name))
+        return false;
+    QString oldName;
+    if (!SavePointNote(name, false, &oldName))
+        return false;
+    FWorkspace->SetStatusSaved(wssPointNote, true);
+    // The stored note is the one in the editor from now on: later "Inserir" updates it in place,
+    // and the notes grid lists it.
+    if (TPointNote *note = Project()->iPointNote()) {
+        PointNoteGridPut(*note, oldName);
+        FWorkspace->FOldPointNoteName = note->iName();
+    }
+    return true;
+}
+
+void TPointNotePanel::btnPointNoteClearClick()
+{
+    FWorkspace->ClearControls(QStringLiteral("PointNote"));
+    FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
+    FWorkspace->PointNoteButtons(QStringLiteral("None"));
+    // Nothing is edited any more: no note to attach links to.
+    FWorkspace->FOldPointNoteName.clear();
+    FWorkspace->SetStatusSaved(wssPointNote, false);
+    if (FWorkspace->iStatusPointNote().Has(mmrkAberto))
+        FWorkspace->SetStatusClosed(wssPointNote);
+}
+
+void TPointNotePanel::RestoreNoteBar()
+{
+    if (FWorkspace->FLastPointNoteIni != -1)
+        ui->advtrckbrPointNotePosition->setValue(FWorkspace->FLastPointNoteIni);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deleting and recovering notes
+
+void TPointNotePanel::ToggleNoteDeleted(TPointNote *aNote)
+{
+    if (!aNote)
+        return;
+    const bool deleted = !aNote->isDeleted();
+    aNote->Delete(deleted);
+    ui->jvImgPointNoteDel->setVisible(deleted);
+    PointNoteGridStatus(*aNote, deleted);
+}
+
+void TPointNotePanel::btnPointNoteDelClick()
+{
+    if (Project())
+        ToggleNoteDeleted(Project()->iPointNote());
+}
+
+void TPointNotePanel::ApagarRecuperar2Click(int aRow)
+{
+    TMarkProject *project = Project();
+    const QString name = aRow >= 1 ? FNotesModel->Cell(kNoteNameColumn, aRow) : QString();
+    if (!project || name.isEmpty() || !project->GetPointNote(name))
+        return;
+    ToggleNoteDeleted(project->iPointNote());
+}
+
+void TPointNotePanel::PointNoteGridStatus(const TPointNote &aNote, bool aDeleted)
+{
+    const int row = FNotesModel->FindRow(kNoteNameColumn, aNote.iName(), Qt::CaseSensitive);
+    if (row >= 1)
+        FNotesModel->SetCell(0, row, aDeleted ? tr("Deletada") : QString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The notes grid
+
+void TPointNotePanel::jvstrngrdPointNoteALLDblClick(int aRow)
+{
+    PausePlayer();
+    TMarkProject *project = Project();
+    const QString name = aRow >= 1 ? FNotesModel->Cell(kNoteNameColumn, aRow) : QString();
+    if (!project || name.isEmpty() || !project->GetPointNote(name))
+        return;
+    TPointNote *note = project->iPointNote();
+    FWorkspace->FLastPointNoteIni = note->iPointIni();
+    ui->advtrckbrPointNotePosition->setValue(note->iPointIni());
+    ui->edtPointNoteName->setText(name);
+    ui->lblTrackPointNotePosition->setText(note->iTimeIni());
+    FWorkspace->FOldPointNoteName = name;
+    ui->mmoPointNoteText->setPlainText(note->iText().join(u'\n'));
+    FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
+    FWorkspace->FOldPointNoteLinkName.clear();
+    for (int i = 0; i < note->iLinkCount(); ++i) {
+        TPointNoteLink *link = note->LinkAt(i);
+        if (!link)
+            continue;
+        SetJumpHandlers(*link);
+        LinkGridPut(*link);
+    }
+    FWorkspace->PointNoteButtons(QStringLiteral("Edit"));
+    FWorkspace->SetStatusOpen(wssPointNote);
+    // Another note is now the one being edited.
+    FWorkspace->SetStatusSaved(wssPointNote, false);
+    ShowNoteEditorPage();
+    ui->jvImgPointNoteDel->setVisible(note->isDeleted());
+    ui->jvImgPointNotePlay->show();
 }
 
 void TPointNotePanel::PointNoteGridPutAll(const TMarkProject &aProject)

@@ -2,16 +2,21 @@
 
 #include <memory>
 
+#include <QStringList>
 #include <QWidget>
 
 class TGridModel;
 class TMarkProject;
 class TPointNote;
+class TPointNoteLink;
+class TfrmNoteLink;
 class TfrmProjetos;
 namespace Ui { class TPointNotePanel; }
 
 // Page "Nota de posição": the note editor, its links and the notes grid.
 // Controls carry their object names; the workspace window reaches them through ui.
+//   ufrmProjetosNotes.cpp       the note editor and the notes grid
+//   ufrmProjetosNotesLinks.cpp  the links: drops, the URL box, the link window, their grid
 class TPointNotePanel : public QWidget
 {
     Q_OBJECT
@@ -30,9 +35,75 @@ public:
     // is not touched. A deleted note is not shown.
     void PointNoteGridPut(const TPointNote &aNote, const QString &aOldName);
 
+    // The editor's actions (buttons, bars, grids and their menus; also reached by tests).
+    // "Nota" under the player and "Nova": begin a note at the player's position.
+    void btnNoteAddClick();
+    void btnPointNoteNewClick();
+    // The note bar moved by the user to aPosition (ms).
+    void advtrckbrPointNotePositionChange(int aPosition);
+    void lblTrackPointNotePositionDblClick();
+    void btnPointNoteAddClick();   // "Inserir"
+    void btnPointNoteDelClick();   // "Apagar/Recuperar" of the editor
+    void btnPointNoteClearClick(); // "Cancelar"
+    void btnPointNoteLinkInsClick(); // "Inserir Link"
+    // Notes grid (grid rows from 1): load the note of the row; its menu's "Apagar/Recuperar".
+    void jvstrngrdPointNoteALLDblClick(int aRow);
+    void ApagarRecuperar2Click(int aRow);
+    // Links grid: edit the link of the row; its menu's "Apagar/Recuperar" and
+    // "Definir/Remover AutoOpen".
+    void jvstrngrdPointNoteLinksDblClick(int aRow);
+    void ApagarRecuperar1Click(int aRow);
+    void DefinirAutoOpen1Click(int aRow);
+    // Files and folders dropped on the links grid, in drop order.
+    void DragDropFileTarget1Drop(const QStringList &aPaths);
+    // Text that arrived in the URL box.
+    void jvRichEdt1Change(const QString &aText);
+    // The note bar back to the last note position (after "Salvar").
+    void RestoreNoteBar();
+
     TGridModel *FLinksModel = nullptr; // jvstrngrdPointNoteLinks
     TGridModel *FNotesModel = nullptr; // jvstrngrdPointNoteALL
 
+protected:
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
+
 private:
+    TMarkProject *Project() const;
+    bool ProjectOpen() const;
+    bool NoteOpen() const;
+    // The editor holds a note ("Nova"/"Nota" or a loaded one).
+    bool Editing() const;
+    // The player seen by the editor: the media bar's position, the position label's text.
+    qint32 MediaBarPosition() const;
+    QString PlayerPositionText() const;
+    void SetMediaBarThumb(qint32 aPosition);
+    void PausePlayer();
+    void ShowNoteEditorPage();
+    // Notes: insert, modify, rename or copy the note held by the editor; false when nothing was
+    // saved. aOldName gets the name the note's grid row is found by.
+    bool SavePointNote(const QString &aName, bool aFinish, QString *aOldName = nullptr);
+    // Stores the note before a link is attached; false when the name was refused.
+    bool StorePointNote();
+    bool ValidNoteName(const QString &aName) const;
+    void PointNoteGridStatus(const TPointNote &aNote, bool aDeleted);
+    void ToggleNoteDeleted(TPointNote *aNote);
+    // Links.
+    TPointNote *CurrentNote() const;
+    void LinkGridPut(const TPointNoteLink &aLink);
+    void LinkGridStatus(const TPointNoteLink &aLink, bool aDeleted);
+    void LinkGridAutoOpen(const TPointNoteLink &aLink, bool aAuto);
+    void SetJumpHandlers(TPointNoteLink &aLink);
+    // The note is stored (once) before its first link; false when it could not be.
+    bool EnsureNoteStored();
+    // A link window prepared for a new link.
+    std::unique_ptr<TfrmNoteLink> NewLinkWindow(QWidget *aOwner);
+    void PrepareNewLink(TfrmNoteLink &aWindow, const QString &aTarget, int aKind);
+    // A new link of the current note from the window's content; aMarkName for a dropped mark file.
+    TPointNoteLink *InsertLinkFromWindow(const TfrmNoteLink &aWindow, const QString &aMarkName);
+    QString LinkNameFor(const TfrmNoteLink &aWindow, const TPointNoteLink *aExcept) const;
+    void SetupLinks();
+    bool LinksEventFilter(QObject *aWatched, QEvent *aEvent);
+
     TfrmProjetos *FWorkspace = nullptr;
+    int FUrlBoxLength = 0;
 };

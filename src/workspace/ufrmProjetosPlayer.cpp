@@ -113,6 +113,11 @@ public:
         if (WorkspaceTrackingPass())
             WorkspaceTrackingPass()(aPosition);
     }
+    void NewPointNote() override
+    {
+        if (W())
+            W()->PointNotePanel()->btnNoteAddClick();
+    }
     void OpenMarkFile(const QString &aFullPath) override
     {
         if (W())

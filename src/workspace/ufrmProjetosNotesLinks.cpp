@@ -1,0 +1,402 @@
+// The links of the note being edited: files, folders and mark files dropped on the links grid,
+// addresses that arrive in the URL box, "Inserir Link", editing a link in the link window, and
+// the links grid with its menu.
+#include "ufrmProjetosNotes.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+
+#include "common/Util.h"
+#include "common/uDialogService.h"
+#include "common/uException.h"
+#include "project/uMarks.h"
+#include "ui_ufrmNoteLink.h"
+#include "ui_ufrmProjetosNotes.h"
+#include "workspace/core/uGridModel.h"
+#include "workspace/core/uNoteLinkRules.h"
+#include "workspace/ufrmNoteLink.h"
+#include "workspace/ufrmProjetos.h"
+
+namespace {
+constexpr int kLinkStatusColumn = 0;
+constexpr int kLinkAutoColumn = 1;
+constexpr int kLinkNameColumn = 3;
+
+int CurrentGridRow(const QTableView *aView)
+{
+    return TGridModel::GridRow(aView->currentIndex());
+}
+}
+
+void TPointNotePanel::SetupLinks()
+{
+    QTableView *grid = ui->jvstrngrdPointNoteLinks;
+    auto *apagar1 = new QAction(grid);
+    apagar1->setObjectName(QStringLiteral("ApagarRecuperar1"));
+    auto *autoOpen = new QAction(grid);
+    autoOpen->setObjectName(QStringLiteral("DefinirAutoOpen1"));
+    grid->addAction(apagar1);
+    grid->addAction(autoOpen);
+    connect(apagar1, &QAction::triggered, this, [this] { ApagarRecuperar1Click(CurrentGridRow(ui->jvstrngrdPointNoteLinks)); });
+    connect(autoOpen, &QAction::triggered, this, [this] { DefinirAutoOpen1Click(CurrentGridRow(ui->jvstrngrdPointNoteLinks)); });
+    connect(grid, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &aIndex) { jvstrngrdPointNoteLinksDblClick(TGridModel::GridRow(aIndex)); });
+    // The grid takes files and folders from the file manager, the URL box addresses from the web
+    // browser (both copy and link drops).
+    grid->setAcceptDrops(true);
+    grid->viewport()->setAcceptDrops(true);
+    grid->setDragDropMode(QAbstractItemView::DropOnly);
+    grid->viewport()->installEventFilter(this);
+    ui->jvRichEdt1->setAcceptDrops(true);
+    ui->jvRichEdt1->installEventFilter(this);
+    // Text arrives in the URL box when it is dropped or pasted at once, or typed and confirmed
+    // with Enter (a keystroke alone is not an address yet).
+    connect(ui->jvRichEdt1, &QLineEdit::textEdited, this, [this](const QString &aText) {
+        const int before = FUrlBoxLength;
+        FUrlBoxLength = int(aText.size());
+        if (aText.size() > before + 1)
+            jvRichEdt1Change(aText);
+    });
+    connect(ui->jvRichEdt1, &QLineEdit::returnPressed, this, [this] { jvRichEdt1Change(ui->jvRichEdt1->text()); });
+    // Every folder and mark link of a loaded project follows through this window, also when it is
+    // reached from the follow-up page without being loaded into the editor.
+    connect(FWorkspace, &TfrmProjetos::ProjectLoaded, this, [this] {
+        TMarkProject *project = Project();
+        if (!project)
+            return;
+        for (int n = 0; n < project->iCountNotes(); ++n)
+            if (TPointNote *note = project->PointNoteAt(n))
+                for (int l = 0; l < note->iLinkCount(); ++l)
+                    if (TPointNoteLink *link = note->LinkAt(l))
+                        SetJumpHandlers(*link);
+    });
+}
+
+bool TPointNotePanel::LinksEventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    switch (aEvent->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDropEvent *>(aEvent);
+        if (drag->mimeData()->hasUrls() || drag->mimeData()->hasText()) {
+            drag->setDropAction(drag->proposedAction() == Qt::LinkAction ? Qt::LinkAction : Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(aEvent);
+        const TDroppedItems items = DroppedItems(*drop->mimeData());
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (aWatched == ui->jvRichEdt1) {
+            QString text = !items.Urls.isEmpty() ? items.Urls.first()
+                           : !items.Paths.isEmpty() ? items.Paths.first()
+                                                    : drop->mimeData()->text();
+            ui->jvRichEdt1->setText(FirstTextLine(text));
+            FUrlBoxLength = int(ui->jvRichEdt1->text().size());
+            jvRichEdt1Change(ui->jvRichEdt1->text());
+        } else if (!items.Paths.isEmpty()) {
+            DragDropFileTarget1Drop(items.Paths);
+        } else if (!items.Urls.isEmpty()) {
+            // An address dropped on the grid goes the URL box's way.
+            ui->jvRichEdt1->setText(items.Urls.first());
+            FUrlBoxLength = int(ui->jvRichEdt1->text().size());
+            jvRichEdt1Change(ui->jvRichEdt1->text());
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(aWatched, aEvent);
+}
+
+TPointNote *TPointNotePanel::CurrentNote() const
+{
+    return Project() ? Project()->iPointNote() : nullptr;
+}
+
+bool TPointNotePanel::EnsureNoteStored()
+{
+    if (FWorkspace->iStatusPointNote().Has(mmrkSaved) && CurrentNote())
+        return true;
+    return StorePointNote() && FWorkspace->iStatusPointNote().Has(mmrkSaved) && CurrentNote();
+}
+
+void TPointNotePanel::SetJumpHandlers(TPointNoteLink &aLink)
+{
+    QPointer<TfrmProjetos> workspace(FWorkspace);
+    aLink.setiOnDelegaMarca({});
+    aLink.setiOnDelegaFolder({});
+    if (aLink.iType() == pnltMarca) {
+        aLink.setiOnDelegaMarca([workspace](const QString &aFile, const QString &aMarca) {
+            if (workspace)
+                workspace->DoJumpMark(aFile, aMarca);
+        });
+    } else if (aLink.iType() == pnltFolder) {
+        aLink.setiOnDelegaFolder([workspace](const QString &aFolder) {
+            if (workspace)
+                workspace->DoJumpFolder(aFolder);
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The link window
+
+std::unique_ptr<TfrmNoteLink> TPointNotePanel::NewLinkWindow(QWidget *aOwner)
+{
+    std::unique_ptr<TfrmNoteLink> window;
+    try {
+        window = std::make_unique<TfrmNoteLink>(aOwner ? aOwner : this->window());
+    } catch (...) {
+        window.reset();
+    }
+    if (!window)
+        MyException().SetiLogString(QStringLiteral("frmProjetos - DropFile Não foi possível criar janela de link"));
+    return window;
+}
+
+void TPointNotePanel::PrepareNewLink(TfrmNoteLink &aWindow, const QString &aTarget, int aKind)
+{
+    aWindow.SetEdit(false);
+    aWindow.setiLink(nullptr);
+    aWindow.ClearMarks();
+    aWindow.SetLinkNameExib(QString());
+    aWindow.SetAutoOpen(false);
+    aWindow.SetLink(aTarget);
+    if (aKind >= 0)
+        aWindow.SetLinkType(TPointNoteLinkType(aKind));
+    aWindow.ui->edtLinkNameExib->setFocus();
+}
+
+QString TPointNotePanel::LinkNameFor(const TfrmNoteLink &aWindow, const TPointNoteLink *aExcept) const
+{
+    QString name = aWindow.LinkNameExib().trimmed();
+    // A link without a name would not reach the mark file; two of one name would share a block.
+    if (name.isEmpty())
+        name = DefaultLinkName(aWindow.LinkText());
+    const TPointNote *note = CurrentNote();
+    return note ? UniqueLinkName(*note, name, aExcept) : name;
+}
+
+TPointNoteLink *TPointNotePanel::InsertLinkFromWindow(const TfrmNoteLink &aWindow, const QString &aMarkName)
+{
+    TPointNote *note = CurrentNote();
+    if (!note)
+        return nullptr;
+    TPointNoteLink *link = note->LinkCreate(LinkNameFor(aWindow, nullptr));
+    link->setiLink(aWindow.LinkText());
+    link->setiAutoOpen(aWindow.AutoOpen());
+    link->setiType(aWindow.iLinkType());
+    link->setiMarkName(aMarkName);
+    link->setisDeleted(false);
+    SetJumpHandlers(*link);
+    FWorkspace->FOldPointNoteLinkName.clear();
+    LinkGridPut(*link);
+    return link;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Adding links
+
+void TPointNotePanel::DragDropFileTarget1Drop(const QStringList &aPaths)
+{
+    if (!ProjectOpen() || !NoteOpen() || !Editing() || aPaths.isEmpty())
+        return;
+    if (!EnsureNoteStored())
+        return;
+    std::unique_ptr<TfrmNoteLink> window = NewLinkWindow(nullptr);
+    if (!window)
+        return;
+    for (const QString &path : aPaths) {
+        const TPointNoteLinkType kind = LinkKindOfPath(path);
+        if (kind == pnltFolder) {
+            if (!FWorkspace->IsAFolderSlideValid(path)) {
+                ShowMessage(tr("Pasta não contem imagens válidas (.jpg, .png, .bmp)!"));
+                continue;
+            }
+            PrepareNewLink(*window, path, pnltFolder);
+            window->exec();
+            if (!window->iResult())
+                continue;
+            InsertLinkFromWindow(*window, QString());
+            continue;
+        }
+        const bool markFile = kind == pnltMarca;
+        PrepareNewLink(*window, path, kind);
+        if (markFile) {
+            FWorkspace->OpenViewProject(path);
+            if (FWorkspace->FMyMMRKView)
+                window->SetMarks(FWorkspace->FMyMMRKView->iMarcas());
+        }
+        window->exec();
+        const QString markName = markFile ? window->SelectedMarkName() : QString();
+        if (markFile)
+            FWorkspace->FreeViewProject(false);
+        if (!window->iResult())
+            continue;
+        InsertLinkFromWindow(*window, window->iLinkType() == pnltMarca ? markName : QString());
+    }
+}
+
+void TPointNotePanel::jvRichEdt1Change(const QString &aText)
+{
+    const QString line = FirstTextLine(aText);
+    if (line.isEmpty() || !ProjectOpen() || !NoteOpen() || !Editing())
+        return;
+    // A note that cannot be stored keeps the address in the box.
+    if (!EnsureNoteStored())
+        return;
+    std::unique_ptr<TfrmNoteLink> window = NewLinkWindow(this->window());
+    if (!window)
+        return;
+    PrepareNewLink(*window, line, pnltURL);
+    window->exec();
+    if (!window->iResult())
+        return;
+    InsertLinkFromWindow(*window, QString());
+    ui->jvRichEdt1->clear();
+    FUrlBoxLength = 0;
+}
+
+void TPointNotePanel::btnPointNoteLinkInsClick()
+{
+    if (!ProjectOpen() || !Editing())
+        return;
+    if (!EnsureNoteStored())
+        return;
+    std::unique_ptr<TfrmNoteLink> window = NewLinkWindow(this->window());
+    if (!window)
+        return;
+    PrepareNewLink(*window, QString(), -1);
+    window->exec();
+    if (!window->iResult())
+        return;
+    InsertLinkFromWindow(*window, QString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing links
+
+void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
+{
+    TPointNote *note = CurrentNote();
+    const QString name = aRow >= 1 ? FLinksModel->Cell(kLinkNameColumn, aRow) : QString();
+    if (!note || name.isEmpty() || !note->GetLink(name))
+        return;
+    FWorkspace->FOldPointNoteLinkName = name;
+    TPointNoteLink *link = note->iLink();
+    std::unique_ptr<TfrmNoteLink> window = NewLinkWindow(nullptr);
+    if (!window)
+        return;
+    window->SetEdit(true);
+    window->setiLink(link);
+    window->SetLinkType(link->iType());
+    window->SetLink(link->iLink());
+    window->SetLinkNameExib(link->iNomeExibicao());
+    window->SetAutoOpen(link->iAutoOpen());
+    const bool markFile = IsMarkFile(link->iLink());
+    if (markFile) {
+        FWorkspace->OpenViewProject(link->iLink());
+        if (FWorkspace->FMyMMRKView) {
+            const QStringList marks = FWorkspace->FMyMMRKView->iMarcas();
+            window->SetMarks(marks);
+            // The link's mark stays chosen unless the user picks another.
+            const int at = marks.indexOf(link->iMarkName());
+            if (at >= 0) {
+                QTableView *grid = window->ui->jvstrngrdMarkName;
+                grid->setCurrentIndex(grid->model()->index(at, 0));
+            }
+        }
+    }
+    window->exec();
+    const QString markName = window->SelectedMarkName();
+    note->GetLink(FWorkspace->FOldPointNoteLinkName);
+    link = note->iLink();
+    if (markFile)
+        FWorkspace->FreeViewProject(false);
+    if (!window->iResult() || !window->iModified() || !link) {
+        FWorkspace->FOldPointNoteLinkName.clear();
+        return;
+    }
+    const QString oldName = link->iNomeExibicao();
+    const QString newName = LinkNameFor(*window, link);
+    if (newName != oldName) {
+        // The link's block in the mark file goes with its old name; the next write makes the new.
+        TMarkProject *project = Project();
+        if (project && project->iMarkFile())
+            project->iMarkFile()->RemoveHeader(QStringLiteral("PointNote@") + note->iName(),
+                                               QStringLiteral("Link@") + oldName);
+    }
+    link->setiNomeExibicao(newName);
+    link->setiLink(window->LinkText());
+    link->setiType(window->iLinkType());
+    link->setiAutoOpen(window->AutoOpen());
+    link->setiMarkName(link->iType() == pnltMarca ? markName : QString());
+    SetJumpHandlers(*link);
+    LinkGridPut(*link);
+}
+
+void TPointNotePanel::DefinirAutoOpen1Click(int aRow)
+{
+    TPointNote *note = CurrentNote();
+    const QString name = aRow >= 1 ? FLinksModel->Cell(kLinkNameColumn, aRow) : QString();
+    if (!note || name.isEmpty() || !note->GetLink(name))
+        return;
+    TPointNoteLink *link = note->iLink();
+    link->setiAutoOpen(!link->iAutoOpen());
+    LinkGridAutoOpen(*link, link->iAutoOpen());
+}
+
+void TPointNotePanel::ApagarRecuperar1Click(int aRow)
+{
+    TPointNote *note = CurrentNote();
+    const QString name = aRow >= 1 ? FLinksModel->Cell(kLinkNameColumn, aRow) : QString();
+    if (!note || name.isEmpty() || !note->GetLink(name))
+        return;
+    const bool deleted = !note->iLink()->isDeleted();
+    note->DelLink(name, deleted);
+    LinkGridStatus(*note->iLink(), deleted);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The links grid
+
+void TPointNotePanel::LinkGridPut(const TPointNoteLink &aLink)
+{
+    if (aLink.isDeleted())
+        return;
+    QString &old = FWorkspace->FOldPointNoteLinkName;
+    int row = old.isEmpty() ? -1 : FLinksModel->FindRow(kLinkNameColumn, old);
+    if (row < 1)
+        row = FLinksModel->AppendRow(QStringList(FLinksModel->ColCount(), QString()));
+    FLinksModel->SetCell(kLinkAutoColumn, row, aLink.iAutoOpen() ? QStringLiteral("Auto") : QString());
+    FLinksModel->SetCell(2, row, aLink.GetTypeStr());
+    FLinksModel->SetCell(kLinkNameColumn, row, aLink.iNomeExibicao());
+    FLinksModel->SetCell(4, row, aLink.iLink());
+    FLinksModel->SetCell(5, row, aLink.iMarkName());
+    old.clear();
+}
+
+void TPointNotePanel::LinkGridStatus(const TPointNoteLink &aLink, bool aDeleted)
+{
+    for (int row = 1; row < FLinksModel->RowCount() - 1; ++row)
+        if (FLinksModel->Cell(kLinkNameColumn, row).compare(aLink.iNomeExibicao(), Qt::CaseInsensitive) == 0)
+            FLinksModel->SetCell(kLinkStatusColumn, row, aDeleted ? tr("Deletada") : QString());
+}
+
+void TPointNotePanel::LinkGridAutoOpen(const TPointNoteLink &aLink, bool aAuto)
+{
+    for (int row = 1; row < FLinksModel->RowCount() - 1; ++row)
+        if (FLinksModel->Cell(kLinkNameColumn, row).compare(aLink.iNomeExibicao(), Qt::CaseInsensitive) == 0)
+            FLinksModel->SetCell(kLinkAutoColumn, row, aAuto ? QStringLiteral("Auto") : QString());
+}

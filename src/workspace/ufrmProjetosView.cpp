@@ -1,0 +1,109 @@
+// The read-only view of a linked project: the mark file a link points to is opened through a
+// copy, so its marks can be offered in the link window, and the copy goes when the view is freed.
+// Companion files beside the linked mark file while the view lives: the in-use marker ".jv001"
+// (the copy actually read) and, when nobody had the file open for editing, a backup ".jBKP"
+// made by the view itself. Both are removed by FreeViewProject; a backup made by someone else
+// stays.
+#include "ufrmProjetos.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/Util.h"
+#include "common/uDialogService.h"
+#include "common/uException.h"
+#include "project/uMarks.h"
+#include "workspace/core/uMarkFileRules.h"
+#include "workspace/core/uNoteLinkRules.h"
+#include "workspace/ufrmSlideView.h"
+
+bool TfrmProjetos::IsAFolderSlideValid(const QString &aFolder) const
+{
+    return ::IsAFolderSlideValid(aFolder);
+}
+
+void TfrmProjetos::DoJumpFolder(const QString &aFolder)
+{
+    TfrmSlideView view(this);
+    view.SetiCaption(aFolder);
+    view.SetiFolder(aFolder);
+    view.exec();
+}
+
+void TfrmProjetos::DoJumpMark(const QString &aLink, const QString &aMarca)
+{
+    // Following a mark link opens the linked project in the reader, which its own window
+    // provides; until it is installed the link does nothing.
+    MyException().SetiLogString(QStringLiteral("frmProjetos - DoJumpMark - leitor indisponível - %1 - %2")
+                                    .arg(aLink, aMarca));
+}
+
+void TfrmProjetos::OpenViewProject(const QString &aMarkFile)
+{
+    if (FMyMMRKView)
+        FreeViewProject(false);
+    FMyMMRKViewName = aMarkFile;
+    if (!CheckAndCreateView())
+        return;
+    FMyMMRKView->MFread();
+    FMyMMRKView->GetMarcas();
+    if (FMyMMRKView->LoadFailed()
+        || !QFileInfo::exists(ViewProjectMediaFile(aMarkFile, FMyMMRKView->iMediaFileExt()))) {
+        ShowMessage(tr("Arquivo de mídia correspondente não encontrado."));
+        FreeViewProject(false);
+    }
+}
+
+bool TfrmProjetos::CheckAndCreateView()
+{
+    FMyMMRKViewListToDel.clear();
+    const QString markFile = FMyMMRKViewName;
+    // Anybody's project can be viewed: only the consistency of the name is checked.
+    if (CheckMarkFileName(markFile, MarkFileOwner(markFile)) == mncInconsistent) {
+        ShowMessage(tr("Inconsistencia encontrada no nome do projeto."));
+        return false;
+    }
+    if (!QFileInfo::exists(markFile))
+        return false;
+    const QString backup = BackupFileName(markFile);
+    const bool openForEditing = QFileInfo::exists(backup);
+    // Viewed or read somewhere else already.
+    if (!FindInUseMarker(markFile).isEmpty())
+        return false;
+    const QString copy = InUseMarkerName(markFile, 1);
+    if (openForEditing) {
+        FMyMMRKViewNameOpened = copy;
+        FMyMMRKViewListToDel << copy;
+    } else {
+        QString error;
+        if (!CopyFileAtomic(markFile, backup, &error)) {
+            MyException().SetiLogString(QStringLiteral("frmProjetos - CheckAndCreateView - %1 - %2").arg(backup, error));
+            return false;
+        }
+        FMyMMRKViewNameOpened = copy;
+        FMyMMRKViewListToDel << backup << copy;
+    }
+    if (FMyMMRKView)
+        return false;
+    QString error;
+    if (!CopyFileAtomic(backup, FMyMMRKViewNameOpened, &error)) {
+        MyException().SetiLogString(
+            QStringLiteral("frmProjetos - CheckAndCreateView - %1 - %2").arg(FMyMMRKViewNameOpened, error));
+        FreeViewProject(false);
+        return false;
+    }
+    FMyMMRKView = std::make_unique<TMarkProject>(FMyMMRKViewNameOpened, TMarkProject::paReadOnly);
+    return true;
+}
+
+void TfrmProjetos::FreeViewProject(bool aSave)
+{
+    // The view never writes: it is opened read-only, whatever aSave says.
+    Q_UNUSED(aSave);
+    FMyMMRKView.reset();
+    for (const QString &file : std::as_const(FMyMMRKViewListToDel)) {
+        if (QFileInfo::exists(file) && !QFile::remove(file))
+            MyException().SetiLogString(QStringLiteral("frmProjetos - FreeViewProject - %1").arg(file));
+    }
+    FMyMMRKViewListToDel.clear();
+}

@@ -1,0 +1,930 @@
+// The note editor of the workspace offscreen, with the scripted media engine and dialogs: notes
+// made, renamed and copied; links added by drops (the MIME data file managers and web browsers
+// send), through the URL box and "Inserir Link", edited, switched and deleted; the link window on
+// its own; and the read-only view of a linked project with its companion files.
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QScopeGuard>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+
+#include "TestSupport.h"
+#include "common/Util.h"
+#include "common/uProgramState.h"
+#include "playback/uWorkspacePlayerBasic.h"
+#include "project/uMarks.h"
+#include "uFakeMediaEngine.h"
+#include "uLayoutCheck.h"
+#include "ui_ufrmNoteLink.h"
+#include "ui_ufrmProjetosNotes.h"
+#include "uModalDialog.h"
+#include "workspace/core/uGridModel.h"
+#include "workspace/core/uMarkFileRules.h"
+#include "workspace/ufrmNoteLink.h"
+#include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosNotes.h"
+#include "workspace/ufrmSlideView.h"
+
+namespace {
+void Touch(const QString &aFile, const QByteArray &aData = "x")
+{
+    QDir().mkpath(QFileInfo(aFile).absolutePath());
+    QFile f(aFile);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(aData);
+}
+
+void Picture(const QString &aFile, QColor aColor = Qt::darkCyan)
+{
+    QDir().mkpath(QFileInfo(aFile).absolutePath());
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(aColor);
+    QVERIFY(image.save(aFile));
+}
+
+// A picture worth looking at in a screenshot: sky, sea, sun and a caption.
+void Photo(const QString &aFile, int aHue, const QString &aCaption)
+{
+    QDir().mkpath(QFileInfo(aFile).absolutePath());
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 600);
+    sky.setColorAt(0, QColor::fromHsv(aHue, 120, 250));
+    sky.setColorAt(1, QColor::fromHsv((aHue + 30) % 360, 60, 255));
+    painter.fillRect(0, 0, 1600, 600, sky);
+    QLinearGradient sea(0, 600, 0, 1000);
+    sea.setColorAt(0, QColor(20, 90, 150));
+    sea.setColorAt(1, QColor(5, 30, 70));
+    painter.fillRect(0, 600, 1600, 400, sea);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(255, 210, 80));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(1150, 420), 130, 130);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(72);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 760, 1600, 200), Qt::AlignCenter, aCaption);
+    painter.end();
+    QVERIFY(image.save(aFile));
+}
+
+// What a file manager puts on a drag of files and folders.
+QMimeData *FileDrag(const QStringList &aPaths)
+{
+    auto *mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &path : aPaths)
+        urls << QUrl::fromLocalFile(path);
+    mime->setUrls(urls);
+    return mime;
+}
+
+// What a web browser puts on a drag of a link.
+QMimeData *BrowserDrag(const QString &aUrl)
+{
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("text/uri-list"), aUrl.toUtf8() + "\r\n");
+    mime->setText(aUrl);
+    return mime;
+}
+
+// Delivers a drag and its drop to aTarget as the desktop does: enter, move, drop.
+bool Drop(QWidget *aTarget, QMimeData *aMime, Qt::DropAction aAction = Qt::CopyAction)
+{
+    const QPointF at(aTarget->width() / 2.0, aTarget->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::LinkAction, aMime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(aTarget, &enter);
+    const bool accepted = enter.isAccepted();
+    if (accepted) {
+        QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, aMime, Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(aAction);
+        QCoreApplication::sendEvent(aTarget, &drop);
+    }
+    delete aMime;
+    return accepted;
+}
+
+// Answers every link window that shows with the next action of the script, and records what
+// each showed when it came.
+class TLinkWindowScript : public QObject
+{
+public:
+    struct TSeen {
+        QString Target;
+        int Kind = -1;
+        QString KindText;
+        QStringList Marks;
+        bool Edit = false;
+    };
+    using TAction = std::function<void(TfrmNoteLink *)>;
+    explicit TLinkWindowScript(QList<TAction> aActions) : FActions(std::move(aActions))
+    {
+        FTimer.setInterval(10);
+        connect(&FTimer, &QTimer::timeout, this, [this] {
+            auto *window = qobject_cast<TfrmNoteLink *>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            TSeen seen{window->LinkText(), int(window->iLinkType()), window->ui->cbbLinkType->currentText(), {},
+                       window->iEdit()};
+            for (int row = 1; row < window->FMarksModel->RowCount() - 1; ++row)
+                seen.Marks << window->FMarksModel->Cell(0, row);
+            Seen << seen;
+            if (FActions.isEmpty()) {
+                Unexpected = true;
+                window->btnCancelarClick();
+                return;
+            }
+            FActions.takeFirst()(window);
+            if (window->isVisible()) {
+                LeftOpen = true;
+                window->reject();
+            }
+        });
+        FTimer.start();
+    }
+    QList<TSeen> Seen;
+    bool Unexpected = false;
+    bool LeftOpen = false;
+    int Pending() const { return int(FActions.size()); }
+
+private:
+    QTimer FTimer;
+    QList<TAction> FActions;
+};
+
+TLinkWindowScript::TAction Fechar(const QString &aName = QString())
+{
+    return [aName](TfrmNoteLink *aWindow) {
+        if (!aName.isNull())
+            aWindow->ui->edtLinkNameExib->setText(aName);
+        aWindow->ui->btn2->click();
+    };
+}
+
+TLinkWindowScript::TAction Cancelar()
+{
+    return [](TfrmNoteLink *aWindow) { aWindow->ui->btn3->click(); };
+}
+
+void ClickRow(QTableView *aView, int aViewRow, int aColumn = 0)
+{
+    const QModelIndex index = aView->model()->index(aViewRow, aColumn);
+    aView->setCurrentIndex(index);
+    emit aView->clicked(index);
+}
+}
+
+class TestPointNotes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void noteAtPosition();
+    void noteNameRefused_data();
+    void noteNameRefused();
+    void renameLoadedNote_data();
+    void renameLoadedNote();
+    void dropFolderAndFile();
+    void dropFolderWithoutPictures();
+    void dropMarkFileListsMarks();
+    void dropWhileNoNoteEdited();
+    void urlBoxCancelKeepsAddress();
+    void insertLinkTyped_data();
+    void insertLinkTyped();
+    void autoOpenAndDelete();
+    void editLinkUndoAndRename();
+    void storedNoteTakesLaterEdits();
+    void linksReachTheFile();
+    void linkWindowTarget();
+    void linkWindowModified();
+    void viewProject_data();
+    void viewProject();
+    void viewProjectRefused();
+    void folderLinkOpensSlideView();
+    void layoutInBothLanguages_data();
+    void layoutInBothLanguages();
+    void screenshot();
+
+private:
+    TPointNotePanel *Panel() const { return FWindow->PointNotePanel(); }
+    Ui::TPointNotePanel &N() const { return *Panel()->ui; }
+    QString Media(const QString &aName = QStringLiteral("Filme.avi"));
+    bool Create(const QString &aMedia);
+    // "Nova" with the player at aPosition, the name typed.
+    void BeginNote(const QString &aName, qint32 aPosition = 60000);
+    // A mark file of another user with marks, beside its media file.
+    QString LinkedProject(const QString &aUser, const QStringList &aMarks);
+    TPointNote *Note(const QString &aName) const;
+
+    std::unique_ptr<TTempAppFolder> FApp;
+    std::unique_ptr<TScriptedDialogs> FDialogs;
+    QTemporaryDir *FMediaDir = nullptr;
+    TFakeMediaEngine *FEngine = nullptr;
+    TfrmProjetos *FWindow = nullptr;
+};
+
+void TestPointNotes::init()
+{
+    FApp = std::make_unique<TTempAppFolder>();
+    FDialogs = std::make_unique<TScriptedDialogs>();
+    FMediaDir = new QTemporaryDir;
+    LoggedUser() = QStringLiteral("ana");
+    UserFolder() = FApp->Path() + QStringLiteral("ana");
+    TWorkspacePlayer::SetFactory([this](QWidget *aParent) -> TWorkspacePlayer * {
+        FEngine = new TFakeMediaEngine;
+        FEngine->DefaultLength = 600000;
+        return new TWorkspacePlayerBasic(FEngine, nullptr, aParent);
+    });
+    FWindow = new TfrmProjetos;
+    FWindow->resize(1280, 800);
+    QVERIFY(Create(Media()));
+    FDialogs->Shown.clear();
+}
+
+void TestPointNotes::cleanup()
+{
+    delete FWindow;
+    FWindow = nullptr;
+    delete FMediaDir;
+    FMediaDir = nullptr;
+    TWorkspacePlayer::SetFactory({});
+    FDialogs.reset();
+    FApp.reset();
+}
+
+QString TestPointNotes::Media(const QString &aName)
+{
+    const QString path = FMediaDir->filePath(aName);
+    if (!QFileInfo::exists(path))
+        Touch(path, "media");
+    return path;
+}
+
+bool TestPointNotes::Create(const QString &aMedia)
+{
+    const QFileInfo info(aMedia);
+    FWindow->SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(aMedia, LoggedUser())).fileName(),
+                                  info.suffix());
+    FWindow->SetChosenFile(aMedia);
+    FWindow->ProjectButtons(QStringLiteral("Create"));
+    FWindow->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectCreate"))->click();
+    return FWindow->iMarkProject() != nullptr;
+}
+
+void TestPointNotes::BeginNote(const QString &aName, qint32 aPosition)
+{
+    FEngine->SetTime(aPosition);
+    QVERIFY(N().btnPointNoteNew->isEnabled());
+    N().btnPointNoteNew->click();
+    QCOMPARE(N().edtPointNoteName->text(), QStringLiteral("Sem nome"));
+    N().edtPointNoteName->setText(aName);
+}
+
+QString TestPointNotes::LinkedProject(const QString &aUser, const QStringList &aMarks)
+{
+    const QString markFile = FMediaDir->filePath(QStringLiteral("Outro @ %1.mmrk").arg(aUser));
+    Touch(FMediaDir->filePath(QStringLiteral("Outro.avi")), "media");
+    TMarkProject project(markFile, TMarkProject::paExplicitSave);
+    project.MFread();
+    project.setiMediaFileName(QStringLiteral("Outro "));
+    project.setiMediaFileExt(QStringLiteral("avi"));
+    for (const QString &mark : aMarks)
+        project.InsertMark(mark)->setiPointFim(1000);
+    [&] { QVERIFY(project.MFWrite()); }();
+    return markFile;
+}
+
+TPointNote *TestPointNotes::Note(const QString &aName) const
+{
+    TMarkProject *project = FWindow->iMarkProject();
+    return project && project->GetPointNote(aName) ? project->iPointNote() : nullptr;
+}
+
+void TestPointNotes::noteAtPosition()
+{
+    BeginNote(QStringLiteral("Abertura"));
+    QVERIFY(FWindow->iStatusPointNote().Has(mmrkAberto));
+    QVERIFY(N().btnPointNoteAdd->isEnabled());
+    QVERIFY(N().btnPointNoteLinkIns->isEnabled());
+    QVERIFY(!N().btnPointNoteNew->isEnabled());
+    QCOMPARE(N().advtrckbrPointNotePosition->value(), 60000);
+    // The player's position label, taken with a double-click on the note's label.
+    QTest::mouseDClick(N().lblTrackPointNotePosition, Qt::LeftButton);
+    QCOMPARE(N().lblTrackPointNotePosition->text(), QStringLiteral("00:01:00"));
+    N().mmoPointNoteText->setPlainText(QStringLiteral("linha 1\nlinha 2"));
+    N().btnPointNoteAdd->click();
+
+    TPointNote *note = Note(QStringLiteral("Abertura"));
+    QVERIFY(note);
+    QCOMPARE(note->iPointIni(), 60000);
+    QCOMPARE(note->iPointFim(), 60005);
+    QCOMPARE(note->iTimeIni(), QStringLiteral("00:01:00"));
+    QCOMPARE(note->iTimeFim(), QStringLiteral("00:01:00"));
+    QCOMPARE(note->iText(), (QStringList{"linha 1", "linha 2"}));
+    QCOMPARE(Panel()->FNotesModel->Row(1),
+             (QStringList{"", "Abertura", "60000", "60005", "00:01:00", "00:01:00"}));
+    QVERIFY(FWindow->iStatusPointNote().Has(mmrkFechado));
+    QVERIFY(!N().btnPointNoteAdd->isEnabled());
+    QVERIFY(N().btnPointNoteNew->isEnabled());
+    QVERIFY(N().edtPointNoteName->text().isEmpty());
+
+    // Moving the note bar moves no player; the note's last position follows the bar.
+    N().advtrckbrPointNotePosition->setSliderPosition(90000);
+    N().advtrckbrPointNotePosition->triggerAction(QAbstractSlider::SliderMove);
+    QCOMPARE(FWindow->FLastPointNoteIni, 90000);
+    QVERIFY(!FEngine->Calls.contains(QStringLiteral("SetTime 90000")));
+}
+
+void TestPointNotes::noteNameRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("default name") << "Sem nome";
+    QTest::newRow("empty") << "";
+    QTest::newRow("at sign") << "a@b";
+}
+
+void TestPointNotes::noteNameRefused()
+{
+    QFETCH(QString, name);
+    BeginNote(name);
+    N().btnPointNoteAdd->click();
+    QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Nome da Nota de posição incorreto")});
+    QCOMPARE(FWindow->iMarkProject()->iCountNotes(), 0);
+    QVERIFY(N().btnPointNoteAdd->isEnabled());
+}
+
+void TestPointNotes::renameLoadedNote_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QStringList>("gridNames");
+    QTest::addColumn<QStringList>("savedNames");
+    QTest::newRow("yes renames") << true << QStringList{"Novo"} << QStringList{"Novo"};
+    QTest::newRow("no copies") << false << QStringList{"Velho", "Novo"} << QStringList{"Velho", "Novo"};
+}
+
+void TestPointNotes::renameLoadedNote()
+{
+    QFETCH(bool, yes);
+    QFETCH(QStringList, gridNames);
+    QFETCH(QStringList, savedNames);
+    BeginNote(QStringLiteral("Velho"), 1000);
+    N().btnPointNoteAdd->click();
+    Panel()->jvstrngrdPointNoteALLDblClick(1);
+    QCOMPARE(N().edtPointNoteName->text(), QStringLiteral("Velho"));
+    QVERIFY(N().btnPointNoteDel->isEnabled());
+    QVERIFY(N().jvImgPointNotePlay->isVisibleTo(Panel()));
+    N().edtPointNoteName->setText(QStringLiteral("Novo"));
+    FDialogs->SetNextAnswer(yes);
+    N().btnPointNoteAdd->click();
+    QCOMPARE(FDialogs->Shown.size(), 1);
+    QCOMPARE(FDialogs->Shown.first().Kind, QStringLiteral("Ask"));
+    QVERIFY(FDialogs->Shown.first().Text.startsWith(
+        QStringLiteral("Se você está mudando o nome da Nota de posição clique em sim.\rCaso esteja")));
+    QStringList names;
+    for (int row = 1; row < Panel()->FNotesModel->RowCount() - 1; ++row)
+        names << Panel()->FNotesModel->Cell(1, row);
+    QCOMPARE(names, gridNames);
+
+    // Saved and opened again: the file holds the notes under these names only.
+    QVERIFY(FWindow->ProjectSave());
+    TMarkProject *project = FWindow->iMarkProject();
+    QStringList saved;
+    for (int i = 0; i < project->iCountNotes(); ++i)
+        saved << project->PointNoteAt(i)->iName();
+    QCOMPARE(saved, savedNames);
+}
+
+void TestPointNotes::dropFolderAndFile()
+{
+    const QString folder = FMediaDir->filePath(QStringLiteral("fotos"));
+    Picture(folder + QStringLiteral("/a.png"));
+    const QString file = FMediaDir->filePath(QStringLiteral("roteiro.txt"));
+    Touch(file);
+    BeginNote(QStringLiteral("Cena"));
+    TLinkWindowScript script({Fechar(QStringLiteral("Fotos")), Fechar(QStringLiteral("Roteiro"))});
+    QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder, file}), Qt::LinkAction));
+    QCOMPARE(script.Seen.size(), 2);
+    QVERIFY(!script.Unexpected && !script.LeftOpen);
+    QCOMPARE(script.Seen[0].Target, folder);
+    QCOMPARE(script.Seen[0].KindText, QStringLiteral("Pasta de slide"));
+    QCOMPARE(script.Seen[1].Target, file);
+    QCOMPARE(script.Seen[1].KindText, QStringLiteral("Arquivo"));
+
+    // The note was stored for its first link; both links are in the grid and the project.
+    QVERIFY(FWindow->iStatusPointNote().Has(mmrkSaved));
+    TPointNote *note = Note(QStringLiteral("Cena"));
+    QVERIFY(note);
+    QCOMPARE(note->iLinkCount(), 2);
+    QCOMPARE(note->LinkAt(0)->iType(), pnltFolder);
+    QVERIFY(note->LinkAt(0)->iOnDelegaFolder());
+    QCOMPARE(note->LinkAt(1)->iType(), pnltFile);
+    QCOMPARE(Panel()->FLinksModel->Row(1), (QStringList{"", "", "FOLDER", "Fotos", folder, ""}));
+    QCOMPARE(Panel()->FLinksModel->Row(2), (QStringList{"", "", "FILE", "Roteiro", file, ""}));
+    QCOMPARE(Panel()->FNotesModel->Cell(1, 1), QStringLiteral("Cena"));
+}
+
+void TestPointNotes::dropFolderWithoutPictures()
+{
+    const QString folder = FMediaDir->filePath(QStringLiteral("textos"));
+    Touch(folder + QStringLiteral("/a.txt"));
+    Touch(folder + QStringLiteral("/b.txt"));
+    BeginNote(QStringLiteral("Cena"));
+    TLinkWindowScript script({});
+    QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder})));
+    QVERIFY(script.Seen.isEmpty());
+    QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Pasta não contem imagens válidas (.jpg, .png, .bmp)!")});
+    QCOMPARE(Panel()->FLinksModel->RowCount(), 2);
+    QCOMPARE(Note(QStringLiteral("Cena"))->iLinkCount(), 0);
+}
+
+void TestPointNotes::dropMarkFileListsMarks()
+{
+    const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro"), QStringLiteral("Refrão")});
+    BeginNote(QStringLiteral("Cena"));
+    TLinkWindowScript script({[](TfrmNoteLink *aWindow) {
+        ClickRow(aWindow->ui->jvstrngrdMarkName, 1);
+        QCOMPARE(aWindow->LinkNameExib(), QStringLiteral("Refrão"));
+        aWindow->ui->btn2->click();
+    }});
+    QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({linked})));
+    QCOMPARE(script.Seen.size(), 1);
+    QCOMPARE(script.Seen[0].KindText, QStringLiteral("Arquivo de marca"));
+    QCOMPARE(script.Seen[0].Marks, (QStringList{"Intro", "Refrão"}));
+    QCOMPARE(Panel()->FLinksModel->Row(1), (QStringList{"", "", "MARK", "Refrão", linked, "Refrão"}));
+    TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
+    QCOMPARE(link->iMarkName(), QStringLiteral("Refrão"));
+    QVERIFY(link->iOnDelegaMarca());
+    // The view is gone with its companion files.
+    QVERIFY(!FWindow->FMyMMRKView);
+    QVERIFY(!QFileInfo::exists(BackupFileName(linked)));
+    QVERIFY(!QFileInfo::exists(InUseMarkerName(linked, 1)));
+}
+
+void TestPointNotes::dropWhileNoNoteEdited()
+{
+    BeginNote(QStringLiteral("Cena"));
+    N().btnPointNoteAdd->click(); // the project now has a note, the editor none
+    FDialogs->Shown.clear();
+    const QString file = FMediaDir->filePath(QStringLiteral("a.txt"));
+    Touch(file);
+    TLinkWindowScript script({});
+    Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({file}));
+    N().jvRichEdt1->setText(QStringLiteral("https://example.com"));
+    Panel()->jvRichEdt1Change(N().jvRichEdt1->text());
+    QTest::qWait(50);
+    QVERIFY(script.Seen.isEmpty());
+    QVERIFY(FDialogs->Shown.isEmpty());
+    QCOMPARE(Panel()->FLinksModel->RowCount(), 2);
+    QCOMPARE(Note(QStringLiteral("Cena"))->iLinkCount(), 0);
+}
+
+void TestPointNotes::urlBoxCancelKeepsAddress()
+{
+    const QString url = QStringLiteral("https://example.com/receita?id=7");
+    BeginNote(QStringLiteral("Cena"));
+    {
+        TLinkWindowScript script({Cancelar()});
+        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(url)));
+        QCOMPARE(script.Seen.size(), 1);
+        QCOMPARE(script.Seen[0].Target, url);
+        QCOMPARE(script.Seen[0].KindText, QStringLiteral("URL"));
+    }
+    QCOMPARE(N().jvRichEdt1->text(), url);
+    QCOMPARE(Note(QStringLiteral("Cena"))->iLinkCount(), 0);
+    {
+        // Enter in the box offers it again; "Fechar" makes the link and empties the box.
+        TLinkWindowScript script({Fechar(QStringLiteral("Receita"))});
+        N().jvRichEdt1->setFocus();
+        QTest::keyClick(N().jvRichEdt1, Qt::Key_Return);
+        QCOMPARE(script.Seen.size(), 1);
+    }
+    QVERIFY(N().jvRichEdt1->text().isEmpty());
+    QCOMPARE(Panel()->FLinksModel->Row(1), (QStringList{"", "", "URL", "Receita", url, ""}));
+    // One keystroke is no address yet.
+    TLinkWindowScript none({});
+    QTest::keyClick(N().jvRichEdt1, Qt::Key_H);
+    QTest::qWait(50);
+    QVERIFY(none.Seen.isEmpty());
+}
+
+void TestPointNotes::insertLinkTyped_data()
+{
+    QTest::addColumn<QString>("target"); // "$" is the media folder
+    QTest::addColumn<QString>("type");
+    QTest::newRow("address") << "http://example.com" << "URL";
+    QTest::newRow("picture folder") << "$/fotos" << "FOLDER";
+    QTest::newRow("file") << "$/a.txt" << "FILE";
+}
+
+void TestPointNotes::insertLinkTyped()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, type);
+    Picture(FMediaDir->filePath(QStringLiteral("fotos/x.jpg")));
+    Touch(FMediaDir->filePath(QStringLiteral("a.txt")));
+    target.replace(u'$', FMediaDir->path());
+    BeginNote(QStringLiteral("Cena"));
+    TLinkWindowScript script({[target](TfrmNoteLink *aWindow) {
+        QTest::keyClicks(aWindow->ui->edtLink, target);
+        aWindow->ui->btn2->click();
+    }});
+    N().btnPointNoteLinkIns->click();
+    QCOMPARE(script.Seen.size(), 1);
+    QVERIFY(script.Seen[0].Target.isEmpty());
+    QCOMPARE(Panel()->FLinksModel->Cell(2, 1), type);
+    // No name given: the link is named after its target.
+    QVERIFY(!Panel()->FLinksModel->Cell(3, 1).isEmpty());
+    QCOMPARE(Panel()->FLinksModel->Cell(4, 1), target);
+}
+
+void TestPointNotes::autoOpenAndDelete()
+{
+    BeginNote(QStringLiteral("Cena"));
+    TLinkWindowScript script({Fechar(QStringLiteral("Site"))});
+    QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com"))));
+    TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
+    QVERIFY(link);
+    Panel()->DefinirAutoOpen1Click(1);
+    QCOMPARE(Panel()->FLinksModel->Cell(1, 1), QStringLiteral("Auto"));
+    QVERIFY(link->iAutoOpen());
+    Panel()->DefinirAutoOpen1Click(1);
+    QCOMPARE(Panel()->FLinksModel->Cell(1, 1), QString());
+    QVERIFY(!link->iAutoOpen());
+
+    Panel()->ApagarRecuperar1Click(1);
+    QCOMPARE(Panel()->FLinksModel->Cell(0, 1), QStringLiteral("Deletada"));
+    QVERIFY(link->isDeleted());
+    Panel()->ApagarRecuperar1Click(1);
+    QCOMPARE(Panel()->FLinksModel->Cell(0, 1), QString());
+    QVERIFY(!link->isDeleted());
+    // The empty last row names nothing: nothing happens.
+    Panel()->DefinirAutoOpen1Click(2);
+    Panel()->ApagarRecuperar1Click(2);
+    QVERIFY(!link->iAutoOpen() && !link->isDeleted());
+
+    // The note itself: deleted and recovered from the notes grid's menu.
+    N().btnPointNoteAdd->click();
+    Panel()->ApagarRecuperar2Click(1);
+    QCOMPARE(Panel()->FNotesModel->Cell(0, 1), QStringLiteral("Deletada"));
+    QVERIFY(Note(QStringLiteral("Cena"))->isDeleted());
+    QVERIFY(N().jvImgPointNoteDel->isVisibleTo(Panel()));
+    Panel()->ApagarRecuperar2Click(1);
+    QCOMPARE(Panel()->FNotesModel->Cell(0, 1), QString());
+    QVERIFY(!N().jvImgPointNoteDel->isVisibleTo(Panel()));
+}
+
+void TestPointNotes::editLinkUndoAndRename()
+{
+    BeginNote(QStringLiteral("Cena"));
+    {
+        TLinkWindowScript script({Fechar(QStringLiteral("Site"))});
+        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com"))));
+    }
+    TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
+    {
+        TLinkWindowScript script({[](TfrmNoteLink *aWindow) {
+            QVERIFY(aWindow->ui->btnDesfazer->isVisible());
+            aWindow->ui->edtLinkNameExib->setText(QStringLiteral("Outro"));
+            aWindow->ui->chkLinkAutoOpen->setChecked(true);
+            QVERIFY(aWindow->iModified());
+            aWindow->ui->btnDesfazer->click();
+            QCOMPARE(aWindow->LinkNameExib(), QStringLiteral("Site"));
+            QVERIFY(!aWindow->iModified());
+            aWindow->ui->btn2->click();
+        }});
+        Panel()->jvstrngrdPointNoteLinksDblClick(1);
+        QCOMPARE(script.Seen.size(), 1);
+        QVERIFY(script.Seen[0].Edit);
+    }
+    QCOMPARE(link->iNomeExibicao(), QStringLiteral("Site"));
+    QVERIFY(!link->iAutoOpen());
+    QCOMPARE(Panel()->FLinksModel->Row(1), (QStringList{"", "", "URL", "Site", "https://example.com", ""}));
+    {
+        TLinkWindowScript script({Fechar(QStringLiteral("Portal"))});
+        Panel()->jvstrngrdPointNoteLinksDblClick(1);
+    }
+    QCOMPARE(link->iNomeExibicao(), QStringLiteral("Portal"));
+    QCOMPARE(Panel()->FLinksModel->RowCount(), 3);
+    QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Portal"));
+    QVERIFY(FWindow->FOldPointNoteLinkName.isEmpty());
+}
+
+void TestPointNotes::storedNoteTakesLaterEdits()
+{
+    BeginNote(QStringLiteral("Cena"), 5000);
+    {
+        TLinkWindowScript script({Fechar(QStringLiteral("Site"))});
+        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com"))));
+    }
+    // Edited after it was stored for its link, then inserted: the changes reach the note.
+    N().mmoPointNoteText->setPlainText(QStringLiteral("depois"));
+    FEngine->SetTime(7000);
+    N().advtrckbrPointNotePosition->setValue(7000);
+    N().btnPointNoteAdd->click();
+    QVERIFY(FDialogs->Texts().isEmpty());
+    TPointNote *note = Note(QStringLiteral("Cena"));
+    QCOMPARE(note->iText(), QStringList{QStringLiteral("depois")});
+    QCOMPARE(note->iPointIni(), 7000);
+    QCOMPARE(FWindow->iMarkProject()->iCountNotes(), 1);
+    QCOMPARE(Panel()->FNotesModel->RowCount(), 3);
+    QVERIFY(!FWindow->iStatusPointNote().Has(mmrkSaved));
+}
+
+void TestPointNotes::linksReachTheFile()
+{
+    BeginNote(QStringLiteral("Cena"));
+    {
+        TLinkWindowScript script({Fechar(QStringLiteral("Site")), Fechar(QStringLiteral("Site"))});
+        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://a.example"))));
+        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://b.example"))));
+    }
+    // Two links of one name would share one block of the file: the second gets its own name.
+    QCOMPARE(Panel()->FLinksModel->Cell(3, 2), QStringLiteral("Site (2)"));
+    {
+        TLinkWindowScript script({Fechar(QStringLiteral("Primeiro"))});
+        Panel()->jvstrngrdPointNoteLinksDblClick(1);
+    }
+    N().btnPointNoteAdd->click();
+    QVERIFY(FWindow->ProjectSave());
+    TPointNote *note = Note(QStringLiteral("Cena"));
+    QVERIFY(note);
+    QStringList names;
+    for (int i = 0; i < note->iLinkCount(); ++i)
+        names << note->LinkAt(i)->iNomeExibicao() + u'=' + note->LinkAt(i)->iLink();
+    names.sort();
+    QCOMPARE(names, (QStringList{"Primeiro=https://a.example", "Site (2)=https://b.example"}));
+}
+
+void TestPointNotes::linkWindowTarget()
+{
+    const QString a = FMediaDir->filePath(QStringLiteral("a.pdf"));
+    const QString b = FMediaDir->filePath(QStringLiteral("b.pdf"));
+    const QString texts = FMediaDir->filePath(QStringLiteral("textos"));
+    Touch(a);
+    Touch(b);
+    Touch(texts + QStringLiteral("/x.txt"));
+    const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro")});
+    TfrmNoteLink window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Links de Nota de posição"));
+    QCOMPARE(window.FMarksModel->Titles(), QStringList{QStringLiteral("Nome da marca")});
+    window.SetEdit(false);
+    QVERIFY(!window.ui->btnDesfazer->isVisibleTo(&window));
+    QCOMPARE(window.ui->lblLink->text(), QStringLiteral("Nome do arquivo / URL / folder"));
+    // Two files: only the first is the target.
+    QVERIFY(Drop(window.ui->edtLink, FileDrag({a, b})));
+    QCOMPARE(window.LinkText(), a);
+    QCOMPARE(window.iLinkType(), pnltFile);
+    // A mark file: its kind, but no marks (only the workspace's drop lists them).
+    QVERIFY(Drop(window.ui->edtLink, FileDrag({linked})));
+    QCOMPARE(window.ui->cbbLinkType->currentText(), QStringLiteral("Arquivo de marca"));
+    QCOMPARE(window.FMarksModel->RowCount(), 2);
+    // A folder without pictures: the message, the kind stays.
+    QVERIFY(Drop(window.ui->edtLink, FileDrag({texts})));
+    QCOMPARE(FDialogs->Texts().last(), QStringLiteral("Esta pasta não contém imagens válidas (.jpg, .png, .bmp)!"));
+    QCOMPARE(window.iLinkType(), pnltMarca);
+    // An address dropped on the window's URL box becomes the target.
+    QVERIFY(Drop(window.ui->jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com/x"))));
+    QCOMPARE(window.LinkText(), QStringLiteral("https://example.com/x"));
+    QCOMPARE(window.iLinkType(), pnltURL);
+    QVERIFY(window.ui->jvRichEdt1->text().isEmpty());
+    window.SetEdit(true);
+    QVERIFY(window.ui->btnDesfazer->isVisibleTo(&window));
+    QCOMPARE(window.ui->lblLink->text(),
+             QStringLiteral("Nome do arquivo / URL / folder (arraste arquivo do explorer para este controle)"));
+}
+
+void TestPointNotes::linkWindowModified()
+{
+    TPointNoteLink link;
+    link.setiNomeExibicao(QStringLiteral("Site"));
+    link.setiLink(QStringLiteral("https://example.com"));
+    link.setiType(pnltURL);
+    TfrmNoteLink window;
+    QVERIFY(!window.iModified());
+    window.SetEdit(true);
+    window.setiLink(&link);
+    window.SetLinkType(link.iType());
+    window.SetLink(link.iLink());
+    window.SetLinkNameExib(link.iNomeExibicao());
+    QVERIFY(window.iModified()); // filling counts as a change
+    window.btnDesfazerClick();
+    QVERIFY(!window.iModified());
+    window.ui->edtLink->setText(QStringLiteral("https://example.org"));
+    QVERIFY(window.iModified());
+    window.btnFecharClick();
+    QVERIFY(window.iResult());
+    window.reject(); // Escape
+    QVERIFY(!window.iResult());
+}
+
+void TestPointNotes::viewProject_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<bool>("openForEditing");
+    QTest::newRow("another user's project") << "bia" << false;
+    QTest::newRow("open for editing elsewhere") << "bia" << true;
+    QTest::newRow("own project, nobody has it open") << "ana" << false;
+}
+
+void TestPointNotes::viewProject()
+{
+    QFETCH(QString, owner);
+    QFETCH(bool, openForEditing);
+    const QString linked = LinkedProject(owner, {QStringLiteral("Intro"), QStringLiteral("Fim")});
+    const QString backup = BackupFileName(linked);
+    if (openForEditing) {
+        // The backup holds the file as it was opened: one mark only.
+        TMarkProject older(backup, TMarkProject::paExplicitSave);
+        older.MFread();
+        older.setiMediaFileExt(QStringLiteral("avi"));
+        older.InsertMark(QStringLiteral("Antiga"));
+        QVERIFY(older.MFWrite());
+    }
+    const QByteArray backupBefore = openForEditing ? ReadBytes(backup) : QByteArray();
+    FWindow->OpenViewProject(linked);
+    QVERIFY(FWindow->FMyMMRKView);
+    QVERIFY(FWindow->FMyMMRKView->IsReadOnly());
+    QCOMPARE(FWindow->FMyMMRKView->iMarcas(),
+             openForEditing ? QStringList{QStringLiteral("Antiga")} : (QStringList{"Intro", "Fim"}));
+    QCOMPARE(FWindow->FMyMMRKViewNameOpened, InUseMarkerName(linked, 1));
+    QVERIFY(QFileInfo::exists(InUseMarkerName(linked, 1)));
+    QVERIFY(QFileInfo::exists(backup));
+    FWindow->FreeViewProject(false);
+    QVERIFY(!FWindow->FMyMMRKView);
+    QVERIFY(!QFileInfo::exists(InUseMarkerName(linked, 1)));
+    QCOMPARE(QFileInfo::exists(backup), openForEditing);
+    if (openForEditing)
+        QCOMPARE(ReadBytes(backup), backupBefore);
+    QVERIFY(FDialogs->Shown.isEmpty());
+}
+
+void TestPointNotes::viewProjectRefused()
+{
+    // Marker of another reader: no view, no message.
+    const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro")});
+    Touch(InUseMarkerName(linked, 7));
+    FWindow->OpenViewProject(linked);
+    QVERIFY(!FWindow->FMyMMRKView);
+    QVERIFY(FDialogs->Shown.isEmpty());
+    QVERIFY(!QFileInfo::exists(BackupFileName(linked)));
+    QFile::remove(InUseMarkerName(linked, 7));
+
+    // Its media is gone: the message, no view, nothing left behind.
+    QFile::remove(FMediaDir->filePath(QStringLiteral("Outro.avi")));
+    FWindow->OpenViewProject(linked);
+    QVERIFY(!FWindow->FMyMMRKView);
+    QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Arquivo de mídia correspondente não encontrado.")});
+    QVERIFY(!QFileInfo::exists(BackupFileName(linked)));
+    QVERIFY(!QFileInfo::exists(InUseMarkerName(linked, 1)));
+
+    // An inconsistent name.
+    FDialogs->Shown.clear();
+    FWindow->OpenViewProject(FMediaDir->filePath(QStringLiteral("a @ b @ c.mmrk")));
+    QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Inconsistencia encontrada no nome do projeto.")});
+    // The workspace's own project was not touched.
+    QVERIFY(FWindow->iMarkProject());
+}
+
+void TestPointNotes::folderLinkOpensSlideView()
+{
+    const QString folder = FMediaDir->filePath(QStringLiteral("fotos"));
+    Picture(folder + QStringLiteral("/a.png"), Qt::red);
+    Picture(folder + QStringLiteral("/b.png"), Qt::blue);
+    BeginNote(QStringLiteral("Cena"));
+    {
+        TLinkWindowScript script({Fechar(QStringLiteral("Fotos"))});
+        QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder})));
+    }
+    // Saved and opened again: the link read back from the file follows through the window.
+    N().btnPointNoteAdd->click();
+    QVERIFY(FWindow->ProjectSave());
+    TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
+    QVERIFY(link && link->iOnDelegaFolder());
+    QString caption;
+    QString counter;
+    TModalDialog driver(std::function<void(TfrmSlideView *)>([&](TfrmSlideView *aView) {
+        caption = aView->windowTitle();
+        counter = aView->findChild<QLabel *>(QStringLiteral("lblCount"))->text();
+        aView->close();
+    }));
+    link->Jump();
+    QUORVEL_VERIFY_MODAL(driver);
+    QCOMPARE(caption, QStringLiteral("Slide View - ") + folder);
+    QCOMPARE(counter, QStringLiteral("1 de 2"));
+}
+
+void TestPointNotes::layoutInBothLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("pt-br") << QString();
+    QTest::newRow("en-us") << "en-us";
+}
+
+void TestPointNotes::layoutInBothLanguages()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(QUORVEL_BIN_DIR "/Langs/Quorvel/") + language + QStringLiteral(".qm")));
+        QApplication::installTranslator(&translator);
+    }
+    auto restore = qScopeGuard([&translator] { QApplication::removeTranslator(&translator); });
+    // The note page in a workspace of 800x600, the link window at its smallest, the slide view.
+    FWindow->resize(800, 600);
+    FWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+    FWindow->findChild<QTabWidget *>(QStringLiteral("pgcEdit"))->setCurrentIndex(3);
+    QApplication::processEvents();
+    QStringList problems = LayoutProblems(Panel());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+
+    TfrmNoteLink window(FWindow);
+    if (!language.isEmpty())
+        QCOMPARE(window.windowTitle(), QStringLiteral("Point note links"));
+    window.SetEdit(true);
+    window.show();
+    window.resize(window.minimumSizeHint());
+    QApplication::processEvents();
+    problems = LayoutProblems(&window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+
+    TfrmSlideView view(FWindow);
+    view.show();
+    view.resize(800, 600);
+    QApplication::processEvents();
+    problems = LayoutProblems(&view);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestPointNotes::screenshot()
+{
+    // With QUORVEL_SCREENSHOTS set to a folder: the note page with its links, 1280x800.
+    const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
+    if (shots.isEmpty())
+        return;
+    const QString folder = FMediaDir->filePath(QStringLiteral("Fotos da viagem"));
+    Photo(folder + QStringLiteral("/01 Partida.jpg"), 200, QStringLiteral("Partida"));
+    Photo(folder + QStringLiteral("/02 Alto-mar.jpg"), 20, QStringLiteral("Alto-mar"));
+    Photo(folder + QStringLiteral("/03 Chegada.jpg"), 280, QStringLiteral("Chegada ao porto"));
+    const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro"), QStringLiteral("Refrão")});
+    // The full player gives the bar the media's length.
+    N().advtrckbrPointNotePosition->setMaximum(FEngine->DefaultLength);
+    BeginNote(QStringLiteral("Chegada ao porto"), 83000);
+    N().mmoPointNoteText->setPlainText(QStringLiteral("O navio chega; ver as fotos da viagem e o refrão do outro vídeo."));
+    {
+        TLinkWindowScript script({Fechar(QStringLiteral("Fotos da viagem")),
+                                  [](TfrmNoteLink *aWindow) {
+                                      ClickRow(aWindow->ui->jvstrngrdMarkName, 1);
+                                      aWindow->ui->btn2->click();
+                                  },
+                                  Fechar(QStringLiteral("Mapa do porto"))});
+        QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder, linked})));
+        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://www.openstreetmap.org/#map=15/-23.96/-46.30"))));
+    }
+    Panel()->DefinirAutoOpen1Click(1);
+    FWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+    QVERIFY(FWindow->grab().save(shots + QStringLiteral("/notes-links.png")));
+
+    // The folder link followed: the slide view of the folder, on its second picture.
+    bool saved = false;
+    TModalDialog driver(std::function<void(TfrmSlideView *)>([&](TfrmSlideView *aView) {
+        aView->resize(1280, 800);
+        aView->jvImgNextClick();
+        const QString second = aView->Pictures().value(1);
+        QElapsedTimer clock;
+        clock.start();
+        while ((aView->ShownFile() != second || aView->ShownImage().width() < 900) && clock.elapsed() < 10000)
+            QTest::qWait(20);
+        saved = aView->grab().save(shots + QStringLiteral("/slide-view.png"));
+        aView->close();
+    }), 20000);
+    TPointNote *note = Note(QStringLiteral("Chegada ao porto"));
+    QVERIFY(note && note->LinkAt(0));
+    note->LinkAt(0)->Jump();
+    QUORVEL_VERIFY_MODAL(driver);
+    QVERIFY(saved);
+}
+
+QTEST_MAIN(TestPointNotes)
+#include "TestPointNotes.moc"
