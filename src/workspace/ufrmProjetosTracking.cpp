@@ -229,7 +229,7 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
         if (FWorkspace->ConfigPanel()->ui->chkArquivoPlayerExpandVideo->isChecked())
             player->ExpandDocked(false);
     };
-    ::MarksStep(*FWorkspace->iMarkProject(), player->PlayList(), aPoint, actions);
+    ::MarksStep(*FWorkspace->iMarkProject(), FTrackingLines, player->PlayList(), aPoint, actions);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include <QPointer>
+
+#include "playback/core/uTrackingPass.h"
 #include <QWidget>
 
 class TGridModel;
@@ -66,4 +68,5 @@ private:
 
     TfrmProjetos *FWorkspace = nullptr;
     std::array<QPointer<TfrmPontosValidos>, 3> FPontosValidos;
+    TTrackingLines FTrackingLines; // the play list's marks, kept between passes
 };

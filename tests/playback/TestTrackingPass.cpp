@@ -152,6 +152,27 @@ private slots:
             QCOMPARE(project->PointNoteAt(i)->isShowing(), i != shown);
     }
 
+    // The lines' marks kept between passes never go stale: a rename, a new mark of the same name
+    // (the last of a name wins) and a project read again are looked up afresh.
+    void linesKeptBetweenPasses()
+    {
+        auto project = NewProject();
+        AddMarks(*project, {"A:1000-2000", "B:3000-4000"});
+        const QStringList lines{"A", "B"};
+        TTrackingLines kept;
+        TRecorder recorder;
+        QCOMPARE(MarksStep(*project, kept, lines, 3500, recorder.Actions()).Line, 1);
+        project->MarkAt(1)->setiNome(QStringLiteral("Outro"));
+        QCOMPARE(int(MarksStep(*project, kept, lines, 3500, recorder.Actions()).End), int(mseNone));
+        AddMarks(*project, {"b:7000-8000"});
+        const TMarksStepResult again = MarksStep(*project, kept, lines, 7500, recorder.Actions());
+        QCOMPARE(int(again.End), int(mseInside));
+        QCOMPARE(again.Line, 1);
+        auto reread = NewProject();
+        AddMarks(*reread, {"A:1000-2000", "B:9000-9500"});
+        QCOMPARE(MarksStep(*reread, kept, lines, 9200, recorder.Actions()).Line, 1);
+    }
+
     void rewindShownTo()
     {
         auto project = NewProject();

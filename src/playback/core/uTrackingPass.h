@@ -6,10 +6,12 @@
 // show, pause or stop) and runs the steps in order on the user-interface thread.
 
 #include <functional>
+#include <vector>
 
 #include <QStringList>
 #include <QtGlobal>
 
+class TMark;
 class TMarkProject;
 
 // A point note stays shown this long past its end.
@@ -44,12 +46,38 @@ struct TMarksStepResult {
 // aPoint gets isShowing := false and is shown; -1 when none holds it.
 int PointNotesStep(TMarkProject &aProject, qint32 aPoint, const TTrackingActions &aActions);
 
+// The marks of a play list's lines, looked up once and reused by the passes that follow while
+// the list and the project stay the same. Entries are positions in the project's mark list, each
+// checked against its line's name before use, so a renamed, added or reloaded mark never gives a
+// stale answer: it is looked up again.
+class TTrackingLines
+{
+public:
+    // The mark of line aLine (the last mark of that name, letter case ignored), nullptr when the
+    // line names none. Call Sync first.
+    TMark *MarkOfLine(TMarkProject &aProject, int aLine);
+    // Makes the lines those of aPlayList on aProject (cheap when nothing changed).
+    void Sync(const TMarkProject &aProject, const QStringList &aPlayList);
+    // Forget every entry (the marks were edited).
+    void Invalidate() { FProject = nullptr; }
+    const QStringList &Lines() const { return FLines; }
+
+private:
+    const TMarkProject *FProject = nullptr;
+    int FCount = -1;
+    QStringList FLines;
+    std::vector<int> FSlots; // -2: not looked up yet; -1: no such mark
+};
+
 // The marks step over aPlayList at aPoint. Going down the list: inside an excerpt shows it once
 // (its shown flag) and ends; before it goes on; past it jumps to the next line's start + 250 ms
 // when that excerpt was not shown yet, and past the last line calls AfterLast. A line naming no
 // mark of the project is passed over.
 TMarksStepResult MarksStep(TMarkProject &aProject, const QStringList &aPlayList, qint32 aPoint,
                            const TTrackingActions &aActions);
+// The same with the lines' marks kept in aLines between passes.
+TMarksStepResult MarksStep(TMarkProject &aProject, TTrackingLines &aLines, const QStringList &aPlayList,
+                           qint32 aPoint, const TTrackingActions &aActions);
 
 // The follow-up list's row for line aLine was chosen: the lines before it count as shown, it and
 // the later ones as not shown. The seek target (its start + 1 ms), or -1 when the line names no
