@@ -79,10 +79,8 @@ TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     Retranslate();
 }
 
-TAcompanhaPanel::~TAcompanhaPanel()
-{
-    WorkspaceTrackingPass() = nullptr;
-}
+// The installed pass holds the panel by a guarded pointer: once the panel is gone it does nothing.
+TAcompanhaPanel::~TAcompanhaPanel() = default;
 
 void TAcompanhaPanel::Retranslate()
 {

@@ -28,6 +28,7 @@
 #include "playback/uWorkspacePlayerFull.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
+#include "uLayoutCheck.h"
 #include "uModalDialog.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uMarkFileRules.h"
@@ -87,6 +88,8 @@ private slots:
     void trackingPointNote();
     void followUpDoubleClick();
     void pontosValidos();
+    void layoutFits_data();
+    void layoutFits();
 
 private:
     // Marks aName from aIni to aFim (ms) through the editor: positions from the player, "Nova",
@@ -731,6 +734,30 @@ void TestWorkspaceMarks::pontosValidos()
     FWindow->ClosePontosValidos(QStringLiteral("MarkFim"));
     QVERIFY(!window->isVisible());
     QCOMPARE(panel->PontosValidos(QStringLiteral("MarkFim")), window); // hidden, not destroyed
+}
+
+void TestWorkspaceMarks::layoutFits_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("page");
+    QTest::newRow("editor 800x600") << QSize(800, 600) << 0;
+    QTest::newRow("lists 800x600") << QSize(800, 600) << 1;
+    QTest::newRow("editor 1920x1080") << QSize(1920, 1080) << 0;
+    QTest::newRow("lists 1920x1080") << QSize(1920, 1080) << 1;
+}
+
+void TestWorkspaceMarks::layoutFits()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, page);
+    Mark(QStringLiteral("Abertura"), 10000, 20000);
+    FWindow->resize(size);
+    M().pgcMarcasEGrupos->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    const QStringList problems = LayoutProblems(M().pgcMarcasEGrupos);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    if (page == 0)
+        QVERIFY(FWindow->findChild<QLabel *>(QStringLiteral("lblMarkKeys"))->isVisible());
 }
 
 QTEST_MAIN(TestWorkspaceMarks)
