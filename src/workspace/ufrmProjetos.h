@@ -92,6 +92,8 @@ public:
     bool DiscardStaleBackup(const QString &aMarkFile);
     // The save keys: runs "Salvar" when it is enabled.
     void HotKeySave();
+    // Hides the "Pontos válidos" window of a kind ("MarkIni", "MarkFim", "PointNote").
+    void ClosePontosValidos(const QString &aForm);
 
     // Options ("ConfigMark.ini" in the program folder, ufrmProjetosOptions.cpp).
     void ConfigRead();
