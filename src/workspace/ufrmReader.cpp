@@ -283,14 +283,14 @@ void TfrmAuxProject::ClearControls(const QString &aKey)
         FNotesModel->Clear();
 }
 
-void TfrmAuxProject::Fill(TMarkProject *aProject)
+void TfrmAuxProject::Fill(TMarkProject *aProject, const QString &aFileName)
 {
     ClearControls(QStringLiteral("PROJECTALL"));
     ClearControls(QStringLiteral("MARKALL"));
     ClearControls(QStringLiteral("POINTNOTEALL"));
     if (!aProject || !aProject->iHasContent())
         return;
-    edtProjectName->setText(aProject->GetMarkFileName());
+    edtProjectName->setText(aFileName.isEmpty() ? aProject->GetMarkFileName() : aFileName);
     mmoProjectText->setPlainText(aProject->iText().join(u'\n'));
     lblProjectMidiaExt->setText(aProject->iMediaFileExt());
     QList<QStringList> rows;
@@ -362,7 +362,7 @@ void TfrmManager::ProjectShow(int aIndex, bool aPlay)
     TMarkInfo &info = entry->iMarkInfo();
     if (!FAuxProject)
         FAuxProject = new TfrmAuxProject(this);
-    FAuxProject->Fill(info.iProject());
+    FAuxProject->Fill(info.iProject(), QFileInfo(entry->iFullName()).fileName());
     if (!FAcompanhamento) {
         FAcompanhamento = new TfrmAcompanhamento(this);
         connect(FAcompanhamento->jvstrngrdAcompanhaMark, &QAbstractItemView::doubleClicked, this,

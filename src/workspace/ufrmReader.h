@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSlider;
+class QStackedLayout;
 class QTabWidget;
 class QTableView;
 class QToolButton;
@@ -85,7 +86,8 @@ public:
     // Keys, letter case ignored: "PROJECT"/"PROJECTALL", "MARKGROUPS", "MARKGROUPITENS",
     // "MARKMARKS", "MARKALL", "POINTNOTELINKS", "POINTNOTEALL".
     void ClearControls(const QString &aKey);
-    void Fill(TMarkProject *aProject);
+    // aFileName: the project's own file name (the project is read from a working copy).
+    void Fill(TMarkProject *aProject, const QString &aFileName = QString());
 
     QLineEdit *edtProjectName = nullptr;
     QPlainTextEdit *mmoProjectText = nullptr;
@@ -167,6 +169,7 @@ private:
     void MarksStep(qint32 aPoint);
 
     TfrmManager *FManager;
+    QStackedLayout *FDisplay = nullptr;
     TMediaEngine *FEngine = nullptr;
     std::unique_ptr<TTrackingLines> FTrackingLines;
     QString FIniName;

@@ -77,14 +77,13 @@ TfrmViewer::TfrmViewer(TfrmManager *aManager)
     setMinimumSize(420, 300);
     auto *display = new QWidget(this);
     display->setObjectName(QStringLiteral("pnlDisplay"));
-    auto *stack = new QStackedLayout(display);
-    stack->setStackingMode(QStackedLayout::StackAll);
+    FDisplay = new QStackedLayout(display);
     vlcMP1 = new TVideoSurface(display);
     vlcMP1->setObjectName(QStringLiteral("vlcMP1"));
     jvGifAnim1 = new TAudioAnimation(display);
     jvGifAnim1->setObjectName(QStringLiteral("jvGifAnim1"));
-    stack->addWidget(jvGifAnim1);
-    stack->addWidget(vlcMP1);
+    FDisplay->addWidget(vlcMP1);
+    FDisplay->addWidget(jvGifAnim1);
     FEngine = ReaderEngineFactory()(vlcMP1);
     FEngine->setParent(this);
 
@@ -211,8 +210,7 @@ void TfrmViewer::closeEvent(QCloseEvent *aEvent)
 void TfrmViewer::PlayMedia(const QString &aMedia)
 {
     const bool video = IsVideoFile(aMedia);
-    vlcMP1->setVisible(video);
-    jvGifAnim1->setVisible(!video);
+    FDisplay->setCurrentWidget(video ? static_cast<QWidget *>(vlcMP1) : jvGifAnim1);
     jvGifAnim1->SetAnimated(!video);
     FTrackingLines->Invalidate();
     FEngine->Play(aMedia);
