@@ -249,8 +249,12 @@ void TMarkProject::WriteMarks()
         const QString header = QStringLiteral("Mark@") + mark->FName;
         if (mark->FDeleted) {
             file.RemoveHeader(kMarksSection, header);
+            // Every listing goes: a group may list the name more than once.
             for (const auto &group : FMarkGroups)
-                group->RemoveMark(mark->FName);
+                for (qsizetype before = -1; before != group->FMarks.size();) {
+                    before = group->FMarks.size();
+                    group->RemoveMark(mark->FName);
+                }
             continue;
         }
         file.WriteInt(kMarksSection, kTrack, mark->FTrack, ipEnd, header);

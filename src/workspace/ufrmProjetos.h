@@ -93,6 +93,8 @@ public:
     void OpenFileFromShell(const QString &aFileName); // a file handed to the program (ufrmProjetosOpenFile.cpp)
     // The save keys: runs "Salvar" when it is enabled.
     void HotKeySave();
+    // Hides the "Pontos válidos" window of a kind ("MarkIni", "MarkFim", "PointNote").
+    void ClosePontosValidos(const QString &aForm);
 
     // Options ("ConfigMark.ini" in the program folder, ufrmProjetosOptions.cpp).
     void ConfigRead();

@@ -1,14 +1,58 @@
 #include "ufrmProjetosMarks.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTableView>
+#include <QTime>
 
+#include "common/Util.h"
+#include "common/uDialogService.h"
+#include "platform/uMediaEngine.h"
+#include "playback/uWorkspacePlayer.h"
+#include "project/uMarks.h"
+#include "store/UMyIniExInx.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "workspace/core/uGridModel.h"
-#include "project/uMarks.h"
 #include "workspace/ufrmProjetos.h"
 
-#include <QHash>
+namespace {
+// Columns 1 to 7 of a mark's row; column 0 (the selection) stays as it is.
+QStringList MarkCells(const TMark &aMark, const QString &aStatus)
+{
+    return {aStatus,
+            QString::number(aMark.iTrack()),
+            aMark.iNome(),
+            QString::number(aMark.iPointIni()),
+            QString::number(aMark.iPointFim()),
+            aMark.iTimeIni(),
+            aMark.iTimeFim(),
+            aMark.iDuration(),
+            QString()};
+}
+constexpr int kMarkNameColumn = 2;
+constexpr int kMarkFimColumn = 4;
+const QString kSemNome = QStringLiteral("Sem nome");
+const QString kTimeFormat = QStringLiteral("hh:mm:ss");
+
+// Seconds of a "hh:mm:ss" text; -1 when it is no time.
+int SecondsOf(const QString &aText)
+{
+    const QStringList parts = aText.trimmed().split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        return -1;
+    int total = 0;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int value = part.toInt(&ok);
+        if (!ok || value < 0)
+            return -1;
+        total = total * 60 + value;
+    }
+    return total;
+}
+} // namespace
 
 TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     : QWidget(aParent), ui(std::make_unique<Ui::TMarksPanel>()), FWorkspace(aWorkspace)
@@ -26,6 +70,24 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->jvstrngrdMarkGroupItens->setModel(FGroupItensModel);
     ui->jvstrngrdMarkGroupItens->verticalHeader()->hide();
     ui->jvstrngrdMarkGroupItens->horizontalHeader()->setStretchLastSection(true);
+
+    // The labels that act on a double-click.
+    for (QLabel *label : {ui->lblTrackMarkInicio, ui->lblTrackMarkFim, ui->lbl6, ui->lblFinalAnterior})
+        label->installEventFilter(this);
+    connect(ui->advtrckbrMarkInicio, &QSlider::valueChanged, this, &TMarksPanel::advtrckbrMarkInicioChange);
+    connect(ui->advtrckbrMarkFim, &QSlider::valueChanged, this, &TMarksPanel::advtrckbrMarkFimChange);
+    connect(ui->btnMarkNew, &QPushButton::clicked, this, &TMarksPanel::btnMarkNewClick);
+    connect(ui->btnMarkAdd, &QPushButton::clicked, this, &TMarksPanel::btnMarkAddClick);
+    connect(ui->btnMarkDel, &QPushButton::clicked, this, &TMarksPanel::btnMarkDelClick);
+    connect(ui->btn3, &QPushButton::clicked, this, &TMarksPanel::btn3Click);
+    connect(ui->jvstrngrdMarkMarks, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &aIndex) { jvstrngrdMarkMarksDblClick(TGridModel::GridRow(aIndex)); });
+    connect(ui->jvImgMarkPlay, &QToolButton::clicked, this, [this] {
+        if (FWorkspace->Player() && !ui->edtMarkName->text().isEmpty())
+            FWorkspace->Player()->PreviewMark(ui->edtMarkName->text());
+    });
+    SetupGroups();
+    SetupKeys();
     Retranslate();
 }
 
@@ -37,24 +99,97 @@ void TMarksPanel::Retranslate()
     FGroupsModel->SetTitles({tr("Status"), tr("Default"), tr("Nome do Grupo")});
     FMarksModel->SetTitles({tr("Status"), tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("TimeFim"), tr("Duração")});
     FGroupItensModel->SetTitles({tr("Nome da marca")});
+    RetranslateKeys();
 }
 
-namespace {
-// Columns 1 to 7 of a mark's row; column 0 (the selection) stays as it is.
-QStringList MarkCells(const TMark &aMark, const QString &aStatus)
+bool TMarksPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    return {aStatus,
-            QString::number(aMark.iTrack()),
-            aMark.iNome(),
-            QString::number(aMark.iPointIni()),
-            QString::number(aMark.iPointFim()),
-            aMark.iTimeIni(),
-            aMark.iTimeFim(),
-            aMark.iDuration(),
-            QString()};
+    if (aEvent->type() == QEvent::MouseButtonDblClick) {
+        if (aWatched == ui->lblTrackMarkInicio)
+            lblTrackMarkInicioDblClick();
+        else if (aWatched == ui->lblTrackMarkFim)
+            lblTrackMarkFimDblClick();
+        else if (aWatched == ui->lbl6)
+            lbl6DblClick();
+        else if (aWatched == ui->lblFinalAnterior)
+            lblFinalAnteriorDblClick();
+        else
+            return QWidget::eventFilter(aWatched, aEvent);
+        return true;
+    }
+    if (aWatched == ui->jvstrngrdMarkMarks->viewport()) {
+        // Dragging a row of the marks grid onto another moves it there.
+        auto *view = ui->jvstrngrdMarkMarks;
+        switch (aEvent->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *e = static_cast<QMouseEvent *>(aEvent);
+            FDragging = false;
+            FDragRow = -1;
+            if (e->button() == Qt::LeftButton) {
+                const int row = TGridModel::GridRow(view->indexAt(e->position().toPoint()));
+                if (row >= 1 && row < FMarksModel->RowCount() - 1) {
+                    FDragRow = row;
+                    FDragStart = e->position().toPoint();
+                }
+            }
+            break;
+        }
+        case QEvent::MouseMove: {
+            auto *e = static_cast<QMouseEvent *>(aEvent);
+            if (FDragRow > 0 && (e->buttons() & Qt::LeftButton) && !FDragging
+                && (e->position().toPoint() - FDragStart).manhattanLength() >= QApplication::startDragDistance()) {
+                FDragging = true;
+                view->viewport()->setCursor(Qt::ClosedHandCursor);
+            }
+            if (FDragging)
+                return true; // no rubber-band selection while a row travels
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto *e = static_cast<QMouseEvent *>(aEvent);
+            if (FDragging) {
+                view->viewport()->unsetCursor();
+                int target = TGridModel::GridRow(view->indexAt(e->position().toPoint()));
+                const int last = FMarksModel->RowCount() - 2;
+                if (target < 1 || target > last)
+                    target = last; // dropped below the rows: to the end
+                MoveMarkRow(FDragRow, target);
+                view->selectRow(target - 1);
+                FDragging = false;
+                FDragRow = -1;
+                return true;
+            }
+            FDragRow = -1;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(aWatched, aEvent);
 }
-constexpr int kMarkNameColumn = 2;
+
+TMarkProject *TMarksPanel::OpenProject() const
+{
+    return FWorkspace->iStatusProject().Has(mmrkAberto) ? FWorkspace->iMarkProject() : nullptr;
 }
+
+qint32 TMarksPanel::PlayerTime() const
+{
+    TWorkspacePlayer *player = FWorkspace->Player();
+    return player && player->Engine() ? player->Engine()->GetTime() : 0;
+}
+
+void TMarksPanel::SetBar(QSlider *aBar, qint32 aValue)
+{
+    const bool moving = FWorkspace->FMarkMove;
+    FWorkspace->FMarkMove = true;
+    aBar->setValue(aValue);
+    FWorkspace->FMarkMove = moving;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid rows
 
 void TMarksPanel::MarkGridPutAll(const TMarkProject &aProject)
 {
@@ -83,7 +218,7 @@ void TMarksPanel::MarkGridPut(const TMark &aMark, const QString &aOldName)
     if (aMark.isDeleted())
         return;
     const QString key = aOldName.isEmpty() ? aMark.iNome() : aOldName;
-    const int row = FMarksModel->FindRow(kMarkNameColumn, key);
+    const int row = FMarksModel->FindRow(kMarkNameColumn, key, Qt::CaseSensitive);
     if (row < 0) {
         FMarksModel->AppendRow(MarkCells(aMark, QString()));
         return;
@@ -93,15 +228,243 @@ void TMarksPanel::MarkGridPut(const TMark &aMark, const QString &aOldName)
         FMarksModel->SetCell(col, row, cells[col]);
 }
 
-void TMarksPanel::GroupsShow(const TMarkProject &aProject)
+// ---------------------------------------------------------------------------------------------
+// Bars and labels
+
+void TMarksPanel::advtrckbrMarkInicioChange(int aValue)
 {
-    if (aProject.iCountGroups() == 0)
+    if (FWorkspace->FMarkMove)
         return;
-    FGroupsModel->Clear();
-    QList<QStringList> rows;
-    for (int i = 0; i < aProject.iCountGroups(); ++i) {
-        const TMarkGroup *group = aProject.MarkGroupAt(i);
-        rows.append({QString(), group->iDefault() ? QStringLiteral("Padrão") : QString(), group->iName()});
+    FWorkspace->FLastMarkIni = aValue;
+    // The time text of the bar's position; the player itself is not moved (its position would
+    // only go there and back).
+    ui->lblTrackMarkInicio->setText(TMediaEngine::TimeText(aValue));
+    ShowDuration();
+}
+
+void TMarksPanel::advtrckbrMarkFimChange(int aValue)
+{
+    if (FWorkspace->FMarkMove)
+        return;
+    FWorkspace->FLastMarkFim = aValue;
+    ui->lblTrackMarkFim->setText(TMediaEngine::TimeText(aValue));
+    ShowDuration();
+}
+
+void TMarksPanel::ShowDuration()
+{
+    const int ini = SecondsOf(ui->lblTrackMarkInicio->text());
+    const int fim = SecondsOf(ui->lblTrackMarkFim->text());
+    const int diff = (ini < 0 || fim < 0) ? 0 : qMax(0, fim - ini);
+    ui->lblTrackMarkDif->setText(QTime(0, 0).addSecs(diff).toString(kTimeFormat));
+}
+
+void TMarksPanel::lblTrackMarkInicioDblClick()
+{
+    const qint32 position = PlayerTime();
+    ui->advtrckbrMarkInicio->setValue(position);
+    ui->lblTrackMarkInicio->setText(TMediaEngine::TimeText(position));
+    ShowDuration();
+}
+
+void TMarksPanel::lblTrackMarkFimDblClick()
+{
+    TWorkspacePlayer *player = FWorkspace->Player();
+    if (player && player->Engine() && player->Engine()->IsPlaying())
+        player->Engine()->Pause();
+    const qint32 position = PlayerTime();
+    ui->advtrckbrMarkFim->setValue(position);
+    ui->lblTrackMarkFim->setText(TMediaEngine::TimeText(position));
+    if (ui->advtrckbrMarkFim->value() < ui->advtrckbrMarkInicio->value())
+        lblTrackMarkInicioDblClick();
+    ShowDuration();
+}
+
+void TMarksPanel::lbl6DblClick()
+{
+    QSlider *ini = ui->advtrckbrMarkInicio;
+    QSlider *fim = ui->advtrckbrMarkFim;
+    if (ini->value() == fim->value()) {
+        ini->setValue(FWorkspace->FOldPositionMarkInicio);
+        return;
     }
-    FGroupsModel->AppendRows(rows);
+    FWorkspace->FOldPositionMarkInicio = ini->value();
+    ini->setValue(fim->value());
+    fim->setValue(fim->maximum());
+}
+
+void TMarksPanel::lblFinalAnteriorDblClick()
+{
+    if (!FWorkspace->iStatusProject().Has(mmrkAberto))
+        return;
+    const int lastRow = FMarksModel->RowCount() - 2;
+    if (lastRow < 1)
+        return;
+    bool ok = false;
+    const int lastFim = FMarksModel->Cell(kMarkFimColumn, lastRow).toInt(&ok);
+    if (!ok)
+        return;
+    FWorkspace->FOldPositionMarkInicio = ui->advtrckbrMarkInicio->value();
+    ui->advtrckbrMarkInicio->setValue(lastFim);
+    TWorkspacePlayer *player = FWorkspace->Player();
+    const qint32 length = player && player->Engine() ? player->Engine()->GetLength() : 0;
+    ui->advtrckbrMarkFim->setValue(length > 0 ? length : ui->advtrckbrMarkFim->maximum());
+}
+
+void TMarksPanel::RestoreMarkBars()
+{
+    if (FWorkspace->FLastMarkIni == -1)
+        return;
+    SetBar(ui->advtrckbrMarkInicio, FWorkspace->FLastMarkIni);
+    SetBar(ui->advtrckbrMarkFim, FWorkspace->FLastMarkFim);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The mark editor
+
+void TMarksPanel::btnMarkNewClick()
+{
+    if (!FWorkspace->iStatusProject().Has(mmrkAberto) || FWorkspace->iStatusMark().Has(mmrkModificado))
+        return;
+    FWorkspace->SetStatusOpen(wssMark);
+    if (!ui->edtMarkName->text().isEmpty()) {
+        FWorkspace->MarkButtons(QStringLiteral("New"));
+        ui->btnMarkAdd->setFocus();
+        return;
+    }
+    ui->edtMarkName->setText(kSemNome);
+    ui->edtMarkName->setFocus();
+    ui->edtMarkName->selectAll();
+    FWorkspace->MarkButtons(QStringLiteral("New"));
+}
+
+void TMarksPanel::btnMarkAddClick()
+{
+    const QString name = ui->edtMarkName->text();
+    if (name == kSemNome || name.isEmpty() || name.contains(QLatin1Char('@'))) {
+        ShowMessage(tr("Nome da marca de trecho incorreto"));
+        return;
+    }
+    SaveMark(name);
+    ui->jvImgMarkPlay->hide();
+}
+
+bool TMarksPanel::SaveMark(const QString &aName)
+{
+    TMarkProject *project = FWorkspace->iMarkProject();
+    if (!project)
+        return false;
+    const QString editName = ui->edtMarkName->text();
+    const QString oldMarkName = FWorkspace->FOldMarkName;
+    const bool found = FMarksModel->FindRow(kMarkNameColumn, aName, Qt::CaseSensitive) >= 1;
+    const bool inPlace = (!oldMarkName.isEmpty() && oldMarkName == editName) || found;
+
+    TMark *mark = nullptr;
+    QString old;
+    if (inPlace && project->GetMark(aName)) {
+        mark = project->iMark();
+        mark->setiNome(aName);
+        // The row to rewrite is the one of the name saved.
+        old = aName;
+    } else if (!inPlace && !oldMarkName.isEmpty() && oldMarkName != editName
+               && TDialogService::Instance().Ask(
+                   this, AppTitle(),
+                   tr("Se você está mudando o nome da marca clique em sim.") + QLatin1Char('\n')
+                       + tr("Caso esteja criando uma marca baseada em outra clique em não."))
+               && project->GetMark(oldMarkName)) {
+        // Rename: the old block leaves the mark file, and the groups follow the new name.
+        mark = project->iMark();
+        mark->setiNome(editName);
+        old = oldMarkName;
+        if (TManager *file = project->iMarkFile())
+            file->RemoveHeader(TMarkProject::kMarksSection, QStringLiteral("Mark@") + old);
+        for (int g = 0; g < project->iCountGroups(); ++g) {
+            TMarkGroup *group = project->MarkGroupAt(g);
+            QStringList members = group->iMarks();
+            bool changed = false;
+            for (QString &member : members)
+                if (member.compare(old, Qt::CaseInsensitive) == 0) {
+                    member = editName;
+                    changed = true;
+                }
+            if (changed)
+                group->PutMarks(members);
+        }
+    } else {
+        project->GetMarcas();
+        if (project->iMarcas().contains(aName))
+            return false;
+        mark = project->InsertMark(aName);
+        old.clear();
+    }
+    if (!mark)
+        return false;
+
+    FWorkspace->FLastMarkIni = mark->iPointIni();
+    FWorkspace->FLastMarkFim = mark->iPointFim();
+    mark->setiPointIni(ui->advtrckbrMarkInicio->value());
+    mark->setiPointFim(ui->advtrckbrMarkFim->value());
+    mark->setiTimeIni(ui->lblTrackMarkInicio->text());
+    mark->setiTimeFim(ui->lblTrackMarkFim->text());
+    mark->setiDuration(ui->lblTrackMarkDif->text());
+    const QString text = ui->mmoMarkText->toPlainText();
+    mark->putText(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
+    mark->Delete(false);
+
+    FWorkspace->ClearControls(QStringLiteral("Mark"));
+    FWorkspace->MarkButtons(QStringLiteral("None"));
+    project->GetMarcas();
+    MarkGridPut(*mark, old);
+    FWorkspace->FOldMarkName.clear();
+    return true;
+}
+
+void TMarksPanel::btnMarkDelClick()
+{
+    TMarkProject *project = FWorkspace->iMarkProject();
+    TMark *mark = project ? project->iMark() : nullptr;
+    if (!mark)
+        return;
+    mark->Delete(!mark->isDeleted());
+    ui->jvImgMarkDeleted->setVisible(mark->isDeleted());
+}
+
+void TMarksPanel::btn3Click()
+{
+    FWorkspace->ClearControls(QStringLiteral("Mark"));
+    FWorkspace->MarkButtons(QStringLiteral("None"));
+}
+
+void TMarksPanel::jvstrngrdMarkMarksDblClick(int aRow)
+{
+    TMarkProject *project = FWorkspace->iMarkProject();
+    if (!project || aRow < 1 || aRow >= FMarksModel->RowCount() - 1)
+        return;
+    FWorkspace->FMarkMove = true;
+    TWorkspacePlayer *player = FWorkspace->Player();
+    if (player && player->Engine() && player->Engine()->IsPlaying())
+        player->Engine()->Pause();
+    const QString name = FMarksModel->Cell(kMarkNameColumn, aRow);
+    if (name.isEmpty() || !project->GetMark(name)) {
+        FWorkspace->FMarkMove = false;
+        return;
+    }
+    const TMark *mark = project->iMark();
+    FWorkspace->FLastMarkIni = mark->iPointIni();
+    FWorkspace->FLastMarkFim = mark->iPointFim();
+    ui->advtrckbrMarkFim->setValue(mark->iPointFim());
+    ui->advtrckbrMarkInicio->setValue(mark->iPointIni());
+    ui->lblTrackMarkInicio->setText(mark->iTimeIni());
+    ui->lblTrackMarkFim->setText(mark->iTimeFim());
+    ui->lblTrackMarkDif->setText(mark->iDuration());
+    ui->edtMarkName->setText(name);
+    FWorkspace->FOldMarkName = name;
+    ui->mmoMarkText->setPlainText(mark->iText().join(QLatin1Char('\n')));
+    ui->jvImgMarkDeleted->setVisible(mark->isDeleted());
+
+    FWorkspace->MarkButtons(QStringLiteral("Edit"));
+    FWorkspace->SetStatusOpen(wssMark);
+    ui->pgcMarcasEGrupos->setCurrentWidget(ui->tsMarcasEditor);
+    ui->jvImgMarkPlay->show();
+    FWorkspace->FMarkMove = false;
 }

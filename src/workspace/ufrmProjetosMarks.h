@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QLabel;
+class QSlider;
 class TGridModel;
 class TMark;
 class TMarkProject;
@@ -12,6 +14,9 @@ namespace Ui { class TMarksPanel; }
 
 // Page "Marcas de trechos do projeto": the mark editor, the groups and the marks grids.
 // Controls carry their object names; the workspace window reaches them through ui.
+//   ufrmProjetosMarks.cpp        bars, labels, the mark editor, loading a mark
+//   ufrmProjetosMarksGroups.cpp  groups, their items, the selection for groups, grid reordering
+//   ufrmProjetosMarksKeys.cpp    marking by keyboard
 class TMarksPanel : public QWidget
 {
     Q_OBJECT
@@ -26,16 +31,81 @@ public:
     // Every mark of aProject into the marks grid in index order, as MarkGridPut would put them one
     // by one (deleted marks left out; a name met again rewrites its row).
     void MarkGridPutAll(const TMarkProject &aProject);
-    // Adds or updates the row of aMark (key: aOldName when not empty, else its name); column 0
-    // is not touched. A deleted mark is not shown.
+    // Adds or updates the row of aMark (key: aOldName when not empty, else its name; the name
+    // compared with letter case); column 0 is not touched. A deleted mark is not shown.
     void MarkGridPut(const TMark &aMark, const QString &aOldName);
-    // The groups grid from the project's groups ("Padrão" in column 1 for a default group).
+    // The groups grid from the project's groups ("Padrão" in column 1 for a default group);
+    // nothing when the project has no group.
     void GroupsShow(const TMarkProject &aProject);
+
+    // Bars and labels.
+    void advtrckbrMarkInicioChange(int aValue);
+    void advtrckbrMarkFimChange(int aValue);
+    // Duration label := end label time - start label time ("00:00:00" when the end lies before).
+    void ShowDuration();
+    void lblTrackMarkInicioDblClick(); // start := the player's position
+    void lblTrackMarkFimDblClick();    // pause; end := the player's position
+    void lbl6DblClick();               // "Alternar para Marca Final"
+    void lblFinalAnteriorDblClick();   // "Ultimo final"
+    // Bars back to the last start and end worked with (after "Salvar").
+    void RestoreMarkBars();
+
+    // The mark editor.
+    void btnMarkNewClick();
+    void btnMarkAddClick();
+    void btnMarkDelClick();
+    void btn3Click();
+    // Inserts, modifies, renames or copies the mark held by the editor under aName. False when
+    // nothing was saved (a new mark whose name the project already has, or no open project).
+    bool SaveMark(const QString &aName);
+    // Loads the mark of marks-grid row aRow (from 1) into the editor.
+    void jvstrngrdMarkMarksDblClick(int aRow);
+
+    // Groups (ufrmProjetosMarksGroups.cpp).
+    void btnMarkGroupAddClick();
+    void jvstrngrdMarkGroupGroupsClick(int aRow);
+    void GroupItemsShow(const QString &aGroupName);
+    void Definirselecionadocomopadro1Click();
+    void ApagarGrupo1Click();
+    void Removeritens1Click();
+    void Selecionartodas1Click();
+    void Selecionaralgumas1Click();
+    void Desselecionartodas1Click();
+    bool AnyMarkSelected() const;
+    // Moves data row aFrom of the marks grid to aTo (rows from 1; the rows between shift).
+    void MoveMarkRow(int aFrom, int aTo);
+
+    // Keyboard marking (ufrmProjetosMarksKeys.cpp): the keys act while no text box has the focus.
+    // A name for a mark inserted by key when the editor holds none: "Marca N", the first N free.
+    QString NextFreeMarkName() const;
+    void KeyInsertMark();
+    void KeyPlayPause();
+    void KeyNextFrame();
+    void KeyPrevFrame();
+    void KeyNextTrecho();
+    void KeyPrevTrecho();
 
     TGridModel *FGroupsModel = nullptr; // jvstrngrdMarkGroupGroups
     TGridModel *FMarksModel = nullptr; // jvstrngrdMarkMarks
     TGridModel *FGroupItensModel = nullptr; // jvstrngrdMarkGroupItens
 
+protected:
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
+
 private:
+    void SetupGroups();
+    void SetupKeys();
+    void RetranslateKeys();
+    // The open project for the editor's actions, nullptr when none is open.
+    TMarkProject *OpenProject() const;
+    // The selected data row of a grid view (from 1), -1 when none.
+    int SelectedGroupRow() const;
+    qint32 PlayerTime() const;
+    // A bar moved by the window (FMarkMove on meanwhile).
+    void SetBar(QSlider *aBar, qint32 aValue);
+
     TfrmProjetos *FWorkspace = nullptr;
+    int FDragRow = -1;      // marks-grid row pressed for a drag (from 1)
+    bool FDragging = false;
+    QPoint FDragStart;
 };

@@ -82,31 +82,13 @@ public:
     }
     void FillAcompanhaMarks(const QStringList &aNames) override
     {
-        if (!W())
-            return;
-        TGridModel *model = W()->AcompanhaPanel()->FAcompanhaMarkModel;
-        model->Clear();
-        QList<QStringList> rows;
-        for (const QString &name : aNames)
-            rows.append(QStringList{name});
-        model->AppendRows(rows);
+        if (W())
+            W()->AcompanhaPanel()->FillAcompanhaMarks(aNames);
     }
     void MarkShow(int aIndex) override
     {
-        TfrmProjetos *w = W();
-        TMarkProject *project = Project();
-        const QStringList list = w && w->Player() ? w->Player()->PlayList() : QStringList();
-        if (!project || aIndex < 0 || aIndex >= list.size())
-            return;
-        project->GetMark(list.at(aIndex));
-        TMark *mark = project->iMark();
-        if (!mark || mark->isShowing())
-            return;
-        mark->setisShowing(true);
-        auto &a = *w->AcompanhaPanel()->ui;
-        a.pgcAcompanha->setCurrentIndex(0);
-        a.lblAcompanhaMarkName->setText(mark->iNome());
-        a.mmoAcompanhaMarkText->setPlainText(mark->iText().join(QLatin1Char('\n')));
+        if (W())
+            W()->AcompanhaPanel()->MarkShow(aIndex);
     }
     void TrackingPass(qint32 aPosition) override
     {
@@ -139,11 +121,16 @@ private:
 };
 } // namespace
 
+TPlayerHost *NewWorkspacePlayerHost()
+{
+    return new TWorkspacePlayerHost;
+}
+
 void InstallWorkspacePlayer()
 {
     TWorkspacePlayer::SetFactory([](QWidget *aParent) -> TWorkspacePlayer * {
         auto *surface = new TVideoSurface;
         auto *engine = new TVlcMediaEngine(surface);
-        return new TWorkspacePlayerFull(engine, surface, new TWorkspacePlayerHost, aParent);
+        return new TWorkspacePlayerFull(engine, surface, NewWorkspacePlayerHost(), aParent);
     });
 }

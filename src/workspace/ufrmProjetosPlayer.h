@@ -7,9 +7,14 @@
 
 #include <QtGlobal>
 
+class TPlayerHost;
+
 // Installs the full player (libvlc engine on a video surface) as the player the workspace
 // window creates.
 void InstallWorkspacePlayer();
+// The workspace window as a player's host (owned by the caller), for a full player over another
+// engine.
+TPlayerHost *NewWorkspacePlayerHost();
 
 // The tracking pass run at each position event while excerpts or a group play; empty until the
 // tracking installs it.

@@ -1,11 +1,58 @@
 #include "ufrmProjetosTracking.h"
 
+#include <exception>
+
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QTableView>
 
+#include "common/uException.h"
+#include "platform/uMediaEngine.h"
+#include "playback/core/uTrackingPass.h"
+#include "playback/uPlayerControl.h"
+#include "playback/uWorkspacePlayer.h"
+#include "playback/uWorkspacePlayerFull.h"
+#include "project/uMarks.h"
+#include "ui_ufrmProjetos.h"
+#include "ui_ufrmProjetosConfig.h"
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosConfig.h"
+#include "workspace/ufrmProjetosPlayer.h"
+
+namespace {
+constexpr int kFollowUpPage = 2;    // page of the left page control
+constexpr int kMarksEditPage = 2;   // "Marcas de trechos do projeto" of the editing page control
+constexpr int kAcompanhaMarcas = 0; // pages of pgcAcompanha
+constexpr int kAcompanhaNotas = 1;
+
+TPlayerControl *ControlOf(TWorkspacePlayer *aPlayer)
+{
+    auto *full = qobject_cast<TWorkspacePlayerFull *>(aPlayer);
+    return full ? full->Control() : nullptr;
+}
+
+// A seek of the pass: the player learns that the next position is no normal play.
+void SeekPlayer(TWorkspacePlayer *aPlayer, qint32 aMs)
+{
+    if (!aPlayer || !aPlayer->Engine())
+        return;
+    if (TPlayerControl *control = ControlOf(aPlayer))
+        control->NoteSeek();
+    aPlayer->Engine()->SetTime(aMs);
+}
+
+// Follows a link; a failure of its target is logged, the pass goes on.
+void JumpLink(TPointNoteLink &aLink)
+{
+    try {
+        aLink.Jump();
+    } catch (const std::exception &e) {
+        MyException().SetiLogString(QString::fromLocal8Bit(e.what()));
+    }
+}
+} // namespace
 
 TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     : QWidget(aParent), ui(std::make_unique<Ui::TAcompanhaPanel>()), FWorkspace(aWorkspace)
@@ -19,9 +66,20 @@ TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->jvstrngrdAcompanhaPNLinks->setModel(FAcompanhaPNLinksModel);
     ui->jvstrngrdAcompanhaPNLinks->verticalHeader()->hide();
     ui->jvstrngrdAcompanhaPNLinks->horizontalHeader()->setStretchLastSection(true);
+    connect(ui->jvstrngrdAcompanhaMark, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaMarkDblClick(TGridModel::GridRow(aIndex)); });
+    connect(ui->jvstrngrdAcompanhaPNLinks, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaPNLinksDblClick(TGridModel::GridRow(aIndex)); });
+    // The player's position events start a pass (the window goes before its player).
+    WorkspaceTrackingPass() = [panel = QPointer<TAcompanhaPanel>(this)](qint32) {
+        if (panel)
+            panel->StartTrackingPass();
+    };
+    SetupPontosValidos();
     Retranslate();
 }
 
+// The installed pass holds the panel by a guarded pointer: once the panel is gone it does nothing.
 TAcompanhaPanel::~TAcompanhaPanel() = default;
 
 void TAcompanhaPanel::Retranslate()
@@ -29,4 +87,174 @@ void TAcompanhaPanel::Retranslate()
     ui->retranslateUi(this);
     FAcompanhaMarkModel->SetTitles({tr("Nome da marca")});
     FAcompanhaPNLinksModel->SetTitles({tr("AutoOpen"), tr("Link")});
+}
+
+void TAcompanhaPanel::FillAcompanhaMarks(const QStringList &aNames)
+{
+    FAcompanhaMarkModel->Clear();
+    QList<QStringList> rows;
+    rows.reserve(aNames.size());
+    for (const QString &name : aNames)
+        rows.append(QStringList{name});
+    FAcompanhaMarkModel->AppendRows(rows);
+}
+
+void TAcompanhaPanel::ShowFollowUpPage()
+{
+    FWorkspace->Form()->pgcBrowser->setCurrentIndex(kFollowUpPage);
+}
+
+void TAcompanhaPanel::MarkShow(int aLine)
+{
+    TMarkProject *project = FWorkspace->iMarkProject();
+    TWorkspacePlayer *player = FWorkspace->Player();
+    const QStringList list = player ? player->PlayList() : QStringList();
+    if (!project || aLine < 0 || aLine >= list.size() || !project->GetMark(list.at(aLine)))
+        return;
+    TMark *mark = project->iMark();
+    if (mark->isShowing())
+        return;
+    mark->setisShowing(true);
+    ShowFollowUpPage();
+    ui->pgcAcompanha->setCurrentIndex(kAcompanhaMarcas);
+    const int row = FAcompanhaMarkModel->FindRow(0, mark->iNome(), Qt::CaseSensitive);
+    if (row >= 1) {
+        const QModelIndex index = FAcompanhaMarkModel->index(row - 1, 0);
+        ui->jvstrngrdAcompanhaMark->setCurrentIndex(index);
+        ui->jvstrngrdAcompanhaMark->scrollTo(index, QAbstractItemView::PositionAtTop);
+    }
+    ui->lblAcompanhaMarkName->setText(mark->iNome());
+    ui->mmoAcompanhaMarkText->setPlainText(mark->iText().join(QLatin1Char('\n')));
+}
+
+void TAcompanhaPanel::PointNoteShow(int aIndex)
+{
+    TMarkProject *project = FWorkspace->iMarkProject();
+    if (!project || aIndex < 0 || aIndex >= project->iCountNotes() || !project->GetPointNote(aIndex))
+        return;
+    TPointNote *note = project->iPointNote();
+    if (note->isShowing())
+        return;
+    note->setisShowing(true);
+    ShowFollowUpPage();
+    ui->pgcAcompanha->setCurrentIndex(kAcompanhaNotas);
+    ui->lblAcompanhaPNName->setText(note->iName());
+    ui->mmoAcompanhaPNText->setPlainText(note->iText().join(QLatin1Char('\n')));
+    FillAcompanhaLinks(*note);
+    TWorkspacePlayer *player = FWorkspace->Player();
+    if (player && player->IsPlaying()) {
+        if (TPlayerControl *control = ControlOf(player))
+            control->PauseAction();
+        else
+            player->Engine()->Pause();
+    }
+    for (int i = 0; i < note->iLinkCount(); ++i) {
+        TPointNoteLink *link = note->LinkAt(i);
+        if (link && !link->isDeleted() && link->iAutoOpen())
+            JumpLink(*link);
+    }
+}
+
+void TAcompanhaPanel::FillAcompanhaLinks(TPointNote &aNote)
+{
+    if (aNote.isDeleted())
+        return;
+    FAcompanhaPNLinksModel->Clear();
+    QList<QStringList> rows;
+    for (int i = 0; i < aNote.iLinkCount(); ++i) {
+        const TPointNoteLink *link = aNote.LinkAt(i);
+        // A deleted link leaves the note at the next save; it is neither listed nor followed.
+        if (!link || link->isDeleted())
+            continue;
+        rows.append({link->iAutoOpen() ? QStringLiteral("Auto") : QString(), link->iNomeExibicao()});
+    }
+    FAcompanhaPNLinksModel->AppendRows(rows);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tracking pass
+
+bool TAcompanhaPanel::TrackingApplies() const
+{
+    TWorkspacePlayer *player = FWorkspace->Player();
+    if (!player || !player->IsPlaying() || !FWorkspace->iMarkProject()
+        || !FWorkspace->iStatusProject().Has(mmrkAberto))
+        return false;
+    const TPlayerControl *control = ControlOf(player);
+    return !control || control->iPlayerWhatSet().Has(pwMarkFile);
+}
+
+void TAcompanhaPanel::StartTrackingPass()
+{
+    // The steps are queued on this panel: when the window goes, the steps still waiting go too.
+    auto point = std::make_shared<qint32>(0);
+    QMetaObject::invokeMethod(this, [this, point] { ReadPositionStep(point); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, point] { PointNotesStep(*point); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, point] { MarksStep(*point); }, Qt::QueuedConnection);
+}
+
+void TAcompanhaPanel::ReadPositionStep(const std::shared_ptr<qint32> &aPoint)
+{
+    TWorkspacePlayer *player = FWorkspace->Player();
+    *aPoint = player && player->Engine() ? player->Engine()->GetTime() : 0;
+}
+
+void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
+{
+    if (!TrackingApplies() || FWorkspace->iMarkProject()->iCountNotes() == 0)
+        return;
+    TTrackingActions actions;
+    actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
+    ::PointNotesStep(*FWorkspace->iMarkProject(), aPoint, actions);
+}
+
+void TAcompanhaPanel::MarksStep(qint32 aPoint)
+{
+    if (!TrackingApplies())
+        return;
+    TWorkspacePlayer *player = FWorkspace->Player();
+    TTrackingActions actions;
+    actions.Seek = [player](qint32 aMs) { SeekPlayer(player, aMs); };
+    actions.MarkShow = [this](int aLine) { MarkShow(aLine); };
+    actions.AfterLast = [this, player] {
+        // On the marks page the user is editing: playback goes on past the last excerpt.
+        if (FWorkspace->Form()->pgcEdit->currentIndex() == kMarksEditPage)
+            return;
+        if (TPlayerControl *control = ControlOf(player))
+            control->PauseAction();
+        else if (player->Engine())
+            player->Engine()->Pause();
+        if (FWorkspace->ConfigPanel()->ui->chkArquivoPlayerExpandVideo->isChecked())
+            player->ExpandDocked(false);
+    };
+    ::MarksStep(*FWorkspace->iMarkProject(), FTrackingLines, player->PlayList(), aPoint, actions);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Follow-up double-clicks
+
+void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
+{
+    TMarkProject *project = FWorkspace->iMarkProject();
+    TWorkspacePlayer *player = FWorkspace->Player();
+    if (!project || !player || aRow < 1 || FAcompanhaMarkModel->Cell(0, aRow).isEmpty())
+        return;
+    const QStringList list = player->PlayList();
+    const qint32 target = RewindShownTo(*project, list, aRow - 1);
+    if (target < 0)
+        return;
+    SeekPlayer(player, target);
+    player->PlayNextTrecho(aRow - 1);
+}
+
+void TAcompanhaPanel::jvstrngrdAcompanhaPNLinksDblClick(int aRow)
+{
+    TMarkProject *project = FWorkspace->iMarkProject();
+    if (!project || aRow < 1)
+        return;
+    const QString name = FAcompanhaPNLinksModel->Cell(1, aRow);
+    TPointNote *note = project->iPointNote();
+    if (name.isEmpty() || !note || !note->GetLink(name))
+        return;
+    JumpLink(*note->iLink());
 }

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
+#include <QPointer>
+
+#include "playback/core/uTrackingPass.h"
 #include <QWidget>
 
 class TGridModel;
+class TPointNote;
+class TfrmPontosValidos;
 class TfrmProjetos;
 namespace Ui { class TAcompanhaPanel; }
 
-// Left page "Acompanhamento": the mark and the note under the play position.
+// Left page "Acompanhamento": the mark and the note under the play position, and the tracking
+// pass that keeps them current while excerpts or a group play.
 // Controls carry their object names; the workspace window reaches them through ui.
+//   ufrmProjetosTracking.cpp         the follow-up page and the tracking pass
+//   ufrmProjetosTrackingPontos.cpp   the three "Pontos válidos" windows
 class TAcompanhaPanel : public QWidget
 {
     Q_OBJECT
@@ -20,10 +29,44 @@ public:
     // Texts again in the current language (designer texts and grid titles).
     void Retranslate();
 
+    // The excerpt list: one row per line, one empty row at the end.
+    void FillAcompanhaMarks(const QStringList &aNames);
+    // Shows line aLine of the player's excerpt list (once per pass through the list).
+    void MarkShow(int aLine);
+    // Shows point note aIndex of the project, pauses the player and opens its auto-open links.
+    void PointNoteShow(int aIndex);
+    // The links grid from aNote (nothing for a deleted note).
+    void FillAcompanhaLinks(TPointNote &aNote);
+
+    // Starts one tracking pass: its three steps (read the position, point notes, marks) run in
+    // this order as queued calls on the user-interface thread; other events may run between them.
+    void StartTrackingPass();
+
+    // Follow-up double-clicks (rows from 1).
+    void jvstrngrdAcompanhaMarkDblClick(int aRow);
+    void jvstrngrdAcompanhaPNLinksDblClick(int aRow);
+
+    // "Pontos válidos" windows (kinds "MarkIni", "MarkFim", "PointNote"): open one, the name
+    // chosen in it, close (hide) one; the window of a kind, nullptr before first use.
+    void OpenPontosValidos(const QString &aForm);
+    void PontosValidosChosen(const QString &aForm, const QString &aName);
+    void ClosePontosValidos(const QString &aForm);
+    TfrmPontosValidos *PontosValidos(const QString &aForm) const;
+
     const std::unique_ptr<Ui::TAcompanhaPanel> ui;
     TGridModel *FAcompanhaMarkModel = nullptr; // jvstrngrdAcompanhaMark
     TGridModel *FAcompanhaPNLinksModel = nullptr; // jvstrngrdAcompanhaPNLinks
 
 private:
+    void SetupPontosValidos();
+    void ReadPositionStep(const std::shared_ptr<qint32> &aPoint);
+    void PointNotesStep(qint32 aPoint);
+    void MarksStep(qint32 aPoint);
+    // Playing, with the project open for editing and its media loaded.
+    bool TrackingApplies() const;
+    void ShowFollowUpPage();
+
     TfrmProjetos *FWorkspace = nullptr;
+    std::array<QPointer<TfrmPontosValidos>, 3> FPontosValidos;
+    TTrackingLines FTrackingLines; // the play list's marks, kept between passes
 };

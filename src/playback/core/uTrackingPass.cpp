@@ -1,0 +1,125 @@
+#include "uTrackingPass.h"
+
+#include <limits>
+
+#include "project/uMarks.h"
+#include "store/UMyIniExInx.h"
+
+namespace {
+// The mark a play-list line names (the project's selection follows), or nullptr.
+TMark *MarkOfLine(TMarkProject &aProject, const QStringList &aPlayList, int aLine)
+{
+    if (aLine < 0 || aLine >= aPlayList.size() || !aProject.GetMark(aPlayList.at(aLine)))
+        return nullptr;
+    return aProject.iMark();
+}
+} // namespace
+
+int PointNotesStep(TMarkProject &aProject, qint32 aPoint, const TTrackingActions &aActions)
+{
+    const int count = aProject.iCountNotes();
+    for (int i = 0; i < count; ++i) {
+        TPointNote *note = aProject.PointNoteAt(i);
+        if (!note)
+            continue;
+        // 64-bit sum: a note ending near the top of the range must not wrap.
+        if (note->iPointIni() <= aPoint && qint64(aPoint) <= qint64(note->iPointFim()) + kPointNoteTail) {
+            note->setisShowing(false);
+            if (aActions.PointNoteShow)
+                aActions.PointNoteShow(i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void TTrackingLines::Sync(const TMarkProject &aProject, const QStringList &aPlayList)
+{
+    if (FProject == &aProject && FCount == aProject.iCountMarks()
+        && (FLines.isSharedWith(aPlayList) || FLines == aPlayList))
+        return;
+    FProject = &aProject;
+    FCount = aProject.iCountMarks();
+    FLines = aPlayList;
+    FSlots.assign(size_t(aPlayList.size()), -2);
+}
+
+TMark *TTrackingLines::MarkOfLine(TMarkProject &aProject, int aLine)
+{
+    if (aLine < 0 || aLine >= FLines.size())
+        return nullptr;
+    int &slot = FSlots[size_t(aLine)];
+    if (slot >= 0) {
+        TMark *mark = aProject.MarkAt(slot);
+        if (mark && SameName(mark->iNome(), FLines.at(aLine)))
+            return mark;
+        slot = -2;
+    }
+    if (slot == -2) {
+        slot = aProject.GetMark(FLines.at(aLine)) ? aProject.iMarkIndex() : -1;
+        if (slot >= 0)
+            return aProject.MarkAt(slot);
+    }
+    return nullptr;
+}
+
+TMarksStepResult MarksStep(TMarkProject &aProject, const QStringList &aPlayList, qint32 aPoint,
+                           const TTrackingActions &aActions)
+{
+    TTrackingLines lines;
+    return MarksStep(aProject, lines, aPlayList, aPoint, aActions);
+}
+
+TMarksStepResult MarksStep(TMarkProject &aProject, TTrackingLines &aLines, const QStringList &aPlayList,
+                           qint32 aPoint, const TTrackingActions &aActions)
+{
+    aLines.Sync(aProject, aPlayList);
+    const int count = int(aPlayList.size());
+    TMark *mark = aLines.MarkOfLine(aProject, 0);
+    for (int i = 0; i < count; ++i) {
+        // The next line's mark is looked up once: as "next" here and as "this" in the next turn.
+        TMark *next = i + 1 < count ? aLines.MarkOfLine(aProject, i + 1) : nullptr;
+        if (!mark) {
+            mark = next;
+            continue;
+        }
+        if (mark->iPointIni() <= aPoint && aPoint <= mark->iPointFim()) {
+            if (!mark->isShowing() && aActions.MarkShow)
+                aActions.MarkShow(i);
+            return {mseInside, i};
+        }
+        if (aPoint < mark->iPointIni()) {
+            mark = next;
+            continue;
+        }
+        // Past this excerpt.
+        if (i + 1 < count) {
+            if (next && !next->isShowing()) {
+                if (aActions.Seek)
+                    aActions.Seek(qint32(qMin<qint64>(qint64(next->iPointIni()) + kNextTrechoOffset,
+                                                      std::numeric_limits<qint32>::max())));
+                if (aActions.MarkShow)
+                    aActions.MarkShow(i + 1);
+                if (aActions.EndAfterJump)
+                    return {mseJumped, i + 1};
+            }
+            mark = next;
+            continue;
+        }
+        if (aActions.AfterLast)
+            aActions.AfterLast();
+        return {mseAfterLast, i};
+    }
+    return {};
+}
+
+qint32 RewindShownTo(TMarkProject &aProject, const QStringList &aPlayList, int aLine)
+{
+    if (aLine < 0 || aLine >= aPlayList.size())
+        return -1;
+    for (int i = 0; i < aPlayList.size(); ++i)
+        if (TMark *mark = MarkOfLine(aProject, aPlayList, i))
+            mark->setisShowing(i < aLine);
+    TMark *chosen = MarkOfLine(aProject, aPlayList, aLine);
+    return chosen ? chosen->iPointIni() + 1 : -1;
+}

@@ -1,0 +1,213 @@
+// Marking by keyboard: single keys on the workspace set the start and the end at the player's
+// position, insert the mark, play and pause, step a frame and go to the next or previous excerpt.
+// They act only while no text box has the focus, so typing a name or a description is never
+// taken for a command.
+#include "ufrmProjetosMarks.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QSet>
+#include <QTextEdit>
+
+#include "platform/uMediaEngine.h"
+#include "playback/uPlayerControl.h"
+#include "playback/uWorkspacePlayer.h"
+#include "playback/uWorkspacePlayerFull.h"
+#include "project/uMarks.h"
+#include "ui_ufrmProjetosMarks.h"
+#include "workspace/ufrmProjetos.h"
+
+namespace {
+// A widget that takes typed text.
+bool TakesText(const QWidget *aWidget)
+{
+    if (!aWidget)
+        return false;
+    if (auto *edit = qobject_cast<const QLineEdit *>(aWidget))
+        return !edit->isReadOnly();
+    if (auto *edit = qobject_cast<const QPlainTextEdit *>(aWidget))
+        return !edit->isReadOnly();
+    if (auto *edit = qobject_cast<const QTextEdit *>(aWidget))
+        return !edit->isReadOnly();
+    if (qobject_cast<const QAbstractSpinBox *>(aWidget))
+        return true;
+    if (auto *combo = qobject_cast<const QComboBox *>(aWidget))
+        return combo->isEditable();
+    return false;
+}
+
+TPlayerControl *ControlOf(TWorkspacePlayer *aPlayer)
+{
+    auto *full = qobject_cast<TWorkspacePlayerFull *>(aPlayer);
+    return full ? full->Control() : nullptr;
+}
+
+// The marks' keys: (key, what it does).
+struct TMarkKey {
+    const char *Key;
+    void (TMarksPanel::*Action)();
+};
+} // namespace
+
+// Starts of the excerpts around a position, for the "next" and "previous" keys.
+static qint32 NeighbourStart(const TMarkProject &aProject, qint32 aPosition, bool aNext)
+{
+    // Going back from inside an excerpt goes first to its own start; a second after a start
+    // counts as inside.
+    constexpr qint32 kBackTolerance = 1000;
+    qint32 best = -1;
+    for (int i = 0; i < aProject.iCountMarks(); ++i) {
+        const TMark *mark = aProject.MarkAt(i);
+        if (!mark || mark->isDeleted())
+            continue;
+        const qint32 start = mark->iPointIni();
+        if (aNext ? (start > aPosition && (best < 0 || start < best))
+                  : (start < aPosition - kBackTolerance && start > best))
+            best = start;
+    }
+    return best;
+}
+
+void TMarksPanel::SetupKeys()
+{
+    static const TMarkKey keys[] = {
+        {"I", &TMarksPanel::lblTrackMarkInicioDblClick},
+        {"O", &TMarksPanel::lblTrackMarkFimDblClick},
+        {"M", &TMarksPanel::KeyInsertMark},
+        {"K", &TMarksPanel::KeyPlayPause},
+        {".", &TMarksPanel::KeyNextFrame},
+        {",", &TMarksPanel::KeyPrevFrame},
+        {"]", &TMarksPanel::KeyNextTrecho},
+        {"[", &TMarksPanel::KeyPrevTrecho},
+    };
+    for (const TMarkKey &key : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(QLatin1String(key.Key)), FWorkspace);
+        shortcut->setObjectName(QStringLiteral("keyMark") + QLatin1String(key.Key));
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, action = key.Action] {
+            if (TakesText(QApplication::focusWidget()))
+                return;
+            (this->*action)();
+        });
+    }
+}
+
+void TMarksPanel::RetranslateKeys()
+{
+    ui->lblTrackMarkInicio->setToolTip(tr("Dê um duplo clique aqui para marcar o início do trecho") + QStringLiteral(" (I)"));
+    ui->lblTrackMarkFim->setToolTip(tr("Dê um duplo clique aqui para marcar o final do trecho") + QStringLiteral(" (O)"));
+    ui->btnMarkAdd->setToolTip(tr("Gravar ou modificar o registro atual") + QStringLiteral(" (M)"));
+    ui->lblMarkKeys->setText(tr("Teclas, fora das caixas de texto: I início, O final, M inserir a marca, "
+                                "K tocar/pausar, vírgula e ponto: quadro anterior/seguinte, [ e ]: trecho "
+                                "anterior/seguinte."));
+    for (QAction *action : ui->jvstrngrdMarkGroupGroups->actions() + ui->jvstrngrdMarkMarks->actions()
+                                + ui->jvstrngrdMarkGroupItens->actions()) {
+        const QString name = action->objectName();
+        if (name == QLatin1String("Definirselecionadocomopadro1"))
+            action->setText(tr("Definir selecionado como padrão"));
+        else if (name == QLatin1String("ApagarGrupo1"))
+            action->setText(tr("Apagar/Recuperar Grupo"));
+        else if (name == QLatin1String("Selecionartodas1"))
+            action->setText(tr("Selecionar todas"));
+        else if (name == QLatin1String("Selecionaralgumas1"))
+            action->setText(tr("Selecionar algumas"));
+        else if (name == QLatin1String("Desselecionartodas1"))
+            action->setText(tr("Desselecionar todas"));
+        else if (name == QLatin1String("Removeritens1"))
+            action->setText(tr("Remover itens"));
+    }
+}
+
+QString TMarksPanel::NextFreeMarkName() const
+{
+    QSet<QString> used;
+    if (const TMarkProject *project = FWorkspace->iMarkProject()) {
+        used.reserve(project->iCountMarks());
+        for (int i = 0; i < project->iCountMarks(); ++i)
+            if (const TMark *mark = project->MarkAt(i))
+                used.insert(mark->iNome().toLower());
+    }
+    const QString prefix = tr("Marca") + QLatin1Char(' ');
+    for (int n = 1;; ++n) {
+        const QString name = prefix + QString::number(n);
+        if (!used.contains(name.toLower()))
+            return name;
+    }
+}
+
+void TMarksPanel::KeyInsertMark()
+{
+    if (!OpenProject())
+        return;
+    const QString name = ui->edtMarkName->text();
+    if (name.isEmpty() || name == QLatin1String("Sem nome"))
+        ui->edtMarkName->setText(NextFreeMarkName());
+    if (!FWorkspace->iStatusMark().Has(mmrkAberto))
+        FWorkspace->SetStatusOpen(wssMark);
+    btnMarkAddClick();
+}
+
+void TMarksPanel::KeyPlayPause()
+{
+    TWorkspacePlayer *player = FWorkspace->Player();
+    TMediaEngine *engine = player ? player->Engine() : nullptr;
+    if (!engine)
+        return;
+    TPlayerControl *control = ControlOf(player);
+    if (engine->IsPlaying())
+        control ? control->PauseAction() : engine->Pause();
+    else
+        control ? control->Resume() : engine->Resume();
+}
+
+void TMarksPanel::KeyNextFrame()
+{
+    TWorkspacePlayer *player = FWorkspace->Player();
+    if (TPlayerControl *control = ControlOf(player))
+        control->NextFrame();
+    else if (player && player->Engine())
+        player->Engine()->NextFrame();
+}
+
+void TMarksPanel::KeyPrevFrame()
+{
+    TWorkspacePlayer *player = FWorkspace->Player();
+    if (TPlayerControl *control = ControlOf(player))
+        control->PrevFrame();
+    else if (player && player->Engine())
+        player->Engine()->SetTime(qMax(0, player->Engine()->GetTime() - 100));
+}
+
+void TMarksPanel::KeyNextTrecho()
+{
+    TMarkProject *project = FWorkspace->iMarkProject();
+    TWorkspacePlayer *player = FWorkspace->Player();
+    if (!project || !player || !player->Engine())
+        return;
+    const qint32 target = NeighbourStart(*project, player->Engine()->GetTime(), true);
+    if (target < 0)
+        return;
+    if (TPlayerControl *control = ControlOf(player))
+        control->SeekTo(target);
+    else
+        player->Engine()->SetTime(target);
+}
+
+void TMarksPanel::KeyPrevTrecho()
+{
+    TMarkProject *project = FWorkspace->iMarkProject();
+    TWorkspacePlayer *player = FWorkspace->Player();
+    if (!project || !player || !player->Engine())
+        return;
+    const qint32 target = NeighbourStart(*project, player->Engine()->GetTime(), false);
+    if (target < 0)
+        return;
+    if (TPlayerControl *control = ControlOf(player))
+        control->SeekTo(target);
+    else
+        player->Engine()->SetTime(target);
+}

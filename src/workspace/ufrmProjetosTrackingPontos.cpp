@@ -1,0 +1,115 @@
+// The three "Pontos válidos" windows of the workspace: one for the start slider, one for the end
+// slider and one for the point-note slider, each made on first use and hidden when closed.
+#include "ufrmProjetosTracking.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSlider>
+
+#include "ui_ufrmProjetosMarks.h"
+#include "ui_ufrmProjetosNotes.h"
+#include "workspace/core/uGridModel.h"
+#include "workspace/ufrmPontosValidos.h"
+#include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosMarks.h"
+#include "workspace/ufrmProjetosNotes.h"
+
+namespace {
+const QString kMarkIni = QStringLiteral("MarkIni");
+const QString kMarkFim = QStringLiteral("MarkFim");
+const QString kPointNote = QStringLiteral("PointNote");
+
+// Slot of a kind in the window list, -1 for an unknown kind.
+int KindIndex(const QString &aForm)
+{
+    if (aForm == kMarkIni)
+        return 0;
+    if (aForm == kMarkFim)
+        return 1;
+    if (aForm == kPointNote)
+        return 2;
+    return -1;
+}
+} // namespace
+
+void TAcompanhaPanel::SetupPontosValidos()
+{
+    connect(FWorkspace->MarksPanel()->ui->lbl8, &QLabel::linkActivated, this, [this] { OpenPontosValidos(kMarkIni); });
+    connect(FWorkspace->MarksPanel()->ui->lbl12, &QLabel::linkActivated, this, [this] { OpenPontosValidos(kMarkFim); });
+    if (TPointNotePanel *notes = FWorkspace->PointNotePanel())
+        connect(notes->ui->lbl13, &QLabel::linkActivated, this, [this] { OpenPontosValidos(kPointNote); });
+}
+
+TfrmPontosValidos *TAcompanhaPanel::PontosValidos(const QString &aForm) const
+{
+    const int kind = KindIndex(aForm);
+    return kind < 0 ? nullptr : FPontosValidos[size_t(kind)].data();
+}
+
+void TAcompanhaPanel::OpenPontosValidos(const QString &aForm)
+{
+    const int kind = KindIndex(aForm);
+    if (kind < 0)
+        return;
+    QPointer<TfrmPontosValidos> &window = FPontosValidos[size_t(kind)];
+    if (!window) {
+        // Owned by the workspace: destroyed with it, which writes its place.
+        window = new TfrmPontosValidos(FWorkspace);
+        window->setiForm(aForm);
+        connect(window, &TfrmPontosValidos::Chosen, this,
+                [this, aForm](const QString &aName) { PontosValidosChosen(aForm, aName); });
+    }
+    QStringList names;
+    if (aForm == kPointNote) {
+        window->setWindowTitle(tr("Pontos válidos - Marcas de posição"));
+        const TGridModel *notes = FWorkspace->PointNotePanel()->FNotesModel;
+        for (int row = 1; row < notes->RowCount() - 1; ++row)
+            names << notes->Cell(1, row);
+    } else {
+        window->setWindowTitle(aForm == kMarkIni ? tr("Pontos válidos - Marcas de início")
+                                                 : tr("Pontos válidos - Marcas Fim"));
+        const TGridModel *marks = FWorkspace->MarksPanel()->FMarksModel;
+        for (int row = 1; row < marks->RowCount() - 1; ++row)
+            names << marks->Cell(2, row);
+    }
+    window->SetNames(names);
+    window->show();
+    window->raise();
+}
+
+void TAcompanhaPanel::PontosValidosChosen(const QString &aForm, const QString &aName)
+{
+    // Name column and position column of the grid the kind reads.
+    const bool note = aForm == kPointNote;
+    const TGridModel *grid = note ? FWorkspace->PointNotePanel()->FNotesModel : FWorkspace->MarksPanel()->FMarksModel;
+    const int nameColumn = note ? 1 : 2;
+    const int positionColumn = note ? 2 : (aForm == kMarkIni ? 3 : 4);
+    int value = 0;
+    if (aName != QLatin1String("None")) {
+        for (int row = 1; row < grid->RowCount() - 1; ++row)
+            if (grid->Cell(nameColumn, row) == aName) {
+                value = grid->Cell(positionColumn, row).toInt();
+                break;
+            }
+    }
+    QSlider *slider = nullptr;
+    if (aForm == kMarkIni)
+        slider = FWorkspace->MarksPanel()->ui->advtrckbrMarkInicio;
+    else if (aForm == kMarkFim)
+        slider = FWorkspace->MarksPanel()->ui->advtrckbrMarkFim;
+    else if (note)
+        slider = FWorkspace->PointNotePanel()->ui->advtrckbrPointNotePosition;
+    if (slider)
+        slider->setValue(value);
+}
+
+void TAcompanhaPanel::ClosePontosValidos(const QString &aForm)
+{
+    if (TfrmPontosValidos *window = PontosValidos(aForm))
+        window->hide();
+}
+
+void TfrmProjetos::ClosePontosValidos(const QString &aForm)
+{
+    AcompanhaPanel()->ClosePontosValidos(aForm);
+}

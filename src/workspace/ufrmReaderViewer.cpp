@@ -1,0 +1,385 @@
+// The reader's viewer: its player, the position slider and times, the navigation buttons, and
+// the tracking pass that follows the excerpts of the project in front.
+#include "ufrmReader.h"
+
+#include <exception>
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/Util.h"
+#include "common/uException.h"
+#include "common/uShellService.h"
+#include "platform/uMediaEngine.h"
+#include "platform/uVideoSurface.h"
+#include "platform/uVlcMediaEngine.h"
+#include "playback/core/uTrackingPass.h"
+#include "playback/ufrmPlayer.h"
+#include "project/uMarks.h"
+#include "workspace/core/uGridModel.h"
+
+using namespace Reader;
+
+std::function<TMediaEngine *(TVideoSurface *aSurface)> &ReaderEngineFactory()
+{
+    static std::function<TMediaEngine *(TVideoSurface *)> factory = [](TVideoSurface *aSurface) -> TMediaEngine * {
+        return new TVlcMediaEngine(aSurface);
+    };
+    return factory;
+}
+
+std::function<void(const QString &aFolder)> &ReaderFolderJump()
+{
+    static std::function<void(const QString &)> jump;
+    return jump;
+}
+
+namespace {
+
+constexpr int kAcompanhaMarcas = 0;
+constexpr int kAcompanhaNotas = 1;
+
+QToolButton *NavButton(QWidget *aParent, const char *aName, QStyle::StandardPixmap aIcon)
+{
+    auto *button = new QToolButton(aParent);
+    button->setObjectName(QString::fromLatin1(aName));
+    button->setIcon(aParent->style()->standardIcon(aIcon));
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(24, 24));
+    return button;
+}
+
+void JumpLink(TPointNoteLink &aLink)
+{
+    try {
+        aLink.Jump();
+    } catch (const std::exception &e) {
+        MyException().SetiLogString(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+} // namespace
+
+TfrmViewer::TfrmViewer(TfrmManager *aManager)
+    : QWidget(aManager, Qt::Window), FManager(aManager), FTrackingLines(std::make_unique<TTrackingLines>())
+{
+    setObjectName(QStringLiteral("frmViewer"));
+    resize(720, 480);
+    setMinimumSize(420, 300);
+    auto *display = new QWidget(this);
+    display->setObjectName(QStringLiteral("pnlDisplay"));
+    FDisplay = new QStackedLayout(display);
+    vlcMP1 = new TVideoSurface(display);
+    vlcMP1->setObjectName(QStringLiteral("vlcMP1"));
+    jvGifAnim1 = new TAudioAnimation(display);
+    jvGifAnim1->setObjectName(QStringLiteral("jvGifAnim1"));
+    FDisplay->addWidget(vlcMP1);
+    FDisplay->addWidget(jvGifAnim1);
+    FEngine = ReaderEngineFactory()(vlcMP1);
+    FEngine->setParent(this);
+
+    advTrckBrMediaTrack = new QSlider(Qt::Horizontal, this);
+    advTrckBrMediaTrack->setObjectName(QStringLiteral("advTrckBrMediaTrack"));
+    advTrckBrMediaTrack->setRange(0, 0);
+    lblTrackBeginTime = new QLabel(QStringLiteral("00:00:00"), this);
+    lblTrackBeginTime->setObjectName(QStringLiteral("lblTrackBeginTime"));
+    lblTrackPositionTime = new QLabel(QStringLiteral("00:00:00"), this);
+    lblTrackPositionTime->setObjectName(QStringLiteral("lblTrackPositionTime"));
+    lblTrackFinalTime = new QLabel(QStringLiteral("00:00:00"), this);
+    lblTrackFinalTime->setObjectName(QStringLiteral("lblTrackFinalTime"));
+    jvImgFirst = NavButton(this, "jvImgFirst", QStyle::SP_MediaSkipBackward);
+    jvImgPrior = NavButton(this, "jvImgPrior", QStyle::SP_MediaSeekBackward);
+    jvImgPlay = NavButton(this, "jvImgPlay", QStyle::SP_MediaPlay);
+    jvImgPause = NavButton(this, "jvImgPause", QStyle::SP_MediaPause);
+    jvImgNext = NavButton(this, "jvImgNext", QStyle::SP_MediaSeekForward);
+    jvImgLast = NavButton(this, "jvImgLast", QStyle::SP_MediaSkipForward);
+    btnDetalhes = NavButton(this, "btnDetalhes", QStyle::SP_FileDialogDetailedView);
+    btnDetalhes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    auto *times = new QHBoxLayout;
+    times->addWidget(lblTrackBeginTime);
+    times->addStretch(1);
+    times->addWidget(lblTrackPositionTime);
+    times->addStretch(1);
+    times->addWidget(lblTrackFinalTime);
+    auto *buttons = new QHBoxLayout;
+    for (QToolButton *b : {jvImgFirst, jvImgPrior, jvImgPlay, jvImgPause, jvImgNext, jvImgLast})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(btnDetalhes);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(display, 1);
+    layout->addWidget(advTrckBrMediaTrack);
+    layout->addLayout(times);
+    layout->addLayout(buttons);
+
+    connect(jvImgFirst, &QToolButton::clicked, this, [this] { Navigate(0); });
+    connect(jvImgPrior, &QToolButton::clicked, this, [this] { Navigate(FManager->iProjectIndex() - 1); });
+    connect(jvImgNext, &QToolButton::clicked, this, [this] { Navigate(FManager->iProjectIndex() + 1); });
+    connect(jvImgLast, &QToolButton::clicked, this, [this] { Navigate(FManager->iProjectCount() - 1); });
+    connect(jvImgPlay, &QToolButton::clicked, this, [this] {
+        if (!FEngine->IsPlaying()) {
+            FEngine->Resume();
+            jvGifAnim1->SetAnimated(true);
+        }
+    });
+    connect(jvImgPause, &QToolButton::clicked, this, [this] {
+        if (FEngine->IsPlaying()) {
+            FEngine->Pause();
+            jvGifAnim1->SetAnimated(false);
+        }
+    });
+    connect(btnDetalhes, &QToolButton::clicked, this, [this] {
+        if (TfrmAuxProject *aux = FManager->AuxProject()) {
+            aux->show();
+            aux->raise();
+        }
+    });
+    connect(FEngine, &TMediaEngine::Clicked, this, &TfrmViewer::TogglePlay);
+    connect(jvGifAnim1, &TAudioAnimation::Clicked, this, [this] {
+        TogglePlay();
+        jvGifAnim1->SetAnimated(FEngine->IsPlaying());
+    });
+    // A click or a drag of the slider seeks there; the position events move it otherwise.
+    connect(advTrckBrMediaTrack, &QSlider::sliderReleased, this,
+            [this] { FEngine->SetTime(advTrckBrMediaTrack->value()); });
+    connect(advTrckBrMediaTrack, &QSlider::actionTriggered, this, [this](int aAction) {
+        if (aAction != QAbstractSlider::SliderMove)
+            QMetaObject::invokeMethod(
+                this, [this] { FEngine->SetTime(advTrckBrMediaTrack->value()); }, Qt::QueuedConnection);
+    });
+    connect(FEngine, &TMediaEngine::TimeChanged, this, &TfrmViewer::OnTime);
+    connect(FEngine, &TMediaEngine::LengthChanged, this, &TfrmViewer::OnLength);
+    connect(FEngine, &TMediaEngine::Stopped, this, &TfrmViewer::OnStopped);
+
+    FIniName = AppFolder() + QStringLiteral("ViewerPos.ini");
+    LoadReaderPlacement(this, FIniName);
+    Retranslate();
+}
+
+TfrmViewer::~TfrmViewer()
+{
+    // No engine event reaches a half-destroyed window.
+    if (FEngine)
+        FEngine->disconnect(this);
+}
+
+void TfrmViewer::Retranslate()
+{
+    setWindowTitle(tr("Reader Viewer"));
+    advTrckBrMediaTrack->setToolTip(tr("Controle do ponto de execução"));
+    advTrckBrMediaTrack->setAccessibleName(tr("Controle do ponto de execução"));
+    jvImgFirst->setToolTip(tr("Primeiro projeto"));
+    jvImgPrior->setToolTip(tr("Projeto anterior"));
+    jvImgPlay->setToolTip(tr("Tocar"));
+    jvImgPause->setToolTip(tr("Pausar"));
+    jvImgNext->setToolTip(tr("Próximo projeto"));
+    jvImgLast->setToolTip(tr("Último projeto"));
+    for (QToolButton *b : {jvImgFirst, jvImgPrior, jvImgPlay, jvImgPause, jvImgNext, jvImgLast})
+        b->setAccessibleName(b->toolTip());
+    btnDetalhes->setText(tr("Detalhes"));
+    btnDetalhes->setToolTip(tr("Descrição, marcas, grupos e notas do projeto"));
+}
+
+void TfrmViewer::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(aEvent);
+}
+
+void TfrmViewer::closeEvent(QCloseEvent *aEvent)
+{
+    if (FEngine->IsPlaying())
+        FEngine->Stop();
+    SaveReaderPlacement(this, FIniName);
+    QWidget::closeEvent(aEvent);
+    QMetaObject::invokeMethod(FManager, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TfrmViewer::PlayMedia(const QString &aMedia)
+{
+    const bool video = IsVideoFile(aMedia);
+    FDisplay->setCurrentWidget(video ? static_cast<QWidget *>(vlcMP1) : jvGifAnim1);
+    jvGifAnim1->SetAnimated(!video);
+    FTrackingLines->Invalidate();
+    FEngine->Play(aMedia);
+}
+
+void TfrmViewer::TogglePlay()
+{
+    if (FEngine->IsPlaying())
+        FEngine->Pause();
+    else
+        FEngine->Resume();
+}
+
+void TfrmViewer::Navigate(int aIndex)
+{
+    if (TMarkProjectLista *entry = FManager->iMarkProject())
+        entry->iMarkInfo().setiPlaying(false);
+    FManager->ProjectShow(aIndex, true);
+}
+
+void TfrmViewer::OnTime(qint32 aMs)
+{
+    FSliderMove = true;
+    if (!advTrckBrMediaTrack->isSliderDown())
+        advTrckBrMediaTrack->setValue(aMs);
+    FSliderMove = false;
+    lblTrackPositionTime->setText(TMediaEngine::TimeText(aMs));
+    if (TMarkProjectLista *entry = FManager->iMarkProject())
+        entry->iMarkInfo().setiLastPoint(aMs);
+    StartTrackingPass();
+}
+
+void TfrmViewer::OnLength(qint32 aMs)
+{
+    advTrckBrMediaTrack->setMaximum(qMax(0, aMs));
+    lblTrackFinalTime->setText(TMediaEngine::TimeText(aMs));
+}
+
+void TfrmViewer::OnStopped()
+{
+    TMarkProjectLista *entry = FManager->iMarkProject();
+    if (entry && !entry->iMarkInfo().iPlaying())
+        FManager->ProjectDec(entry->iID());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tracking
+
+void TfrmViewer::StartTrackingPass()
+{
+    // Queued on this window: when the reader closes, the steps still waiting go with it.
+    auto point = std::make_shared<qint32>(-1);
+    QMetaObject::invokeMethod(
+        this, [this, point] { *point = FEngine->IsPlaying() ? FEngine->GetTime() : -1; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, point] { if (*point >= 0) PointNotesStep(*point); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, point] { if (*point >= 0) MarksStep(*point); }, Qt::QueuedConnection);
+}
+
+void TfrmViewer::PointNotesStep(qint32 aPoint)
+{
+    TMarkProjectLista *entry = FManager->iMarkProject();
+    TMarkProject *project = entry ? entry->iMarkInfo().iProject() : nullptr;
+    if (!project || !FEngine->IsPlaying())
+        return;
+    TTrackingActions actions;
+    actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
+    ::PointNotesStep(*project, aPoint, actions);
+}
+
+void TfrmViewer::MarksStep(qint32 aPoint)
+{
+    TMarkProjectLista *entry = FManager->iMarkProject();
+    TMarkProject *project = entry ? entry->iMarkInfo().iProject() : nullptr;
+    if (!project || !FEngine->IsPlaying())
+        return;
+    TMarkInfo &info = entry->iMarkInfo();
+    TTrackingActions actions;
+    actions.EndAfterJump = true;
+    actions.Seek = [this](qint32 aMs) { FEngine->SetTime(aMs); };
+    actions.MarkShow = [this](int aLine) { MarkShow(aLine); };
+    actions.AfterLast = [this, &info] {
+        // The project's excerpts are over: it stops, and the stop drops it.
+        info.setiStoped(true);
+        FEngine->Stop();
+    };
+    ::MarksStep(*project, *FTrackingLines, info.iPlayList(), aPoint, actions);
+}
+
+void TfrmViewer::MarkShow(int aLine)
+{
+    TMarkProjectLista *entry = FManager->iMarkProject();
+    TMarkProject *project = entry ? entry->iMarkInfo().iProject() : nullptr;
+    TfrmAcompanhamento *follow = FManager->Acompanhamento();
+    const QStringList &list = entry ? entry->iMarkInfo().iPlayList() : QStringList();
+    if (!project || !follow || aLine < 0 || aLine >= list.size() || !project->GetMark(list.at(aLine)))
+        return;
+    TMark *mark = project->iMark();
+    if (mark->isShowing())
+        return;
+    mark->setisShowing(true);
+    follow->pgcAcompanha->setCurrentIndex(kAcompanhaMarcas);
+    const int row = follow->FMarkModel->FindRow(0, mark->iNome(), Qt::CaseSensitive);
+    if (row >= 1) {
+        const QModelIndex index = follow->FMarkModel->index(row - 1, 0);
+        follow->jvstrngrdAcompanhaMark->setCurrentIndex(index);
+        follow->jvstrngrdAcompanhaMark->scrollTo(index, QAbstractItemView::PositionAtTop);
+    }
+    follow->lblAcompanhaMarkName->setText(mark->iNome());
+    follow->mmoAcompanhaMarkText->setPlainText(mark->iText().join(u'\n'));
+}
+
+void TfrmViewer::PointNoteShow(int aIndex)
+{
+    TMarkProjectLista *entry = FManager->iMarkProject();
+    TMarkProject *project = entry ? entry->iMarkInfo().iProject() : nullptr;
+    TfrmAcompanhamento *follow = FManager->Acompanhamento();
+    if (!project || !follow || aIndex < 0 || aIndex >= project->iCountNotes() || !project->GetPointNote(aIndex))
+        return;
+    TPointNote *note = project->iPointNote();
+    if (note->isShowing())
+        return;
+    note->setisShowing(true);
+    follow->pgcAcompanha->setCurrentIndex(kAcompanhaNotas);
+    follow->lblAcompanhaPNName->setText(note->iName());
+    follow->mmoAcompanhaPNText->setPlainText(note->iText().join(u'\n'));
+    FillAcompanhaLinks(*note);
+    if (FEngine->IsPlaying())
+        FEngine->Pause();
+    for (int i = 0; i < note->iLinkCount(); ++i) {
+        TPointNoteLink *link = note->LinkAt(i);
+        if (link && !link->isDeleted() && link->iAutoOpen())
+            JumpLink(*link);
+    }
+}
+
+void TfrmViewer::FillAcompanhaLinks(TPointNote &aNote)
+{
+    TfrmAcompanhamento *follow = FManager->Acompanhamento();
+    if (aNote.isDeleted() || !follow)
+        return;
+    follow->FLinksModel->Clear();
+    QList<QStringList> rows;
+    for (int i = 0; i < aNote.iLinkCount(); ++i) {
+        TPointNoteLink *link = aNote.LinkAt(i);
+        if (!link || link->isDeleted())
+            continue;
+        if (link->iType() == pnltMarca)
+            link->setiOnDelegaMarca([this](const QString &aLink, const QString &aMark) { DoJumpMark(aLink, aMark); });
+        else if (link->iType() == pnltFolder)
+            link->setiOnDelegaFolder([this](const QString &aFolder) { DoJumpFolder(aFolder); });
+        rows.append({link->iAutoOpen() ? QStringLiteral("Auto") : QString(), link->iNomeExibicao()});
+    }
+    follow->FLinksModel->AppendRows(rows);
+}
+
+void TfrmViewer::DoJumpMark(const QString &aLink, const QString &aMark)
+{
+    // Pushed on the running reader; it comes to the front with the navigation buttons or when the
+    // project playing now is dropped.
+    if (FManager->ProjectInc(aLink, aMark))
+        FManager->ProjectShow(0, true);
+}
+
+void TfrmViewer::DoJumpFolder(const QString &aFolder)
+{
+    if (ReaderFolderJump())
+        ReaderFolderJump()(aFolder);
+    else
+        ShellOpen(aFolder);
+}

@@ -1,0 +1,224 @@
+// The reader's windows offscreen on the fake engine: a mark link plays its excerpt, the tracking
+// stops after the last excerpt and the reader closes; links followed inside push projects that
+// drop back to the one before; a new reader replaces the old; failures leave nothing behind.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "common/uMyIniFile.h"
+#include "project/uMarks.h"
+#include "uFakeMediaEngine.h"
+#include "workspace/core/uGridModel.h"
+#include "workspace/ufrmReader.h"
+
+namespace {
+
+struct TMarkSpec {
+    QString Name;
+    qint32 Start;
+    qint32 End;
+};
+
+QString MakeProject(const QDir &aDir, const QString &aBase, const QList<TMarkSpec> &aMarks,
+                    const QString &aDefaultGroup = QString())
+{
+    const QString file = aDir.filePath(aBase + QStringLiteral(" @ ana.mmrk"));
+    TMarkProject p(file);
+    p.MFread();
+    p.setiMediaFileExt(QStringLiteral("mp3"));
+    p.PutText({QStringLiteral("Descrição de ") + aBase});
+    p.setiHasContent(true);
+    QStringList names;
+    for (const TMarkSpec &spec : aMarks) {
+        TMark *mark = p.InsertMark(spec.Name);
+        mark->setiPointIni(spec.Start);
+        mark->setiPointFim(spec.End);
+        mark->putText({QStringLiteral("texto ") + spec.Name});
+        names << spec.Name;
+    }
+    if (!aDefaultGroup.isEmpty()) {
+        p.InsertMarkGroup(aDefaultGroup)->PutMarks(names);
+        p.SetMarkGroupDefault(aDefaultGroup);
+    }
+    p.MFWrite();
+    QFile media(aDir.filePath(aBase + QStringLiteral(".mp3")));
+    media.open(QIODevice::WriteOnly);
+    return file;
+}
+
+QStringList Files(const QDir &aDir)
+{
+    return aDir.entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestReader : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TTempAppFolder> FApp;
+    std::unique_ptr<TScriptedDialogs> FDialogs;
+    QPointer<TFakeMediaEngine> FEngine;
+
+    TFakeMediaEngine *Engine() const { return FEngine; }
+    TfrmViewer *Viewer() const { return frmManager() ? frmManager()->Viewer() : nullptr; }
+    TfrmAcompanhamento *FollowUp() const { return frmManager() ? frmManager()->Acompanhamento() : nullptr; }
+    // One position event and the tracking pass it starts.
+    void At(qint32 aMs)
+    {
+        Engine()->EmitTime(aMs);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        FApp = std::make_unique<TTempAppFolder>();
+        FDialogs = std::make_unique<TScriptedDialogs>();
+        ReaderEngineFactory() = [this](TVideoSurface *) -> TMediaEngine * {
+            auto *engine = new TFakeMediaEngine;
+            FEngine = engine;
+            return engine;
+        };
+    }
+    void cleanup()
+    {
+        CloseReader();
+        FDialogs.reset();
+        FApp.reset();
+    }
+
+    // The linked excerpt plays from its start (a group's play list gives way to the link's mark),
+    // the follow-up shows it, the detail window holds the project; after the excerpt the reader
+    // stops, drops the project and closes, and its working copies are gone.
+    void linkedExcerptPlaysThenTheReaderCloses()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString file = MakeProject(dir, QStringLiteral("Aula"),
+                                         {{QStringLiteral("Intro"), 0, 1000}, {QStringLiteral("Tema"), 2000, 3000}},
+                                         QStringLiteral("Tudo"));
+        const QStringList before = Files(dir);
+        QVERIFY(StartReader(file, QStringLiteral("Tema"), 0));
+        QVERIFY(frmManager() && Viewer() && FollowUp());
+        QVERIFY(Viewer()->isVisible() && FollowUp()->isVisible());
+        QVERIFY(!frmManager()->isVisible());
+        QCOMPARE(Engine()->Calls.value(0), QStringLiteral("Play ") + dir.filePath(QStringLiteral("Aula.mp3")));
+        QVERIFY(Engine()->Calls.contains(QStringLiteral("SetTime 2001")));
+        QCOMPARE(FollowUp()->FMarkModel->RowCount(), 3);
+        QCOMPARE(FollowUp()->FMarkModel->Cell(0, 1), QStringLiteral("Tema"));
+        QCOMPARE(FollowUp()->lblAcompanhaMarkName->text(), QStringLiteral("Tema"));
+        QCOMPARE(FollowUp()->mmoAcompanhaMarkText->toPlainText(), QStringLiteral("texto Tema"));
+        QVERIFY(QFileInfo::exists(file + QStringLiteral(".jv001")));
+        TfrmAuxProject *aux = frmManager()->AuxProject();
+        QCOMPARE(aux->FMarksModel->RowCount(), 4);
+        QCOMPARE(aux->FMarksModel->Cell(1, 2), QStringLiteral("Tema"));
+        QCOMPARE(aux->FGroupsModel->Cell(1, 1), QStringLiteral("Tudo"));
+        QVERIFY(aux->mmoProjectText->toPlainText().contains(QStringLiteral("Descrição de Aula")));
+        QVERIFY(!aux->isVisible());
+        Viewer()->btnDetalhes->click();
+        QVERIFY(aux->isVisible());
+
+        At(2500);
+        QVERIFY(Engine()->IsPlaying());
+        At(3100);
+        QVERIFY(!Engine()->IsPlaying());
+        QVERIFY(Engine()->Calls.contains(QStringLiteral("Stop")));
+        QTRY_VERIFY(!frmManager());
+        QCOMPARE(Files(dir), before);
+    }
+
+    // A link followed inside the reader: the new project waits while the first plays; "Last"
+    // brings it; its end drops it and the first resumes 250 ms before where it was.
+    void linkInsideTheReaderPushesAndDropsBack()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString first = MakeProject(dir, QStringLiteral("Um"), {{QStringLiteral("A"), 1000, 9000}});
+        const QString second = MakeProject(dir, QStringLiteral("Dois"), {{QStringLiteral("B"), 0, 500}});
+        QVERIFY(StartReader(first, QStringLiteral("A"), 0));
+        At(5000);
+        Viewer()->DoJumpMark(second, QStringLiteral("B"));
+        QCOMPARE(frmManager()->iProjectCount(), 2);
+        QCOMPARE(Engine()->FileName(), dir.filePath(QStringLiteral("Um.mp3")));
+
+        Viewer()->jvImgLast->click();
+        QCOMPARE(frmManager()->iProjectIndex(), 1);
+        QCOMPARE(Engine()->FileName(), dir.filePath(QStringLiteral("Dois.mp3")));
+        QCOMPARE(FollowUp()->FMarkModel->Cell(0, 1), QStringLiteral("B"));
+        QVERIFY(QFileInfo::exists(second + QStringLiteral(".jv001")));
+
+        Engine()->Calls.clear();
+        At(100);
+        At(600);
+        QTRY_COMPARE(frmManager()->iProjectCount(), 1);
+        QVERIFY(!QFileInfo::exists(second + QStringLiteral(".jv001")));
+        QCOMPARE(Engine()->FileName(), dir.filePath(QStringLiteral("Um.mp3")));
+        QVERIFY2(Engine()->Calls.contains(QStringLiteral("SetTime 4750")), qPrintable(Engine()->Calls.join(u',')));
+        QVERIFY(frmManager());
+    }
+
+    // A new reader from the workspace replaces the one open, with its working copies.
+    void newReaderReplacesTheOld()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString first = MakeProject(dir, QStringLiteral("Um"), {{QStringLiteral("A"), 0, 1000}});
+        const QString second = MakeProject(dir, QStringLiteral("Dois"), {{QStringLiteral("B"), 0, 1000}});
+        QVERIFY(StartReader(first, QStringLiteral("A"), 0));
+        QPointer<TfrmManager> old = frmManager();
+        QVERIFY(StartReader(second, QStringLiteral("B"), 1));
+        QVERIFY(!old);
+        QVERIFY(!QFileInfo::exists(first + QStringLiteral(".jv001")));
+        QVERIFY(QFileInfo::exists(second + QStringLiteral(".jv001")));
+        QCOMPARE(frmManager()->iProjectCount(), 1);
+        QCOMPARE(frmManager()->iLanguageIndex(), 1);
+    }
+
+    // A project that cannot be read: told, no reader, nothing left; one a reader has open: no
+    // word at all.
+    void unreadableProjects()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString file = MakeProject(dir, QStringLiteral("Sem"), {{QStringLiteral("A"), 0, 1000}});
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("Sem.mp3"))));
+        const QStringList before = Files(dir);
+        QVERIFY(!StartReader(file, QStringLiteral("A"), 0));
+        QVERIFY(!frmManager());
+        QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Arquivo de mídia correspondente não encontrado.")});
+        QCOMPARE(Files(dir), before);
+
+        const QString busy = MakeProject(dir, QStringLiteral("Ocupado"), {{QStringLiteral("A"), 0, 1000}});
+        QVERIFY(QFile::copy(busy, busy + QStringLiteral(".jv001")));
+        QVERIFY(!StartReader(busy, QStringLiteral("A"), 0));
+        QCOMPARE(FDialogs->Texts().size(), 1);
+        QVERIFY(QFileInfo::exists(busy + QStringLiteral(".jv001")));
+    }
+
+    // Closing the viewer closes the reader and keeps its place in "ViewerPos.ini".
+    void closingTheViewerKeepsItsPlace()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString file = MakeProject(dir, QStringLiteral("Aula"), {{QStringLiteral("A"), 0, 1000}});
+        QVERIFY(StartReader(file, QStringLiteral("A"), 0));
+        Viewer()->resize(640, 400);
+        Viewer()->close();
+        QTRY_VERIFY(!frmManager());
+        TMyIniFile ini(FApp->File(QStringLiteral("ViewerPos.ini")));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Posicao"), QStringLiteral("Width"), 0), 640);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Posicao"), QStringLiteral("Height"), 0), 400);
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral(".jv001")));
+    }
+};
+
+QTEST_MAIN(TestReader)
+#include "TestReader.moc"
