@@ -1,4 +1,5 @@
 #include "ufrmProjetos.h"
+#include "ufrmReader.h"
 
 #include <QAction>
 #include <QHash>
@@ -133,6 +134,8 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
 
 TfrmProjetos::~TfrmProjetos()
 {
+    // The reader goes with the workspace, its working copies deleted.
+    CloseReader();
     // A loaded project is saved and closed before anything of the window goes.
     if (FMyMMRK)
         ProjectCloseSave();

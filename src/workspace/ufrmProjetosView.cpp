@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
 
 #include "common/Util.h"
 #include "common/uDialogService.h"
@@ -15,6 +17,7 @@
 #include "project/uMarks.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uNoteLinkRules.h"
+#include "workspace/ufrmReader.h"
 #include "workspace/ufrmSlideView.h"
 
 bool TfrmProjetos::IsAFolderSlideValid(const QString &aFolder) const
@@ -32,10 +35,14 @@ void TfrmProjetos::DoJumpFolder(const QString &aFolder)
 
 void TfrmProjetos::DoJumpMark(const QString &aLink, const QString &aMarca)
 {
-    // Following a mark link opens the linked project in the reader, which its own window
-    // provides; until it is installed the link does nothing.
-    MyException().SetiLogString(QStringLiteral("frmProjetos - DoJumpMark - leitor indisponível - %1 - %2")
-                                    .arg(aLink, aMarca));
+    // A new reader each time: the one open (and its working copies) goes first. Folder links
+    // followed inside the reader open the slide view as here.
+    ReaderFolderJump() = [workspace = QPointer<TfrmProjetos>(this)](const QString &aFolder) {
+        if (workspace)
+            workspace->DoJumpFolder(aFolder);
+    };
+    const int language = QLocale().language() == QLocale::English ? 1 : 0;
+    StartReader(aLink, aMarca, language);
 }
 
 void TfrmProjetos::OpenViewProject(const QString &aMarkFile)
