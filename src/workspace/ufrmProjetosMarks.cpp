@@ -63,10 +63,14 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->jvstrngrdMarkGroupGroups->setModel(FGroupsModel);
     ui->jvstrngrdMarkGroupGroups->verticalHeader()->hide();
     ui->jvstrngrdMarkGroupGroups->horizontalHeader()->setStretchLastSection(true);
+    // "Status" and "Default" hold one short word: the name gets the rest.
+    for (int col : {0, 1})
+        ui->jvstrngrdMarkGroupGroups->horizontalHeader()->setSectionResizeMode(col, QHeaderView::ResizeToContents);
     FMarksModel = new TGridModel(QStringList(), 9, this);
     ui->jvstrngrdMarkMarks->setModel(FMarksModel);
     ui->jvstrngrdMarkMarks->verticalHeader()->hide();
     ui->jvstrngrdMarkMarks->horizontalHeader()->setStretchLastSection(true);
+    ui->jvstrngrdMarkMarks->horizontalHeader()->setDefaultSectionSize(84);
     FGroupItensModel = new TGridModel(QStringList(), 1, this);
     ui->jvstrngrdMarkGroupItens->setModel(FGroupItensModel);
     ui->jvstrngrdMarkGroupItens->verticalHeader()->hide();
