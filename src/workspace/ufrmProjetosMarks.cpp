@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSplitter>
 #include <QTableView>
 #include <QTime>
 
@@ -62,10 +63,14 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->jvstrngrdMarkGroupGroups->setModel(FGroupsModel);
     ui->jvstrngrdMarkGroupGroups->verticalHeader()->hide();
     ui->jvstrngrdMarkGroupGroups->horizontalHeader()->setStretchLastSection(true);
+    // "Status" and "Default" hold one short word: the name gets the rest.
+    for (int col : {0, 1})
+        ui->jvstrngrdMarkGroupGroups->horizontalHeader()->setSectionResizeMode(col, QHeaderView::ResizeToContents);
     FMarksModel = new TGridModel(QStringList(), 9, this);
     ui->jvstrngrdMarkMarks->setModel(FMarksModel);
     ui->jvstrngrdMarkMarks->verticalHeader()->hide();
     ui->jvstrngrdMarkMarks->horizontalHeader()->setStretchLastSection(true);
+    ui->jvstrngrdMarkMarks->horizontalHeader()->setDefaultSectionSize(84);
     FGroupItensModel = new TGridModel(QStringList(), 1, this);
     ui->jvstrngrdMarkGroupItens->setModel(FGroupItensModel);
     ui->jvstrngrdMarkGroupItens->verticalHeader()->hide();
@@ -86,9 +91,15 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
         if (FWorkspace->Player() && !ui->edtMarkName->text().isEmpty())
             FWorkspace->Player()->PreviewMark(ui->edtMarkName->text());
     });
+    // The list of all marks has more columns than the groups: it gets the larger share.
+    ui->splMarkGroups->setStretchFactor(0, 1);
+    ui->splMarkGroups->setStretchFactor(1, 2);
+    ui->splMarkGroups->setSizes({300, 600});
     SetupGroups();
     SetupKeys();
     Retranslate();
+    // After "Salvar" the project is read again: the bars go back to where the user was.
+    connect(FWorkspace, &TfrmProjetos::ProjectLoaded, this, &TMarksPanel::RestoreMarkBars);
 }
 
 TMarksPanel::~TMarksPanel() = default;
@@ -317,6 +328,10 @@ void TMarksPanel::RestoreMarkBars()
         return;
     SetBar(ui->advtrckbrMarkInicio, FWorkspace->FLastMarkIni);
     SetBar(ui->advtrckbrMarkFim, FWorkspace->FLastMarkFim);
+    // The time labels follow the bars they describe.
+    ui->lblTrackMarkInicio->setText(TMediaEngine::TimeText(ui->advtrckbrMarkInicio->value()));
+    ui->lblTrackMarkFim->setText(TMediaEngine::TimeText(ui->advtrckbrMarkFim->value()));
+    ShowDuration();
 }
 
 // ---------------------------------------------------------------------------------------------

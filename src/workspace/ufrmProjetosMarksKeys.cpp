@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QSet>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "platform/uMediaEngine.h"
 #include "playback/uPlayerControl.h"
@@ -74,6 +75,11 @@ static qint32 NeighbourStart(const TMarkProject &aProject, qint32 aPosition, boo
 
 void TMarksPanel::SetupKeys()
 {
+    // The player plays from the start bar.
+    connect(ui->btnPlayFromMarkIni, &QToolButton::clicked, this, [this] {
+        if (TPlayerControl *control = ControlOf(FWorkspace->Player()))
+            control->PlayFromMarkIni();
+    });
     static const TMarkKey keys[] = {
         {"I", &TMarksPanel::lblTrackMarkInicioDblClick},
         {"O", &TMarksPanel::lblTrackMarkFimDblClick},

@@ -63,7 +63,8 @@ public:
     void ApplyMediaLength(qint32 aLength) override
     {
         TfrmProjetos *w = W();
-        if (!w)
+        // A length of 0 comes while a media loads: the bars keep their range and positions.
+        if (!w || aLength <= 0)
             return;
         auto &m = *w->MarksPanel()->ui;
         auto &n = *w->PointNotePanel()->ui;

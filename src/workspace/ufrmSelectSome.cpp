@@ -20,10 +20,6 @@ TfrmCheckList::TfrmCheckList(const QString &aListName, QWidget *aOwner) : QDialo
     buttons->addWidget(FClose);
     layout->addLayout(buttons);
     connect(FClose, &QPushButton::clicked, this, &QDialog::accept);
-    // Space toggles the current item, as in any check list.
-    connect(FList, &QListWidget::itemActivated, this, [](QListWidgetItem *aItem) {
-        aItem->setCheckState(aItem->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    });
     resize(360, 420);
 }
 

@@ -344,7 +344,7 @@ void TestProject::deletionsInTheFile()
         }
         p.MFWrite();
         QCOMPARE(p.iCountMarks(), 3); // deleted entities stay in memory
-        p.setiSave(false); // one write: each write takes one listing of a deleted mark out of a group
+        p.setiSave(false); // one write: it takes every listing of a deleted mark out of a group
     }
     TManager m(file, true);
     m.setiSaveOnFree(false);
@@ -353,7 +353,7 @@ void TestProject::deletionsInTheFile()
     if (what == QLatin1String("mark")) {
         QCOMPARE(markHeaders, QStringList({"Mark@A", "Mark@C", "Grupo@G1", "Grupo@G2"}));
         QCOMPARE(Mult(m, kMarks, QStringLiteral("Grupo@G1")), QStringList({"A"}));
-        QCOMPARE(Mult(m, kMarks, QStringLiteral("Grupo@G2")), QStringList({"C", "B"})); // the first "B" only
+        QCOMPARE(Mult(m, kMarks, QStringLiteral("Grupo@G2")), QStringList({"C"})); // both listings of "B"
     } else if (what == QLatin1String("group")) {
         QCOMPARE(markHeaders, QStringList({"Mark@A", "Mark@B", "Mark@C", "Grupo@G1"}));
     } else {

@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
@@ -58,8 +60,11 @@ void TestMarksX11::Shot(QWidget *aWindow, const QString &aName)
     const QString dir = qEnvironmentVariable("QUORVEL_MARKS_SHOTS");
     if (dir.isEmpty())
         return;
-    QTest::qWait(300);
-    QVERIFY(aWindow->grab().save(QDir(dir).filePath(aName)));
+    QTest::qWait(500);
+    // The screen, so the video (drawn by the media engine into its own window) is in the picture.
+    const QString file = QDir(dir).filePath(aName);
+    if (QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), QStringLiteral("1280x800+0+0"), file}) != 0)
+        QVERIFY(aWindow->grab().save(file));
 }
 
 void TestMarksX11::marksByKeyboardAndPlaysThemAsAGroup()
@@ -77,7 +82,7 @@ void TestMarksX11::marksByKeyboardAndPlaysThemAsAGroup()
 
     InstallWorkspacePlayer();
     TfrmProjetos window;
-    window.resize(1280, 800);
+    window.setGeometry(0, 0, 1280, 800);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
@@ -127,9 +132,20 @@ void TestMarksX11::marksByKeyboardAndPlaysThemAsAGroup()
     window.MarksPanel()->Selecionartodas1Click();
     window.findChild<QLineEdit *>(QStringLiteral("edtMarkGroupName"))->setText(QStringLiteral("Aula"));
     window.findChild<QPushButton *>(QStringLiteral("btnMarkGroupAdd"))->click();
+    // Saving reads the project and its media again: its length comes back before going on.
+    QSignalSpy length(window.Player(), &TWorkspacePlayer::LengthChanged);
     QVERIFY(window.ProjectSave());
-    pages->setCurrentIndex(0);
+    QVERIFY(length.count() > 0 || length.wait(8000));
+    // The second mark loaded into the editor, its first picture on the screen.
+    window.MarksPanel()->jvstrngrdMarkMarksDblClick(2);
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("edtMarkName"))->text(), QStringLiteral("Marca 2"));
+    QCOMPARE(pages->currentIndex(), 0);
+    engine->SetTime(marks->Cell(3, 2).toInt());
+    engine->Resume();
+    QVERIFY(PlayTo(engine, marks->Cell(3, 2).toInt() + 200));
+    engine->Pause();
     Shot(&window, QStringLiteral("marks-page.png"));
+    window.findChild<QPushButton *>(QStringLiteral("btn3"))->click();
     pages->setCurrentIndex(1);
     Shot(&window, QStringLiteral("marks-groups.png"));
 
