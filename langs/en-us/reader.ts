@@ -179,4 +179,13 @@
         <translation>Description, marks, groups and notes of the project</translation>
     </message>
 </context>
+<context>
+    <name>TfrmProjetos</name>
+    <message>
+        <source>O leitor de projetos não terminou normalmente da última vez. As cópias de trabalho que ele deixou serão removidas (os projetos não foram alterados):
+%1</source>
+        <translation>The project reader did not end normally last time. The working copies it left will be removed (the projects were not changed):
+%1</translation>
+    </message>
+</context>
 </TS>

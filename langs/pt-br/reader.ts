@@ -179,4 +179,13 @@
         <translation>Descrição, marcas, grupos e notas do projeto</translation>
     </message>
 </context>
+<context>
+    <name>TfrmProjetos</name>
+    <message>
+        <source>O leitor de projetos não terminou normalmente da última vez. As cópias de trabalho que ele deixou serão removidas (os projetos não foram alterados):
+%1</source>
+        <translation>O leitor de projetos não terminou normalmente da última vez. As cópias de trabalho que ele deixou serão removidas (os projetos não foram alterados):
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/Util.h"
+#include "common/uDialogService.h"
 #include "common/uMyIniFile.h"
 #include "common/uProgramState.h"
 #include "platform/uGlobalHotKey.h"
@@ -129,6 +130,14 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     connect(FProject->ui->btnStaleBackupDiscard, &QPushButton::clicked, this,
             [this] { DiscardStaleBackup(FMyMMRKName); });
     SetupKeys();
+    // Working copies left by a reader of a run that did not end normally: told, then removed.
+    const QStringList leftovers = Reader::LeftoverReaderCopies();
+    if (!leftovers.isEmpty()) {
+        ShowMessage(tr("O leitor de projetos não terminou normalmente da última vez. As cópias de trabalho que "
+                       "ele deixou serão removidas (os projetos não foram alterados):\n%1")
+                        .arg(leftovers.join(u'\n')));
+        Reader::RemoveLeftoverReaderCopies();
+    }
     frmProjetos() = this;
 }
 

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "common/uTextFile.h"
 #include "project/uMarks.h"
 #include "workspace/core/uReaderProjects.h"
 
@@ -51,7 +52,41 @@ class TestReaderProjects : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<TTempAppFolder> FApp;
+
 private slots:
+    void init() { FApp = std::make_unique<TTempAppFolder>(); }
+    void cleanup() { FApp.reset(); }
+
+    // The copies an entry makes are on record while it lives; a record left by a killed run
+    // finds what is still on disk, and removing empties it.
+    void copiesOnRecord()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString file = MakeProject(dir, QStringLiteral("R @ ana.mmrk"), false, QStringLiteral("R.mp4"));
+        QStringList record;
+        {
+            TMarkProjectLista entry(file, 0);
+            QVERIFY(entry.Loaded());
+            QVERIFY(ReadTextFile(ReaderCopiesFile(), record));
+            QCOMPARE(record, (QStringList{file + QStringLiteral(".jBKP"), file + QStringLiteral(".jv001")}));
+            QCOMPARE(LeftoverReaderCopies(), record);
+        }
+        QVERIFY(!QFileInfo::exists(ReaderCopiesFile()));
+        QVERIFY(LeftoverReaderCopies().isEmpty());
+
+        // As a killed run leaves them: the copies and their record; one copy already gone.
+        QVERIFY(QFile::copy(file, record.at(0)));
+        QVERIFY(QFile::copy(file, record.at(1)));
+        QVERIFY(WriteTextFile(ReaderCopiesFile(), record + QStringList{dir.filePath(QStringLiteral("gone.jv001"))}));
+        QCOMPARE(LeftoverReaderCopies(), record);
+        QCOMPARE(RemoveLeftoverReaderCopies(), record);
+        QVERIFY(!QFileInfo::exists(record.at(0)) && !QFileInfo::exists(record.at(1)));
+        QVERIFY(QFileInfo::exists(file));
+        QVERIFY(!QFileInfo::exists(ReaderCopiesFile()));
+    }
+
     // A loaded entry reads its working copy; the mark file is never written; going, the entry
     // deletes the copies it made and only those.
     void workingCopiesComeAndGo_data()

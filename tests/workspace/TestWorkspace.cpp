@@ -16,6 +16,7 @@
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
+#include "common/uTextFile.h"
 #include "playback/uWorkspacePlayerBasic.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
@@ -23,6 +24,7 @@
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/core/uReaderProjects.h"
 
 namespace {
 QByteArray ReadAll(const QString &aFile)
@@ -61,6 +63,7 @@ private slots:
     void closingWindowSaves();
     void mediaMissing();
     void saveFailsKeepsBackup();
+    void readerLeftoversRemovedAfterTelling();
 
 private:
     TfrmProjetos *NewWindow();
@@ -481,5 +484,28 @@ void TestWorkspace::saveFailsKeepsBackup()
     QCOMPARE(QDir(FMediaDir->path()).entryList({QStringLiteral("*.jBKP")}, QDir::Files).size(), 1);
 }
 
+// Working copies on record from a reader of a killed run: the next workspace says so, then
+// removes them; the project itself stays as it was.
+void TestWorkspace::readerLeftoversRemovedAfterTelling()
+{
+    const QString markFile = MarkFileNameFor(Media(), QStringLiteral("ana"));
+    QVERIFY(WriteTextFile(markFile, {QStringLiteral("<Section=Brivo.Advertise>")}));
+    const QStringList copies{markFile + QStringLiteral(".jBKP"), markFile + QStringLiteral(".jv001")};
+    for (const QString &copy : copies)
+        QVERIFY(QFile::copy(markFile, copy));
+    QVERIFY(WriteTextFile(Reader::ReaderCopiesFile(), copies));
+    delete FWindow;
+    FDialogs->Shown.clear();
+    FWindow = NewWindow();
+    const QStringList told = FDialogs->Texts().filter(QStringLiteral("leitor de projetos"));
+    QVERIFY2(told.size() == 1, qPrintable(FDialogs->Texts().join(u'|')));
+    QVERIFY(told.at(0).contains(copies.at(1)));
+    for (const QString &copy : copies)
+        QVERIFY(!QFileInfo::exists(copy));
+    QVERIFY(QFileInfo::exists(markFile));
+    QVERIFY(Reader::LeftoverReaderCopies().isEmpty());
+}
+
 QTEST_MAIN(TestWorkspace)
 #include "TestWorkspace.moc"
+

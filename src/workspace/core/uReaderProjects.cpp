@@ -5,10 +5,84 @@
 #include <QFileInfo>
 
 #include "common/Util.h"
+#include "common/uException.h"
+#include "common/uTextFile.h"
 #include "project/uMarks.h"
 #include "uMarkFileRules.h"
 
 namespace Reader {
+
+namespace {
+
+QStringList RecordedCopies()
+{
+    QStringList lines;
+    const QString file = ReaderCopiesFile();
+    if (file.isEmpty() || !QFileInfo::exists(file) || !ReadTextFile(file, lines))
+        return {};
+    lines.removeAll(QString());
+    return lines;
+}
+
+void WriteRecord(const QStringList &aCopies)
+{
+    const QString file = ReaderCopiesFile();
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (aCopies.isEmpty()) {
+        QFile::remove(file);
+        return;
+    }
+    if (!WriteTextFile(file, aCopies, TTextEncoding::teUtf8Bom, &error))
+        MyException().SetiLogString(file + QStringLiteral(" não pôde ser gravado: ") + error);
+}
+
+void Record(const QString &aCopy)
+{
+    QStringList copies = RecordedCopies();
+    if (!copies.contains(aCopy)) {
+        copies.append(aCopy);
+        WriteRecord(copies);
+    }
+}
+
+void Forget(const QStringList &aCopies)
+{
+    QStringList copies = RecordedCopies();
+    const qsizetype before = copies.size();
+    for (const QString &copy : aCopies)
+        copies.removeAll(copy);
+    if (copies.size() != before)
+        WriteRecord(copies);
+}
+
+} // namespace
+
+QString ReaderCopiesFile()
+{
+    const QString folder = AppFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("ReaderCopies.txt");
+}
+
+QStringList LeftoverReaderCopies()
+{
+    QStringList found;
+    for (const QString &copy : RecordedCopies())
+        if (QFileInfo::exists(copy))
+            found.append(copy);
+    return found;
+}
+
+QStringList RemoveLeftoverReaderCopies()
+{
+    QStringList removed;
+    for (const QString &copy : RecordedCopies())
+        if (QFileInfo::exists(copy) && QFile::remove(copy))
+            removed.append(copy);
+    WriteRecord({});
+    return removed;
+}
 
 TMarkInfo::TMarkInfo() = default;
 TMarkInfo::~TMarkInfo() = default;
@@ -45,6 +119,7 @@ TMarkProjectLista::~TMarkProjectLista()
     for (const QString &file : std::as_const(FListToDel))
         if (QFileInfo::exists(file))
             QFile::remove(file);
+    Forget(FListToDel);
 }
 
 QString TMarkProjectLista::FailureMessage() const
@@ -78,13 +153,15 @@ void TMarkProjectLista::Load()
         return;
     }
     if (!backupExisted) {
+        Record(backup);
+        FListToDel.append(backup);
         if (!CopyFileAtomic(FFullName, backup)) {
             FFailure = lfCopy;
             return;
         }
-        FListToDel.append(backup);
     }
     const QString working = InUseMarkerName(FFullName, 1);
+    Record(working);
     FListToDel.append(working);
     FNameOpened = working;
     if (!CopyFileAtomic(backup, working)) {

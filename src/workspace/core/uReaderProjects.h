@@ -103,6 +103,15 @@ private:
     TLoadFailure FFailure = lfNone;
 };
 
+// Working copies on record: every file an entry makes is listed in "ReaderCopies.txt" in the
+// program folder until the entry deletes it, so that copies left by a run that was killed are
+// found at the next start. Nothing is recorded while no program folder is set.
+QString ReaderCopiesFile();
+// The recorded copies still on disk (left by a run that did not end normally).
+QStringList LeftoverReaderCopies();
+// Removes the recorded copies that are still on disk and empties the record; the files removed.
+QStringList RemoveLeftoverReaderCopies();
+
 // The media of a mark file as the reader finds it: the mark file's folder + its name up to the
 // "@" (up to its first "." when it has no "@"), blanks trimmed, + "." + aExt.
 QString ReaderMediaFileFor(const QString &aMarkFile, const QString &aExt);
