@@ -129,6 +129,18 @@ void TFilesPanel::SetFolder(const QString &aFolder)
     MakeFileModel();
     FFileModel->setRootPath(FFolder);
     ui->lstFileFiles->setRootIndex(FFileModel->index(FFolder));
+    // The model does not always report a folder without files as read: such a folder is read now.
+    if (QDir(FFolder).isEmpty(QDir::Files)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, folder = FFolder] {
+                if (folder != FFolder || FLoaded)
+                    return;
+                FLoaded = true;
+                emit FolderLoadedChanged();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 QStringList TFilesPanel::FileNames() const
