@@ -106,13 +106,28 @@ void TFilesPanel::MakeFileModel()
     FFileModel->setNameFilterDisables(false);
     FFileModel->setNameFilters(filters);
     FFileModel->setReadOnly(true);
-    connect(FFileModel, &QFileSystemModel::directoryLoaded, this, [this](const QString &aPath) {
-        if (QDir::cleanPath(aPath) != FFolder)
-            return;
+    const auto loaded = [this] {
         FLoaded = true;
         if (!FPendingSelect.isEmpty())
             SelectFile(std::exchange(FPendingSelect, QString()));
         emit FolderLoadedChanged();
+    };
+    connect(FFileModel, &QFileSystemModel::directoryLoaded, this, [this, loaded](const QString &aPath) {
+        if (QDir::cleanPath(aPath) == FFolder)
+            loaded();
+    });
+    // The model does not always say when it has read a folder: once its rows have stopped coming
+    // for a moment, the folder counts as read.
+    auto *settle = new QTimer(FFileModel);
+    settle->setSingleShot(true);
+    settle->setInterval(300);
+    connect(FFileModel, &QAbstractItemModel::rowsInserted, settle, [this, settle](const QModelIndex &aParent) {
+        if (!FLoaded && QDir::cleanPath(FFileModel->filePath(aParent)) == FFolder)
+            settle->start();
+    });
+    connect(settle, &QTimer::timeout, this, [this, loaded] {
+        if (!FLoaded)
+            loaded();
     });
     ui->lstFileFiles->setModel(FFileModel);
     connect(ui->lstFileFiles->selectionModel(), &QItemSelectionModel::currentChanged, this,
