@@ -139,7 +139,8 @@ QString TestBrowser::Media(const QString &aName)
 void TestBrowser::ShowFolder(const QString &aFolder)
 {
     QVERIFY(Browser()->SetFolder(aFolder));
-    QTRY_VERIFY(Files()->FolderLoaded() && Files()->Folder() == QDir::cleanPath(aFolder));
+    // Qt's file-system model reads on its own thread; a loaded machine can take seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(Files()->FolderLoaded() && Files()->Folder() == QDir::cleanPath(aFolder), 30000);
 }
 
 void TestBrowser::DoubleClick(const QString &aName)
@@ -427,7 +428,7 @@ void TestBrowser::findFileAgain()
     ShowFolder(elsewhere.path());
     // "Projetos" shown: the browser goes back to the media file (no project file yet).
     FWindow->Form()->pgcEdit->setCurrentIndex(1);
-    QTRY_COMPARE(Files()->SelectedName(), QStringLiteral("Filme.avi"));
+    QTRY_COMPARE_WITH_TIMEOUT(Files()->SelectedName(), QStringLiteral("Filme.avi"), 30000);
     QCOMPARE(Browser()->Folder(), FMediaDir->path());
     QCOMPARE(FWindow->FNameToFind, QStringLiteral("Filme.avi"));
 }
