@@ -29,14 +29,14 @@ struct TRecorder {
 };
 
 // Marks "name:ini-fim" (shown when followed by "*").
-void AddMarks(TMarkProject &aProject, const QStringList &aSpecs)
+void AddMarks(TMarkProject &aProject, const QStringList &aEntries)
 {
-    for (QString spec : aSpecs) {
-        const bool shown = spec.endsWith(QLatin1Char('*'));
+    for (QString entry : aEntries) {
+        const bool shown = entry.endsWith(QLatin1Char('*'));
         if (shown)
-            spec.chop(1);
-        const QString name = spec.section(QLatin1Char(':'), 0, 0);
-        const QString range = spec.section(QLatin1Char(':'), 1);
+            entry.chop(1);
+        const QString name = entry.section(QLatin1Char(':'), 0, 0);
+        const QString range = entry.section(QLatin1Char(':'), 1);
         TMark *mark = aProject.InsertMark(name);
         mark->setiPointIni(range.section(QLatin1Char('-'), 0, 0).toInt());
         mark->setiPointFim(range.section(QLatin1Char('-'), 1).toInt());

@@ -19,13 +19,13 @@
 
 namespace {
 
-struct TMarkSpec {
+struct TMarkDef {
     QString Name;
     qint32 Start;
     qint32 End;
 };
 
-QString MakeProject(const QDir &aDir, const QString &aBase, const QList<TMarkSpec> &aMarks,
+QString MakeProject(const QDir &aDir, const QString &aBase, const QList<TMarkDef> &aMarks,
                     const QString &aDefaultGroup = QString())
 {
     const QString file = aDir.filePath(aBase + QStringLiteral(" @ ana.mmrk"));
@@ -35,12 +35,12 @@ QString MakeProject(const QDir &aDir, const QString &aBase, const QList<TMarkSpe
     p.PutText({QStringLiteral("Descrição de ") + aBase});
     p.setiHasContent(true);
     QStringList names;
-    for (const TMarkSpec &spec : aMarks) {
-        TMark *mark = p.InsertMark(spec.Name);
-        mark->setiPointIni(spec.Start);
-        mark->setiPointFim(spec.End);
-        mark->putText({QStringLiteral("texto ") + spec.Name});
-        names << spec.Name;
+    for (const TMarkDef &def : aMarks) {
+        TMark *mark = p.InsertMark(def.Name);
+        mark->setiPointIni(def.Start);
+        mark->setiPointFim(def.End);
+        mark->putText({QStringLiteral("texto ") + def.Name});
+        names << def.Name;
     }
     if (!aDefaultGroup.isEmpty()) {
         p.InsertMarkGroup(aDefaultGroup)->PutMarks(names);
