@@ -425,6 +425,7 @@ void TestBrowser::findFileAgain()
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
     QTemporaryDir elsewhere;
+    Touch(elsewhere.filePath(QStringLiteral("Outra.avi")));
     ShowFolder(elsewhere.path());
     // "Projetos" shown: the browser goes back to the media file (no project file yet).
     FWindow->Form()->pgcEdit->setCurrentIndex(1);
