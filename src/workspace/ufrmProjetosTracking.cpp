@@ -20,12 +20,11 @@
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosConfig.h"
 #include "workspace/ufrmProjetosPlayer.h"
+#include "workspace/uFollowUpView.h"
 
 namespace {
 constexpr int kFollowUpPage = 2;    // page of the left page control
 constexpr int kMarksEditPage = 2;   // "Marcas de trechos do projeto" of the editing page control
-constexpr int kAcompanhaMarcas = 0; // pages of pgcAcompanha
-constexpr int kAcompanhaNotas = 1;
 
 TPlayerControl *ControlOf(TWorkspacePlayer *aPlayer)
 {
@@ -41,16 +40,6 @@ void SeekPlayer(TWorkspacePlayer *aPlayer, qint32 aMs)
     if (TPlayerControl *control = ControlOf(aPlayer))
         control->NoteSeek();
     aPlayer->Engine()->SetTime(aMs);
-}
-
-// Follows a link; a failure of its target is logged, the pass goes on.
-void JumpLink(TPointNoteLink &aLink)
-{
-    try {
-        aLink.Jump();
-    } catch (const std::exception &e) {
-        MyException().SetiLogString(QString::fromLocal8Bit(e.what()));
-    }
 }
 } // namespace
 
@@ -104,42 +93,37 @@ void TAcompanhaPanel::ShowFollowUpPage()
     FWorkspace->Form()->pgcBrowser->setCurrentIndex(kFollowUpPage);
 }
 
+TFollowUpView TAcompanhaPanel::View() const
+{
+    TFollowUpView view;
+    view.pgcAcompanha = ui->pgcAcompanha;
+    view.jvstrngrdAcompanhaMark = ui->jvstrngrdAcompanhaMark;
+    view.FMarkModel = FAcompanhaMarkModel;
+    view.lblAcompanhaMarkName = ui->lblAcompanhaMarkName;
+    view.mmoAcompanhaMarkText = ui->mmoAcompanhaMarkText;
+    view.lblAcompanhaPNName = ui->lblAcompanhaPNName;
+    view.mmoAcompanhaPNText = ui->mmoAcompanhaPNText;
+    view.FLinksModel = FAcompanhaPNLinksModel;
+    return view;
+}
+
 void TAcompanhaPanel::MarkShow(int aLine)
 {
     TMarkProject *project = FWorkspace->iMarkProject();
     TWorkspacePlayer *player = FWorkspace->Player();
-    const QStringList list = player ? player->PlayList() : QStringList();
-    if (!project || aLine < 0 || aLine >= list.size() || !project->GetMark(list.at(aLine)))
+    if (!project || !player)
         return;
-    TMark *mark = project->iMark();
-    if (mark->isShowing())
-        return;
-    mark->setisShowing(true);
-    ShowFollowUpPage();
-    ui->pgcAcompanha->setCurrentIndex(kAcompanhaMarcas);
-    const int row = FAcompanhaMarkModel->FindRow(0, mark->iNome(), Qt::CaseSensitive);
-    if (row >= 1) {
-        const QModelIndex index = FAcompanhaMarkModel->index(row - 1, 0);
-        ui->jvstrngrdAcompanhaMark->setCurrentIndex(index);
-        ui->jvstrngrdAcompanhaMark->scrollTo(index, QAbstractItemView::PositionAtTop);
-    }
-    ui->lblAcompanhaMarkName->setText(mark->iNome());
-    ui->mmoAcompanhaMarkText->setPlainText(mark->iText().join(QLatin1Char('\n')));
+    if (FollowUp::ShowMark(View(), *project, player->PlayList(), aLine))
+        ShowFollowUpPage();
 }
 
 void TAcompanhaPanel::PointNoteShow(int aIndex)
 {
     TMarkProject *project = FWorkspace->iMarkProject();
-    if (!project || aIndex < 0 || aIndex >= project->iCountNotes() || !project->GetPointNote(aIndex))
+    TPointNote *note = project ? FollowUp::ShowPointNote(View(), *project, aIndex) : nullptr;
+    if (!note)
         return;
-    TPointNote *note = project->iPointNote();
-    if (note->isShowing())
-        return;
-    note->setisShowing(true);
     ShowFollowUpPage();
-    ui->pgcAcompanha->setCurrentIndex(kAcompanhaNotas);
-    ui->lblAcompanhaPNName->setText(note->iName());
-    ui->mmoAcompanhaPNText->setPlainText(note->iText().join(QLatin1Char('\n')));
     FillAcompanhaLinks(*note);
     TWorkspacePlayer *player = FWorkspace->Player();
     if (player && player->IsPlaying()) {
@@ -148,27 +132,12 @@ void TAcompanhaPanel::PointNoteShow(int aIndex)
         else
             player->Engine()->Pause();
     }
-    for (int i = 0; i < note->iLinkCount(); ++i) {
-        TPointNoteLink *link = note->LinkAt(i);
-        if (link && !link->isDeleted() && link->iAutoOpen())
-            JumpLink(*link);
-    }
+    FollowUp::OpenAutoOpenLinks(*note);
 }
 
 void TAcompanhaPanel::FillAcompanhaLinks(TPointNote &aNote)
 {
-    if (aNote.isDeleted())
-        return;
-    FAcompanhaPNLinksModel->Clear();
-    QList<QStringList> rows;
-    for (int i = 0; i < aNote.iLinkCount(); ++i) {
-        const TPointNoteLink *link = aNote.LinkAt(i);
-        // A deleted link leaves the note at the next save; it is neither listed nor followed.
-        if (!link || link->isDeleted())
-            continue;
-        rows.append({link->iAutoOpen() ? QStringLiteral("Auto") : QString(), link->iNomeExibicao()});
-    }
-    FAcompanhaPNLinksModel->AppendRows(rows);
+    FollowUp::FillLinks(View(), aNote);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,5 +225,5 @@ void TAcompanhaPanel::jvstrngrdAcompanhaPNLinksDblClick(int aRow)
     TPointNote *note = project->iPointNote();
     if (name.isEmpty() || !note || !note->GetLink(name))
         return;
-    JumpLink(*note->iLink());
+    FollowUp::FollowLink(*note->iLink());
 }

@@ -12,6 +12,7 @@ class TGridModel;
 class TPointNote;
 class TfrmPontosValidos;
 class TfrmProjetos;
+struct TFollowUpView;
 namespace Ui { class TAcompanhaPanel; }
 
 // Left page "Acompanhamento": the mark and the note under the play position, and the tracking
@@ -65,6 +66,8 @@ private:
     // Playing, with the project open for editing and its media loaded.
     bool TrackingApplies() const;
     void ShowFollowUpPage();
+    // The follow-up controls of this page.
+    TFollowUpView View() const;
 
     TfrmProjetos *FWorkspace = nullptr;
     std::array<QPointer<TfrmPontosValidos>, 3> FPontosValidos;

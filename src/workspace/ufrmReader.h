@@ -37,6 +37,7 @@ class TMyIniFile;
 class TPointNote;
 class TTrackingLines;
 class TVideoSurface;
+struct TFollowUpView;
 
 // The engine the viewer plays with (libvlc on the viewer's surface unless a test sets another).
 std::function<TMediaEngine *(TVideoSurface *aSurface)> &ReaderEngineFactory();
@@ -167,6 +168,8 @@ private:
     void StartTrackingPass();
     void PointNotesStep(qint32 aPoint);
     void MarksStep(qint32 aPoint);
+    // The controls of the reader's follow-up window (all null while it is gone).
+    TFollowUpView FollowUpView() const;
 
     TfrmManager *FManager;
     QStackedLayout *FDisplay = nullptr;

@@ -26,6 +26,7 @@
 #include "playback/ufrmPlayer.h"
 #include "project/uMarks.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/uFollowUpView.h"
 
 using namespace Reader;
 
@@ -45,8 +46,6 @@ std::function<void(const QString &aFolder)> &ReaderFolderJump()
 
 namespace {
 
-constexpr int kAcompanhaMarcas = 0;
-constexpr int kAcompanhaNotas = 1;
 
 QToolButton *NavButton(QWidget *aParent, const char *aName, QStyle::StandardPixmap aIcon)
 {
@@ -56,15 +55,6 @@ QToolButton *NavButton(QWidget *aParent, const char *aName, QStyle::StandardPixm
     button->setAutoRaise(true);
     button->setIconSize(QSize(24, 24));
     return button;
-}
-
-void JumpLink(TPointNoteLink &aLink)
-{
-    try {
-        aLink.Jump();
-    } catch (const std::exception &e) {
-        MyException().SetiLogString(QString::fromLocal8Bit(e.what()));
-    }
 }
 
 } // namespace
@@ -301,71 +291,56 @@ void TfrmViewer::MarksStep(qint32 aPoint)
     ::MarksStep(*project, *FTrackingLines, info.iPlayList(), aPoint, actions);
 }
 
+TFollowUpView TfrmViewer::FollowUpView() const
+{
+    TfrmAcompanhamento *follow = FManager->Acompanhamento();
+    TFollowUpView view;
+    if (!follow)
+        return view;
+    view.pgcAcompanha = follow->pgcAcompanha;
+    view.jvstrngrdAcompanhaMark = follow->jvstrngrdAcompanhaMark;
+    view.FMarkModel = follow->FMarkModel;
+    view.lblAcompanhaMarkName = follow->lblAcompanhaMarkName;
+    view.mmoAcompanhaMarkText = follow->mmoAcompanhaMarkText;
+    view.lblAcompanhaPNName = follow->lblAcompanhaPNName;
+    view.mmoAcompanhaPNText = follow->mmoAcompanhaPNText;
+    view.FLinksModel = follow->FLinksModel;
+    return view;
+}
+
 void TfrmViewer::MarkShow(int aLine)
 {
     TMarkProjectLista *entry = FManager->iMarkProject();
     TMarkProject *project = entry ? entry->iMarkInfo().iProject() : nullptr;
-    TfrmAcompanhamento *follow = FManager->Acompanhamento();
-    const QStringList &list = entry ? entry->iMarkInfo().iPlayList() : QStringList();
-    if (!project || !follow || aLine < 0 || aLine >= list.size() || !project->GetMark(list.at(aLine)))
-        return;
-    TMark *mark = project->iMark();
-    if (mark->isShowing())
-        return;
-    mark->setisShowing(true);
-    follow->pgcAcompanha->setCurrentIndex(kAcompanhaMarcas);
-    const int row = follow->FMarkModel->FindRow(0, mark->iNome(), Qt::CaseSensitive);
-    if (row >= 1) {
-        const QModelIndex index = follow->FMarkModel->index(row - 1, 0);
-        follow->jvstrngrdAcompanhaMark->setCurrentIndex(index);
-        follow->jvstrngrdAcompanhaMark->scrollTo(index, QAbstractItemView::PositionAtTop);
-    }
-    follow->lblAcompanhaMarkName->setText(mark->iNome());
-    follow->mmoAcompanhaMarkText->setPlainText(mark->iText().join(u'\n'));
+    if (project && FManager->Acompanhamento())
+        FollowUp::ShowMark(FollowUpView(), *project, entry->iMarkInfo().iPlayList(), aLine);
 }
 
 void TfrmViewer::PointNoteShow(int aIndex)
 {
     TMarkProjectLista *entry = FManager->iMarkProject();
     TMarkProject *project = entry ? entry->iMarkInfo().iProject() : nullptr;
-    TfrmAcompanhamento *follow = FManager->Acompanhamento();
-    if (!project || !follow || aIndex < 0 || aIndex >= project->iCountNotes() || !project->GetPointNote(aIndex))
+    if (!project || !FManager->Acompanhamento())
         return;
-    TPointNote *note = project->iPointNote();
-    if (note->isShowing())
+    TPointNote *note = FollowUp::ShowPointNote(FollowUpView(), *project, aIndex);
+    if (!note)
         return;
-    note->setisShowing(true);
-    follow->pgcAcompanha->setCurrentIndex(kAcompanhaNotas);
-    follow->lblAcompanhaPNName->setText(note->iName());
-    follow->mmoAcompanhaPNText->setPlainText(note->iText().join(u'\n'));
     FillAcompanhaLinks(*note);
     if (FEngine->IsPlaying())
         FEngine->Pause();
-    for (int i = 0; i < note->iLinkCount(); ++i) {
-        TPointNoteLink *link = note->LinkAt(i);
-        if (link && !link->isDeleted() && link->iAutoOpen())
-            JumpLink(*link);
-    }
+    FollowUp::OpenAutoOpenLinks(*note);
 }
 
 void TfrmViewer::FillAcompanhaLinks(TPointNote &aNote)
 {
-    TfrmAcompanhamento *follow = FManager->Acompanhamento();
-    if (aNote.isDeleted() || !follow)
+    if (!FManager->Acompanhamento())
         return;
-    follow->FLinksModel->Clear();
-    QList<QStringList> rows;
-    for (int i = 0; i < aNote.iLinkCount(); ++i) {
-        TPointNoteLink *link = aNote.LinkAt(i);
-        if (!link || link->isDeleted())
-            continue;
-        if (link->iType() == pnltMarca)
-            link->setiOnDelegaMarca([this](const QString &aLink, const QString &aMark) { DoJumpMark(aLink, aMark); });
-        else if (link->iType() == pnltFolder)
-            link->setiOnDelegaFolder([this](const QString &aFolder) { DoJumpFolder(aFolder); });
-        rows.append({link->iAutoOpen() ? QStringLiteral("Auto") : QString(), link->iNomeExibicao()});
-    }
-    follow->FLinksModel->AppendRows(rows);
+    FollowUp::FillLinks(FollowUpView(), aNote, [this](TPointNoteLink &aLink) {
+        if (aLink.iType() == pnltMarca)
+            aLink.setiOnDelegaMarca([this](const QString &aTarget, const QString &aMark) { DoJumpMark(aTarget, aMark); });
+        else if (aLink.iType() == pnltFolder)
+            aLink.setiOnDelegaFolder([this](const QString &aFolder) { DoJumpFolder(aFolder); });
+    });
 }
 
 void TfrmViewer::DoJumpMark(const QString &aLink, const QString &aMark)
