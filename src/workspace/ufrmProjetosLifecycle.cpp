@@ -35,18 +35,6 @@
 namespace {
 const QString kSessionPrincipal = QStringLiteral("Principal");
 
-// The media's base name as the mark file's name carries it: the file name up to the "@" (up to
-// its first "." when it has none), blanks trimmed.
-QString MediaBaseOf(const QString &aMarkFile)
-{
-    const QString name = QFileInfo(aMarkFile).fileName();
-    const qsizetype at = name.indexOf(u'@');
-    if (at >= 0)
-        return name.left(at).trimmed();
-    const qsizetype dot = name.indexOf(u'.');
-    return (dot >= 0 ? name.left(dot) : name).trimmed();
-}
-
 QString FolderOf(const QString &aPath)
 {
     return AdjustTrailingChar(QFileInfo(aPath).absolutePath(), u'/', true);
@@ -100,7 +88,6 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     const QString folder = FolderOf(aMarkFile);
     auto &p = *FProject->ui;
     p.edtProjectName->setText(QFileInfo(aMarkFile).fileName());
-    const QString base = MediaBaseOf(aMarkFile);
     FMyMMRK->MFread();
     if (FMyMMRK->LoadFailed()) {
         // Nothing of the file is lost: it is never written, and its backup goes.
@@ -113,7 +100,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
         return false;
     }
     const QString ext = FMyMMRK->iMediaFileExt();
-    const QString media = folder + base + u'.' + ext;
+    const QString media = MediaFileFor(aMarkFile, ext);
     if (!QFileInfo::exists(media)) {
         ShowMessage(tr("Arquivo de mídia correspondente não encontrado."));
         p.edtProjectName->clear();
@@ -138,7 +125,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     p.lblProjectMidiaExt->setText(ext);
     if (FChosenFile.isEmpty())
         FChosenFile = media;
-    FNewName = base;
+    FNewName = MediaBaseName(aMarkFile);
     const TWorkspaceHost &host = TWorkspaceHost::Instance();
     if (host.ChangeButtonCaption && FNewName != FOldName)
         host.ChangeButtonCaption(kSessionPrincipal, FOldName, FNewName, FNewName);

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +96,9 @@ void TestWorkspaceCore::markFileName()
     QFETCH(QString, mark);
     QCOMPARE(MarkFileNameFor(media, user), mark);
     QCOMPARE(CheckMarkFileName(mark, user), mncOk);
+    // And back: the media found from the mark file's name and the stored extension.
+    const QFileInfo info(media);
+    QCOMPARE(MediaFileFor(mark, info.suffix()), info.suffix().isEmpty() ? media + u'.' : media);
 }
 
 void TestWorkspaceCore::nameRules_data()

@@ -38,6 +38,20 @@ TMarkNameCheck CheckMarkFileName(const QString &aMarkFile, const QString &aUser)
     return MarkFileOwner(aMarkFile) == aUser ? mncOk : mncNotOwner;
 }
 
+QString MediaBaseName(const QString &aMarkFile)
+{
+    const QString name = QFileInfo(aMarkFile).fileName();
+    const qsizetype at = name.indexOf(u'@');
+    const qsizetype end = at >= 0 ? at : name.indexOf(u'.');
+    return (end >= 0 ? name.left(end) : name).trimmed();
+}
+
+QString MediaFileFor(const QString &aMarkFile, const QString &aExt)
+{
+    return AdjustTrailingChar(QFileInfo(aMarkFile).absolutePath(), u'/', true) + MediaBaseName(aMarkFile)
+           + u'.' + aExt;
+}
+
 QString BackupFileName(const QString &aMarkFile)
 {
     return aMarkFile + QStringLiteral(".jBKP");

@@ -23,6 +23,12 @@ TMarkNameCheck CheckMarkFileName(const QString &aMarkFile, const QString &aUser)
 // empty when the path has no "@".
 QString MarkFileOwner(const QString &aMarkFile);
 
+// The media's base name as a mark file's name carries it: the file name up to the "@" (up to its
+// first "." when it has no "@"), blanks trimmed.
+QString MediaBaseName(const QString &aMarkFile);
+// The media of a mark file: the mark file's folder + MediaBaseName + "." + aExt.
+QString MediaFileFor(const QString &aMarkFile, const QString &aExt);
+
 // Backup of the project open for editing: aMarkFile + ".jBKP".
 QString BackupFileName(const QString &aMarkFile);
 // In-use marker aNumber (1..100) of a read-only opening: aMarkFile + ".jv" + three digits.

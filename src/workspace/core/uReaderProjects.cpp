@@ -92,21 +92,6 @@ void TMarkInfo::setiProject(std::unique_ptr<TMarkProject> aProject)
     FMarkProject = std::move(aProject);
 }
 
-QString ReaderMediaFileFor(const QString &aMarkFile, const QString &aExt)
-{
-    const QFileInfo info(aMarkFile);
-    const QString name = info.fileName();
-    const qsizetype at = name.indexOf(u'@');
-    QString base;
-    if (at >= 0) {
-        base = name.left(at);
-    } else {
-        const qsizetype dot = name.indexOf(u'.');
-        base = dot >= 0 ? name.left(dot) : name;
-    }
-    return AdjustTrailingChar(info.absolutePath(), u'/', true) + base.trimmed() + u'.' + aExt;
-}
-
 TMarkProjectLista::TMarkProjectLista(const QString &aFullName, int aID) : FID(aID), FFullName(aFullName)
 {
     Load();
@@ -170,7 +155,7 @@ void TMarkProjectLista::Load()
     }
     auto project = std::make_unique<TMarkProject>(working, TMarkProject::paReadOnly);
     project->MFread();
-    const QString media = ReaderMediaFileFor(FFullName, project->iMediaFileExt());
+    const QString media = MediaFileFor(FFullName, project->iMediaFileExt());
     FMarkInfo.setiMediaFullName(media);
     if (!QFileInfo::exists(media)) {
         FFailure = lfMedia;

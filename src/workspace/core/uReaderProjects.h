@@ -112,10 +112,6 @@ QStringList LeftoverReaderCopies();
 // Removes the recorded copies that are still on disk and empties the record; the files removed.
 QStringList RemoveLeftoverReaderCopies();
 
-// The media of a mark file as the reader finds it: the mark file's folder + its name up to the
-// "@" (up to its first "." when it has no "@"), blanks trimmed, + "." + aExt.
-QString ReaderMediaFileFor(const QString &aMarkFile, const QString &aExt);
-
 // What ProjectShow asks of the windows.
 struct TShowAction {
     bool Shown = false;           // false: the entry in front was already playing; nothing to do
