@@ -8,9 +8,11 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "uLayoutCheck.h"
 #include "common/uMyIniFile.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
@@ -217,6 +219,53 @@ private slots:
         QCOMPARE(ini.ReadInteger(QStringLiteral("Posicao"), QStringLiteral("Width"), 0), 640);
         QCOMPARE(ini.ReadInteger(QStringLiteral("Posicao"), QStringLiteral("Height"), 0), 400);
         QVERIFY(!QFileInfo::exists(file + QStringLiteral(".jv001")));
+    }
+
+    // The three windows at the smallest size a user would give them and maximised, in both
+    // languages: nothing overlaps, no text is cut.
+    void windowsLayout_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("pt-br 800x600") << QString() << QSize(800, 600);
+        QTest::newRow("pt-br 1920x1080") << QString() << QSize(1920, 1080);
+        QTest::newRow("en-us 800x600") << QStringLiteral("en-us") << QSize(800, 600);
+        QTest::newRow("en-us 1920x1080") << QStringLiteral("en-us") << QSize(1920, 1080);
+    }
+    void windowsLayout()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(QUORVEL_BIN_DIR "/Langs/Quorvel/") + language + QStringLiteral(".qm")));
+            QApplication::installTranslator(&translator);
+        }
+        auto restore = qScopeGuard([&translator] { QApplication::removeTranslator(&translator); });
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString file = MakeProject(dir, QStringLiteral("Aula de violão"),
+                                         {{QStringLiteral("Afinação das cordas graves"), 0, 1000},
+                                          {QStringLiteral("Tema"), 2000, 3000}},
+                                         QStringLiteral("Tudo"));
+        QVERIFY(StartReader(file, QStringLiteral("Afinação das cordas graves"), 0));
+        Viewer()->btnDetalhes->click();
+        TfrmAuxProject *aux = frmManager()->AuxProject();
+        if (!language.isEmpty())
+            QCOMPARE(FollowUp()->windowTitle(), QStringLiteral("Follow-up"));
+        for (QWidget *window : QList<QWidget *>{Viewer(), FollowUp(), aux}) {
+            QVERIFY2(window->minimumSizeHint().width() <= 800 && window->minimumSizeHint().height() <= 600,
+                     qPrintable(window->objectName()));
+            window->resize(size);
+            QApplication::processEvents();
+            // With QUORVEL_SCREENSHOTS set to a folder, each window as laid out here.
+            if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !shots.isEmpty())
+                window->grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                                        .arg(shots, window->objectName(), language.isEmpty() ? QStringLiteral("pt-br") : language)
+                                        .arg(size.width()));
+            const QStringList problems = LayoutProblems(window);
+            QVERIFY2(problems.isEmpty(), qPrintable(window->objectName() + u'\n' + problems.join(u'\n')));
+        }
     }
 };
 
