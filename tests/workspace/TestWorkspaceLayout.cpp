@@ -1,0 +1,144 @@
+// The whole workspace window, with a project open on the full player, at the smallest size a user
+// would give it and maximised, in both languages: every page of every page control is shown in
+// turn and nothing may overlap or show a cut text.
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
+
+#include "TestSupport.h"
+#include "common/Util.h"
+#include "common/uProgramState.h"
+#include "playback/uWorkspacePlayerFull.h"
+#include "uFakeMediaEngine.h"
+#include "uLayoutCheck.h"
+#include "workspace/core/uMarkFileRules.h"
+#include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosPlayer.h"
+
+class TestWorkspaceLayout : public QObject
+{
+    Q_OBJECT
+
+    // True when no other page control stands between aInner and aOuter.
+    static bool OutermostBelow(QWidget *aInner, QTabWidget *aOuter)
+    {
+        for (QWidget *w = aInner->parentWidget(); w; w = w->parentWidget()) {
+            if (w == aOuter)
+                return true;
+            if (qobject_cast<QTabWidget *>(w))
+                return false;
+        }
+        return false;
+    }
+
+    // Shows each page of aTabs (and, inside it, each page of the page controls it holds) and
+    // collects the problems of the whole window with that page on screen.
+    void CheckPages(QTabWidget *aTabs, const QString &aPath, QStringList &aProblems)
+    {
+        for (int i = 0; i < aTabs->count(); ++i) {
+            aTabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            const QString path = aPath + u'/' + aTabs->tabText(i);
+            ++FPagesSeen;
+            // With QUORVEL_SCREENSHOTS set to a folder, the window with each page on screen.
+            if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !shots.isEmpty())
+                FWindow->grab().save(QStringLiteral("%1/workspace-%2.png").arg(shots).arg(FPagesSeen, 3, 10, QChar(u'0')));
+            for (const QString &problem : LayoutProblems(FWindow))
+                if (!aProblems.contains(problem))
+                    aProblems << path + QStringLiteral(": ") + problem;
+            for (QTabWidget *inner : aTabs->widget(i)->findChildren<QTabWidget *>())
+                if (OutermostBelow(inner, aTabs) && inner->isVisible())
+                    CheckPages(inner, path, aProblems);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        FApp = std::make_unique<TTempAppFolder>();
+        FDialogs = std::make_unique<TScriptedDialogs>();
+        FMediaDir = std::make_unique<QTemporaryDir>();
+        LoggedUser() = QStringLiteral("ana");
+        UserFolder() = FApp->Path() + QStringLiteral("ana");
+        TWorkspaceHost::Instance().ChangeButtonCaption = [](const QString &, const QString &, const QString &,
+                                                             const QString &) {};
+        TWorkspacePlayer::SetFactory([](QWidget *aParent) -> TWorkspacePlayer * {
+            auto *engine = new TFakeMediaEngine;
+            engine->DefaultLength = 600000;
+            return new TWorkspacePlayerFull(engine, nullptr, NewWorkspacePlayerHost(), aParent);
+        });
+    }
+    void cleanup()
+    {
+        delete FWindow;
+        FWindow = nullptr;
+        TWorkspacePlayer::SetFactory({});
+        FMediaDir.reset();
+        FDialogs.reset();
+        FApp.reset();
+    }
+
+    void everyPageFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("pt-br 800x600") << QString() << QSize(800, 600);
+        QTest::newRow("pt-br 1920x1080") << QString() << QSize(1920, 1080);
+        QTest::newRow("en-us 800x600") << QStringLiteral("en-us") << QSize(800, 600);
+        QTest::newRow("en-us 1920x1080") << QStringLiteral("en-us") << QSize(1920, 1080);
+    }
+    void everyPageFits()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(QUORVEL_BIN_DIR "/Langs/Quorvel/") + language + QStringLiteral(".qm")));
+            QApplication::installTranslator(&translator);
+        }
+        auto restore = qScopeGuard([&translator] { QApplication::removeTranslator(&translator); });
+
+        FWindow = new TfrmProjetos;
+        FWindow->resize(size);
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+        const QString media = FMediaDir->filePath(QStringLiteral("Aula de violão.mp4"));
+        QFile file(media);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QFileInfo info(media);
+        FWindow->SetProjectFileFields(info.absolutePath(),
+                                      QFileInfo(MarkFileNameFor(media, LoggedUser())).fileName(), info.suffix());
+        FWindow->SetChosenFile(media);
+        FWindow->ProjectButtons(QStringLiteral("Create"));
+        FWindow->ProjectCreate();
+        QVERIFY(FWindow->iMarkProject());
+
+        // The window really is that small: its minimum size leaves the user this choice.
+        QApplication::processEvents();
+        QCOMPARE(FWindow->size(), size);
+        QStringList problems;
+        for (const char *name : {"pgcBrowser", "pgcEdit"}) {
+            auto *tabs = FWindow->findChild<QTabWidget *>(QLatin1String(name));
+            QVERIFY2(tabs, name);
+            CheckPages(tabs, QLatin1String(name), problems);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        qInfo("%d pages seen", FPagesSeen);
+    }
+
+private:
+    int FPagesSeen = 0;
+    std::unique_ptr<TTempAppFolder> FApp;
+    std::unique_ptr<TScriptedDialogs> FDialogs;
+    std::unique_ptr<QTemporaryDir> FMediaDir;
+    TfrmProjetos *FWindow = nullptr;
+};
+
+QTEST_MAIN(TestWorkspaceLayout)
+#include "TestWorkspaceLayout.moc"
