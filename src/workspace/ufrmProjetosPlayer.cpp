@@ -80,7 +80,8 @@ public:
             m.advtrckbrMarkFim->setValue(aLength);
         if (resets.PointNote)
             n.advtrckbrPointNotePosition->setValue(aLength);
-        m.lblTrackMarkFim->setText(TMediaEngine::TimeText(aLength));
+        // The end label tells the end bar's time.
+        m.lblTrackMarkFim->setText(TMediaEngine::TimeText(m.advtrckbrMarkFim->value()));
         w->FMarkMove = oldMove;
     }
     void FillAcompanhaMarks(const QStringList &aNames) override
