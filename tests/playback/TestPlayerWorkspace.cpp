@@ -181,6 +181,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(followed->text(), QStringLiteral("Acorde de Dó"), 8000);
         QTRY_VERIFY_WITH_TIMEOUT(engine->IsPaused(), 8000);
         QCOMPARE(markFim->value(), 3500);
+        QCOMPARE(workspace->findChild<QLabel *>(QStringLiteral("lblTrackMarkFim"))->text(), QStringLiteral("00:00:03"));
         // Paused by the first position at or past the end: the engine reports every 250-500 ms and
         // a pause holds the last report carried forward by at most 500 ms.
         QVERIFY2(engine->GetTime() >= 3500 && engine->GetTime() <= 4500, qPrintable(QString::number(engine->GetTime())));
