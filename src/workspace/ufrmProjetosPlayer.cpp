@@ -10,6 +10,7 @@
 #include "platform/uMediaEngine.h"
 #include "platform/uVideoSurface.h"
 #include "platform/uVlcMediaEngine.h"
+#include "playback/core/uPlayerLogic.h"
 #include "playback/uPlayerHost.h"
 #include "playback/uWorkspacePlayerFull.h"
 #include "project/uMarks.h"
@@ -72,13 +73,15 @@ public:
         w->FMarkMove = true;
         for (QSlider *s : {m.advtrckbrMarkInicio, m.advtrckbrMarkFim, n.advtrckbrPointNotePosition})
             s->setMaximum(qMax(0, aLength));
-        if (w->FLastMarkIni == -1) {
+        const TLengthResets resets = BarsResetByLength(w->FLastMarkIni, w->FLastMarkFim, w->FLastPointNoteIni);
+        if (resets.MarkStart)
             m.advtrckbrMarkInicio->setValue(0);
+        if (resets.MarkEnd)
             m.advtrckbrMarkFim->setValue(aLength);
-        }
-        if (w->FLastPointNoteIni == -1)
+        if (resets.PointNote)
             n.advtrckbrPointNotePosition->setValue(aLength);
-        m.lblTrackMarkFim->setText(TMediaEngine::TimeText(aLength));
+        // The end label tells the end bar's time.
+        m.lblTrackMarkFim->setText(TMediaEngine::TimeText(m.advtrckbrMarkFim->value()));
         w->FMarkMove = oldMove;
     }
     void FillAcompanhaMarks(const QStringList &aNames) override

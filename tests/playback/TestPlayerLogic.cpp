@@ -119,6 +119,37 @@ private slots:
         QCOMPARE(paused.join(u' '), pauses);
     }
 
+    // The bars a new media length puts back, from the last positions chosen (-1: none). The
+    // length of a run arrives through the engine's queue, possibly after the user set a bar.
+    void LengthResetsBars_data()
+    {
+        QTest::addColumn<int>("lastIni");
+        QTest::addColumn<int>("lastFim");
+        QTest::addColumn<int>("lastNote");
+        QTest::addColumn<QString>("resets");
+        QTest::newRow("nothing chosen") << -1 << -1 << -1 << "start end note";
+        QTest::newRow("only the end chosen, then the length") << -1 << 3500 << -1 << "start note";
+        QTest::newRow("a mark loaded") << 2000 << 3500 << -1 << "note";
+        QTest::newRow("only the start chosen") << 2000 << -1 << 7000 << "";
+        QTest::newRow("start at zero is a choice") << 0 << -1 << 0 << "";
+    }
+    void LengthResetsBars()
+    {
+        QFETCH(int, lastIni);
+        QFETCH(int, lastFim);
+        QFETCH(int, lastNote);
+        QFETCH(QString, resets);
+        const TLengthResets got = BarsResetByLength(lastIni, lastFim, lastNote);
+        QStringList names;
+        if (got.MarkStart)
+            names.append(QStringLiteral("start"));
+        if (got.MarkEnd)
+            names.append(QStringLiteral("end"));
+        if (got.PointNote)
+            names.append(QStringLiteral("note"));
+        QCOMPARE(names.join(u' '), resets);
+    }
+
     void SeekTargets()
     {
         QCOMPARE(TrechoSeekTarget(0, 3000), 3001);

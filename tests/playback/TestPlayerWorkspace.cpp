@@ -6,12 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "../accounts/AccountsTestHelpers.h"
 #include "TestSupportWidgets.h"
@@ -154,7 +157,10 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Erro na execução da mídia"));
         QVERIFY(!engine->IsPlaying());
 
-        // A project of the video: the preview of a mark plays it and pauses at its end.
+        // A project of the video: the preview of a mark plays it and pauses at its end. Creating
+        // the project loads the video again, paused; the end bar is set at once, so the engine's
+        // report of the length is mostly handled after it. The preview runs from the marks page,
+        // where nothing but the end bar pauses it.
         workspace->SetChosenFile(video);
         workspace->ProjectButtons(QStringLiteral("Create"));
         workspace->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectCreate"))->click();
@@ -164,13 +170,21 @@ private slots:
         mark->setiPointIni(2000);
         mark->setiPointFim(3500);
         QTRY_VERIFY_WITH_TIMEOUT(engine->GetLength() > 0, 8000);
+        workspace->findChild<QTabWidget *>(QStringLiteral("pgcEdit"))->setCurrentIndex(2);
+        workspace->findChild<QLineEdit *>(QStringLiteral("edtMarkName"))->setText(QStringLiteral("Acorde de Dó"));
         markFim->setValue(3500);
-        player->PreviewMark(QStringLiteral("Acorde de Dó"));
+        auto *preview = workspace->findChild<QToolButton *>(QStringLiteral("jvImgMarkPlay"));
+        QVERIFY(preview);
+        preview->click();
         QTRY_VERIFY_WITH_TIMEOUT(engine->IsPlaying(), 5000);
-        // The follow-up page names the excerpt while it plays. (The pause at the excerpt's end is
-        // checked on the real engine in TestPlayerX11; here it raced with the seek now and then.)
         auto *followed = workspace->findChild<QLabel *>(QStringLiteral("lblAcompanhaMarkName"));
         QTRY_COMPARE_WITH_TIMEOUT(followed->text(), QStringLiteral("Acorde de Dó"), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPaused(), 8000);
+        QCOMPARE(markFim->value(), 3500);
+        QCOMPARE(workspace->findChild<QLabel *>(QStringLiteral("lblTrackMarkFim"))->text(), QStringLiteral("00:00:03"));
+        // Paused by the first position at or past the end: the engine reports every 250-500 ms and
+        // a pause holds the last report carried forward by at most 500 ms.
+        QVERIFY2(engine->GetTime() >= 3500 && engine->GetTime() <= 4500, qPrintable(QString::number(engine->GetTime())));
         workspace->ProjectCloseNoSave();
     }
 };

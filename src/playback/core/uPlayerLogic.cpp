@@ -68,6 +68,15 @@ bool TEndSliderWatch::Position(qint32 aNow, qint32 aEnd)
     return EndSliderCrossed(previous, aNow, aEnd, false);
 }
 
+TLengthResets BarsResetByLength(qint32 aLastMarkIni, qint32 aLastMarkFim, qint32 aLastPointNoteIni)
+{
+    TLengthResets resets;
+    resets.MarkStart = aLastMarkIni == -1;
+    resets.MarkEnd = aLastMarkIni == -1 && aLastMarkFim == -1;
+    resets.PointNote = aLastPointNoteIni == -1;
+    return resets;
+}
+
 qint32 TrechoSeekTarget(qint32 aPosition, qint32 aMarkIni)
 {
     return aPosition < aMarkIni ? aMarkIni + 1 : -1;

@@ -76,6 +76,18 @@ private:
     int FStale = 0;
 };
 
+// The editors' bars a new media length sets back to the whole media (start 0, end and note bar
+// at the length), from the last positions chosen in them (-1: none yet). The length comes again
+// with every run of the media and is refined while some media play, so it may arrive after the
+// user has set the end bar: an end chosen stays, or the pause at the end bar would move to the
+// end of the media.
+struct TLengthResets {
+    bool MarkStart = false;
+    bool MarkEnd = false;
+    bool PointNote = false;
+};
+TLengthResets BarsResetByLength(qint32 aLastMarkIni, qint32 aLastMarkFim, qint32 aLastPointNoteIni);
+
 // Where to go for an excerpt starting at aMarkIni: its start + 1 ms when the position is still
 // before it, else -1 (a position inside or past the excerpt stays).
 qint32 TrechoSeekTarget(qint32 aPosition, qint32 aMarkIni);
