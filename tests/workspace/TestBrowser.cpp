@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
@@ -34,6 +36,7 @@
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uRecentFolders.h"
+#include "workspace/uFileListModel.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmEditMasksIni.h"
 #include "workspace/ufrmProjetos.h"
@@ -67,6 +70,11 @@ private slots:
     void maskEnter();
     void maskEditorRoundTrip();
     void filterByMask();
+    void filterKeepsSelection();
+    void staleReadDropped();
+    void folderGone_data();
+    void folderGone();
+    void followsTheDisk();
     void doubleClickWithoutProject();
     void doubleClickFoundProjects();
     void doubleClickAutoOpen();
@@ -306,6 +314,137 @@ void TestBrowser::filterByMask()
     Files()->ShowAllFiles();
     QTRY_COMPARE(Files()->FileNames().size(), 3);
     QCOMPARE(Files()->ui->cbbFileMask->currentText(), QStringLiteral("*.mp3"));
+}
+
+void TestBrowser::filterKeepsSelection()
+{
+    for (const char *name : {"a.avi", "b.mp3", "c.avi"})
+        Media(QString::fromLatin1(name));
+    ShowFolder(FMediaDir->path());
+    QVERIFY(Files()->SelectFile(QStringLiteral("c.avi")));
+    Files()->ui->edtFileName->setText(QStringLiteral("c novo")); // a new name typed for "Renomear"
+
+    // The mask works on the names read already: the rows are there at once, the disk is not read.
+    Files()->ui->cbbFileMask->setEditText(QStringLiteral("*.AVI"));
+    Files()->btnFiltrarClick();
+    QVERIFY(!Files()->FileModel()->IsReading());
+    QCOMPARE(Files()->FileNames(), (QStringList{"a.avi", "c.avi"}));
+    QCOMPARE(Files()->SelectedName(), QStringLiteral("c.avi"));
+    QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
+
+    // A mask that hides the file: nothing is selected; the typed name and the file to rename stay.
+    Files()->ui->cbbFileMask->setEditText(QStringLiteral("*.mp3"));
+    Files()->btnFiltrarClick();
+    QCOMPARE(Files()->FileNames(), QStringList{"b.mp3"});
+    QVERIFY(Files()->SelectedName().isEmpty());
+    QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
+    QCOMPARE(FWindow->FoldFileName, QStringLiteral("c.avi"));
+
+    // Every file again: the file comes back selected, and renaming it still works.
+    Files()->ShowAllFiles();
+    QCOMPARE(Files()->FileNames().size(), 3);
+    QCOMPARE(Files()->SelectedName(), QStringLiteral("c.avi"));
+    QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
+    FDialogs->SetNextAnswer(true);
+    Files()->btnRenameFileClick();
+    QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("c novo.avi"))));
+    QTRY_COMPARE_WITH_TIMEOUT(Files()->SelectedName(), QStringLiteral("c novo.avi"), 30000);
+    QCOMPARE(Files()->FileNames(), (QStringList{"a.avi", "b.mp3", "c novo.avi"}));
+}
+
+void TestBrowser::staleReadDropped()
+{
+    // A folder whose rows come in several batches, read completely before the list moves on:
+    // everything it found waits in the event queue when the other folder is chosen.
+    QTemporaryDir big;
+    for (int i = 0; i < 3 * TFileListModel::kReadBatch; ++i)
+        Touch(big.filePath(QStringLiteral("Aula %1.mp4").arg(i)));
+    Media(QStringLiteral("Filme.avi"));
+    Media(QStringLiteral("Outro.mp3"));
+    TFileListModel *model = Files()->FileModel();
+    QSignalSpy finished(model, &TFileListModel::ReadFinished);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QVERIFY(Browser()->SetFolder(big.path()));
+    QVERIFY(model->WaitForReaders(30000));
+    QVERIFY(Browser()->SetFolder(FMediaDir->path()));
+    QTRY_VERIFY_WITH_TIMEOUT(Files()->FolderLoaded(), 30000);
+    QCOMPARE(Files()->FileNames(), (QStringList{"Filme.avi", "Outro.mp3"}));
+    QCOMPARE(model->FileCount(), 2);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toString(), FMediaDir->path());
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
+    // No row of the big folder reached the list at any time.
+    int rows = 0;
+    for (const QList<QVariant> &range : std::as_const(inserted))
+        rows += range.at(2).toInt() - range.at(1).toInt() + 1;
+    QCOMPARE(rows, 2);
+    QVERIFY(Files()->SelectFile(QStringLiteral("Outro.mp3")));
+}
+
+void TestBrowser::folderGone_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("removed while shown") << true;
+    QTest::newRow("rights taken away while shown") << false;
+}
+
+void TestBrowser::folderGone()
+{
+    QFETCH(bool, removed);
+    if (!removed && geteuid() == 0)
+        QSKIP("Every folder can be read by root");
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("Aulas"));
+    QVERIFY(QDir().mkpath(folder));
+    Touch(folder + QStringLiteral("/Aula 1.mp4"));
+    Media(QStringLiteral("Filme.avi"));
+    ShowFolder(folder);
+    QCOMPARE(Files()->FileNames(), QStringList{"Aula 1.mp4"});
+    QVERIFY(Files()->SelectFile(QStringLiteral("Aula 1.mp4")));
+    if (removed)
+        QVERIFY(QDir(folder).removeRecursively());
+    else
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
+    // "Atualizar": the folder is read again and found gone.
+    Files()->Atualizar1Click();
+    const QString message = QStringLiteral("A pasta %1 não existe ou não pode ser lida.").arg(folder);
+    QTRY_VERIFY2_WITH_TIMEOUT(FDialogs->Texts().contains(message), qPrintable(FDialogs->Texts().join(u'|')), 30000);
+    QVERIFY(Files()->FileNames().isEmpty());
+    QVERIFY(Files()->SelectedName().isEmpty());
+    if (!removed)
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    // Said once; the tree and the list go on working.
+    QTRY_COMPARE_WITH_TIMEOUT(Files()->FileModel()->IsReading(), false, 30000);
+    QCOMPARE(FDialogs->Texts().count(message), 1);
+    ShowFolder(FMediaDir->path());
+    QCOMPARE(Files()->FileNames(), QStringList{"Filme.avi"});
+    DoubleClick(QStringLiteral("Filme.avi"));
+    QCOMPARE(Project().edtProjectName->text(), QStringLiteral("Filme @ ana.mmrk"));
+}
+
+void TestBrowser::followsTheDisk()
+{
+    Media(QStringLiteral("b.avi"));
+    Media(QStringLiteral("d.avi"));
+    ShowFolder(FMediaDir->path());
+    QVERIFY(Files()->SelectFile(QStringLiteral("d.avi")));
+    QSignalSpy finished(Files()->FileModel(), &TFileListModel::ReadFinished);
+    QSignalSpy reset(Files()->FileModel(), &QAbstractItemModel::modelReset);
+    // Files added and removed by another program: the rows change in place, the selection stays.
+    Media(QStringLiteral("a.avi"));
+    Media(QStringLiteral("c.avi"));
+    QVERIFY(QFile::remove(FMediaDir->filePath(QStringLiteral("b.avi"))));
+    QTRY_COMPARE_WITH_TIMEOUT(Files()->FileNames(), (QStringList{"a.avi", "c.avi", "d.avi"}), 30000);
+    QVERIFY(!finished.isEmpty());
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(Files()->SelectedName(), QStringLiteral("d.avi"));
+    QVERIFY(Files()->FolderLoaded());
+    // "Atualizar" reads it again and changes nothing that is the same.
+    finished.clear();
+    Files()->Atualizar1Click();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(Files()->FileNames(), (QStringList{"a.avi", "c.avi", "d.avi"}));
+    QCOMPARE(Files()->SelectedName(), QStringLiteral("d.avi"));
 }
 
 void TestBrowser::doubleClickWithoutProject()
