@@ -55,6 +55,24 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
     FDirModel = new QFileSystemModel(this);
     FDirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     FDirModel->setReadOnly(true);
+    // Folders removed from the disk: the tree would move its selection to a neighbour of a
+    // removed folder by itself (or lose it). Connected before the view, so this runs first: the
+    // selection moved meanwhile is no choice of the user; afterwards the tree goes back to the
+    // folder shown, or up to the nearest folder left when that one is gone.
+    connect(FDirModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { FRemoving = true; });
+    connect(FDirModel, &QAbstractItemModel::rowsRemoved, this, [this] {
+        FRemoving = false;
+        QTimer::singleShot(0, this, [this, shown = FFolder] {
+            if (shown.isEmpty() || shown != FFolder)
+                return;
+            if (!QFileInfo(shown).isDir()) {
+                FolderGone(shown);
+            } else if (CleanFolder(FDirModel->filePath(ui->lstDirFolders->currentIndex())) != shown) {
+                FPendingScroll = shown;
+                RevealFolder();
+            }
+        });
+    });
     ui->lstDirFolders->setModel(FDirModel);
     for (int column = 1; column < FDirModel->columnCount(); ++column)
         ui->lstDirFolders->hideColumn(column);
@@ -208,8 +226,22 @@ void TFolderBrowserPanel::RevealFolder()
     });
 }
 
+void TFolderBrowserPanel::FolderGone(const QString &aFolder)
+{
+    if (aFolder != FFolder)
+        return;
+    QString above = aFolder;
+    do {
+        above = QFileInfo(above).path();
+    } while (above != QLatin1String("/") && !(QFileInfo(above).isDir() && QDir(above).isReadable()));
+    ShowMessage(tr("A pasta %1 não existe ou não pode ser lida.").arg(aFolder));
+    SetFolder(above, true);
+}
+
 void TFolderBrowserPanel::FolderActivated(const QModelIndex &aIndex)
 {
+    if (FRemoving)
+        return; // the selection moved by the removal of the folder shown: see FolderGone
     FPendingScroll.clear(); // the user moves in the tree
     if (!aIndex.isValid())
         return;

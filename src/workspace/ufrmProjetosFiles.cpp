@@ -130,9 +130,11 @@ void TFilesPanel::FolderRead(const QString &aFolder, bool aOk)
     if (!FPendingSelect.isEmpty())
         SelectFile(std::exchange(FPendingSelect, QString()));
     emit FolderLoadedChanged();
-    // The folder went away (or its rights changed) after the folder tree showed it.
+    // The folder went away (or its rights changed) after the folder tree showed it: the browser
+    // says so and moves up.
     if (!aOk)
-        ShowMessage(tr("A pasta %1 não existe ou não pode ser lida.").arg(aFolder));
+        if (TFolderBrowserPanel *browser = FWorkspace->FolderBrowserPanel())
+            browser->FolderGone(aFolder);
 }
 
 void TFilesPanel::KeepSelected(const QString &aName)

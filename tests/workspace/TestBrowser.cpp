@@ -384,19 +384,25 @@ void TestBrowser::staleReadDropped()
 void TestBrowser::folderGone_data()
 {
     QTest::addColumn<bool>("removed");
-    QTest::newRow("removed while shown") << true;
-    QTest::newRow("rights taken away while shown") << false;
+    QTest::addColumn<bool>("refresh");
+    QTest::newRow("removed, Atualizar") << true << true;
+    QTest::newRow("removed, seen on the disk") << true << false;
+    QTest::newRow("rights taken away, Atualizar") << false << true;
 }
 
 void TestBrowser::folderGone()
 {
     QFETCH(bool, removed);
+    QFETCH(bool, refresh);
     if (!removed && geteuid() == 0)
         QSKIP("Every folder can be read by root");
     QTemporaryDir base;
     const QString folder = base.filePath(QStringLiteral("Aulas"));
-    QVERIFY(QDir().mkpath(folder));
+    // Neighbours: the tree must not wander to one of them.
+    for (const char *name : {"Aulas/Parte 1", "Aaa", "Bbb"})
+        QVERIFY(QDir().mkpath(base.filePath(QString::fromUtf8(name))));
     Touch(folder + QStringLiteral("/Aula 1.mp4"));
+    Touch(base.filePath(QStringLiteral("Programa.txt")));
     Media(QStringLiteral("Filme.avi"));
     ShowFolder(folder);
     QCOMPARE(Files()->FileNames(), QStringList{"Aula 1.mp4"});
@@ -405,21 +411,23 @@ void TestBrowser::folderGone()
         QVERIFY(QDir(folder).removeRecursively());
     else
         QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
-    // "Atualizar": the folder is read again and found gone.
-    Files()->Atualizar1Click();
+    if (refresh)
+        Files()->Atualizar1Click();
+    // Said once; the tree goes up to the folder above, and the list with it.
     const QString message = QStringLiteral("A pasta %1 não existe ou não pode ser lida.").arg(folder);
     QTRY_VERIFY2_WITH_TIMEOUT(FDialogs->Texts().contains(message), qPrintable(FDialogs->Texts().join(u'|')), 30000);
-    QVERIFY(Files()->FileNames().isEmpty());
-    QVERIFY(Files()->SelectedName().isEmpty());
+    QCOMPARE(Browser()->Folder(), base.path());
+    QTRY_VERIFY_WITH_TIMEOUT(Files()->FolderLoaded() && Files()->Folder() == base.path(), 30000);
+    QCOMPARE(Files()->FileNames(), QStringList{"Programa.txt"});
     if (!removed)
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    // Said once; the tree and the list go on working.
-    QTRY_COMPARE_WITH_TIMEOUT(Files()->FileModel()->IsReading(), false, 30000);
     QCOMPARE(FDialogs->Texts().count(message), 1);
+    // The tree and the list go on working.
     ShowFolder(FMediaDir->path());
     QCOMPARE(Files()->FileNames(), QStringList{"Filme.avi"});
     DoubleClick(QStringLiteral("Filme.avi"));
     QCOMPARE(Project().edtProjectName->text(), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(FDialogs->Texts().count(message), 1);
 }
 
 void TestBrowser::followsTheDisk()
