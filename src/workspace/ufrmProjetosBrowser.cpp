@@ -199,9 +199,11 @@ bool TFolderBrowserPanel::SetFolder(const QString &aFolder, bool aQuiet)
     if (index.isValid()) {
         const QSignalBlocker block(ui->lstDirFolders->selectionModel());
         ui->lstDirFolders->setCurrentIndex(index);
+        // The folders above are opened, the folder itself is not: the tree's model reads every
+        // entry of a folder it opens on the window's thread (half a second for 20,000 files);
+        // its subfolders show when the user opens it.
         for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
             ui->lstDirFolders->expand(parent);
-        ui->lstDirFolders->expand(index);
         ui->lstDirFolders->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
     ShowFolder(folder);
