@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QSet>
 #include <QStyle>
 #include <QThreadPool>
@@ -21,6 +23,23 @@ constexpr int kChangeQuiet = 200;
 bool HasName(const QSet<QString> &aNames, const TFileEntry &aEntry)
 {
     return aNames.contains(aEntry.Name);
+}
+
+// The icon centred on square canvases of the usual list sizes, so that names line up whatever
+// size the theme's or the style's picture has.
+QIcon Squared(const QIcon &aIcon)
+{
+    QIcon squared;
+    for (const int side : {16, 24, 32}) {
+        QPixmap canvas(side, side);
+        canvas.fill(Qt::transparent);
+        const QPixmap picture = aIcon.pixmap(QSize(side, side), 1.0);
+        QPainter painter(&canvas);
+        painter.drawPixmap((side - picture.width()) / 2, (side - picture.height()) / 2, picture);
+        painter.end();
+        squared.addPixmap(canvas);
+    }
+    return squared;
 }
 }
 
@@ -358,6 +377,7 @@ QIcon TFileListModel::IconFor(const TFileEntry &aEntry) const
             pixmap = QStyle::SP_MediaVolume;
         icon = QApplication::style()->standardIcon(pixmap);
     }
+    icon = Squared(icon);
     FIcons.insert(key, icon);
     return icon;
 }

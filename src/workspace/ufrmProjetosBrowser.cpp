@@ -1,13 +1,16 @@
 // The folder browser (drives, folder tree, recent folders) and the page "Meus Projetos".
 #include "ufrmProjetosBrowser.h"
 
+#include <QAbstractFileIconProvider>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -38,6 +41,28 @@ QString CleanFolder(const QString &aFolder)
 
 // Row 1 of the hidden grid holds nothing; entries start at row 2.
 constexpr int kFirstRecentRow = 2;
+
+// Folder pictures for the tree: the desktop's icon theme when it has them, else the style's own
+// (a bare X server has no theme). Made once on the window's thread; the model's reader thread
+// only hands out copies.
+class TFolderIconProvider : public QAbstractFileIconProvider
+{
+public:
+    TFolderIconProvider()
+    {
+        FFolder = QIcon::hasThemeIcon(QStringLiteral("folder")) ? QIcon::fromTheme(QStringLiteral("folder"))
+                                                                : QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+        FDrive = QIcon::hasThemeIcon(QStringLiteral("drive-harddisk"))
+                     ? QIcon::fromTheme(QStringLiteral("drive-harddisk"))
+                     : QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon);
+    }
+    QIcon icon(IconType aType) const override { return aType == Drive || aType == Computer ? FDrive : FFolder; }
+    QIcon icon(const QFileInfo &aInfo) const override { return aInfo.isRoot() ? FDrive : FFolder; }
+
+private:
+    QIcon FFolder;
+    QIcon FDrive;
+};
 }
 
 TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
@@ -53,6 +78,8 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
 
     // The folder tree lists folders only; the file list of the page "Arquivos" follows it.
     FDirModel = new QFileSystemModel(this);
+    FDirIcons = std::make_unique<TFolderIconProvider>();
+    FDirModel->setIconProvider(FDirIcons.get());
     FDirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     FDirModel->setReadOnly(true);
     // Folders removed from the disk: the tree would move its selection to a neighbour of a
@@ -116,7 +143,11 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
     QTimer::singleShot(0, this, &TFolderBrowserPanel::MeusProjetosRead);
 }
 
-TFolderBrowserPanel::~TFolderBrowserPanel() = default;
+TFolderBrowserPanel::~TFolderBrowserPanel()
+{
+    // The model (and its reader thread) goes before the icons it hands out.
+    delete FDirModel;
+}
 
 void TFolderBrowserPanel::Retranslate()
 {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAbstractFileIconProvider;
 class QAction;
 class QFileSystemModel;
 class QModelIndex;
@@ -83,6 +84,7 @@ private:
 
     TfrmProjetos *FWorkspace = nullptr;
     QFileSystemModel *FDirModel = nullptr;
+    std::unique_ptr<QAbstractFileIconProvider> FDirIcons;
     QString FFolder;
     QString FPendingScroll; // the folder to show once the tree has read its parents
     bool FRemoving = false; // the tree removes the folder shown (or one above it)

@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QStyle>
 #include <QTimer>
 
 #include "common/Util.h"
@@ -44,6 +45,9 @@ TFilesPanel::TFilesPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->setupUi(this);
     ui->lstFileFiles->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->lstFileFiles->setUniformItemSizes(true);
+    // Small icons, as the folder tree's: many names in view.
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    ui->lstFileFiles->setIconSize(QSize(icon, icon));
     // Large folders are laid out in batches between other events.
     ui->lstFileFiles->setLayoutMode(QListView::Batched);
     ui->lstFileFiles->setBatchSize(500);
