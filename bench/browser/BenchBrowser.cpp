@@ -21,6 +21,7 @@
 #include "platform/uMediaEngine.h"
 #include "playback/uWorkspacePlayerBasic.h"
 #include "ui_ufrmProjetosFiles.h"
+#include "workspace/uFileListModel.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosFiles.h"
@@ -148,6 +149,30 @@ void BM_ListFolder(benchmark::State &aState)
     aState.counters["max_block_ms"] = worst;
 }
 BENCHMARK(BM_ListFolder)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// "Atualizar" on the listed folder with one file added meanwhile: the folder is read again and
+// the rows change in place.
+void BM_RefreshFolder(benchmark::State &aState)
+{
+    TWindow w;
+    w.Open(Big().path(), kFiles);
+    TFileListModel *model = w.files->FileModel();
+    double worst = 0;
+    int round = 0;
+    for (auto _ : aState) {
+        aState.PauseTiming();
+        QFile extra(Big().filePath(QStringLiteral("Extra %1.mp4").arg(round++)));
+        extra.open(QIODevice::WriteOnly);
+        extra.close();
+        aState.ResumeTiming();
+        worst = std::max(worst, RunUntil([&] { return !model->IsReading() && model->FileCount() == kFiles + round; },
+                                         [&] { w.files->Atualizar1Click(); }));
+    }
+    for (int i = 0; i < round; ++i)
+        QFile::remove(Big().filePath(QStringLiteral("Extra %1.mp4").arg(i)));
+    aState.counters["max_block_ms"] = worst;
+}
+BENCHMARK(BM_RefreshFolder)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // Filtering the listed folder by a mask ("Filtrar"), then showing every file again (the page
 // "Arquivos" shown again): the call itself and the longest block until the list has settled.

@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
-#include <QSet>
 #include <QStyle>
 #include <QThreadPool>
 #include <QTimer>
@@ -19,11 +18,6 @@ namespace {
 constexpr int kMaxInPlaceRuns = 100;
 // A folder changing on the disk is read again once it has been quiet this long (ms).
 constexpr int kChangeQuiet = 200;
-
-bool HasName(const QSet<QString> &aNames, const TFileEntry &aEntry)
-{
-    return aNames.contains(aEntry.Name);
-}
 
 // The icon centred on square canvases of the usual list sizes, so that names line up whatever
 // size the theme's or the style's picture has.
@@ -209,26 +203,43 @@ void TFileListModel::ReadDone(quint64 aGeneration, TFolderReadResult aResult)
 void TFileListModel::ApplyInPlace(QList<TFileEntry> aEntries)
 {
     QList<TFileEntry> rows;
-    rows.reserve(aEntries.size());
-    for (const TFileEntry &entry : std::as_const(aEntries))
-        if (FMask.Matches(entry.Name))
-            rows.append(entry);
-    QSet<QString> oldNames;
-    QSet<QString> newNames;
-    oldNames.reserve(FRows.size());
-    newNames.reserve(rows.size());
-    for (const TFileEntry &entry : std::as_const(FRows))
-        oldNames.insert(entry.Name);
-    for (const TFileEntry &entry : std::as_const(rows))
-        newNames.insert(entry.Name);
-    // Runs of rows to remove and to add; too many of them and the list is simply reset.
+    if (FMask.MatchesAll()) {
+        rows = aEntries;
+    } else {
+        rows.reserve(aEntries.size());
+        for (const TFileEntry &entry : std::as_const(aEntries))
+            if (FMask.Matches(entry.Name))
+                rows.append(entry);
+    }
+    // Both lists are in name order: walking them side by side pairs the names kept; where they
+    // differ, the order tells which side has a name the other has not. Only those few places
+    // compare by the order; the rest is plain equality.
+    QList<qsizetype> gone;  // rows shown no longer there
+    QList<qsizetype> added; // new rows (their row in the new list)
+    qsizetype changedFirst = -1;
+    qsizetype changedLast = -1;
     int runs = 0;
-    for (qsizetype i = 0; i < FRows.size(); ++i)
-        if (!HasName(newNames, FRows.at(i)) && (i == 0 || HasName(newNames, FRows.at(i - 1))))
-            ++runs;
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (!HasName(oldNames, rows.at(i)) && (i == 0 || HasName(oldNames, rows.at(i - 1))))
-            ++runs;
+    for (qsizetype i = 0, j = 0; i < FRows.size() || j < rows.size();) {
+        if (i < FRows.size() && j < rows.size() && FRows.at(i).Name == rows.at(j).Name) {
+            const TFileEntry &was = FRows.at(i);
+            const TFileEntry &now = rows.at(j);
+            if (was.Size != now.Size || was.Modified != now.Modified) {
+                if (changedFirst < 0)
+                    changedFirst = j;
+                changedLast = j;
+            }
+            ++i;
+            ++j;
+        } else if (j >= rows.size() || (i < FRows.size() && FOrder(FRows.at(i), rows.at(j)))) {
+            if (gone.isEmpty() || gone.last() != i - 1)
+                ++runs;
+            gone.append(i++);
+        } else {
+            if (added.isEmpty() || added.last() != j - 1)
+                ++runs;
+            added.append(j++);
+        }
+    }
     if (runs > kMaxInPlaceRuns) {
         beginResetModel();
         FAll = std::move(aEntries);
@@ -236,37 +247,34 @@ void TFileListModel::ApplyInPlace(QList<TFileEntry> aEntries)
         endResetModel();
         return;
     }
-    // Rows gone, from the end so the row numbers ahead stay right.
-    for (qsizetype row = FRows.size() - 1; row >= 0;) {
-        if (HasName(newNames, FRows.at(row))) {
-            --row;
-            continue;
-        }
-        const qsizetype last = row;
-        while (row >= 0 && !HasName(newNames, FRows.at(row)))
-            --row;
-        beginRemoveRows(QModelIndex(), int(row + 1), int(last));
-        FRows.remove(row + 1, last - row);
+    // Rows gone, run by run from the end, so the row numbers ahead stay right.
+    for (qsizetype k = gone.size() - 1; k >= 0;) {
+        const qsizetype last = gone.at(k);
+        qsizetype first = last;
+        while (k > 0 && gone.at(k - 1) == first - 1)
+            first = gone.at(--k);
+        --k;
+        beginRemoveRows(QModelIndex(), int(first), int(last));
+        FRows.remove(first, last - first + 1);
         endRemoveRows();
     }
-    // What is left is in the order of the new rows (the same sorting): the new ones go between.
-    qsizetype kept = 0;
-    for (qsizetype i = 0; i < rows.size();) {
-        if (kept < FRows.size() && FRows.at(kept).Name == rows.at(i).Name) {
-            FRows[kept++] = rows.at(i++); // size and date may have changed
-            continue;
-        }
-        const qsizetype first = i;
-        while (i < rows.size() && (kept >= FRows.size() || FRows.at(kept).Name != rows.at(i).Name))
-            ++i;
-        beginInsertRows(QModelIndex(), int(kept), int(kept + i - first - 1));
-        FRows = FRows.mid(0, kept) + rows.mid(first, i - first) + FRows.mid(kept);
+    // New rows, run by run from the start: each goes to its row in the new list.
+    for (qsizetype k = 0; k < added.size();) {
+        const qsizetype first = added.at(k);
+        qsizetype last = first;
+        while (k + 1 < added.size() && added.at(k + 1) == last + 1)
+            last = added.at(++k);
+        ++k;
+        beginInsertRows(QModelIndex(), int(first), int(last));
+        FRows.insert(first, last - first + 1, TFileEntry());
+        std::copy(rows.cbegin() + first, rows.cbegin() + last + 1, FRows.begin() + first);
         endInsertRows();
-        kept += i - first;
     }
+    // The rows are now the new list name by name; sizes and dates come with it.
+    FRows = std::move(rows);
     FAll = std::move(aEntries);
-    if (!FRows.isEmpty())
-        emit dataChanged(index(0), index(int(FRows.size() - 1)));
+    if (changedFirst >= 0)
+        emit dataChanged(index(int(changedFirst)), index(int(changedLast)));
 }
 
 void TFileListModel::Finish(TFolderReadResult aResult)

@@ -78,6 +78,7 @@ private:
     QList<TFileEntry> FAll;  // every file read, in name order
     QList<TFileEntry> FRows; // the rows shown (those FMask lets through)
     TNameMask FMask;
+    TFileNameOrder FOrder;
     // Rows read but not yet in the list (a first reading), or the whole new listing (a reading
     // in place, applied when it is complete).
     QList<TFileEntry> FPending;

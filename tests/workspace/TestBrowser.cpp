@@ -75,6 +75,7 @@ private slots:
     void folderGone_data();
     void folderGone();
     void followsTheDisk();
+    void manyChangesOnDisk();
     void doubleClickWithoutProject();
     void doubleClickFoundProjects();
     void doubleClickAutoOpen();
@@ -453,6 +454,31 @@ void TestBrowser::followsTheDisk()
     QVERIFY(finished.wait(30000));
     QCOMPARE(Files()->FileNames(), (QStringList{"a.avi", "c.avi", "d.avi"}));
     QCOMPARE(Files()->SelectedName(), QStringLiteral("d.avi"));
+}
+
+void TestBrowser::manyChangesOnDisk()
+{
+    // Changes scattered all over the list (every other file removed, files added between the
+    // rest): the rows are reset instead of changed run by run; the selection still stays.
+    const auto name = [](int aNumber, const char *aExt) { return QStringLiteral("Aula %1.%2").arg(aNumber).arg(QLatin1String(aExt)); };
+    for (int i = 0; i < 300; ++i)
+        Media(name(i, "mp4"));
+    ShowFolder(FMediaDir->path());
+    QVERIFY(Files()->SelectFile(name(100, "mp4")));
+    QSignalSpy reset(Files()->FileModel(), &QAbstractItemModel::modelReset);
+    QStringList expected;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 2) {
+            QVERIFY(QFile::remove(FMediaDir->filePath(name(i, "mp4"))));
+            continue;
+        }
+        Media(name(i, "mp3"));
+        expected << name(i, "mp3") << name(i, "mp4");
+    }
+    Files()->Atualizar1Click();
+    QTRY_COMPARE_WITH_TIMEOUT(Files()->FileNames(), expected, 30000);
+    QVERIFY(!reset.isEmpty());
+    QCOMPARE(Files()->SelectedName(), name(100, "mp4"));
 }
 
 void TestBrowser::doubleClickWithoutProject()

@@ -1,8 +1,8 @@
 #include "uFolderFiles.h"
 
 #include <algorithm>
+#include <functional>
 
-#include <QCollator>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -87,20 +87,27 @@ TFolderReadResult ReadFolderFiles(const QString &aFolder, QList<TFileEntry> &aEn
     return frOk;
 }
 
-void SortFileEntries(QList<TFileEntry> &aEntries)
+TFileNameOrder::TFileNameOrder()
 {
     // The C locale has no rules for ordering names: people still expect "Aula 2" before "Aula 10".
     QLocale locale;
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(aEntries.begin(), aEntries.end(), [&collator](const TFileEntry &a, const TFileEntry &b) {
-        const int order = collator.compare(a.Name, b.Name);
-        // Names equal but for letter case keep one fixed order.
-        return order != 0 ? order < 0 : a.Name < b.Name;
-    });
+    FCollator = QCollator(locale);
+    FCollator.setNumericMode(true);
+    FCollator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool TFileNameOrder::operator()(const TFileEntry &a, const TFileEntry &b) const
+{
+    const int order = FCollator.compare(a.Name, b.Name);
+    return order != 0 ? order < 0 : a.Name < b.Name;
+}
+
+void SortFileEntries(QList<TFileEntry> &aEntries)
+{
+    const TFileNameOrder order;
+    std::sort(aEntries.begin(), aEntries.end(), std::cref(order));
 }
 
 TNameMask::TNameMask(const QStringList &aPatterns) : FPatterns(aPatterns)

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 
+#include <QCollator>
 #include <QDateTime>
 #include <QList>
 #include <QRegularExpression>
@@ -34,6 +35,18 @@ enum TFolderReadResult { frOk, frMissing, frUnreadable, frCancelled };
 // frMissing, one that cannot be opened frUnreadable; aEntries is then empty.
 TFolderReadResult ReadFolderFiles(const QString &aFolder, QList<TFileEntry> &aEntries,
                                   const std::function<bool()> &aCancelled = {});
+
+// The order of names of ReadFolderFiles: letter case ignored, numbers by value; names equal but
+// for letter case in a fixed order. One object per thread.
+class TFileNameOrder
+{
+public:
+    TFileNameOrder();
+    bool operator()(const TFileEntry &a, const TFileEntry &b) const;
+
+private:
+    QCollator FCollator;
+};
 
 // Sorts entries by name as ReadFolderFiles does.
 void SortFileEntries(QList<TFileEntry> &aEntries);
