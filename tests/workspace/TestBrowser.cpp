@@ -18,8 +18,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <unistd.h>
 
+#include "TestFaults.h"
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
@@ -395,9 +397,11 @@ void TestBrowser::folderGone()
 {
     QFETCH(bool, removed);
     QFETCH(bool, refresh);
-    if (!removed && geteuid() == 0)
-        QSKIP("Every folder can be read by root");
     QTemporaryDir base;
+    // The user (not root, who reads every folder) must be able to enter the folder above.
+    QVERIFY(QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther));
     const QString folder = base.filePath(QStringLiteral("Aulas"));
     // Neighbours: the tree must not wander to one of them.
     for (const char *name : {"Aulas/Parte 1", "Aaa", "Bbb"})
@@ -408,10 +412,14 @@ void TestBrowser::folderGone()
     ShowFolder(folder);
     QCOMPARE(Files()->FileNames(), QStringList{"Aula 1.mp4"});
     QVERIFY(Files()->SelectFile(QStringLiteral("Aula 1.mp4")));
-    if (removed)
+    std::optional<TOrdinaryUser> user; // while the rights are away, as a user who is not root
+    if (removed) {
         QVERIFY(QDir(folder).removeRecursively());
-    else
+    } else {
         QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
+        user.emplace();
+        QVERIFY(user->Ok());
+    }
     if (refresh)
         Files()->Atualizar1Click();
     // Said once; the tree goes up to the folder above, and the list with it.
@@ -420,6 +428,7 @@ void TestBrowser::folderGone()
     QCOMPARE(Browser()->Folder(), base.path());
     QTRY_VERIFY_WITH_TIMEOUT(Files()->FolderLoaded() && Files()->Folder() == base.path(), 30000);
     QCOMPARE(Files()->FileNames(), QStringList{"Programa.txt"});
+    user.reset();
     if (!removed)
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QCOMPARE(FDialogs->Texts().count(message), 1);

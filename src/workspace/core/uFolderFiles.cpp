@@ -1,10 +1,14 @@
 #include "uFolderFiles.h"
 
+#include <cerrno>
+#include <dirent.h>
+
 #include <algorithm>
 #include <functional>
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -35,8 +39,12 @@ TFolderReadResult ReadFolderFiles(const QString &aFolder, QList<TFileEntry> &aEn
     const QFileInfo folder(aFolder);
     if (aFolder.isEmpty() || !folder.isDir())
         return frMissing;
-    if (!folder.isReadable() || !folder.isExecutable())
-        return frUnreadable;
+    // Opening it tells what the rights of this process allow (access() would ask for the real
+    // user's, which differ from the effective ones in a program that changes its user).
+    if (DIR *dir = ::opendir(QFile::encodeName(aFolder).constData()))
+        ::closedir(dir);
+    else
+        return errno == ENOENT ? frMissing : frUnreadable;
     // The MIME database answers by name only; one answer per extension is enough (names without
     // an extension are asked one by one: "Makefile", "README" have types of their own).
     const QMimeDatabase mimes;
