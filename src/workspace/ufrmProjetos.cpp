@@ -34,6 +34,7 @@
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
+#include "workspace/ufrmProjetosSearch.h"
 #include "workspace/ufrmProjetosTracking.h"
 
 TWorkspaceHost &TWorkspaceHost::Instance()
@@ -79,6 +80,8 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     PutPanel(ui->tsMarcas, FMarks);
     PutPanel(ui->tsNotaPosicao, FPointNote);
     PutPanel(ui->tsConfiguracoes, FConfig);
+    FSearch = new TSearchPanel(this);
+    PutPanel(ui->tsBusca, FSearch);
     // The left pane about a fifth of the width; the player about two fifths of the height.
     ui->splWorkspace->setStretchFactor(0, 1);
     ui->splWorkspace->setStretchFactor(1, 3);
@@ -90,7 +93,8 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     // The left pane's context menu shows one of its pages.
     const QList<QPair<QString, int>> leftPages = {{QStringLiteral("FolderBrowser1"), 0},
                                                   {QStringLiteral("MeusProjetos1"), 1},
-                                                  {QStringLiteral("Acompanhamento1"), 2}};
+                                                  {QStringLiteral("Acompanhamento1"), 2},
+                                                  {QStringLiteral("Busca1"), 3}};
     for (const auto &[name, index] : leftPages) {
         auto *action = new QAction(ui->pgcBrowser->tabText(index), ui->pgcBrowser);
         action->setObjectName(name);
@@ -206,6 +210,7 @@ void TfrmProjetos::RetranslateUi()
     FPointNote->Retranslate();
     FAcompanha->Retranslate();
     FConfig->Retranslate();
+    FSearch->Retranslate();
     // The first call comes from the constructor: the design texts are then the right ones.
     static const char *const kRetranslated = "quorvelRetranslated";
     if (property(kRetranslated).toBool()) {
