@@ -181,7 +181,7 @@ QStringList ParseSearchTerms(const QStringList &aArgs)
     return terms;
 }
 
-QString MarkFileOwner(const QString &aMarkFile)
+QString MarkFileUser(const QString &aMarkFile)
 {
     const QString name = QFileInfo(aMarkFile).fileName();
     const qsizetype at = name.indexOf(u'@');
@@ -366,7 +366,7 @@ std::shared_ptr<TSearchFileData> ReadMarkFile(const QString &aPath, qint64 aSize
     data->Path = aPath;
     data->Size = aSize;
     data->Modified = aModified;
-    data->Owner = MarkFileOwner(aPath);
+    data->Owner = MarkFileUser(aPath);
     {
         QFile probe(aPath);
         if (!probe.open(QIODevice::ReadOnly))

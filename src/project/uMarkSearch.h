@@ -135,4 +135,4 @@ QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProble
 
 // The user a mark file is named after: the text after its "@" up to the first ".", blanks
 // trimmed; empty without "@".
-QString MarkFileOwner(const QString &aMarkFile);
+QString MarkFileUser(const QString &aMarkFile);

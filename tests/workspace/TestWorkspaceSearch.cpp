@@ -2,8 +2,11 @@
 // the scripted media engine: results while typing (after the pause), letter case and accents,
 // an emptied box, a newer query replacing an older one, and opening a hit's project at its mark,
 // group or note by double-click or Enter.
+#include <QApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -11,10 +14,12 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 #include "SearchTestUtil.h"
 #include "TestSupport.h"
+#include "common/Util.h"
 #include "common/uProgramState.h"
 #include "playback/uWorkspacePlayerFull.h"
 #include "project/uMarks.h"
@@ -67,8 +72,28 @@ class TestWorkspaceSearch : public QObject
         box->selectAll();
         if (aText.isEmpty())
             QTest::keyClick(box, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(box, aText);
+        // Typed key by key; letters beyond ASCII come as the keyboard sends them, as text.
+        for (const QChar c : aText) {
+            if (c.unicode() < 128)
+                QTest::keyClick(box, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    // A double-click on a row as the window system delivers it: press, release, double-click,
+    // release.
+    static void DoubleClick(QTreeView *aTree, const QModelIndex &aIndex)
+    {
+        QWidget *viewport = aTree->viewport();
+        const QPointF at = aTree->visualRect(aIndex).center();
+        const QPointF global = viewport->mapToGlobal(at);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        }
     }
 
     // The name in the name column of the selected row of a grid, empty when none is selected.
@@ -111,6 +136,7 @@ private slots:
         FWindow->resize(1280, 800);
         FWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+        FDialogs->Shown.clear(); // the global key cannot be registered offscreen
         auto *left = FWindow->findChild<QTabWidget *>(QStringLiteral("pgcBrowser"));
         left->setCurrentWidget(left->findChild<QWidget *>(QStringLiteral("tsBusca")));
         Panel()->SetSearchFolder(root);
@@ -226,7 +252,10 @@ private slots:
         QCOMPARE(HitNames(), QStringList());
         WriteTestProject(FTree->path() + QStringLiteral("/aulas/piano"), QStringLiteral("Piano"), QStringLiteral("ana"),
                          {{QStringLiteral("Arpejos"), 1000, 9000, {}}});
-        QFile::setFileTime(FPiano, QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+        QFile piano(FPiano);
+        QVERIFY(piano.open(QIODevice::ReadWrite));
+        QVERIFY(piano.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        piano.close();
         Panel()->SearchNow();
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, kTimeout);
         QCOMPARE(HitNames(), QStringList{QStringLiteral("Arpejos")});
@@ -279,8 +308,7 @@ private slots:
             tree->setCurrentIndex(index);
             QTest::keyClick(tree, Qt::Key_Return);
         } else {
-            const QRect rect = tree->visualRect(index);
-            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+            DoubleClick(tree, index);
         }
         QVERIFY2(FWindow->iMarkProject(), qPrintable(FDialogs->Texts().join(u'\n')));
         QCOMPARE(FWindow->iMarkProject()->MarkFileName(), FViolao);
@@ -320,7 +348,7 @@ private slots:
         Type(QStringLiteral("escalas"));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kTimeout);
         QTreeView *tree = Panel()->trvSearchResults;
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(HitIndex(QStringLiteral("Escalas"))).center());
+        DoubleClick(tree, HitIndex(QStringLiteral("Escalas")));
         QVERIFY(!FWindow->iMarkProject());
         QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Este arquivo está sendo usado por outro programa.")});
     }
