@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QTabBar>
 #include <QCloseEvent>
 #include <QShortcut>
 #include <QSplitter>
@@ -54,6 +56,18 @@ void PutPanel(QWidget *aPage, QWidget *aPanel)
 {
     aPage->layout()->addWidget(aPanel);
 }
+
+// The editor's five tabs a little tighter than the style draws them, so that they all show beside
+// the left pane's column of tabs in a window 800 pixels wide.
+class TTightTabStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric aMetric, const QStyleOption *aOption, const QWidget *aWidget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(aMetric, aOption, aWidget);
+        return aMetric == PM_TabBarTabHSpace ? value * 3 / 4 : value;
+    }
+};
 }
 
 TfrmProjetos::TfrmProjetos(QWidget *aOwner)
@@ -88,6 +102,9 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     ui->jvspltrPlayer->setStretchFactor(0, 2);
     ui->jvspltrPlayer->setStretchFactor(1, 3);
     ui->splWorkspace->setSizes({280, 1000});
+    auto *tabStyle = new TTightTabStyle;
+    tabStyle->setParent(ui->pgcEdit->tabBar());
+    ui->pgcEdit->tabBar()->setStyle(tabStyle);
     ui->jvspltrPlayer->setSizes({400, 600});
 
     // The left pane's context menu shows one of its pages.

@@ -174,11 +174,11 @@ TSearchPanel::TSearchPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
         connect(browser, &TFolderBrowserPanel::FolderChanged, this, [this] {
             if (!FChosenFolder.isEmpty())
                 return;
-            edtSearchFolder->setText(QDir::toNativeSeparators(SearchFolder()));
+            ShowFolder();
             if (!edtSearchQuery->text().trimmed().isEmpty())
                 FDebounce->start();
         });
-    edtSearchFolder->setText(QDir::toNativeSeparators(SearchFolder()));
+    ShowFolder();
 
     FIndex = std::make_unique<TMarkSearchIndex>();
     FThread = new QThread(this);
@@ -231,9 +231,17 @@ QString TSearchPanel::SearchFolder() const
 void TSearchPanel::SetSearchFolder(const QString &aFolder)
 {
     FChosenFolder = QDir::cleanPath(QFileInfo(aFolder).absoluteFilePath());
-    edtSearchFolder->setText(QDir::toNativeSeparators(FChosenFolder));
+    ShowFolder();
     if (!edtSearchQuery->text().trimmed().isEmpty())
         SearchNow();
+}
+
+void TSearchPanel::ShowFolder()
+{
+    // The box shows the end of the path (the folder's own name); the whole path in its hint.
+    const QString folder = QDir::toNativeSeparators(SearchFolder());
+    edtSearchFolder->setText(folder);
+    edtSearchFolder->setToolTip(folder);
 }
 
 void TSearchPanel::ChooseSearchFolder()

@@ -69,6 +69,7 @@ signals:
     void SearchFinished();
 
 private:
+    void ShowFolder();
     void QueryEdited();
     void StartSearch(const QStringList &aTerms);
     void ShowResult(int aGeneration, const TSearchResult &aResult);
