@@ -170,14 +170,18 @@ TSearchPanel::TSearchPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     edtSearchQuery->installEventFilter(this);
     connect(btnSearchFolder, &QToolButton::clicked, this, &TSearchPanel::ChooseSearchFolder);
     // Until the user chooses a folder the search follows the folder browser.
-    if (TFolderBrowserPanel *browser = FWorkspace->FolderBrowserPanel())
+    if (TFolderBrowserPanel *browser = FWorkspace->FolderBrowserPanel()) {
+        FShownFolder = browser->Folder();
         connect(browser, &TFolderBrowserPanel::FolderChanged, this, [this] {
-            if (!FChosenFolder.isEmpty())
+            // Opening a hit moves the browser to the hit's folder: the search keeps its own.
+            if (!FChosenFolder.isEmpty() || FOpening)
                 return;
+            FShownFolder = FWorkspace->FolderBrowserPanel()->Folder();
             ShowFolder();
             if (!edtSearchQuery->text().trimmed().isEmpty())
                 FDebounce->start();
         });
+    }
     ShowFolder();
 
     FIndex = std::make_unique<TMarkSearchIndex>();
@@ -222,9 +226,8 @@ QString TSearchPanel::SearchFolder() const
 {
     if (!FChosenFolder.isEmpty())
         return FChosenFolder;
-    if (const TFolderBrowserPanel *browser = FWorkspace->FolderBrowserPanel())
-        if (!browser->Folder().isEmpty() && QFileInfo(browser->Folder()).isDir())
-            return browser->Folder();
+    if (!FShownFolder.isEmpty() && QFileInfo(FShownFolder).isDir())
+        return FShownFolder;
     return QDir::homePath();
 }
 
@@ -414,7 +417,10 @@ bool TSearchPanel::OpenHit(const TSearchHit &aHit)
         ShowMessage(tr("O projeto %1 não existe mais.").arg(QDir::toNativeSeparators(aHit.MarkFile)));
         return false;
     }
-    if (!FWorkspace->FolderBrowserPanel()->OpenMarkFile(aHit.MarkFile))
+    FOpening = true;
+    const bool opened = FWorkspace->FolderBrowserPanel()->OpenMarkFile(aHit.MarkFile);
+    FOpening = false;
+    if (!opened)
         return false;
     switch (aHit.Kind) {
     case shkMark:

@@ -83,6 +83,8 @@ private:
     QStandardItemModel *FModel = nullptr;
     QTimer *FDebounce = nullptr;
     QString FChosenFolder;          // chosen by the user; empty: follow the folder browser
+    QString FShownFolder;           // the browser's folder that the search follows
+    bool FOpening = false;          // a hit's project is being opened
     QList<TSearchHit> FHits;        // the hits listed, by the item's index
     int FFound = 0;
     int FProblems = 0;

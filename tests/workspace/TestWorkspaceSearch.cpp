@@ -27,6 +27,7 @@
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosPlayer.h"
 #include "workspace/ufrmProjetosSearch.h"
 
@@ -139,7 +140,9 @@ private slots:
         FDialogs->Shown.clear(); // the global key cannot be registered offscreen
         auto *left = FWindow->findChild<QTabWidget *>(QStringLiteral("pgcBrowser"));
         left->setCurrentWidget(left->findChild<QWidget *>(QStringLiteral("tsBusca")));
-        Panel()->SetSearchFolder(root);
+        // The search follows the folder browser.
+        QVERIFY(FWindow->FolderBrowserPanel()->SetFolder(root));
+        QCOMPARE(Panel()->SearchFolder(), root);
     }
     void cleanup()
     {
@@ -319,6 +322,10 @@ private slots:
         QCOMPARE(SelectedName(view, nameColumn), selected);
         QCOMPARE(FWindow->findChild<QLineEdit *>(editor)->text(), selected);
         QCOMPARE(FDialogs->Texts(), QStringList());
+        // The browser went to the project's folder; the search stays where it was, its hits too.
+        QCOMPARE(FWindow->FolderBrowserPanel()->Folder(), QFileInfo(FViolao).absolutePath());
+        QCOMPARE(Panel()->SearchFolder(), FTree->path());
+        QVERIFY(HitIndex(hit).isValid());
     }
 
     // A hit in another project while one is open: the open one is saved and closed, as when a
