@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -243,6 +245,71 @@ bool WriteAll(int aFd, const QByteArray &aData, const TSaveFault &aFault)
     return true;
 }
 
+// Copies what is left of aSource (from its current offset) to aTarget inside the kernel
+// (copy_file_range: no user-space buffer, no page faults for the data); falls back to a
+// read/write loop where the file systems cannot do that. The fault injection of the saves
+// applies as it does to WriteAll. False (errno set) on the first failure; *aReadFailed tells
+// whether it was the source that failed.
+bool CopyAll(int aSource, int aTarget, const TSaveFault &aFault, bool *aReadFailed)
+{
+    *aReadFailed = false;
+    qint64 written = 0;
+    bool kernelCopy = true;
+    std::vector<char> buffer;
+    for (;;) {
+        qint64 chunk = 1 << 24;
+        if (aFault.Errno != 0) {
+            if (written >= aFault.AfterBytes) {
+                // A full disk shows only when there is something left to write.
+                char probe;
+                const ssize_t more = ::pread(aSource, &probe, 1, ::lseek(aSource, 0, SEEK_CUR));
+                if (more == 0)
+                    return true;
+                errno = aFault.Errno;
+                return false;
+            }
+            chunk = std::min(chunk, aFault.AfterBytes - written);
+        }
+        ssize_t n = -1;
+        if (kernelCopy) {
+            n = ::copy_file_range(aSource, nullptr, aTarget, nullptr, size_t(chunk), 0);
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP
+                          || errno == EPERM)) {
+                kernelCopy = false;
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                // Which side failed is not told: a read of the source settles it.
+                const int e = errno;
+                char probe;
+                *aReadFailed = ::pread(aSource, &probe, 1, ::lseek(aSource, 0, SEEK_CUR)) < 0;
+                errno = e;
+                return false;
+            }
+        } else {
+            if (buffer.empty())
+                buffer.resize(1 << 20);
+            const ssize_t r = ::read(aSource, buffer.data(), size_t(std::min<qint64>(chunk, qint64(buffer.size()))));
+            if (r < 0) {
+                if (errno == EINTR)
+                    continue;
+                *aReadFailed = true;
+                return false;
+            }
+            if (r == 0)
+                return true;
+            if (!WriteAll(aTarget, QByteArray::fromRawData(buffer.data(), qsizetype(r)), TSaveFault()))
+                return false;
+            n = r;
+        }
+        if (n == 0)
+            return true;
+        written += n;
+    }
+}
+
 } // namespace
 
 void SetSaveFaultForTesting(int aErrno, qint64 aAfterBytes, const QString &aFileNamePart)
@@ -254,7 +321,13 @@ void SetSaveFaultForTesting(int aErrno, qint64 aAfterBytes, const QString &aFile
     gFault.FileNamePart = aFileNamePart;
 }
 
-bool SaveFileAtomic(const QString &aFileName, const QByteArray &aData, QString *aError)
+namespace {
+
+// The atomic save: aWrite fills the new temporary file (its descriptor and the fault injection
+// given) and returns false with errno set when it fails; aWhy, when set, gives the reason of such
+// a failure instead of the system's text.
+bool SaveAtomically(const QString &aFileName, const std::function<bool(int, const TSaveFault &)> &aWrite,
+                    QString *aError, const std::function<QString()> &aWhy = {})
 {
     auto fail = [&](const QString &aWhy) {
         if (aError)
@@ -293,8 +366,18 @@ bool SaveFileAtomic(const QString &aFileName, const QByteArray &aData, QString *
     };
     if (existed && ::fchmod(fd, old.st_mode & 07777) != 0)
         return abandon(errno);
-    if (!WriteAll(fd, aData, FaultFor(target)))
-        return abandon(errno);
+    if (!aWrite(fd, FaultFor(target))) {
+        const int e = errno;
+        if (aWhy) {
+            const QString why = aWhy();
+            if (!why.isEmpty()) {
+                ::close(fd);
+                ::unlink(tempPath.constData());
+                return fail(why);
+            }
+        }
+        return abandon(e);
+    }
     if (::fsync(fd) != 0)
         return abandon(errno);
     if (::close(fd) != 0) {
@@ -314,6 +397,40 @@ bool SaveFileAtomic(const QString &aFileName, const QByteArray &aData, QString *
         ::close(dirFd);
     }
     return true;
+}
+
+} // namespace
+
+bool SaveFileAtomic(const QString &aFileName, const QByteArray &aData, QString *aError)
+{
+    return SaveAtomically(aFileName, [&](int aFd, const TSaveFault &aFault) { return WriteAll(aFd, aData, aFault); },
+                          aError);
+}
+
+bool CopyFileAtomic(const QString &aSource, const QString &aTarget, QString *aError)
+{
+    const int source = ::open(QFile::encodeName(aSource).constData(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) {
+        if (aError)
+            *aError = SystemReason(errno);
+        return false;
+    }
+    bool readFailed = false;
+    int readErrno = 0;
+    const bool ok = SaveAtomically(
+        aTarget,
+        [&](int aFd, const TSaveFault &aFault) {
+            const bool done = CopyAll(source, aFd, aFault, &readFailed);
+            readErrno = errno;
+            return done;
+        },
+        aError,
+        [&]() {
+            return readFailed ? QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(aSource, SystemReason(readErrno))
+                              : QString();
+        });
+    ::close(source);
+    return ok;
 }
 
 bool WriteTextFile(const QString &aFileName, const QStringList &aLines, TTextEncoding aEncoding, QString *aError)

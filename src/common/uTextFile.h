@@ -35,7 +35,12 @@ bool ReadTextFile(const QString &aFileName, QStringList &aLines, TTextEncoding *
 // temporary file is removed.
 bool SaveFileAtomic(const QString &aFileName, const QByteArray &aData, QString *aError = nullptr);
 
-// Fault injection for tests: makes later SaveFileAtomic calls in this process fail as a full disk
+// Copies aSource over aTarget as SaveFileAtomic saves: aTarget is either the old file or a full
+// copy. The data is copied by the kernel where the file systems allow it. False (aError set)
+// when it cannot be done; aTarget is then as it was.
+bool CopyFileAtomic(const QString &aSource, const QString &aTarget, QString *aError = nullptr);
+
+// Fault injection for tests: makes later SaveFileAtomic and CopyFileAtomic calls in this process fail as a full disk
 // or a failing device would: the disk has room for aAfterBytes bytes of the temporary file, and
 // the write that needs more fails with the system error aErrno (ENOSPC, EIO, EDQUOT, ...); a
 // file that fits is saved. aErrno 0 turns the fault off. With aFileNamePart set, only targets whose file name contains it fail.

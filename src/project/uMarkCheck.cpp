@@ -218,15 +218,6 @@ void CheckLength(const TMarkProject &aProject, TProjectCheck &aCheck)
     }
 }
 
-QString BackupFileName(const QString &aMarkFile)
-{
-    const QString stamp = TClock::Instance().Now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = aMarkFile + u'.' + stamp + QLatin1String(".bak");
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = aMarkFile + u'.' + stamp + u'-' + QString::number(n) + QLatin1String(".bak");
-    return name;
-}
-
 void WalkTargets(const QString &aFolder, QSet<QString> &aSeen, QHash<QString, QStringList> &aFiles,
                  QHash<QString, QStringList> &aFolders)
 {

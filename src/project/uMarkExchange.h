@@ -138,6 +138,12 @@ void ImportEntries(TMarkProject &aProject, const QList<TExchangeEntry> &aEntries
 // reason on a second line).
 QString MarkFileRefusal(const QString &aMarkFile);
 
+// A new name for a copy of aMarkFile as it was: aMarkFile + "." + the clock's second
+// ("yyyyMMdd-HHmmss") + ".bak", with "-2", "-3", ... after the second when that second has
+// copies already. A new copy always numbers above those of its second that are left, so the
+// newest copy is the one with the highest number even after older ones were removed.
+QString BackupFileName(const QString &aMarkFile);
+
 // Imports aData (aFormat; efNone: guessed from aSourceName's extension) into the mark file
 // aMarkFile. A missing mark file is created, its media found beside it. Refused (aResult.Error)
 // when the name is not a mark file, MarkFileRefusal objects, the mark file cannot be read, the

@@ -125,14 +125,6 @@ void PruneBackups(const QString &aMarkFile, int aKeep)
         QFile::remove(backups.at(i).Path);
 }
 
-QString BackupFileName(const QString &aMarkFile)
-{
-    const QString stamp = TClock::Instance().Now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = aMarkFile + u'.' + stamp + QLatin1String(".bak");
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = aMarkFile + u'.' + stamp + u'-' + QString::number(n) + QLatin1String(".bak");
-    return name;
-}
 
 // A new project takes its media as the workspace names it: the text of the file name before
 // the "@" (blank included), the mark file's folder, and the extension of the media file found
@@ -376,4 +368,27 @@ bool ImportEntriesIntoMarkFile(const QString &aMarkFile, const QList<TExchangeEn
         PruneBackups(aMarkFile, kKeptBackups);
     }
     return true;
+}
+
+QString BackupFileName(const QString &aMarkFile)
+{
+    const QString stamp = TClock::Instance().Now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QFileInfo info(aMarkFile);
+    const QString prefix = info.fileName() + u'.' + stamp;
+    const QLatin1String bak(".bak");
+    int last = 0; // highest number of a copy of this second; the name without a number is 1
+    const QStringList names = QDir(info.absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        if (!name.startsWith(prefix) || !name.endsWith(bak))
+            continue;
+        const QStringView middle = QStringView(name).mid(prefix.size(), name.size() - prefix.size() - bak.size());
+        bool ok = middle.isEmpty();
+        const int n = ok ? 1 : (middle.startsWith(u'-') ? middle.mid(1).toInt(&ok) : 0);
+        if (ok)
+            last = std::max(last, n);
+    }
+    QString name;
+    for (int n = last + 1; name.isEmpty() || QFileInfo::exists(name); ++n)
+        name = n == 1 ? aMarkFile + u'.' + stamp + bak : aMarkFile + u'.' + stamp + u'-' + QString::number(n) + bak;
+    return name;
 }

@@ -60,6 +60,7 @@ public:
     int First(const QString &aName) const;
     int Last(const QString &aName) const;
     void Clear() { FSlots.clear(); }
+    void Reserve(int aNames) { FSlots.reserve(aNames); }
     int CountNames() const { return int(FSlots.size()); }
 
 private:
@@ -448,6 +449,8 @@ public:
     void setiPointNote(TPointNote *aValue) { FPointNote = aValue; }
     int iMarkIndex() const { return FMarkIndex; }
     int iCountMarks() const { return int(FMarks.size()); }
+    // True when no two marks share a name (letter case ignored).
+    bool MarkNamesUnique() const { return FMarkNames.CountNames() == iCountMarks(); }
     int iMarkGroupIndex() const { return FMarkGroupIndex; }
     int iCountGroups() const { return int(FMarkGroups.size()); }
     int iPointNoteIndex() const { return FPointNoteIndex; }

@@ -55,6 +55,11 @@ public:
     {
         Resolve();
     }
+    // A block already at hand: no lookup by name.
+    TBlockReader(TManager &aFile, const QString &aSection, const QString &aHeader, const TCommon *aBlock)
+        : FFile(aFile), FSection(aSection), FHeader(aHeader), FBlock(aBlock)
+    {
+    }
 
     QString Str(const QString &aKey, const QString &aDefault)
     {
@@ -120,8 +125,8 @@ private:
     const TKeyIndex *Find(const QString &aKey) const { return FBlock ? FBlock->FindKey(aKey) : nullptr; }
 
     TManager &FFile;
-    const QString &FSection;
-    const QString &FHeader;
+    const QString FSection;
+    const QString FHeader;
     const TCommon *FBlock = nullptr;
 };
 
@@ -152,14 +157,20 @@ void TMarkProject::MFread()
 void TMarkProject::ReadMarksAndGroups()
 {
     TManager &file = *FMarkFile;
-    const QStringList headers = file.GetHeaders(kMarksSection);
-    FMarks.reserve(size_t(headers.size()));
-    for (const QString &header : headers) {
+    // The headers are read where they are, in their order, rather than looked up by name.
+    const TSectionIndex *section = file.MySections().SectionExists(kMarksSection);
+    if (!section || section->ID() != kMarksSection)
+        return;
+    const std::vector<THeaderIndex *> headers = section->Headers();
+    FMarks.reserve(headers.size());
+    FMarkNames.Reserve(int(headers.size()));
+    for (THeaderIndex *h : headers) {
+        const QString header = h->ID();
         const QString prefix = GetField(header, 1, u'@');
         if (prefix == kMarkPrefix) {
             // The name comes from the header; the key "Nome" is written but never read.
             TMark *mark = AppendMark(GetField(header, 2, u'@'));
-            TBlockReader block(file, kMarksSection, header);
+            TBlockReader block(file, kMarksSection, header, &h->Elements());
             mark->FTrack = block.Int(kTrack, 0);
             mark->FPointIni = block.Int(kPointIni, 0);
             mark->FPointFim = block.Int(kPointFim, 0);
@@ -168,7 +179,7 @@ void TMarkProject::ReadMarksAndGroups()
             mark->FDuration = block.Str(kDuration, QString());
             block.Mult(kTexto, mark->FText);
         } else if (prefix == kGroupPrefix) {
-            TBlockReader block(file, kMarksSection, header);
+            TBlockReader block(file, kMarksSection, header, &h->Elements());
             TMarkGroup *group = AppendMarkGroup(block.Str(kNome, QString()));
             group->FDefault = block.Bool(kDefault, false);
             block.Mult(kTexto, group->FMarks);

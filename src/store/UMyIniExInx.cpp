@@ -184,13 +184,30 @@ int TNameIndex::Find(const QString &aName) const
 {
     if (FSlots.empty())
         return -1;
+    const size_t h = Mix(NameHash(aName));
+    const quint32 tag = quint32(h);
     const size_t mask = FSlots.size() - 1;
-    for (size_t i = Mix(NameHash(aName)) & mask;; i = (i + 1) & mask) {
-        const qint32 s = FSlots[i];
-        if (s == -1)
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+        const TSlot &s = FSlots[i];
+        if (s.Pos == -1)
             return -1;
-        if (s >= 0 && SameName(FNameAt(FList, s), aName))
-            return s;
+        if (s.Pos >= 0 && s.Hash == tag && SameName(FNameAt(FList, s.Pos), aName))
+            return s.Pos;
+    }
+}
+
+void TNameIndex::Place(qint32 aPos, quint32 aHash)
+{
+    // The slot's start comes from the low bits of the full hash, which the tag keeps.
+    const size_t mask = FSlots.size() - 1;
+    for (size_t i = aHash & mask;; i = (i + 1) & mask) {
+        TSlot &s = FSlots[i];
+        if (s.Pos < 0) {
+            if (s.Pos == -1)
+                ++FUsed;
+            s = {aPos, aHash};
+            return;
+        }
     }
 }
 
@@ -198,28 +215,22 @@ void TNameIndex::Insert(int aIndex)
 {
     if ((FUsed + 1) * 2 > int(FSlots.size()))
         Grow();
-    const size_t mask = FSlots.size() - 1;
-    for (size_t i = Mix(NameHash(FNameAt(FList, aIndex))) & mask;; i = (i + 1) & mask) {
-        if (FSlots[i] < 0) {
-            if (FSlots[i] == -1)
-                ++FUsed;
-            FSlots[i] = aIndex;
-            return;
-        }
-    }
+    Place(aIndex, quint32(Mix(NameHash(FNameAt(FList, aIndex)))));
 }
 
 void TNameIndex::Remove(const QString &aName)
 {
     if (FSlots.empty())
         return;
+    const size_t h = Mix(NameHash(aName));
+    const quint32 tag = quint32(h);
     const size_t mask = FSlots.size() - 1;
-    for (size_t i = Mix(NameHash(aName)) & mask;; i = (i + 1) & mask) {
-        const qint32 s = FSlots[i];
-        if (s == -1)
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+        TSlot &s = FSlots[i];
+        if (s.Pos == -1)
             return;
-        if (s >= 0 && SameName(FNameAt(FList, s), aName)) {
-            FSlots[i] = -2;
+        if (s.Pos >= 0 && s.Hash == tag && SameName(FNameAt(FList, s.Pos), aName)) {
+            s.Pos = -2;
             return;
         }
     }
@@ -227,17 +238,18 @@ void TNameIndex::Remove(const QString &aName)
 
 void TNameIndex::Grow()
 {
-    std::vector<qint32> live;
-    for (qint32 s : FSlots)
-        if (s >= 0)
+    std::vector<TSlot> live;
+    live.reserve(size_t(FUsed));
+    for (const TSlot &s : FSlots)
+        if (s.Pos >= 0)
             live.push_back(s);
     size_t size = 8;
     while (size < (live.size() + 1) * 4)
         size *= 2;
-    FSlots.assign(size, -1);
+    FSlots.assign(size, TSlot{-1, 0});
     FUsed = 0;
-    for (qint32 s : live)
-        Insert(s);
+    for (const TSlot &s : live)
+        Place(s.Pos, s.Hash);
 }
 
 void TNameIndex::Rebuild(int aCount, const std::vector<bool> *aLive)

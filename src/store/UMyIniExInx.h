@@ -103,11 +103,19 @@ public:
     void Clear();
 
 private:
+    // A slot keeps the name's hash beside its position: probes and growth compare and move
+    // hashes without reaching the names, which would cost a cache miss each in a large index.
+    struct TSlot
+    {
+        qint32 Pos;  // -1 empty, -2 removed, else a position
+        quint32 Hash;
+    };
     void Grow();
+    void Place(qint32 aPos, quint32 aHash);
     const void *FList;
     TNameAt FNameAt;
-    std::vector<qint32> FSlots; // -1 empty, -2 removed, else a position
-    int FUsed = 0;              // filled and removed slots
+    std::vector<TSlot> FSlots;
+    int FUsed = 0; // filled and removed slots
 };
 
 class TCommon;

@@ -175,7 +175,9 @@ QList<QStringView> TextLineViews(const QString &aText)
 {
     QList<QStringView> lines;
     const qsizetype n = aText.size();
-    lines.reserve(aText.count(u'\n') + aText.count(u'\r') / 2 + 1);
+    // Room for lines of sixteen characters, about what store documents hold: counting the
+    // breaks first would cost a pass over a large text.
+    lines.reserve(aText.size() / 16 + 16);
     const QChar *data = aText.constData();
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {

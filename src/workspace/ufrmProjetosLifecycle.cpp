@@ -17,6 +17,7 @@
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
+#include "common/uTextFile.h"
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
 #include "ui_ufrmProjetos.h"

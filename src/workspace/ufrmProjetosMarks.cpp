@@ -206,9 +206,20 @@ void TMarksPanel::SetBar(QSlider *aBar, qint32 aValue)
 void TMarksPanel::MarkGridPutAll(const TMarkProject &aProject)
 {
     QList<QStringList> rows;
-    QHash<QString, int> rowOfName; // lower-case name -> index in rows
     const int count = aProject.iCountMarks();
     rows.reserve(count);
+    if (aProject.MarkNamesUnique()) {
+        // The usual project: one row per mark, with no need to look for a row of the same name.
+        for (int i = 0; i < count; ++i) {
+            const TMark *mark = aProject.MarkAt(i);
+            if (mark && !mark->isDeleted())
+                rows.append(MarkCells(*mark, QString()));
+        }
+        FMarksModel->AppendRows(rows);
+        return;
+    }
+    QHash<QString, int> rowOfName; // lower-case name -> index in rows
+    rowOfName.reserve(count);
     for (int i = 0; i < count; ++i) {
         const TMark *mark = aProject.MarkAt(i);
         if (!mark || mark->isDeleted())

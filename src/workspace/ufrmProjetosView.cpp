@@ -14,6 +14,7 @@
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
+#include "common/uTextFile.h"
 #include "project/uMarks.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uNoteLinkRules.h"

@@ -19,6 +19,7 @@ private slots:
     void FallsBackToUtf8WithMark();
     void FailedSaveKeepsOldFile_data();
     void FailedSaveKeepsOldFile();
+    void CopiesAFile();
 };
 
 void TestTextFile::Decode_data()
@@ -91,10 +92,14 @@ void TestTextFile::FailedSaveKeepsOldFile_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<qint64>("after");
     QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("read-only folder") << EACCES << qint64(0) << true;
-    QTest::newRow("full disk at once") << ENOSPC << qint64(0) << false;
-    QTest::newRow("full disk midway") << ENOSPC << qint64(3) << false;
-    QTest::newRow("device error") << EIO << qint64(0) << false;
+    QTest::addColumn<bool>("copy"); // the new text comes from another file, copied over
+    for (const bool copy : {false, true}) {
+        const char *how = copy ? "copy: " : "save: ";
+        QTest::addRow("%sread-only folder", how) << EACCES << qint64(0) << true << copy;
+        QTest::addRow("%sfull disk at once", how) << ENOSPC << qint64(0) << false << copy;
+        QTest::addRow("%sfull disk midway", how) << ENOSPC << qint64(3) << false << copy;
+        QTest::addRow("%sdevice error", how) << EIO << qint64(0) << false << copy;
+    }
 }
 
 void TestTextFile::FailedSaveKeepsOldFile()
@@ -102,25 +107,53 @@ void TestTextFile::FailedSaveKeepsOldFile()
     QFETCH(int, error);
     QFETCH(qint64, after);
     QFETCH(bool, readOnlyFolder);
+    QFETCH(bool, copy);
     QTemporaryDir dir;
+    QTemporaryDir other;
     const QString name = dir.filePath(QStringLiteral("x.txt"));
     QVERIFY(WriteTextFile(name, {QStringLiteral("old")}));
+    const QString source = other.filePath(QStringLiteral("new.txt"));
+    QVERIFY(WriteTextFile(source, {QStringLiteral("new text")}));
     QString why;
+    auto save = [&]() {
+        return copy ? CopyFileAtomic(source, name, &why)
+                    : WriteTextFile(name, {QStringLiteral("new text")}, TTextEncoding::teAnsi, &why);
+    };
     bool saved = true;
     if (readOnlyFolder) {
         TReadOnlyFolder folder(dir.path());
         QVERIFY(folder.Ok());
         TOrdinaryUser user;
         QVERIFY(user.Ok());
-        saved = WriteTextFile(name, {QStringLiteral("new text")}, TTextEncoding::teAnsi, &why);
+        saved = save();
     } else {
         TSaveFaultScope fault(error, after);
-        saved = WriteTextFile(name, {QStringLiteral("new text")}, TTextEncoding::teAnsi, &why);
+        saved = save();
     }
     QVERIFY(!saved);
     QCOMPARE(why, SystemReasonFor(error));
     QCOMPARE(ReadBytes(name), QByteArray("old\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.txt")});
+}
+
+void TestTextFile::CopiesAFile()
+{
+    QTemporaryDir dir;
+    const QString src = dir.filePath(QStringLiteral("a"));
+    const QString dst = dir.filePath(QStringLiteral("b"));
+    // Larger than one step of the copy, with every byte value.
+    QByteArray data;
+    for (int i = 0; i < (1 << 24) + 4099; ++i)
+        data.append(char(i * 7 + i / 256));
+    QVERIFY(SaveFileAtomic(src, data));
+    QVERIFY(SaveFileAtomic(dst, "old"));
+    QVERIFY(CopyFileAtomic(src, dst));
+    QVERIFY(ReadBytes(dst) == data);
+    QString error;
+    QVERIFY(!CopyFileAtomic(dir.filePath(QStringLiteral("missing")), dst, &error));
+    QCOMPARE(error, SystemReasonFor(ENOENT));
+    QVERIFY(ReadBytes(dst) == data); // target untouched
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -536,6 +536,20 @@ void TestMarkExchange::importBackupAndAppend()
     QCOMPARE(again.BackupFile, file + QStringLiteral(".20260304-050607-2.bak"));
     QCOMPARE(ReadBytes(result.BackupFile), original);
     QVERIFY(!QFileInfo::exists(file + QStringLiteral(".jBKP")));
+
+    // Five more in that second: the five newest copies are kept, and the newest (numbered
+    // above the others, although the first copy's name has been freed) holds the file before
+    // the last import.
+    QByteArray beforeLast;
+    for (int i = 0; i < 5; ++i) {
+        beforeLast = ReadBytes(file);
+        QVERIFY(ImportIntoMarkFile(file, efAudacity, "1\t2\tMais\n", again));
+    }
+    QCOMPARE(again.BackupFile, file + QStringLiteral(".20260304-050607-7.bak"));
+    QCOMPARE(ReadBytes(again.BackupFile), beforeLast);
+    const QStringList kept = QDir(dir.path()).entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), 5);
+    QCOMPARE(kept.first(), QFileInfo(file).fileName() + QStringLiteral(".20260304-050607-3.bak"));
 }
 
 void TestMarkExchange::importNewProjectFindsMedia()

@@ -48,8 +48,10 @@ private slots:
             mark->setiPointIni(0);
             mark->setiPointFim(2500);
             TPointNote *note = p.InsertPointNote(QStringLiteral("Ver também"));
+            // libvlc reports the position in steps of up to 500 ms: the note spans a second so that
+            // one report lands inside it however the machine is loaded.
             note->setiPointIni(300);
-            note->setiPointFim(305);
+            note->setiPointFim(1300);
             TPointNoteLink *link = p.InsertPointNoteLink(QStringLiteral("Ver também"), QStringLiteral("Dois"));
             link->setiType(pnltMarca);
             link->setiLink(second);
@@ -60,8 +62,10 @@ private slots:
 
         QVERIFY(StartReader(first, QStringLiteral("Abertura"), 0));
         QPointer<TfrmManager> manager = frmManager();
+        QVERIFY(manager);
         // The note is reached (it pauses the player); its link is followed from the follow-up window.
-        QTRY_COMPARE_WITH_TIMEOUT(manager->Acompanhamento()->lblAcompanhaPNName->text(), QStringLiteral("Ver também"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(manager ? manager->Acompanhamento()->lblAcompanhaPNName->text() : QString(),
+                                  QStringLiteral("Ver também"), 15000);
         QCOMPARE(manager->Acompanhamento()->FLinksModel->Cell(1, 1), QStringLiteral("Dois"));
         manager->AcompanhaLinkDblClick(1);
         QCOMPARE(manager->iProjectCount(), 2);

@@ -23,7 +23,6 @@ private slots:
     void nameRules_data();
     void nameRules();
     void inUseMarkers();
-    void copyAtomic();
     void gridConventions();
 };
 
@@ -140,25 +139,6 @@ void TestWorkspaceCore::inUseMarkers()
     QFile::remove(InUseMarkerName(mark, 42));
     QFile::remove(InUseMarkerName(mark, 7));
     QVERIFY(FindInUseMarker(mark).isEmpty()); // the backup is no marker
-}
-
-void TestWorkspaceCore::copyAtomic()
-{
-    QTemporaryDir dir;
-    const QString src = dir.filePath(QStringLiteral("a"));
-    const QString dst = dir.filePath(QStringLiteral("b"));
-    QFile f(src);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("one\r\ntwo\r\n");
-    f.close();
-    QVERIFY(CopyFileAtomic(src, dst));
-    QFile g(dst);
-    QVERIFY(g.open(QIODevice::ReadOnly));
-    QCOMPARE(g.readAll(), QByteArray("one\r\ntwo\r\n"));
-    QString error;
-    QVERIFY(!CopyFileAtomic(dir.filePath(QStringLiteral("missing")), dst, &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(QFileInfo::exists(dst)); // target untouched
 }
 
 void TestWorkspaceCore::gridConventions()

@@ -71,20 +71,3 @@ QString FindInUseMarker(const QString &aMarkFile)
     }
     return QString();
 }
-
-bool CopyFileAtomic(const QString &aSource, const QString &aTarget, QString *aError)
-{
-    QFile source(aSource);
-    if (!source.open(QIODevice::ReadOnly)) {
-        if (aError)
-            *aError = source.errorString();
-        return false;
-    }
-    const QByteArray data = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        if (aError)
-            *aError = source.errorString();
-        return false;
-    }
-    return SaveFileAtomic(aTarget, data, aError);
-}

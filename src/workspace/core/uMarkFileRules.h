@@ -37,6 +37,3 @@ QString InUseMarkerName(const QString &aMarkFile, int aNumber);
 QString FindInUseMarker(const QString &aMarkFile);
 constexpr int kInUseMarkerMax = 100;
 
-// Copies aSource over aTarget through a temporary file renamed into place, so aTarget is either
-// the old file or a full copy. False (aError set) when it cannot be done; aTarget is then as it was.
-bool CopyFileAtomic(const QString &aSource, const QString &aTarget, QString *aError = nullptr);
