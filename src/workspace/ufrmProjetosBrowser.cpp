@@ -1,13 +1,16 @@
 // The folder browser (drives, folder tree, recent folders) and the page "Meus Projetos".
 #include "ufrmProjetosBrowser.h"
 
+#include <QAbstractFileIconProvider>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -38,6 +41,28 @@ QString CleanFolder(const QString &aFolder)
 
 // Row 1 of the hidden grid holds nothing; entries start at row 2.
 constexpr int kFirstRecentRow = 2;
+
+// Folder pictures for the tree: the desktop's icon theme when it has them, else the style's own
+// (a bare X server has no theme). Made once on the window's thread; the model's reader thread
+// only hands out copies.
+class TFolderIconProvider : public QAbstractFileIconProvider
+{
+public:
+    TFolderIconProvider()
+    {
+        FFolder = QIcon::hasThemeIcon(QStringLiteral("folder")) ? QIcon::fromTheme(QStringLiteral("folder"))
+                                                                : QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+        FDrive = QIcon::hasThemeIcon(QStringLiteral("drive-harddisk"))
+                     ? QIcon::fromTheme(QStringLiteral("drive-harddisk"))
+                     : QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon);
+    }
+    QIcon icon(IconType aType) const override { return aType == Drive || aType == Computer ? FDrive : FFolder; }
+    QIcon icon(const QFileInfo &aInfo) const override { return aInfo.isRoot() ? FDrive : FFolder; }
+
+private:
+    QIcon FFolder;
+    QIcon FDrive;
+};
 }
 
 TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
@@ -53,8 +78,28 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
 
     // The folder tree lists folders only; the file list of the page "Arquivos" follows it.
     FDirModel = new QFileSystemModel(this);
+    FDirIcons = std::make_unique<TFolderIconProvider>();
+    FDirModel->setIconProvider(FDirIcons.get());
     FDirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     FDirModel->setReadOnly(true);
+    // Folders removed from the disk: the tree would move its selection to a neighbour of a
+    // removed folder by itself (or lose it). Connected before the view, so this runs first: the
+    // selection moved meanwhile is no choice of the user; afterwards the tree goes back to the
+    // folder shown, or up to the nearest folder left when that one is gone.
+    connect(FDirModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { FRemoving = true; });
+    connect(FDirModel, &QAbstractItemModel::rowsRemoved, this, [this] {
+        FRemoving = false;
+        QTimer::singleShot(0, this, [this, shown = FFolder] {
+            if (shown.isEmpty() || shown != FFolder)
+                return;
+            if (!QFileInfo(shown).isDir()) {
+                FolderGone(shown);
+            } else if (CleanFolder(FDirModel->filePath(ui->lstDirFolders->currentIndex())) != shown) {
+                FPendingScroll = shown;
+                RevealFolder();
+            }
+        });
+    });
     ui->lstDirFolders->setModel(FDirModel);
     for (int column = 1; column < FDirModel->columnCount(); ++column)
         ui->lstDirFolders->hideColumn(column);
@@ -98,7 +143,11 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
     QTimer::singleShot(0, this, &TFolderBrowserPanel::MeusProjetosRead);
 }
 
-TFolderBrowserPanel::~TFolderBrowserPanel() = default;
+TFolderBrowserPanel::~TFolderBrowserPanel()
+{
+    // The model (and its reader thread) goes before the icons it hands out.
+    delete FDirModel;
+}
 
 void TFolderBrowserPanel::Retranslate()
 {
@@ -181,9 +230,11 @@ bool TFolderBrowserPanel::SetFolder(const QString &aFolder, bool aQuiet)
     if (index.isValid()) {
         const QSignalBlocker block(ui->lstDirFolders->selectionModel());
         ui->lstDirFolders->setCurrentIndex(index);
+        // The folders above are opened, the folder itself is not: the tree's model reads every
+        // entry of a folder it opens on the window's thread (half a second for 20,000 files);
+        // its subfolders show when the user opens it.
         for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
             ui->lstDirFolders->expand(parent);
-        ui->lstDirFolders->expand(index);
         ui->lstDirFolders->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
     ShowFolder(folder);
@@ -208,8 +259,22 @@ void TFolderBrowserPanel::RevealFolder()
     });
 }
 
+void TFolderBrowserPanel::FolderGone(const QString &aFolder)
+{
+    if (aFolder != FFolder)
+        return;
+    QString above = aFolder;
+    do {
+        above = QFileInfo(above).path();
+    } while (above != QLatin1String("/") && !(QFileInfo(above).isDir() && QDir(above).isReadable()));
+    ShowMessage(tr("A pasta %1 não existe ou não pode ser lida.").arg(aFolder));
+    SetFolder(above, true);
+}
+
 void TFolderBrowserPanel::FolderActivated(const QModelIndex &aIndex)
 {
+    if (FRemoving)
+        return; // the selection moved by the removal of the folder shown: see FolderGone
     FPendingScroll.clear(); // the user moves in the tree
     if (!aIndex.isValid())
         return;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAbstractFileIconProvider;
 class QAction;
 class QFileSystemModel;
 class QModelIndex;
@@ -37,6 +38,9 @@ public:
     bool SetFolder(const QString &aFolder, bool aQuiet = false);
     // Fills the drive combo again from the mount table.
     void ReadDrives();
+    // aFolder, shown until now, is gone or can no longer be read: unless the tree has moved on
+    // already, says so and moves the tree to the nearest folder above it that can be read.
+    void FolderGone(const QString &aFolder);
 
     // Recent folders ("Recent.inx" of the user folder, kept in the workspace's FRecentFolder).
     void RecentOpen();
@@ -84,6 +88,8 @@ private:
 
     TfrmProjetos *FWorkspace = nullptr;
     QFileSystemModel *FDirModel = nullptr;
+    std::unique_ptr<QAbstractFileIconProvider> FDirIcons;
     QString FFolder;
     QString FPendingScroll; // the folder to show once the tree has read its parents
+    bool FRemoving = false; // the tree removes the folder shown (or one above it)
 };

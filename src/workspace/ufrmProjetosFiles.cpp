@@ -7,13 +7,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QStyle>
 #include <QTimer>
 
 #include "common/Util.h"
@@ -26,6 +26,7 @@
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uBrowserRules.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/uFileListModel.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmEditMasksIni.h"
 #include "workspace/ufrmProjetos.h"
@@ -44,6 +45,9 @@ TFilesPanel::TFilesPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->setupUi(this);
     ui->lstFileFiles->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->lstFileFiles->setUniformItemSizes(true);
+    // Small icons, as the folder tree's: many names in view.
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    ui->lstFileFiles->setIconSize(QSize(icon, icon));
     // Large folders are laid out in batches between other events.
     ui->lstFileFiles->setLayoutMode(QListView::Batched);
     ui->lstFileFiles->setBatchSize(500);
@@ -75,7 +79,24 @@ TFilesPanel::TFilesPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     Retranslate();
 
     LoadMasks();
-    MakeFileModel();
+    FFileModel = new TFileListModel(this);
+    ui->lstFileFiles->setModel(FFileModel);
+    connect(ui->lstFileFiles->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!FQuietSelect)
+            lstFileFilesClick();
+    });
+    connect(FFileModel, &TFileListModel::ReadFinished, this, &TFilesPanel::FolderRead);
+    // A mask applied, or a folder read again with many changes, resets the rows: the file
+    // selected stays selected when it is still listed, and the file last clicked (the one
+    // "Renomear" works on) comes back selected when a mask lets it through again.
+    connect(FFileModel, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { FSelectedBeforeReset = SelectedName(); });
+    connect(FFileModel, &QAbstractItemModel::modelReset, this, [this] {
+        QString name = std::exchange(FSelectedBeforeReset, QString());
+        if (name.isEmpty() && FWorkspace->FoldFilePath == AdjustTrailingChar(FFolder, u'/', true))
+            name = FWorkspace->FoldFileName;
+        KeepSelected(name);
+    });
     if (TFolderBrowserPanel *browser = FWorkspace->FolderBrowserPanel()) {
         connect(browser, &TFolderBrowserPanel::FolderChanged, this, &TFilesPanel::SetFolder);
         if (!browser->Folder().isEmpty())
@@ -97,82 +118,50 @@ void TFilesPanel::Retranslate()
 // ---------------------------------------------------------------------------------------------
 // The file list
 
-void TFilesPanel::MakeFileModel()
-{
-    QFileSystemModel *old = FFileModel;
-    const QStringList filters = old ? old->nameFilters() : QStringList{QStringLiteral("*")};
-    FFileModel = new QFileSystemModel(this);
-    FFileModel->setFilter(QDir::Files);
-    FFileModel->setNameFilterDisables(false);
-    FFileModel->setNameFilters(filters);
-    FFileModel->setReadOnly(true);
-    const auto loaded = [this] {
-        FLoaded = true;
-        if (!FPendingSelect.isEmpty())
-            SelectFile(std::exchange(FPendingSelect, QString()));
-        emit FolderLoadedChanged();
-    };
-    connect(FFileModel, &QFileSystemModel::directoryLoaded, this, [this, loaded](const QString &aPath) {
-        if (QDir::cleanPath(aPath) == FFolder)
-            loaded();
-    });
-    // The model does not always say when it has read a folder: once its rows have stopped coming
-    // for a moment, the folder counts as read.
-    auto *settle = new QTimer(FFileModel);
-    settle->setSingleShot(true);
-    settle->setInterval(300);
-    connect(FFileModel, &QAbstractItemModel::rowsInserted, settle, [this, settle](const QModelIndex &aParent) {
-        if (!FLoaded && QDir::cleanPath(FFileModel->filePath(aParent)) == FFolder)
-            settle->start();
-    });
-    connect(settle, &QTimer::timeout, this, [this, loaded] {
-        if (!FLoaded)
-            loaded();
-    });
-    ui->lstFileFiles->setModel(FFileModel);
-    connect(ui->lstFileFiles->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { lstFileFilesClick(); });
-    delete old;
-}
-
 void TFilesPanel::SetFolder(const QString &aFolder)
 {
-    // A fresh model reads the folder anew (a cached one would not say when it is read).
     FFolder = QDir::cleanPath(aFolder);
     FLoaded = false;
     FPendingSelect.clear();
-    MakeFileModel();
-    FFileModel->setRootPath(FFolder);
-    ui->lstFileFiles->setRootIndex(FFileModel->index(FFolder));
-    // The model does not always report a folder without files as read: such a folder is read now.
-    if (QDir(FFolder).isEmpty(QDir::Files)) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, folder = FFolder] {
-                if (folder != FFolder || FLoaded)
-                    return;
-                FLoaded = true;
-                emit FolderLoadedChanged();
-            },
-            Qt::QueuedConnection);
-    }
+    FFileModel->SetFolder(FFolder);
+}
+
+void TFilesPanel::FolderRead(const QString &aFolder, bool aOk)
+{
+    if (aFolder != FFolder)
+        return;
+    FLoaded = true;
+    if (!FPendingSelect.isEmpty())
+        SelectFile(std::exchange(FPendingSelect, QString()));
+    emit FolderLoadedChanged();
+    // The folder went away (or its rights changed) after the folder tree showed it: the browser
+    // says so and moves up.
+    if (!aOk)
+        if (TFolderBrowserPanel *browser = FWorkspace->FolderBrowserPanel())
+            browser->FolderGone(aFolder);
+}
+
+void TFilesPanel::KeepSelected(const QString &aName)
+{
+    const int row = aName.isEmpty() ? -1 : FFileModel->RowOf(aName);
+    if (row < 0)
+        return;
+    const QModelIndex index = FFileModel->index(row);
+    FQuietSelect = true;
+    ui->lstFileFiles->setCurrentIndex(index);
+    FQuietSelect = false;
+    ui->lstFileFiles->scrollTo(index);
 }
 
 QStringList TFilesPanel::FileNames() const
 {
-    QStringList names;
-    const QModelIndex root = ui->lstFileFiles->rootIndex();
-    const int rows = FFileModel->rowCount(root);
-    names.reserve(rows);
-    for (int row = 0; row < rows; ++row)
-        names.append(FFileModel->fileName(FFileModel->index(row, 0, root)));
-    return names;
+    return FFileModel->Names();
 }
 
 QString TFilesPanel::SelectedName() const
 {
     const QModelIndex current = ui->lstFileFiles->currentIndex();
-    return current.isValid() ? FFileModel->fileName(current) : QString();
+    return current.isValid() ? FFileModel->Name(current.row()) : QString();
 }
 
 bool TFilesPanel::SelectFile(const QString &aName)
@@ -181,9 +170,10 @@ bool TFilesPanel::SelectFile(const QString &aName)
         FPendingSelect = aName;
         return false;
     }
-    const QModelIndex index = FFileModel->index(FFolder + u'/' + aName);
-    if (!index.isValid() || index.parent() != ui->lstFileFiles->rootIndex() || !FileNames().contains(aName))
+    const int row = FFileModel->RowOf(aName);
+    if (row < 0)
         return false;
+    const QModelIndex index = FFileModel->index(row);
     ui->lstFileFiles->setCurrentIndex(index);
     ui->lstFileFiles->scrollTo(index);
     lstFileFilesClick();
@@ -209,10 +199,8 @@ void TFilesPanel::lstFileFilesClick()
 
 void TFilesPanel::Atualizar1Click()
 {
-    const QString selected = SelectedName();
-    SetFolder(FFolder);
-    if (!selected.isEmpty())
-        FPendingSelect = selected;
+    // Read in place: the rows change when the new reading is complete, the selection stays.
+    FFileModel->Refresh();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -265,12 +253,21 @@ void TFilesPanel::MaskEnter()
 
 void TFilesPanel::btnFiltrarClick()
 {
-    FFileModel->setNameFilters(MaskPatterns(ui->cbbFileMask->currentText()));
+    ApplyMask(MaskPatterns(ui->cbbFileMask->currentText()));
 }
 
 void TFilesPanel::ShowAllFiles()
 {
-    FFileModel->setNameFilters({QStringLiteral("*")});
+    ApplyMask({QStringLiteral("*")});
+}
+
+void TFilesPanel::ApplyMask(const QStringList &aPatterns)
+{
+    // Filtering works on the names read already; the selected file stays selected (and in view)
+    // when the mask lets it through, and the name in edtFileName stays as it is.
+    FFileModel->SetNameFilters(aPatterns);
+    if (ui->lstFileFiles->currentIndex().isValid())
+        ui->lstFileFiles->scrollTo(ui->lstFileFiles->currentIndex());
 }
 
 bool TFilesPanel::eventFilter(QObject *aWatched, QEvent *aEvent)

@@ -6,10 +6,10 @@
 #include <QWidget>
 
 class QAction;
-class QFileSystemModel;
 class QModelIndex;
 class QStringListModel;
 class QTimer;
+class TFileListModel;
 class TGridModel;
 class TfrmEditMasksIni;
 class TfrmProjetos;
@@ -45,8 +45,10 @@ public:
     QString SelectedName() const;
     // Selects aName in the list (shown in edtFileName) as a click would; false when not there.
     bool SelectFile(const QString &aName);
-    // True once the list holds what the folder has (the model reads in the background).
+    // True once the list holds what the folder has (the model reads in the background); a
+    // reading again of the same folder (a change on the disk, "Atualizar") keeps it true.
     bool FolderLoaded() const { return FLoaded; }
+    TFileListModel *FileModel() const { return FFileModel; }
 
     // The file list's actions (also reached by tests and by the shell's open-file request).
     void lstFileFilesClick();
@@ -70,7 +72,8 @@ public:
     QStringList HiddenListNames() const;
 
 signals:
-    // The folder's file list was read (tests and the finding of a file wait for it).
+    // The folder's file list was read, or found missing or unreadable (tests, the finding of a
+    // file and files handed over by the shell wait for it).
     void FolderLoadedChanged();
 
 protected:
@@ -78,18 +81,23 @@ protected:
 
 private:
     void SetFolder(const QString &aFolder);
-    void MakeFileModel();
+    void FolderRead(const QString &aFolder, bool aOk);
+    void ApplyMask(const QStringList &aPatterns);
+    // Selects aName again without the effects of a click (edtFileName keeps what it holds).
+    void KeepSelected(const QString &aName);
     void tmrBlinkRenameTimer();
     void StopBlink();
     void PaintBlink(bool aRed);
     bool ProjectFilesExist(const QString &aFolder, const QString &aBaseName);
 
     TfrmProjetos *FWorkspace = nullptr;
-    QFileSystemModel *FFileModel = nullptr;
+    TFileListModel *FFileModel = nullptr;
     QStringListModel *FOcultModel = nullptr;
     QPointer<TfrmEditMasksIni> FEditMasks;
     QString FFolder;
     QString FPendingSelect;
+    QString FSelectedBeforeReset;
     bool FLoaded = false;
+    bool FQuietSelect = false; // a selection kept across a reset is no click
     bool FBlinkRed = false;
 };

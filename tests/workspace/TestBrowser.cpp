@@ -18,6 +18,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+#include <unistd.h>
+
+#include "TestFaults.h"
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
@@ -34,6 +38,7 @@
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uRecentFolders.h"
+#include "workspace/uFileListModel.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmEditMasksIni.h"
 #include "workspace/ufrmProjetos.h"
@@ -67,6 +72,12 @@ private slots:
     void maskEnter();
     void maskEditorRoundTrip();
     void filterByMask();
+    void filterKeepsSelection();
+    void staleReadDropped();
+    void folderGone_data();
+    void folderGone();
+    void followsTheDisk();
+    void manyChangesOnDisk();
     void doubleClickWithoutProject();
     void doubleClickFoundProjects();
     void doubleClickAutoOpen();
@@ -306,6 +317,177 @@ void TestBrowser::filterByMask()
     Files()->ShowAllFiles();
     QTRY_COMPARE(Files()->FileNames().size(), 3);
     QCOMPARE(Files()->ui->cbbFileMask->currentText(), QStringLiteral("*.mp3"));
+}
+
+void TestBrowser::filterKeepsSelection()
+{
+    for (const char *name : {"a.avi", "b.mp3", "c.avi"})
+        Media(QString::fromLatin1(name));
+    ShowFolder(FMediaDir->path());
+    QVERIFY(Files()->SelectFile(QStringLiteral("c.avi")));
+    Files()->ui->edtFileName->setText(QStringLiteral("c novo")); // a new name typed for "Renomear"
+
+    // The mask works on the names read already: the rows are there at once, the disk is not read.
+    Files()->ui->cbbFileMask->setEditText(QStringLiteral("*.AVI"));
+    Files()->btnFiltrarClick();
+    QVERIFY(!Files()->FileModel()->IsReading());
+    QCOMPARE(Files()->FileNames(), (QStringList{"a.avi", "c.avi"}));
+    QCOMPARE(Files()->SelectedName(), QStringLiteral("c.avi"));
+    QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
+
+    // A mask that hides the file: nothing is selected; the typed name and the file to rename stay.
+    Files()->ui->cbbFileMask->setEditText(QStringLiteral("*.mp3"));
+    Files()->btnFiltrarClick();
+    QCOMPARE(Files()->FileNames(), QStringList{"b.mp3"});
+    QVERIFY(Files()->SelectedName().isEmpty());
+    QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
+    QCOMPARE(FWindow->FoldFileName, QStringLiteral("c.avi"));
+
+    // Every file again: the file comes back selected, and renaming it still works.
+    Files()->ShowAllFiles();
+    QCOMPARE(Files()->FileNames().size(), 3);
+    QCOMPARE(Files()->SelectedName(), QStringLiteral("c.avi"));
+    QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
+    FDialogs->SetNextAnswer(true);
+    Files()->btnRenameFileClick();
+    QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("c novo.avi"))));
+    QTRY_COMPARE_WITH_TIMEOUT(Files()->SelectedName(), QStringLiteral("c novo.avi"), 30000);
+    QCOMPARE(Files()->FileNames(), (QStringList{"a.avi", "b.mp3", "c novo.avi"}));
+}
+
+void TestBrowser::staleReadDropped()
+{
+    // A folder whose rows come in several batches, read completely before the list moves on:
+    // everything it found waits in the event queue when the other folder is chosen.
+    QTemporaryDir big;
+    for (int i = 0; i < 3 * TFileListModel::kReadBatch; ++i)
+        Touch(big.filePath(QStringLiteral("Aula %1.mp4").arg(i)));
+    Media(QStringLiteral("Filme.avi"));
+    Media(QStringLiteral("Outro.mp3"));
+    TFileListModel *model = Files()->FileModel();
+    QSignalSpy finished(model, &TFileListModel::ReadFinished);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QVERIFY(Browser()->SetFolder(big.path()));
+    QVERIFY(model->WaitForReaders(30000));
+    QVERIFY(Browser()->SetFolder(FMediaDir->path()));
+    QTRY_VERIFY_WITH_TIMEOUT(Files()->FolderLoaded(), 30000);
+    QCOMPARE(Files()->FileNames(), (QStringList{"Filme.avi", "Outro.mp3"}));
+    QCOMPARE(model->FileCount(), 2);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toString(), FMediaDir->path());
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
+    // No row of the big folder reached the list at any time.
+    int rows = 0;
+    for (const QList<QVariant> &range : std::as_const(inserted))
+        rows += range.at(2).toInt() - range.at(1).toInt() + 1;
+    QCOMPARE(rows, 2);
+    QVERIFY(Files()->SelectFile(QStringLiteral("Outro.mp3")));
+}
+
+void TestBrowser::folderGone_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<bool>("refresh");
+    QTest::newRow("removed, Atualizar") << true << true;
+    QTest::newRow("removed, seen on the disk") << true << false;
+    QTest::newRow("rights taken away, Atualizar") << false << true;
+}
+
+void TestBrowser::folderGone()
+{
+    QFETCH(bool, removed);
+    QFETCH(bool, refresh);
+    QTemporaryDir base;
+    // The user (not root, who reads every folder) must be able to enter the folder above.
+    QVERIFY(QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString folder = base.filePath(QStringLiteral("Aulas"));
+    // Neighbours: the tree must not wander to one of them.
+    for (const char *name : {"Aulas/Parte 1", "Aaa", "Bbb"})
+        QVERIFY(QDir().mkpath(base.filePath(QString::fromUtf8(name))));
+    Touch(folder + QStringLiteral("/Aula 1.mp4"));
+    Touch(base.filePath(QStringLiteral("Programa.txt")));
+    Media(QStringLiteral("Filme.avi"));
+    ShowFolder(folder);
+    QCOMPARE(Files()->FileNames(), QStringList{"Aula 1.mp4"});
+    QVERIFY(Files()->SelectFile(QStringLiteral("Aula 1.mp4")));
+    std::optional<TOrdinaryUser> user; // while the rights are away, as a user who is not root
+    if (removed) {
+        QVERIFY(QDir(folder).removeRecursively());
+    } else {
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions()));
+        user.emplace();
+        QVERIFY(user->Ok());
+    }
+    if (refresh)
+        Files()->Atualizar1Click();
+    // Said once; the tree goes up to the folder above, and the list with it.
+    const QString message = QStringLiteral("A pasta %1 não existe ou não pode ser lida.").arg(folder);
+    QTRY_VERIFY2_WITH_TIMEOUT(FDialogs->Texts().contains(message), qPrintable(FDialogs->Texts().join(u'|')), 30000);
+    QCOMPARE(Browser()->Folder(), base.path());
+    QTRY_VERIFY_WITH_TIMEOUT(Files()->FolderLoaded() && Files()->Folder() == base.path(), 30000);
+    QCOMPARE(Files()->FileNames(), QStringList{"Programa.txt"});
+    user.reset();
+    if (!removed)
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(FDialogs->Texts().count(message), 1);
+    // The tree and the list go on working.
+    ShowFolder(FMediaDir->path());
+    QCOMPARE(Files()->FileNames(), QStringList{"Filme.avi"});
+    DoubleClick(QStringLiteral("Filme.avi"));
+    QCOMPARE(Project().edtProjectName->text(), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(FDialogs->Texts().count(message), 1);
+}
+
+void TestBrowser::followsTheDisk()
+{
+    Media(QStringLiteral("b.avi"));
+    Media(QStringLiteral("d.avi"));
+    ShowFolder(FMediaDir->path());
+    QVERIFY(Files()->SelectFile(QStringLiteral("d.avi")));
+    QSignalSpy finished(Files()->FileModel(), &TFileListModel::ReadFinished);
+    QSignalSpy reset(Files()->FileModel(), &QAbstractItemModel::modelReset);
+    // Files added and removed by another program: the rows change in place, the selection stays.
+    Media(QStringLiteral("a.avi"));
+    Media(QStringLiteral("c.avi"));
+    QVERIFY(QFile::remove(FMediaDir->filePath(QStringLiteral("b.avi"))));
+    QTRY_COMPARE_WITH_TIMEOUT(Files()->FileNames(), (QStringList{"a.avi", "c.avi", "d.avi"}), 30000);
+    QVERIFY(!finished.isEmpty());
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(Files()->SelectedName(), QStringLiteral("d.avi"));
+    QVERIFY(Files()->FolderLoaded());
+    // "Atualizar" reads it again and changes nothing that is the same.
+    finished.clear();
+    Files()->Atualizar1Click();
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(Files()->FileNames(), (QStringList{"a.avi", "c.avi", "d.avi"}));
+    QCOMPARE(Files()->SelectedName(), QStringLiteral("d.avi"));
+}
+
+void TestBrowser::manyChangesOnDisk()
+{
+    // Changes scattered all over the list (every other file removed, files added between the
+    // rest): the rows are reset instead of changed run by run; the selection still stays.
+    const auto name = [](int aNumber, const char *aExt) { return QStringLiteral("Aula %1.%2").arg(aNumber).arg(QLatin1String(aExt)); };
+    for (int i = 0; i < 300; ++i)
+        Media(name(i, "mp4"));
+    ShowFolder(FMediaDir->path());
+    QVERIFY(Files()->SelectFile(name(100, "mp4")));
+    QSignalSpy reset(Files()->FileModel(), &QAbstractItemModel::modelReset);
+    QStringList expected;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 2) {
+            QVERIFY(QFile::remove(FMediaDir->filePath(name(i, "mp4"))));
+            continue;
+        }
+        Media(name(i, "mp3"));
+        expected << name(i, "mp3") << name(i, "mp4");
+    }
+    Files()->Atualizar1Click();
+    QTRY_COMPARE_WITH_TIMEOUT(Files()->FileNames(), expected, 30000);
+    QVERIFY(!reset.isEmpty());
+    QCOMPARE(Files()->SelectedName(), name(100, "mp4"));
 }
 
 void TestBrowser::doubleClickWithoutProject()

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +12,7 @@
 #include "common/uTextFile.h"
 #include "store/UMyIniExInx.h"
 #include "workspace/core/uBrowserRules.h"
+#include "workspace/core/uFolderFiles.h"
 #include "workspace/core/uRecentFolders.h"
 
 namespace {
@@ -36,6 +38,9 @@ private slots:
     void masksFile();
     void maskPatterns_data();
     void maskPatterns();
+    void nameMask_data();
+    void nameMask();
+    void readFolderFiles();
     void projectFilesByPrefix();
     void recentStoreRoundTrip();
     void recentLastEntryRemoved();
@@ -152,6 +157,75 @@ void TestBrowserCore::maskPatterns()
     QFETCH(QString, mask);
     QFETCH(QStringList, patterns);
     QCOMPARE(MaskPatterns(mask), patterns);
+}
+
+void TestBrowserCore::nameMask_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("all files, no dot") << "*.*" << "LEIAME" << true;
+    QTest::newRow("end, other case") << "*.mp3" << "Aula.MP3" << true;
+    QTest::newRow("end, longer extension") << "*.mp3" << "Aula.mp3.part" << false;
+    QTest::newRow("end, two dots") << "*.avi" << "Filme.parte2.avi" << true;
+    QTest::newRow("start") << "aula*" << "Aula 10.mp4" << true;
+    QTest::newRow("start, not there") << "aula*" << "Minha aula.mp4" << false;
+    QTest::newRow("whole name") << "leiame" << "LEIAME" << true;
+    QTest::newRow("whole name, longer") << "leiame" << "LEIAME.txt" << false;
+    QTest::newRow("question mark") << "Aula ?.mp4" << "Aula 3.mp4" << true;
+    QTest::newRow("question mark, two digits") << "Aula ?.mp4" << "Aula 13.mp4" << false;
+    QTest::newRow("set") << "*[13].mp4" << "Aula 3.MP4" << true;
+    QTest::newRow("set, not in it") << "*[13].mp4" << "Aula 2.mp4" << false;
+    QTest::newRow("several, second") << "*.avi; *.mkv" << "Filme.mkv" << true;
+    QTest::newRow("several, none") << "*.avi; *.mkv" << "Filme.mp4" << false;
+}
+
+void TestBrowserCore::nameMask()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, name);
+    QFETCH(bool, matches);
+    const TNameMask filter(MaskPatterns(mask));
+    QCOMPARE(filter.Matches(name), matches);
+    // The masks of the file list have always matched as Qt's wildcards do.
+    bool wildcard = false;
+    for (const QString &pattern : MaskPatterns(mask))
+        wildcard = wildcard
+                   || QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                         QRegularExpression::CaseInsensitiveOption)
+                          .match(name)
+                          .hasMatch();
+    QCOMPARE(wildcard, matches);
+}
+
+void TestBrowserCore::readFolderFiles()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"Aula 10.mp4", "aula 2.mp3", "Aula 1.MP4", ".oculto", "LEIAME"})
+        Touch(dir.filePath(QString::fromUtf8(name)), "1234");
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Subpasta")));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("LEIAME")), dir.filePath(QStringLiteral("Link"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("nada")), dir.filePath(QStringLiteral("Quebrado"))));
+    QList<TFileEntry> entries;
+    QCOMPARE(ReadFolderFiles(dir.path(), entries), frOk);
+    QStringList names;
+    for (const TFileEntry &entry : entries)
+        names << entry.Name;
+    // Numbers by value, letter case ignored; no folders, hidden files or broken links.
+    QCOMPARE(names, (QStringList{"Aula 1.MP4", "aula 2.mp3", "Aula 10.mp4", "LEIAME", "Link"}));
+    QCOMPARE(entries.at(0).Size, 4);
+    QVERIFY(entries.at(0).Modified.isValid());
+    QCOMPARE(entries.at(0).Type, QStringLiteral("video/mp4"));
+    QCOMPARE(entries.at(1).Type, QStringLiteral("audio/mpeg"));
+    QCOMPARE(entries.at(1).GenericIconName, QStringLiteral("audio-x-generic"));
+
+    // A stale reading stops; a folder that is not there is told apart from an empty one.
+    QCOMPARE(ReadFolderFiles(dir.path(), entries, [] { return true; }), frCancelled);
+    QVERIFY(entries.isEmpty());
+    QCOMPARE(ReadFolderFiles(dir.filePath(QStringLiteral("Nada")), entries), frMissing);
+    QCOMPARE(ReadFolderFiles(dir.filePath(QStringLiteral("LEIAME")), entries), frMissing);
+    QCOMPARE(ReadFolderFiles(dir.filePath(QStringLiteral("Subpasta")), entries), frOk);
+    QVERIFY(entries.isEmpty());
 }
 
 void TestBrowserCore::projectFilesByPrefix()

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QTreeView>
 #include <QTest>
 
@@ -141,6 +142,14 @@ private slots:
             main.setGeometry(main.screen()->geometry());
             QTRY_COMPARE(main.size(), main.screen()->size());
             QTest::qWait(1500); // the video's first picture and the file icons
+            // No start-up alert or tooltip over the page; the file list shows its icons.
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top != &main && top->isVisible() && top->inherits("TDesktopAlert"))
+                    top->close();
+            QCursor::setPos(main.screen()->geometry().topRight());
+            QTRY_VERIFY(!QToolTip::isVisible());
+            auto *list = workspace->FilesPanel()->ui->lstFileFiles;
+            QVERIFY(!list->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
             main.repaint();
             QCoreApplication::processEvents();
             const QPixmap picture = main.screen()->grabWindow(0);

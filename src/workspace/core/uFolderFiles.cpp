@@ -1,0 +1,162 @@
+#include "uFolderFiles.h"
+
+#include <cerrno>
+#include <dirent.h>
+
+#include <algorithm>
+#include <functional>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QMimeDatabase>
+
+namespace {
+struct TTypeInfo
+{
+    QString Type;
+    QString TypeText;
+    QString IconName;
+    QString GenericIconName;
+};
+
+bool HasWildcard(QStringView aText)
+{
+    for (const QChar c : aText)
+        if (c == u'*' || c == u'?' || c == u'[')
+            return true;
+    return false;
+}
+}
+
+TFolderReadResult ReadFolderFiles(const QString &aFolder, QList<TFileEntry> &aEntries,
+                                  const std::function<bool()> &aCancelled)
+{
+    aEntries.clear();
+    const QFileInfo folder(aFolder);
+    if (aFolder.isEmpty() || !folder.isDir())
+        return frMissing;
+    // Opening it tells what the rights of this process allow (access() would ask for the real
+    // user's, which differ from the effective ones in a program that changes its user).
+    if (DIR *dir = ::opendir(QFile::encodeName(aFolder).constData()))
+        ::closedir(dir);
+    else
+        return errno == ENOENT ? frMissing : frUnreadable;
+    // The MIME database answers by name only; one answer per extension is enough (names without
+    // an extension are asked one by one: "Makefile", "README" have types of their own).
+    const QMimeDatabase mimes;
+    QHash<QString, TTypeInfo> types;
+    QDirIterator it(aFolder, QDir::Files);
+    while (it.hasNext()) {
+        if (aCancelled && aCancelled()) {
+            aEntries.clear();
+            return frCancelled;
+        }
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        TFileEntry entry;
+        entry.Name = info.fileName();
+        entry.Size = info.size();
+        entry.Modified = info.lastModified();
+        const qsizetype dot = entry.Name.lastIndexOf(u'.');
+        const QString key = dot > 0 ? entry.Name.mid(dot).toLower() : QString();
+        auto found = key.isEmpty() ? types.end() : types.find(key);
+        if (found == types.end()) {
+            const QMimeType mime = mimes.mimeTypeForFile(entry.Name, QMimeDatabase::MatchExtension);
+            TTypeInfo type{mime.name(), mime.comment(), mime.iconName(), mime.genericIconName()};
+            if (key.isEmpty()) {
+                entry.Type = type.Type;
+                entry.TypeText = type.TypeText;
+                entry.IconName = type.IconName;
+                entry.GenericIconName = type.GenericIconName;
+                aEntries.append(std::move(entry));
+                continue;
+            }
+            found = types.insert(key, type);
+        }
+        entry.Type = found->Type;
+        entry.TypeText = found->TypeText;
+        entry.IconName = found->IconName;
+        entry.GenericIconName = found->GenericIconName;
+        aEntries.append(std::move(entry));
+    }
+    // An empty listing of a folder that cannot be opened after all (a race with its removal, or
+    // a file system that refuses): tell it apart from an empty folder.
+    if (aEntries.isEmpty() && !QDir(aFolder).exists())
+        return frMissing;
+    if (aCancelled && aCancelled()) {
+        aEntries.clear();
+        return frCancelled;
+    }
+    SortFileEntries(aEntries);
+    return frOk;
+}
+
+TFileNameOrder::TFileNameOrder()
+{
+    // The C locale has no rules for ordering names: people still expect "Aula 2" before "Aula 10".
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    FCollator = QCollator(locale);
+    FCollator.setNumericMode(true);
+    FCollator.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool TFileNameOrder::operator()(const TFileEntry &a, const TFileEntry &b) const
+{
+    const int order = FCollator.compare(a.Name, b.Name);
+    return order != 0 ? order < 0 : a.Name < b.Name;
+}
+
+void SortFileEntries(QList<TFileEntry> &aEntries)
+{
+    const TFileNameOrder order;
+    std::sort(aEntries.begin(), aEntries.end(), std::cref(order));
+}
+
+TNameMask::TNameMask(const QStringList &aPatterns) : FPatterns(aPatterns)
+{
+    for (const QString &pattern : aPatterns) {
+        if (pattern.isEmpty())
+            continue;
+        if (pattern == QLatin1String("*")) {
+            FAll = true;
+            continue;
+        }
+        const QStringView view(pattern);
+        if (pattern.startsWith(u'*') && !HasWildcard(view.mid(1)))
+            FEnds.append(pattern.mid(1));
+        else if (pattern.endsWith(u'*') && !HasWildcard(view.chopped(1)))
+            FStarts.append(pattern.chopped(1));
+        else if (!HasWildcard(view))
+            FNames.append(pattern);
+        else
+            FOthers.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                              QRegularExpression::CaseInsensitiveOption));
+    }
+    if (FPatterns.isEmpty())
+        FAll = true;
+}
+
+bool TNameMask::Matches(const QString &aName) const
+{
+    if (FAll)
+        return true;
+    for (const QString &end : FEnds)
+        if (aName.endsWith(end, Qt::CaseInsensitive))
+            return true;
+    for (const QString &start : FStarts)
+        if (aName.startsWith(start, Qt::CaseInsensitive))
+            return true;
+    for (const QString &name : FNames)
+        if (aName.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    for (const QRegularExpression &other : FOthers)
+        if (other.match(aName).hasMatch())
+            return true;
+    return false;
+}
