@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -45,13 +46,21 @@ QString Sentence(quint32 &aSeed, int aWords)
     return s + u'.';
 }
 
+// The generated tree: in a temporary folder, or in QUORVEL_BENCH_SEARCH_FOLDER when set (made there
+// when that folder is empty, reused otherwise), so that a run can begin with a search.
 QString Folder()
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir temporary;
+    static const QString fixed = qEnvironmentVariable("QUORVEL_BENCH_SEARCH_FOLDER");
+    struct TDir { QString Path; QString filePath(const QString &aName) const { return Path + u'/' + aName; } };
+    static const TDir dir{fixed.isEmpty() ? temporary.path() : fixed};
     static bool made = false;
     if (made)
-        return dir.path();
+        return dir.Path;
     made = true;
+    if (!fixed.isEmpty() && !QDir(fixed).isEmpty())
+        return dir.Path;
+    QDir().mkpath(dir.Path);
     quint32 seed = 7;
     for (int f = 0; f < kFiles; ++f) {
         const QString folder = dir.filePath(QStringLiteral("curso%1/modulo%2").arg(f / 100).arg(f / 10 % 10));
@@ -85,7 +94,7 @@ QString Folder()
         }
         p.MFWrite();
     }
-    return dir.path();
+    return dir.Path;
 }
 
 qint64 ResidentBytes()
@@ -114,10 +123,19 @@ void BM_SearchCold(benchmark::State &aState)
     const TSearchOptions options = Query(int(aState.range(0)));
     const int threads = int(aState.range(1));
     qint64 hits = 0, memory = 0, resident = 0;
+    // The first search of the process (heap and fold table still to be made), once.
+    static bool first = true;
+    double firstMs = -1;
     for (auto _ : aState) {
         const qint64 rssBefore = ResidentBytes();
         TMarkSearchIndex index;
+        QElapsedTimer timer;
+        timer.start();
         const TSearchResult r = index.Search(folder, options, threads);
+        if (first) {
+            first = false;
+            firstMs = double(timer.nsecsElapsed()) / 1e6;
+        }
         hits = r.Hits.size();
         memory = index.MemoryBytes();
         resident = ResidentBytes() - rssBefore;
@@ -126,6 +144,8 @@ void BM_SearchCold(benchmark::State &aState)
     aState.counters["hits"] = double(hits);
     aState.counters["indexMB"] = double(memory) / 1e6;
     aState.counters["rssGrowthMB"] = double(resident) / 1e6;
+    if (firstMs >= 0)
+        aState.counters["firstRunMs"] = firstMs;
 }
 BENCHMARK(BM_SearchCold)->ArgsProduct({{0, 1, 2}, {1, 2}})->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -393,5 +393,171 @@ Exit status: 0 success, 1 failure (nothing was changed), 2 usage error.
         <source>cópia do arquivo anterior: %1</source>
         <translation>copy of the previous file: %1</translation>
     </message>
+    <message>
+        <source>--in não conhece &quot;%1&quot; (use marks, groups, notes, links)</source>
+        <translation>--in does not know &quot;%1&quot; (use marks, groups, notes, links)</translation>
+    </message>
+    <message>
+        <source>search pede PASTA e CONSULTA</source>
+        <translation>search needs FOLDER and QUERY</translation>
+    </message>
+    <message>
+        <source>a consulta está vazia</source>
+        <translation>the query is empty</translation>
+    </message>
+    <message>
+        <source>pasta não encontrada: %1</source>
+        <translation>folder not found: %1</translation>
+    </message>
+    <message>
+        <source>marca</source>
+        <translation>mark</translation>
+    </message>
+    <message>
+        <source>grupo</source>
+        <translation>group</translation>
+    </message>
+    <message>
+        <source>nota</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source> (nota &quot;%1&quot;)</source>
+        <translation> (note &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--fix-moved pede uma PASTA</source>
+        <translation>--fix-moved needs a FOLDER</translation>
+    </message>
+    <message>
+        <source>check pede ARQUIVO ou PASTA</source>
+        <translation>check needs a FILE or FOLDER</translation>
+    </message>
+    <message>
+        <source>%1: alterando o link &quot;%2&quot; da nota &quot;%3&quot;: %4 -&gt; %5
+</source>
+        <translation>%1: changing the link &quot;%2&quot; of the note &quot;%3&quot;: %4 -&gt; %5
+</translation>
+    </message>
+    <message>
+        <source>mídia %1</source>
+        <translation>media %1</translation>
+    </message>
+    <message>
+        <source>duração da mídia desconhecida: %1</source>
+        <translation>media length unknown: %1</translation>
+    </message>
+    <message>
+        <source>%1: ok (%2)
+</source>
+        <translation>%1: ok (%2)
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 problema(s) (%3)
+</source>
+        <translation>%1: %2 problem(s) (%3)
+</translation>
+    </message>
+    <message>
+        <source>      corrigido: %1
+</source>
+        <translation>      fixed: %1
+</translation>
+    </message>
+    <message>
+        <source>      %1 candidatos, nada foi alterado:
+        %2
+</source>
+        <translation>      %1 candidates, nothing was changed:
+        %2
+</translation>
+    </message>
+    <message>
+        <source>      nenhum candidato em %1
+</source>
+        <translation>      no candidate in %1
+</translation>
+    </message>
+    <message>
+        <source>  cópia de segurança: %1
+</source>
+        <translation>  backup copy: %1
+</translation>
+    </message>
+    <message>
+        <source>  não gravado: %1
+</source>
+        <translation>  not written: %1
+</translation>
+    </message>
+    <message>
+        <source>--noise pede um nível em dB, como -30dB</source>
+        <translation>--noise needs a level in dB, such as -30dB</translation>
+    </message>
+    <message>
+        <source>--min pede segundos (maior que 0), como 0.5</source>
+        <translation>--min needs seconds (more than 0), such as 0.5</translation>
+    </message>
+    <message>
+        <source>--threshold pede um número entre 0 e 1, como 0.3</source>
+        <translation>--threshold needs a number between 0 and 1, such as 0.3</translation>
+    </message>
+    <message>
+        <source>--to-project pede um arquivo de marcas</source>
+        <translation>--to-project needs a mark file</translation>
+    </message>
+    <message>
+        <source>--group pede um nome</source>
+        <translation>--group needs a name</translation>
+    </message>
+    <message>
+        <source>escolha o que procurar: --silence, --black e/ou --scenes</source>
+        <translation>choose what to look for: --silence, --black and/or --scenes</translation>
+    </message>
+    <message>
+        <source>--noise e --min valem com --silence</source>
+        <translation>--noise and --min go with --silence</translation>
+    </message>
+    <message>
+        <source>--threshold vale com --scenes</source>
+        <translation>--threshold goes with --scenes</translation>
+    </message>
+    <message>
+        <source>--group vale com --to-project</source>
+        <translation>--group goes with --to-project</translation>
+    </message>
+    <message>
+        <source>não é um arquivo de marcas (.mmrk): %1</source>
+        <translation>not a mark file (.mmrk): %1</translation>
+    </message>
+    <message>
+        <source>nenhum trecho entre os limites achados; o projeto não foi alterado</source>
+        <translation>no excerpt between the limits found; the project was not changed</translation>
+    </message>
+    <message>
+        <source>marcas criadas: %1, no grupo &quot;%2&quot;</source>
+        <translation>marks created: %1, in the group &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>falta o comando (detect)</source>
+        <translation>the command is missing (detect)</translation>
+    </message>
+    <message>
+        <source>  mídia: %1
+</source>
+        <translation>  media: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 resultado(s) em %2 projeto(s)
+</source>
+        <translation>%1 result(s) in %2 project(s)
+</translation>
+    </message>
 </context>
 </TS>

@@ -691,6 +691,10 @@ The backup was kept in %2.</translation>
         <translation>Follow-up</translation>
     </message>
     <message>
+        <source>Busca</source>
+        <translation>Search</translation>
+    </message>
+    <message>
         <source>Arquivos</source>
         <translation>Files</translation>
     </message>

@@ -393,5 +393,171 @@ Saída: 0 sucesso, 1 falha (nada foi alterado), 2 erro de uso.
         <source>cópia do arquivo anterior: %1</source>
         <translation>cópia do arquivo anterior: %1</translation>
     </message>
+    <message>
+        <source>--in não conhece &quot;%1&quot; (use marks, groups, notes, links)</source>
+        <translation>--in não conhece &quot;%1&quot; (use marks, groups, notes, links)</translation>
+    </message>
+    <message>
+        <source>search pede PASTA e CONSULTA</source>
+        <translation>search pede PASTA e CONSULTA</translation>
+    </message>
+    <message>
+        <source>a consulta está vazia</source>
+        <translation>a consulta está vazia</translation>
+    </message>
+    <message>
+        <source>pasta não encontrada: %1</source>
+        <translation>pasta não encontrada: %1</translation>
+    </message>
+    <message>
+        <source>marca</source>
+        <translation>marca</translation>
+    </message>
+    <message>
+        <source>grupo</source>
+        <translation>grupo</translation>
+    </message>
+    <message>
+        <source>nota</source>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source> (nota &quot;%1&quot;)</source>
+        <translation> (nota &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>--fix-moved pede uma PASTA</source>
+        <translation>--fix-moved pede uma PASTA</translation>
+    </message>
+    <message>
+        <source>check pede ARQUIVO ou PASTA</source>
+        <translation>check pede ARQUIVO ou PASTA</translation>
+    </message>
+    <message>
+        <source>%1: alterando o link &quot;%2&quot; da nota &quot;%3&quot;: %4 -&gt; %5
+</source>
+        <translation>%1: alterando o link &quot;%2&quot; da nota &quot;%3&quot;: %4 -&gt; %5
+</translation>
+    </message>
+    <message>
+        <source>mídia %1</source>
+        <translation>mídia %1</translation>
+    </message>
+    <message>
+        <source>duração da mídia desconhecida: %1</source>
+        <translation>duração da mídia desconhecida: %1</translation>
+    </message>
+    <message>
+        <source>%1: ok (%2)
+</source>
+        <translation>%1: ok (%2)
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 problema(s) (%3)
+</source>
+        <translation>%1: %2 problema(s) (%3)
+</translation>
+    </message>
+    <message>
+        <source>      corrigido: %1
+</source>
+        <translation>      corrigido: %1
+</translation>
+    </message>
+    <message>
+        <source>      %1 candidatos, nada foi alterado:
+        %2
+</source>
+        <translation>      %1 candidatos, nada foi alterado:
+        %2
+</translation>
+    </message>
+    <message>
+        <source>      nenhum candidato em %1
+</source>
+        <translation>      nenhum candidato em %1
+</translation>
+    </message>
+    <message>
+        <source>  cópia de segurança: %1
+</source>
+        <translation>  cópia de segurança: %1
+</translation>
+    </message>
+    <message>
+        <source>  não gravado: %1
+</source>
+        <translation>  não gravado: %1
+</translation>
+    </message>
+    <message>
+        <source>--noise pede um nível em dB, como -30dB</source>
+        <translation>--noise pede um nível em dB, como -30dB</translation>
+    </message>
+    <message>
+        <source>--min pede segundos (maior que 0), como 0.5</source>
+        <translation>--min pede segundos (maior que 0), como 0.5</translation>
+    </message>
+    <message>
+        <source>--threshold pede um número entre 0 e 1, como 0.3</source>
+        <translation>--threshold pede um número entre 0 e 1, como 0.3</translation>
+    </message>
+    <message>
+        <source>--to-project pede um arquivo de marcas</source>
+        <translation>--to-project pede um arquivo de marcas</translation>
+    </message>
+    <message>
+        <source>--group pede um nome</source>
+        <translation>--group pede um nome</translation>
+    </message>
+    <message>
+        <source>escolha o que procurar: --silence, --black e/ou --scenes</source>
+        <translation>escolha o que procurar: --silence, --black e/ou --scenes</translation>
+    </message>
+    <message>
+        <source>--noise e --min valem com --silence</source>
+        <translation>--noise e --min valem com --silence</translation>
+    </message>
+    <message>
+        <source>--threshold vale com --scenes</source>
+        <translation>--threshold vale com --scenes</translation>
+    </message>
+    <message>
+        <source>--group vale com --to-project</source>
+        <translation>--group vale com --to-project</translation>
+    </message>
+    <message>
+        <source>não é um arquivo de marcas (.mmrk): %1</source>
+        <translation>não é um arquivo de marcas (.mmrk): %1</translation>
+    </message>
+    <message>
+        <source>nenhum trecho entre os limites achados; o projeto não foi alterado</source>
+        <translation>nenhum trecho entre os limites achados; o projeto não foi alterado</translation>
+    </message>
+    <message>
+        <source>marcas criadas: %1, no grupo &quot;%2&quot;</source>
+        <translation>marcas criadas: %1, no grupo &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>falta o comando (detect)</source>
+        <translation>falta o comando (detect)</translation>
+    </message>
+    <message>
+        <source>  mídia: %1
+</source>
+        <translation>  mídia: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 resultado(s) em %2 projeto(s)
+</source>
+        <translation>%1 resultado(s) em %2 projeto(s)
+</translation>
+    </message>
 </context>
 </TS>

@@ -687,6 +687,10 @@ A cópia de segurança foi mantida em %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Busca</source>
+        <translation>Busca</translation>
+    </message>
+    <message>
         <source>Arquivos</source>
         <translation type="unfinished"></translation>
     </message>

@@ -93,18 +93,18 @@ int RunProjectCheck(const QStringList &aArgs)
             probe = false;
         } else if (a == QLatin1String("--fix-moved")) {
             if (i + 1 >= aArgs.size())
-                return Usage(QStringLiteral("--fix-moved pede uma PASTA"));
+                return Usage(CliTr("--fix-moved pede uma PASTA"));
             fixFolder = aArgs.at(++i);
             if (!QFileInfo(fixFolder).isDir())
-                return Usage(QStringLiteral("pasta não encontrada: %1").arg(fixFolder));
+                return Usage(CliTr("pasta não encontrada: %1").arg(fixFolder));
         } else if (a.startsWith(QLatin1String("--"))) {
-            return Usage(QStringLiteral("opção desconhecida: %1").arg(a));
+            return Usage(CliTr("opção desconhecida: %1").arg(a));
         } else {
             targets.append(a);
         }
     }
     if (targets.isEmpty())
-        return Usage(QStringLiteral("check pede ARQUIVO ou PASTA"));
+        return Usage(CliTr("check pede ARQUIVO ou PASTA"));
 
     QStringList files;
     QList<TSearchProblem> walkProblems;
@@ -130,7 +130,7 @@ int RunProjectCheck(const QStringList &aArgs)
             if (!json)
                 for (const TCheckProblem &p : check.Problems)
                     if (p.Candidates.size() == 1)
-                        Print(QStringLiteral("%1: alterando o link \"%2\" da nota \"%3\": %4 -> %5\n")
+                        Print(CliTr("%1: alterando o link \"%2\" da nota \"%3\": %4 -> %5\n")
                                   .arg(check.MarkFile, p.Link, p.Entity, p.Target, p.Candidates.first()));
             ApplyMovedTargets(check);
         }
@@ -141,25 +141,25 @@ int RunProjectCheck(const QStringList &aArgs)
             continue;
         }
         const QString length = check.MediaLengthMs >= 0
-            ? QStringLiteral("mídia %1").arg(ExchangeTimeText(qint32(qMin<qint64>(check.MediaLengthMs, INT32_MAX))))
-            : QStringLiteral("duração da mídia desconhecida: %1").arg(check.MediaLengthNote);
+            ? CliTr("mídia %1").arg(ExchangeTimeText(qint32(qMin<qint64>(check.MediaLengthMs, INT32_MAX))))
+            : CliTr("duração da mídia desconhecida: %1").arg(check.MediaLengthNote);
         Print(check.Problems.isEmpty()
-                  ? QStringLiteral("%1: ok (%2)\n").arg(check.MarkFile, length)
-                  : QStringLiteral("%1: %2 problema(s) (%3)\n").arg(check.MarkFile).arg(check.Problems.size()).arg(length));
+                  ? CliTr("%1: ok (%2)\n").arg(check.MarkFile, length)
+                  : CliTr("%1: %2 problema(s) (%3)\n").arg(check.MarkFile).arg(check.Problems.size()).arg(length));
         for (const TCheckProblem &p : check.Problems) {
             Print(QStringLiteral("  - %1\n").arg(p.Message));
             if (!p.FixedTo.isEmpty())
-                Print(QStringLiteral("      corrigido: %1\n").arg(p.FixedTo));
+                Print(CliTr("      corrigido: %1\n").arg(p.FixedTo));
             else if (p.Candidates.size() > 1)
-                Print(QStringLiteral("      %1 candidatos, nada foi alterado:\n        %2\n")
+                Print(CliTr("      %1 candidatos, nada foi alterado:\n        %2\n")
                           .arg(p.Candidates.size()).arg(p.Candidates.join(QLatin1String("\n        "))));
             else if (finder && p.NoteIndex >= 0 && p.Candidates.isEmpty() && p.Kind != cpkLinkMarkMissing)
-                Print(QStringLiteral("      nenhum candidato em %1\n").arg(fixFolder));
+                Print(CliTr("      nenhum candidato em %1\n").arg(fixFolder));
         }
         if (!check.BackupFile.isEmpty())
-            Print(QStringLiteral("  cópia de segurança: %1\n").arg(check.BackupFile));
+            Print(CliTr("  cópia de segurança: %1\n").arg(check.BackupFile));
         if (!check.WriteError.isEmpty())
-            Print(QStringLiteral("  não gravado: %1\n").arg(check.WriteError));
+            Print(CliTr("  não gravado: %1\n").arg(check.WriteError));
     }
     if (json) {
         QJsonArray problems;

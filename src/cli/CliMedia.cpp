@@ -113,7 +113,7 @@ int RunDetect(const QStringList &aArgs)
         const bool flag = arg == QLatin1String("--silence") || arg == QLatin1String("--black")
             || arg == QLatin1String("--scenes") || arg == QLatin1String("--json");
         if (flag && hasValue)
-            return Usage(QStringLiteral("%1 não leva valor").arg(arg));
+            return Usage(CliTr("%1 não leva valor").arg(arg));
         QString v;
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             std::fputs(CliTr(kMediaUsage).toUtf8().constData(), stdout);
@@ -128,50 +128,50 @@ int RunDetect(const QStringList &aArgs)
             json = true;
         } else if (arg == QLatin1String("--noise")) {
             if (!next(v) || !ParseDb(v, options.NoiseDb))
-                return Usage(QStringLiteral("--noise pede um nível em dB, como -30dB"));
+                return Usage(CliTr("--noise pede um nível em dB, como -30dB"));
             noiseGiven = true;
         } else if (arg == QLatin1String("--min")) {
             bool ok = false;
             if (next(v))
                 options.MinSilence = v.toDouble(&ok);
             if (!ok || options.MinSilence <= 0 || options.MinSilence > 3600)
-                return Usage(QStringLiteral("--min pede segundos (maior que 0), como 0.5"));
+                return Usage(CliTr("--min pede segundos (maior que 0), como 0.5"));
             minGiven = true;
         } else if (arg == QLatin1String("--threshold")) {
             bool ok = false;
             if (next(v))
                 options.SceneThreshold = v.toDouble(&ok);
             if (!ok || options.SceneThreshold <= 0 || options.SceneThreshold >= 1)
-                return Usage(QStringLiteral("--threshold pede um número entre 0 e 1, como 0.3"));
+                return Usage(CliTr("--threshold pede um número entre 0 e 1, como 0.3"));
             thresholdGiven = true;
         } else if (arg == QLatin1String("--to-project")) {
             if (!next(project))
-                return Usage(QStringLiteral("--to-project pede um arquivo de marcas"));
+                return Usage(CliTr("--to-project pede um arquivo de marcas"));
         } else if (arg == QLatin1String("--group")) {
             if (!next(group) || group.trimmed().isEmpty())
-                return Usage(QStringLiteral("--group pede um nome"));
+                return Usage(CliTr("--group pede um nome"));
             groupGiven = true;
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
-            return Usage(QStringLiteral("opção desconhecida: %1").arg(arg));
+            return Usage(CliTr("opção desconhecida: %1").arg(arg));
         } else if (!file.isEmpty()) {
-            return Usage(QStringLiteral("argumento a mais: %1").arg(arg));
+            return Usage(CliTr("argumento a mais: %1").arg(arg));
         } else {
             file = arg;
         }
     }
     if (file.isEmpty())
-        return Usage(QStringLiteral("falta FILE"));
+        return Usage(CliTr("falta FILE"));
     if (!options.Silence && !options.Black && !options.Scenes)
-        return Usage(QStringLiteral("escolha o que procurar: --silence, --black e/ou --scenes"));
+        return Usage(CliTr("escolha o que procurar: --silence, --black e/ou --scenes"));
     if ((noiseGiven || minGiven) && !options.Silence)
-        return Usage(QStringLiteral("--noise e --min valem com --silence"));
+        return Usage(CliTr("--noise e --min valem com --silence"));
     if (thresholdGiven && !options.Scenes)
-        return Usage(QStringLiteral("--threshold vale com --scenes"));
+        return Usage(CliTr("--threshold vale com --scenes"));
     if (groupGiven && project.isEmpty())
-        return Usage(QStringLiteral("--group vale com --to-project"));
+        return Usage(CliTr("--group vale com --to-project"));
     if (!project.isEmpty()) {
         if (!IsMarkFile(project))
-            return Usage(QStringLiteral("não é um arquivo de marcas (.mmrk): %1").arg(project));
+            return Usage(CliTr("não é um arquivo de marcas (.mmrk): %1").arg(project));
         // Refused before the work rather than after it; checked again right before writing.
         const QString refusal = MarkFileRefusal(project);
         if (!refusal.isEmpty())
@@ -222,7 +222,7 @@ int RunDetect(const QStringList &aArgs)
     auto report = [json](const QString &aLine) { json ? Err(aLine) : Out(aLine); };
     const QList<TSuggestedSpan> spans = SuggestSpans(result.Intervals, result.DurationMs, kMinSpanMs);
     if (spans.isEmpty()) {
-        report(QStringLiteral("nenhum trecho entre os limites achados; o projeto não foi alterado"));
+        report(CliTr("nenhum trecho entre os limites achados; o projeto não foi alterado"));
         return kCliOk;
     }
     const int width = std::max(3, int(QString::number(spans.size()).size()));
@@ -240,9 +240,9 @@ int RunDetect(const QStringList &aArgs)
         report(line);
     if (!ok)
         return Fail(imported.Error);
-    report(QStringLiteral("marcas criadas: %1, no grupo \"%2\"").arg(imported.Marks).arg(group.trimmed()));
+    report(CliTr("marcas criadas: %1, no grupo \"%2\"").arg(imported.Marks).arg(group.trimmed()));
     if (!imported.BackupFile.isEmpty())
-        report(QStringLiteral("cópia do arquivo anterior: %1").arg(imported.BackupFile));
+        report(CliTr("cópia do arquivo anterior: %1").arg(imported.BackupFile));
     return kCliOk;
 }
 
@@ -251,12 +251,12 @@ int RunDetect(const QStringList &aArgs)
 int RunMediaCommand(const QStringList &aArgs)
 {
     if (aArgs.isEmpty())
-        return Usage(QStringLiteral("falta o comando (detect)"));
+        return Usage(CliTr("falta o comando (detect)"));
     if (aArgs.first() == QLatin1String("help") || aArgs.first() == QLatin1String("--help")) {
         std::fputs(CliTr(kMediaUsage).toUtf8().constData(), stdout);
         return kCliOk;
     }
     if (aArgs.first() == QLatin1String("detect"))
         return RunDetect(aArgs.mid(1));
-    return Usage(QStringLiteral("comando desconhecido: %1").arg(aArgs.first()));
+    return Usage(CliTr("comando desconhecido: %1").arg(aArgs.first()));
 }

@@ -38,9 +38,9 @@ int Usage(const QString &aProblem = QString())
 QString KindLabel(TSearchHitKind aKind)
 {
     switch (aKind) {
-    case shkMark: return QStringLiteral("marca");
-    case shkGroup: return QStringLiteral("grupo");
-    case shkNote: return QStringLiteral("nota");
+    case shkMark: return CliTr("marca");
+    case shkGroup: return CliTr("grupo");
+    case shkNote: return CliTr("nota");
     case shkLink: return QStringLiteral("link");
     }
     return QString();
@@ -113,7 +113,7 @@ int RunSearchCommand(const QStringList &aArgs)
             json = true;
         } else if (a == QLatin1String("--in") || a == QLatin1String("--owner")) {
             if (i + 1 >= aArgs.size())
-                return Usage(QStringLiteral("%1 pede um valor").arg(a));
+                return Usage(CliTr("%1 pede um valor").arg(a));
             const QString value = aArgs.at(++i);
             if (a == QLatin1String("--owner")) {
                 options.Owner = value;
@@ -131,25 +131,25 @@ int RunSearchCommand(const QStringList &aArgs)
                 else if (k == QLatin1String("links") || k == QLatin1String("link"))
                     options.Links = true;
                 else
-                    return Usage(QStringLiteral("--in não conhece \"%1\" (use marks, groups, notes, links)").arg(kind));
+                    return Usage(CliTr("--in não conhece \"%1\" (use marks, groups, notes, links)").arg(kind));
             }
         } else if (a == QLatin1String("--")) {
             positional += aArgs.mid(i + 1);
             break;
         } else if (a.startsWith(QLatin1String("--"))) {
-            return Usage(QStringLiteral("opção desconhecida: %1").arg(a));
+            return Usage(CliTr("opção desconhecida: %1").arg(a));
         } else {
             positional.append(a);
         }
     }
     if (positional.size() < 2)
-        return Usage(QStringLiteral("search pede PASTA e CONSULTA"));
+        return Usage(CliTr("search pede PASTA e CONSULTA"));
     const QString folder = positional.takeFirst();
     options.Terms = ParseSearchTerms(positional);
     if (options.Terms.isEmpty())
-        return Usage(QStringLiteral("a consulta está vazia"));
+        return Usage(CliTr("a consulta está vazia"));
     if (!QFileInfo(folder).isDir()) {
-        std::fprintf(stderr, "quorvel-cli search: pasta não encontrada: %s\n", folder.toUtf8().constData());
+        Print(QStringLiteral("quorvel-cli search: ") + CliTr("pasta não encontrada: %1").arg(folder) + u'\n', stderr);
         return kCliFailed;
     }
 
@@ -196,22 +196,22 @@ int RunSearchCommand(const QStringList &aArgs)
         QString lastFile;
         for (const TSearchHit &h : result.Hits) {
             if (h.MarkFile != lastFile) {
-                Print(QStringLiteral("%1%2\n  mídia: %3\n").arg(lastFile.isEmpty() ? QString() : QStringLiteral("\n"),
-                                                                 h.MarkFile, h.MediaFile));
+                Print((lastFile.isEmpty() ? QString() : QStringLiteral("\n")) + h.MarkFile + u'\n'
+                      + CliTr("  mídia: %1\n").arg(h.MediaFile));
                 lastFile = h.MarkFile;
             }
             QString what = QStringLiteral("%1 \"%2\"").arg(KindLabel(h.Kind), h.Name);
             if (h.Kind == shkLink)
-                what += QStringLiteral(" (nota \"%1\")").arg(h.NoteName);
-            Print(QStringLiteral("  %1 a %2  %3\n    %4\n").arg(TimeText(h.Start), TimeText(h.End), what,
-                                                            Highlighted(h, terminal)));
+                what += CliTr(" (nota \"%1\")").arg(h.NoteName);
+            Print(QStringLiteral("  %1  %2\n    %3\n")
+                      .arg(CliTr("%1 a %2").arg(TimeText(h.Start), TimeText(h.End)), what, Highlighted(h, terminal)));
         }
-        Print(QStringLiteral("%1%2 resultado(s) em %3 projeto(s)\n")
-                  .arg(result.Hits.isEmpty() ? QString() : QStringLiteral("\n"))
-                  .arg(result.Hits.size())
-                  .arg(result.FilesSearched));
+        Print((result.Hits.isEmpty() ? QString() : QStringLiteral("\n"))
+              + CliTr("%1 resultado(s) em %2 projeto(s)\n").arg(result.Hits.size()).arg(result.FilesSearched));
     }
     for (const TSearchProblem &p : result.Problems)
-        Print(QStringLiteral("quorvel-cli search: aviso: %1: %2\n").arg(p.File, p.Message), stderr);
+        Print(QStringLiteral("quorvel-cli search: ") + CliTr("aviso: %1").arg(p.File + QStringLiteral(": ") + p.Message)
+                  + u'\n',
+              stderr);
     return std::fflush(stdout) == 0 ? kCliOk : kCliFailed;
 }

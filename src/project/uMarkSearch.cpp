@@ -181,7 +181,7 @@ QStringList ParseSearchTerms(const QStringList &aArgs)
     return terms;
 }
 
-QString MarkFileOwner(const QString &aMarkFile)
+QString MarkFileUser(const QString &aMarkFile)
 {
     const QString name = QFileInfo(aMarkFile).fileName();
     const qsizetype at = name.indexOf(u'@');
@@ -202,8 +202,11 @@ namespace {
 // Walks the real folders under aFolder; folders reached through symbolic links are put aside in
 // aLinked, so that a folder that is also reached directly is listed under its own path.
 void WalkFolder(const QString &aFolder, QSet<QString> &aSeenFolders, QSet<QString> &aSeenFiles,
-                QStringList &aFiles, QStringList &aLinked, QList<TSearchProblem> *aProblems)
+                QStringList &aFiles, QStringList &aLinked, QList<TSearchProblem> *aProblems,
+                const std::function<bool()> &aCancelled)
 {
+    if (aCancelled && aCancelled())
+        return;
     if (!QFileInfo(aFolder).isReadable()) {
         if (aProblems)
             aProblems->append({aFolder, QStringLiteral("não foi possível ler a pasta")});
@@ -221,7 +224,7 @@ void WalkFolder(const QString &aFolder, QSet<QString> &aSeenFolders, QSet<QStrin
             if (canonical.isEmpty() || aSeenFolders.contains(canonical))
                 continue;
             aSeenFolders.insert(canonical);
-            WalkFolder(entry.absoluteFilePath(), aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems);
+            WalkFolder(entry.absoluteFilePath(), aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems, aCancelled);
         } else if (IsMarkFile(entry.fileName())) {
             // A broken link has no canonical path: it is listed (and reported when read).
             const QString canonical = entry.canonicalFilePath();
@@ -236,7 +239,8 @@ void WalkFolder(const QString &aFolder, QSet<QString> &aSeenFolders, QSet<QStrin
 
 } // namespace
 
-QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProblems)
+QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProblems,
+                          const std::function<bool()> &aCancelled)
 {
     QStringList files;
     const QFileInfo root(aFolder);
@@ -248,15 +252,15 @@ QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProble
     QSet<QString> seenFolders{root.canonicalFilePath()};
     QSet<QString> seenFiles;
     QStringList linked;
-    WalkFolder(root.absoluteFilePath(), seenFolders, seenFiles, files, linked, aProblems);
+    WalkFolder(root.absoluteFilePath(), seenFolders, seenFiles, files, linked, aProblems, aCancelled);
     // Then the folders behind symbolic links, each once (a link back up the tree leads to a
     // folder already entered).
-    for (int i = 0; i < linked.size(); ++i) {
+    for (int i = 0; i < linked.size() && !(aCancelled && aCancelled()); ++i) {
         const QString canonical = QFileInfo(linked.at(i)).canonicalFilePath();
         if (canonical.isEmpty() || seenFolders.contains(canonical))
             continue;
         seenFolders.insert(canonical);
-        WalkFolder(linked.at(i), seenFolders, seenFiles, files, linked, aProblems);
+        WalkFolder(linked.at(i), seenFolders, seenFiles, files, linked, aProblems, aCancelled);
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -362,7 +366,7 @@ std::shared_ptr<TSearchFileData> ReadMarkFile(const QString &aPath, qint64 aSize
     data->Path = aPath;
     data->Size = aSize;
     data->Modified = aModified;
-    data->Owner = MarkFileOwner(aPath);
+    data->Owner = MarkFileUser(aPath);
     {
         QFile probe(aPath);
         if (!probe.open(QIODevice::ReadOnly))
@@ -566,9 +570,12 @@ qint64 TMarkSearchIndex::MemoryBytes() const
 }
 
 std::vector<QString> TMarkSearchIndex::Update(const QString &aFolder, QList<TSearchProblem> &aProblems,
-                                              int aThreads, int *aRead)
+                                              int aThreads, int *aRead, const std::function<bool()> &aCancelled)
 {
-    const QStringList files = FindMarkFiles(aFolder, &aProblems);
+    auto cancelled = [&aCancelled] { return aCancelled && aCancelled(); };
+    const QStringList files = FindMarkFiles(aFolder, &aProblems, aCancelled);
+    if (cancelled())
+        return {};
 
     struct TJob
     {
@@ -591,7 +598,7 @@ std::vector<QString> TMarkSearchIndex::Update(const QString &aFolder, QList<TSea
 
     std::atomic<size_t> next{0};
     auto work = [&]() {
-        for (size_t i = next++; i < jobs.size(); i = next++)
+        for (size_t i = next++; i < jobs.size() && !cancelled(); i = next++)
             jobs[i].Data = ReadMarkFile(jobs[i].Path, jobs[i].Size, jobs[i].Modified);
     };
     const int threads = std::clamp(aThreads, 1, std::max(1, int(jobs.size())));
@@ -604,10 +611,18 @@ std::vector<QString> TMarkSearchIndex::Update(const QString &aFolder, QList<TSea
         for (std::thread &t : pool)
             t.join();
     }
-    for (TJob &job : jobs)
+    // What was read is kept even when the search stops: the next one starts from there.
+    int read = 0;
+    for (TJob &job : jobs) {
+        if (!job.Data)
+            continue;
         FFiles.insert(job.Path, std::move(job.Data));
+        ++read;
+    }
     if (aRead)
-        *aRead = int(jobs.size());
+        *aRead = read;
+    if (cancelled())
+        return {};
 
     // Files under the folder that are gone (or no longer reached) are forgotten.
     const QSet<QString> present(files.begin(), files.end());
@@ -638,7 +653,12 @@ void TMarkSearchIndex::Refresh(const QString &aFolder, QList<TSearchProblem> *aP
 TSearchResult TMarkSearchIndex::Search(const QString &aFolder, const TSearchOptions &aOptions, int aThreads)
 {
     TSearchResult result;
-    const std::vector<QString> files = Update(aFolder, result.Problems, aThreads, &result.FilesRead);
+    const std::vector<QString> files = Update(aFolder, result.Problems, aThreads, &result.FilesRead,
+                                              aOptions.Cancelled);
+    if (aOptions.Cancelled && aOptions.Cancelled()) {
+        result.Cancelled = true;
+        return result;
+    }
 
     QList<QByteArray> terms;
     for (const QString &term : aOptions.Terms) {
@@ -652,6 +672,10 @@ TSearchResult TMarkSearchIndex::Search(const QString &aFolder, const TSearchOpti
     const QByteArrayMatcher first(terms.value(0));
 
     for (const QString &path : files) {
+        if (aOptions.Cancelled && aOptions.Cancelled()) {
+            result.Cancelled = true;
+            break;
+        }
         const std::shared_ptr<TSearchFileData> data = FFiles.value(path);
         if (!data || !data->Problem.isEmpty())
             continue;

@@ -13,6 +13,7 @@
 // modification time changed, so a second search over the same folder answers from memory. Mark
 // files are only read, never written, whoever has them open.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct TSearchOptions
     bool Notes = true;
     bool Links = true;
     QString Owner;            // when set: only projects of that user (exact, as the file name has it)
+    // When set, asked between folders and between files: true stops the search, which then
+    // returns what it has with TSearchResult::Cancelled set. Called on the searching threads.
+    std::function<bool()> Cancelled;
 };
 
 // A highlighted stretch of a hit's line: UTF-16 offset and length.
@@ -84,6 +88,7 @@ struct TSearchResult
     QList<TSearchProblem> Problems;
     int FilesSearched = 0;         // mark files that were read (or came from memory)
     int FilesRead = 0;             // of those, read from disk by this search
+    bool Cancelled = false;        // stopped by TSearchOptions::Cancelled: hits and problems partial
 };
 
 // Per-file content kept by the index (opaque outside the unit).
@@ -116,15 +121,18 @@ public:
 
 private:
     std::vector<QString> Update(const QString &aFolder, QList<TSearchProblem> &aProblems, int aThreads,
-                                int *aRead);
+                                int *aRead, const std::function<bool()> &aCancelled = {});
     QHash<QString, std::shared_ptr<TSearchFileData>> FFiles; // by canonical path
 };
 
 // The mark files under aFolder, recursively, each once (canonical paths kept apart from the
 // paths shown): symbolic links to folders are followed, after the real folders, unless they lead
 // to a folder already entered. Sorted by path. aProblems (optional) receives folders that could not be listed.
-QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProblems = nullptr);
+// aCancelled (optional) is asked before each folder is listed; true ends the walk early with what
+// was found so far.
+QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProblems = nullptr,
+                          const std::function<bool()> &aCancelled = {});
 
 // The user a mark file is named after: the text after its "@" up to the first ".", blanks
 // trimmed; empty without "@".
-QString MarkFileOwner(const QString &aMarkFile);
+QString MarkFileUser(const QString &aMarkFile);

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QTabBar>
 #include <QCloseEvent>
 #include <QShortcut>
 #include <QSplitter>
@@ -34,6 +36,7 @@
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
+#include "workspace/ufrmProjetosSearch.h"
 #include "workspace/ufrmProjetosTracking.h"
 
 TWorkspaceHost &TWorkspaceHost::Instance()
@@ -53,6 +56,18 @@ void PutPanel(QWidget *aPage, QWidget *aPanel)
 {
     aPage->layout()->addWidget(aPanel);
 }
+
+// The editor's five tabs a little tighter than the style draws them, so that they all show beside
+// the left pane's column of tabs in a window 800 pixels wide.
+class TTightTabStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric aMetric, const QStyleOption *aOption, const QWidget *aWidget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(aMetric, aOption, aWidget);
+        return aMetric == PM_TabBarTabHSpace ? value * 3 / 4 : value;
+    }
+};
 }
 
 TfrmProjetos::TfrmProjetos(QWidget *aOwner)
@@ -79,18 +94,24 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     PutPanel(ui->tsMarcas, FMarks);
     PutPanel(ui->tsNotaPosicao, FPointNote);
     PutPanel(ui->tsConfiguracoes, FConfig);
+    FSearch = new TSearchPanel(this);
+    PutPanel(ui->tsBusca, FSearch);
     // The left pane about a fifth of the width; the player about two fifths of the height.
     ui->splWorkspace->setStretchFactor(0, 1);
     ui->splWorkspace->setStretchFactor(1, 3);
     ui->jvspltrPlayer->setStretchFactor(0, 2);
     ui->jvspltrPlayer->setStretchFactor(1, 3);
     ui->splWorkspace->setSizes({280, 1000});
+    auto *tabStyle = new TTightTabStyle;
+    tabStyle->setParent(ui->pgcEdit->tabBar());
+    ui->pgcEdit->tabBar()->setStyle(tabStyle);
     ui->jvspltrPlayer->setSizes({400, 600});
 
     // The left pane's context menu shows one of its pages.
     const QList<QPair<QString, int>> leftPages = {{QStringLiteral("FolderBrowser1"), 0},
                                                   {QStringLiteral("MeusProjetos1"), 1},
-                                                  {QStringLiteral("Acompanhamento1"), 2}};
+                                                  {QStringLiteral("Acompanhamento1"), 2},
+                                                  {QStringLiteral("Busca1"), 3}};
     for (const auto &[name, index] : leftPages) {
         auto *action = new QAction(ui->pgcBrowser->tabText(index), ui->pgcBrowser);
         action->setObjectName(name);
@@ -206,6 +227,7 @@ void TfrmProjetos::RetranslateUi()
     FPointNote->Retranslate();
     FAcompanha->Retranslate();
     FConfig->Retranslate();
+    FSearch->Retranslate();
     // The first call comes from the constructor: the design texts are then the right ones.
     static const char *const kRetranslated = "quorvelRetranslated";
     if (property(kRetranslated).toBool()) {

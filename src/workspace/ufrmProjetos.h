@@ -6,7 +6,7 @@
 //   ufrmProjetos.cpp            creation, destruction, status sets, buttons, clearing, pages
 //   ufrmProjetosLifecycle.cpp   naming checks, open, create, save, close, delete
 //   ufrmProjetosOptions.cpp     "ConfigMark.ini" and the save keys
-//   ufrmProjetosBrowser/Files/Project/Marks/Notes/Tracking/Config.*  the panels
+//   ufrmProjetosBrowser/Files/Project/Marks/Notes/Tracking/Config/Search.*  the panels
 
 #include <memory>
 
@@ -28,6 +28,7 @@ class TMarksPanel;
 class TMyIniFile;
 class TPointNotePanel;
 class TProjectPanel;
+class TSearchPanel;
 class TWorkspacePlayer;
 namespace Ui { class TfrmProjetosForm; }
 
@@ -120,6 +121,7 @@ public:
     TPointNotePanel *PointNotePanel() const { return FPointNote; }
     TAcompanhaPanel *AcompanhaPanel() const { return FAcompanha; }
     TConfigPanel *ConfigPanel() const { return FConfig; }
+    TSearchPanel *SearchPanel() const { return FSearch; }
     const Ui::TfrmProjetosForm *Form() const { return ui.get(); }
 
     // Shared state of the editing side.
@@ -177,6 +179,7 @@ private:
     TPointNotePanel *FPointNote = nullptr;
     TAcompanhaPanel *FAcompanha = nullptr;
     TConfigPanel *FConfig = nullptr;
+    TSearchPanel *FSearch = nullptr;
     TWorkspacePlayer *FPlayer = nullptr;
     TGlobalHotKey *FHotKey = nullptr;
     QShortcut *FSaveShortcut = nullptr;

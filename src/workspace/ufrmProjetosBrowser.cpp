@@ -449,6 +449,12 @@ bool TFolderBrowserPanel::MeusProjetosOpen(int aRow)
         MeusProjetosRead();
         return false;
     }
+    return OpenMarkFile(markFile);
+}
+
+bool TFolderBrowserPanel::OpenMarkFile(const QString &aMarkFile)
+{
+    const QString markFile = QFileInfo(aMarkFile).absoluteFilePath();
     if (FWorkspace->iMarkProject() && FWorkspace->iMarkProject()->MarkFileName() == markFile)
         return true;
     SetFolder(QFileInfo(markFile).absolutePath(), true);

@@ -66,6 +66,10 @@ public:
     // (grid row from 1) as the workspace's project.
     void MeusProjetosRead();
     bool MeusProjetosOpen(int aRow);
+    // Opens an existing mark file as the workspace's project, as "Meus Projetos" does: the tree
+    // moves to its folder and a loaded project is saved and closed first; the project open
+    // already stays as it is. False (the user told why) when it was not opened.
+    bool OpenMarkFile(const QString &aMarkFile);
 
     QAction *AbrirPastanowindowsExplorer1 = nullptr;
 

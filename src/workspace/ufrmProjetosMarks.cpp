@@ -14,6 +14,7 @@
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
 #include "store/UMyIniExInx.h"
+#include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/ufrmProjetos.h"
@@ -493,4 +494,20 @@ void TMarksPanel::jvstrngrdMarkMarksDblClick(int aRow)
     ui->pgcMarcasEGrupos->setCurrentWidget(ui->tsMarcasEditor);
     ui->jvImgMarkPlay->show();
     FWorkspace->FMarkMove = false;
+}
+
+bool TMarksPanel::ShowMark(const QString &aName)
+{
+    int row = FMarksModel->FindRow(kMarkNameColumn, aName, Qt::CaseSensitive);
+    if (row < 1)
+        row = FMarksModel->FindRow(kMarkNameColumn, aName);
+    if (row < 1)
+        return false;
+    FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsMarcas);
+    const QModelIndex index = FMarksModel->index(row - 1, kMarkNameColumn);
+    ui->jvstrngrdMarkMarks->setCurrentIndex(index);
+    ui->jvstrngrdMarkMarks->selectRow(row - 1);
+    ui->jvstrngrdMarkMarks->scrollTo(index);
+    jvstrngrdMarkMarksDblClick(row);
+    return true;
 }

@@ -60,6 +60,11 @@ public:
     bool SaveMark(const QString &aName);
     // Loads the mark of marks-grid row aRow (from 1) into the editor.
     void jvstrngrdMarkMarksDblClick(int aRow);
+    // Shows a mark of the open project: its row selected in the marks grid and the mark loaded
+    // into the editor, as a double-click on the row does. False when the grid has no such mark.
+    bool ShowMark(const QString &aName);
+    // Shows a group: its row selected in the groups grid, its marks listed beside it.
+    bool ShowGroup(const QString &aName);
 
     // Groups (ufrmProjetosMarksGroups.cpp).
     void btnMarkGroupAddClick();

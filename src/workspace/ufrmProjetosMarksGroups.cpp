@@ -9,6 +9,7 @@
 
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
+#include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/ufrmProjetos.h"
@@ -127,6 +128,24 @@ void TMarksPanel::jvstrngrdMarkGroupGroupsClick(int aRow)
     if (!name.isEmpty())
         GroupItemsShow(name);
     ui->edtMarkGroupName->setText(name);
+}
+
+bool TMarksPanel::ShowGroup(const QString &aName)
+{
+    int row = FGroupsModel->FindRow(kGroupNameColumn, aName, Qt::CaseSensitive);
+    if (row < 1)
+        row = FGroupsModel->FindRow(kGroupNameColumn, aName);
+    if (row < 1)
+        return false;
+    FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsMarcas);
+    ui->pgcMarcasEGrupos->setCurrentWidget(ui->tsListaMarcasGrupos);
+    ui->pgcMarkGroupItens->setCurrentWidget(ui->tsMarcasDoGrupo);
+    const QModelIndex index = FGroupsModel->index(row - 1, kGroupNameColumn);
+    ui->jvstrngrdMarkGroupGroups->setCurrentIndex(index);
+    ui->jvstrngrdMarkGroupGroups->selectRow(row - 1);
+    ui->jvstrngrdMarkGroupGroups->scrollTo(index);
+    jvstrngrdMarkGroupGroupsClick(row);
+    return true;
 }
 
 void TMarksPanel::GroupItemsShow(const QString &aGroupName)

@@ -432,6 +432,27 @@ void TPointNotePanel::jvstrngrdPointNoteALLDblClick(int aRow)
     ui->jvImgPointNotePlay->show();
 }
 
+bool TPointNotePanel::ShowPointNote(const QString &aName, const QString &aLink)
+{
+    int row = FNotesModel->FindRow(kNoteNameColumn, aName, Qt::CaseSensitive);
+    if (row < 1)
+        row = FNotesModel->FindRow(kNoteNameColumn, aName);
+    if (row < 1)
+        return false;
+    const QModelIndex index = FNotesModel->index(row - 1, kNoteNameColumn);
+    ui->jvstrngrdPointNoteALL->setCurrentIndex(index);
+    ui->jvstrngrdPointNoteALL->selectRow(row - 1);
+    ui->jvstrngrdPointNoteALL->scrollTo(index);
+    jvstrngrdPointNoteALLDblClick(row);
+    if (!aLink.isEmpty()) {
+        // The links grid shows the display name in its fourth column.
+        const int link = FLinksModel->FindRow(3, aLink, Qt::CaseSensitive);
+        if (link >= 1)
+            ui->jvstrngrdPointNoteLinks->selectRow(link - 1);
+    }
+    return true;
+}
+
 void TPointNotePanel::PointNoteGridPutAll(const TMarkProject &aProject)
 {
     QList<QStringList> rows;

@@ -48,6 +48,10 @@ public:
     void btnPointNoteLinkInsClick(); // "Inserir Link"
     // Notes grid (grid rows from 1): load the note of the row; its menu's "Apagar/Recuperar".
     void jvstrngrdPointNoteALLDblClick(int aRow);
+    // Shows a note of the open project: its row selected in the notes grid and the note loaded
+    // into the editor (aLink, when given, selected in the links grid). False when the grid has no
+    // such note.
+    bool ShowPointNote(const QString &aName, const QString &aLink = QString());
     void ApagarRecuperar2Click(int aRow);
     // Links grid: edit the link of the row; its menu's "Apagar/Recuperar" and
     // "Definir/Remover AutoOpen".

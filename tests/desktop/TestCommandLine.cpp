@@ -131,6 +131,29 @@ private slots:
         QTest::newRow("cli without arguments") << cli << QStringList{} << en << 2 << QString() << "Usage: quorvel-cli";
         QTest::newRow("cli export unknown option") << cli << QStringList{"project", "export", "x.mmrk", "--bogus"} << en
             << 2 << QString() << "usage: quorvel-cli project export";
+        // The errors of search, project check and media detect, in both languages.
+        QTest::newRow("cli search without a query, English") << cli << QStringList{"search", "/tmp"} << en << 2
+            << QString() << "quorvel-cli search: search needs FOLDER and QUERY\nusage: quorvel-cli search";
+        QTest::newRow("cli search unknown kind, English") << cli << QStringList{"search", "/tmp", "x", "--in", "tudo"} << en
+            << 2 << QString() << "quorvel-cli search: --in does not know \"tudo\" (use marks, groups, notes, links)";
+        QTest::newRow("cli search missing folder, English") << cli << QStringList{"search", "/nada/mesmo", "x"} << en << 1
+            << QString() << "quorvel-cli search: folder not found: /nada/mesmo";
+        QTest::newRow("cli search missing folder, Portuguese") << cli << QStringList{"search", "/nada/mesmo", "x"} << pt
+            << 1 << QString() << "quorvel-cli search: pasta não encontrada: /nada/mesmo";
+        QTest::newRow("cli check without a file, English") << cli << QStringList{"project", "check"} << en << 2
+            << QString() << "quorvel-cli project check: check needs a FILE or FOLDER\nusage: quorvel-cli project check";
+        QTest::newRow("cli check --fix-moved to no folder, English")
+            << cli << QStringList{"project", "check", "x.mmrk", "--fix-moved", "/nada/mesmo"} << en << 2 << QString()
+            << "quorvel-cli project check: folder not found: /nada/mesmo";
+        QTest::newRow("cli media detect with nothing to find, English") << cli << QStringList{"media", "detect", "x.mp4"}
+            << en << 2 << QString()
+            << "quorvel-cli media detect: choose what to look for: --silence, --black and/or --scenes";
+        QTest::newRow("cli media detect bad --noise, English")
+            << cli << QStringList{"media", "detect", "x.mp4", "--silence", "--noise", "alto"} << en << 2 << QString()
+            << "quorvel-cli media detect: --noise needs a level in dB, such as -30dB";
+        QTest::newRow("cli media detect bad --noise, Portuguese")
+            << cli << QStringList{"media", "detect", "x.mp4", "--silence", "--noise", "alto"} << pt << 2 << QString()
+            << "quorvel-cli media detect: --noise pede um nível em dB, como -30dB";
     }
 
     void helpAndUsage()

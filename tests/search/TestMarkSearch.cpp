@@ -271,6 +271,30 @@ private slots:
         QCOMPARE(QFileInfo(a).lastModified(), modified);
     }
 
+    // Told to stop, the walk lists no further folder and the search ends without hits; the
+    // next search, not stopped, does the whole work.
+    void cancelStopsTheWalk()
+    {
+        int asked = 0;
+        const QStringList files = FindMarkFiles(FRoot, nullptr, [&asked] { return ++asked > 1; });
+        QCOMPARE(files, QStringList());
+        QVERIFY2(asked <= 3, qPrintable(QString::number(asked)));
+
+        TMarkSearchIndex index;
+        TSearchOptions o;
+        o.Terms = {QStringLiteral("aula")};
+        o.Cancelled = [] { return true; };
+        TSearchResult r = index.Search(FRoot, o);
+        QVERIFY(r.Cancelled);
+        QVERIFY(r.Hits.isEmpty());
+        QCOMPARE(r.FilesRead, 0);
+        o.Cancelled = {};
+        r = index.Search(FRoot, o);
+        QVERIFY(!r.Cancelled);
+        QCOMPARE(Found(r), Found(Search(QStringLiteral("aula"))));
+        QVERIFY(!r.Hits.isEmpty());
+    }
+
     void findMarkFilesOnceEach()
     {
         const QStringList files = FindMarkFiles(FRoot);

@@ -1,7 +1,9 @@
 // The whole program under Xvfb: a user logs in and a media file is handed to the program (as a
 // later start passes it on); the workspace opens from the welcome screen, browses to the file's
-// folder, selects it and prepares its project as a double-click does. The picture of the page
-// "Arquivos" at 1280x800 is written to QUORVEL_SCREENSHOT (when set) for the README.
+// folder, selects it and prepares its project as a double-click does; then the page "Busca" finds
+// marks and notes of the folder's projects. The pictures of the page "Arquivos" and of the page
+// "Busca" at 1280x800 are written to QUORVEL_SCREENSHOT and QUORVEL_SEARCH_SCREENSHOT (when set)
+// for the README.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,19 +12,24 @@
 #include <QListView>
 #include <QPointer>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolTip>
+#include <QTreeView>
 #include <QTest>
 
 #include "../accounts/AccountsTestHelpers.h"
 #include "TestSupportWidgets.h"
 #include "common/uTextFile.h"
+#include "project/uMarkExchange.h"
+#include "project/uMarks.h"
 #include "shell/uShellRegistry.h"
 #include "shell/ufrmApresentaQuorvel.h"
 #include "shell/ufrmPrincipalQuorvel.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosFiles.h"
+#include "workspace/ufrmProjetosSearch.h"
 #include "ui_ufrmProjetosFiles.h"
 
 class TestBrowserScreen : public QObject
@@ -61,6 +68,40 @@ private slots:
         for (const auto &[from, to] : files)
             QVERIFY(QFile::copy(fixtures + from, folder + u'/' + to));
         QVERIFY(WriteTextFile(folder + QStringLiteral("/Aula 2 - Acordes @ bob.mmrk"), {QStringLiteral("x")}));
+        // Two projects of ana's with marks and a note, for the search.
+        struct TMarkDef { const char *Name; qint32 Start, End; const char *Text; };
+        auto project = [&folder](const QString &aMedia, const QString &aExt, const QList<TMarkDef> &aMarks,
+                                 const QString &aNote, const QString &aNoteText) {
+            TMarkProject p(folder + u'/' + aMedia + QStringLiteral(" @ ana.mmrk"), TMarkProject::paExplicitSave);
+            p.setiMediaFileName(aMedia + u' ');
+            p.setiMediaFileExt(aExt);
+            p.setiMediaFilePath(folder + u'/');
+            for (const TMarkDef &d : aMarks) {
+                TMark *mark = p.InsertMark(QString::fromUtf8(d.Name));
+                mark->setiPointIni(d.Start);
+                mark->setiPointFim(d.End);
+                mark->setiTimeIni(ExchangeTimeText(d.Start));
+                mark->setiTimeFim(ExchangeTimeText(d.End));
+                mark->setiDuration(ExchangeDurationText(d.Start, d.End));
+                mark->putText({QString::fromUtf8(d.Text)});
+            }
+            TPointNote *note = p.InsertPointNote(aNote);
+            note->setiPointIni(42000);
+            note->setiPointFim(42005);
+            note->setiTimeIni(ExchangeTimeText(42000));
+            note->setiTimeFim(ExchangeTimeText(42005));
+            note->putText({aNoteText});
+            return bool(p.MFWrite());
+        };
+        QVERIFY(project(QStringLiteral("Aula 1 - Afinação"), QStringLiteral("mp4"),
+                        {{"Afinação em Mi", 5000, 70000, "Afinar a sexta corda pelo diapasão"},
+                         {"Acorde de Lá menor", 71000, 125000, "Posição dos dedos no ACORDE, pestana leve"},
+                         {"Troca de acordes", 126000, 250000, "Lá menor para Mi maior sem parar o ritmo"}},
+                        QStringLiteral("Dica"), QStringLiteral("Praticar os acordes devagar, com metrônomo")));
+        QVERIFY(project(QStringLiteral("Aula 3 - Ritmo"), QStringLiteral("webm"),
+                        {{"Batida básica", 0, 45000, "Batida para baixo com acordes abertos"},
+                         {"Contratempo", 46000, 98000, "Acentuar o tempo fraco"}},
+                        QStringLiteral("Exercício"), QStringLiteral("Gravar a batida e ouvir de novo")));
 
         TfrmPrincipalQuorvel main;
         main.Start();
@@ -114,6 +155,31 @@ private slots:
             const QPixmap picture = main.screen()->grabWindow(0);
             QVERIFY(picture.save(shot));
         }
+
+        // The page "Busca": typing finds the marks and the note of both projects under the folder.
+        auto *left = workspace->findChild<QTabWidget *>(QStringLiteral("pgcBrowser"));
+        left->setCurrentIndex(3);
+        TSearchPanel *search = workspace->SearchPanel();
+        QCOMPARE(search->SearchFolder(), folder);
+        const QString searchShot = qEnvironmentVariable("QUORVEL_SEARCH_SCREENSHOT");
+        if (!searchShot.isEmpty()) {
+            main.setGeometry(main.screen()->geometry());
+            QTRY_COMPARE(main.size(), main.screen()->size());
+            // The left pane wide enough for the results' columns.
+            workspace->findChild<QSplitter *>(QStringLiteral("splWorkspace"))->setSizes({560, 720});
+            QCoreApplication::processEvents();
+        }
+        search->edtSearchQuery->setFocus();
+        QTest::keyClicks(search->edtSearchQuery, QStringLiteral("acorde"));
+        QTRY_COMPARE_WITH_TIMEOUT(search->ShownHitCount(), 4, 20000);
+        QCOMPARE(search->trvSearchResults->model()->rowCount(), 2);
+        if (!searchShot.isEmpty()) {
+            QTest::qWait(500);
+            main.repaint();
+            QCoreApplication::processEvents();
+            QVERIFY(main.screen()->grabWindow(0).save(searchShot));
+        }
+        left->setCurrentIndex(0);
 
         // Enter in the mask combo adds the mask: the main window's Enter-as-Tab leaves it alone.
         auto *masks = workspace->FilesPanel()->ui->cbbFileMask;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
@@ -126,6 +127,14 @@ private slots:
         for (const char *name : {"pgcBrowser", "pgcEdit"}) {
             auto *tabs = FWindow->findChild<QTabWidget *>(QLatin1String(name));
             QVERIFY2(tabs, name);
+            // The two main page controls show every tab at once: none hidden behind scroll arrows.
+            const QTabBar *bar = tabs->tabBar();
+            for (int i = 0; i < bar->count(); ++i)
+                if (!bar->rect().contains(bar->tabRect(i)))
+                    problems << QStringLiteral("%1: tab \"%2\" not in view (%3 of %4)")
+                                    .arg(QLatin1String(name), bar->tabText(i))
+                                    .arg(bar->tabRect(i).bottomRight().x())
+                                    .arg(bar->width());
             CheckPages(tabs, QLatin1String(name), problems);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));

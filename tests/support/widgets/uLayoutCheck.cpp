@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -40,7 +41,11 @@ void CheckText(const QWidget *aWidget, QStringList &aProblems)
             doc.setDocumentMargin(0);
             needed = int(doc.idealWidth());
         } else {
-            for (const QString &line : text.split(u'\n'))
+            // A label with a buddy draws its mnemonic "&" as an underline, not as a character.
+            QString shown = text;
+            if (label->buddy())
+                shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+            for (const QString &line : shown.split(u'\n'))
                 needed = qMax(needed, label->fontMetrics().horizontalAdvance(line));
         }
         if (needed > room.width() + 1)
