@@ -23,7 +23,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 #include <QUrl>
 
 #include "TestSupport.h"
@@ -843,12 +842,8 @@ void TestPointNotes::layoutInBothLanguages_data()
 void TestPointNotes::layoutInBothLanguages()
 {
     QFETCH(QString, language);
-    QTranslator translator;
-    if (!language.isEmpty()) {
-        QVERIFY(translator.load(QStringLiteral(QUORVEL_BIN_DIR "/Langs/Quorvel/") + language + QStringLiteral(".qm")));
-        QApplication::installTranslator(&translator);
-    }
-    auto restore = qScopeGuard([&translator] { QApplication::removeTranslator(&translator); });
+    const TLanguageScope translation(language);
+    QVERIFY(translation.Ok());
     // The note page in a workspace of 800x600, the link window at its smallest, the slide view.
     FWindow->resize(800, 600);
     FWindow->show();

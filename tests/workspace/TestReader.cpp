@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 
 #include "TestSupport.h"
@@ -225,23 +224,14 @@ private slots:
     // languages: nothing overlaps, no text is cut.
     void windowsLayout_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("pt-br 800x600") << QString() << QSize(800, 600);
-        QTest::newRow("pt-br 1920x1080") << QString() << QSize(1920, 1080);
-        QTest::newRow("en-us 800x600") << QStringLiteral("en-us") << QSize(800, 600);
-        QTest::newRow("en-us 1920x1080") << QStringLiteral("en-us") << QSize(1920, 1080);
+        AddLayoutRows();
     }
     void windowsLayout()
     {
         QFETCH(QString, language);
         QFETCH(QSize, size);
-        QTranslator translator;
-        if (!language.isEmpty()) {
-            QVERIFY(translator.load(QStringLiteral(QUORVEL_BIN_DIR "/Langs/Quorvel/") + language + QStringLiteral(".qm")));
-            QApplication::installTranslator(&translator);
-        }
-        auto restore = qScopeGuard([&translator] { QApplication::removeTranslator(&translator); });
+        const TLanguageScope translation(language);
+        QVERIFY(translation.Ok());
         QTemporaryDir tmp;
         const QDir dir(tmp.path());
         const QString file = MakeProject(dir, QStringLiteral("Aula de violão"),

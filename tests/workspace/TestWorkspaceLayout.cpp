@@ -8,7 +8,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTranslator>
 
 #include "TestSupport.h"
 #include "common/Util.h"
@@ -86,23 +85,14 @@ private slots:
 
     void everyPageFits_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("pt-br 800x600") << QString() << QSize(800, 600);
-        QTest::newRow("pt-br 1920x1080") << QString() << QSize(1920, 1080);
-        QTest::newRow("en-us 800x600") << QStringLiteral("en-us") << QSize(800, 600);
-        QTest::newRow("en-us 1920x1080") << QStringLiteral("en-us") << QSize(1920, 1080);
+        AddLayoutRows();
     }
     void everyPageFits()
     {
         QFETCH(QString, language);
         QFETCH(QSize, size);
-        QTranslator translator;
-        if (!language.isEmpty()) {
-            QVERIFY(translator.load(QStringLiteral(QUORVEL_BIN_DIR "/Langs/Quorvel/") + language + QStringLiteral(".qm")));
-            QApplication::installTranslator(&translator);
-        }
-        auto restore = qScopeGuard([&translator] { QApplication::removeTranslator(&translator); });
+        const TLanguageScope translation(language);
+        QVERIFY(translation.Ok());
 
         FWindow = new TfrmProjetos;
         FWindow->resize(size);

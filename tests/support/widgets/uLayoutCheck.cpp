@@ -1,6 +1,9 @@
 #include "uLayoutCheck.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QSize>
+#include <QTest>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
@@ -91,4 +94,29 @@ QStringList LayoutProblems(QWidget *aRoot)
     if (aRoot)
         Walk(aRoot, problems);
     return problems;
+}
+
+TLanguageScope::TLanguageScope(const QString &aLanguage)
+{
+    if (aLanguage.isEmpty())
+        return;
+    FOk = FTranslator.load(QStringLiteral(QUORVEL_BIN_DIR "/Langs/Quorvel/") + aLanguage + QStringLiteral(".qm"));
+    if (FOk)
+        FInstalled = QCoreApplication::installTranslator(&FTranslator);
+}
+
+TLanguageScope::~TLanguageScope()
+{
+    if (FInstalled)
+        QCoreApplication::removeTranslator(&FTranslator);
+}
+
+void AddLayoutRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("pt-br 800x600") << QString() << QSize(800, 600);
+    QTest::newRow("pt-br 1920x1080") << QString() << QSize(1920, 1080);
+    QTest::newRow("en-us 800x600") << QStringLiteral("en-us") << QSize(800, 600);
+    QTest::newRow("en-us 1920x1080") << QStringLiteral("en-us") << QSize(1920, 1080);
 }
