@@ -20,6 +20,12 @@ void TWorkspacePlayer::SetFactory(TFactory aFactory)
     Factory() = std::move(aFactory);
 }
 
+void TWorkspacePlayer::SeekFromEditor(qint32 aMs)
+{
+    if (TMediaEngine *engine = Engine())
+        engine->SetTime(aMs);
+}
+
 TWorkspacePlayer *TWorkspacePlayer::Create(QWidget *aParent)
 {
     if (Factory())

@@ -348,6 +348,12 @@ void TWorkspacePlayerFull::PlayNextTrecho(int aIndex)
     FControl->PlayNextTrecho(aIndex);
 }
 
+void TWorkspacePlayerFull::SeekFromEditor(qint32 aMs)
+{
+    FControl->NoteSeek();
+    FEngine->SetTime(aMs);
+}
+
 void TWorkspacePlayerFull::ExpandDocked(bool aExpand)
 {
     FControl->ExpandDocked(aExpand);

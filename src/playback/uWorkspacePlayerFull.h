@@ -48,6 +48,7 @@ public:
     void PlayNextTrecho(int aIndex) override;
     void ExpandDocked(bool aExpand) override;
     QStringList PlayList() const override;
+    void SeekFromEditor(qint32 aMs) override;
 
     TPlayerControl *Control() const { return FControl; }
     TPlayerWindow PlayerWindow() const;

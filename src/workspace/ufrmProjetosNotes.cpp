@@ -1,6 +1,8 @@
 // The note editor of the page "Nota de posição" and the grid of all notes.
 #include "ufrmProjetosNotes.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QEvent>
 #include <QHash>
@@ -32,6 +34,7 @@ QStringList NoteCells(const TPointNote &aNote, const QString &aStatus)
             aNote.iTimeFim()};
 }
 constexpr int kNoteNameColumn = 1;
+constexpr int kPointNoteLeadIn = 250; // ms played before a note's start by its play button
 const QString kSemNome = QStringLiteral("Sem nome");
 
 // The row of a view's current index, -1 without one.
@@ -79,11 +82,13 @@ TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
             [this] { advtrckbrPointNotePositionChange(ui->advtrckbrPointNotePosition->sliderPosition()); });
     ui->lblTrackPointNotePosition->installEventFilter(this);
     ui->lblTrackPointNotePosition->setToolTip(tr("Clique duas vezes para tomar a posição do player"));
+    // Plays from a quarter of a second before the note, so that the tracking pass reaches it.
     connect(ui->jvImgPointNotePlay, &QToolButton::clicked, this, [this] {
-        TMediaEngine *engine = FWorkspace->Player() ? FWorkspace->Player()->Engine() : nullptr;
+        TWorkspacePlayer *player = FWorkspace->Player();
+        TMediaEngine *engine = player ? player->Engine() : nullptr;
         if (!engine)
             return;
-        engine->SetTime(ui->advtrckbrPointNotePosition->value());
+        player->SeekFromEditor(std::max(0, ui->advtrckbrPointNotePosition->value() - kPointNoteLeadIn));
         if (engine->IsPaused())
             engine->Resume();
     });

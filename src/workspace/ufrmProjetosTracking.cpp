@@ -35,11 +35,8 @@ TPlayerControl *ControlOf(TWorkspacePlayer *aPlayer)
 // A seek of the pass: the player learns that the next position is no normal play.
 void SeekPlayer(TWorkspacePlayer *aPlayer, qint32 aMs)
 {
-    if (!aPlayer || !aPlayer->Engine())
-        return;
-    if (TPlayerControl *control = ControlOf(aPlayer))
-        control->NoteSeek();
-    aPlayer->Engine()->SetTime(aMs);
+    if (aPlayer)
+        aPlayer->SeekFromEditor(aMs);
 }
 } // namespace
 

@@ -203,6 +203,8 @@ private slots:
     void noteNameRefused();
     void renameLoadedNote_data();
     void renameLoadedNote();
+    void playButton_data();
+    void playButton();
     void dropFolderAndFile();
     void dropFolderWithoutPictures();
     void dropMarkFileListsMarks();
@@ -370,6 +372,29 @@ void TestPointNotes::noteNameRefused()
     QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Nome da Nota de posição incorreto")});
     QCOMPARE(FWindow->iMarkProject()->iCountNotes(), 0);
     QVERIFY(N().btnPointNoteAdd->isEnabled());
+}
+
+void TestPointNotes::playButton_data()
+{
+    QTest::addColumn<int>("note");
+    QTest::addColumn<int>("from");
+    QTest::newRow("a quarter of a second before") << 1000 << 750;
+    QTest::newRow("not before the start") << 100 << 0;
+}
+
+void TestPointNotes::playButton()
+{
+    QFETCH(int, note);
+    QFETCH(int, from);
+    BeginNote(QStringLiteral("Ponto"), note);
+    N().btnPointNoteAdd->click();
+    Panel()->jvstrngrdPointNoteALLDblClick(1);
+    QVERIFY(N().jvImgPointNotePlay->isVisibleTo(Panel()));
+    FEngine->Pause();
+    FEngine->Calls.clear();
+    N().jvImgPointNotePlay->click();
+    QCOMPARE(FEngine->Calls, (QStringList{QStringLiteral("SetTime %1").arg(from), QStringLiteral("Resume")}));
+    QVERIFY(FEngine->IsPlaying());
 }
 
 void TestPointNotes::renameLoadedNote_data()
