@@ -15,6 +15,7 @@
 #include "playback/uWorkspacePlayerFull.h"
 #include "uFakeMediaEngine.h"
 #include "uLayoutCheck.h"
+#include "uWorkspaceTestUser.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetos.h"
@@ -63,15 +64,7 @@ private slots:
         FApp = std::make_unique<TTempAppFolder>();
         FDialogs = std::make_unique<TScriptedDialogs>();
         FMediaDir = std::make_unique<QTemporaryDir>();
-        LoggedUser() = QStringLiteral("ana");
-        UserFolder() = FApp->Path() + QStringLiteral("ana");
-        TWorkspaceHost::Instance().ChangeButtonCaption = [](const QString &, const QString &, const QString &,
-                                                             const QString &) {};
-        TWorkspacePlayer::SetFactory([](QWidget *aParent) -> TWorkspacePlayer * {
-            auto *engine = new TFakeMediaEngine;
-            engine->DefaultLength = 600000;
-            return new TWorkspacePlayerFull(engine, nullptr, NewWorkspacePlayerHost(), aParent);
-        });
+        SetUpWorkspaceUser(*FApp);
     }
     void cleanup()
     {

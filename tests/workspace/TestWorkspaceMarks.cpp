@@ -29,6 +29,7 @@
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
 #include "uLayoutCheck.h"
+#include "uWorkspaceTestUser.h"
 #include "uModalDialog.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uMarkFileRules.h"
@@ -119,15 +120,7 @@ void TestWorkspaceMarks::init()
     FApp = std::make_unique<TTempAppFolder>();
     FDialogs = std::make_unique<TScriptedDialogs>();
     FMediaDir = std::make_unique<QTemporaryDir>();
-    LoggedUser() = QStringLiteral("ana");
-    UserFolder() = FApp->Path() + QStringLiteral("ana");
-    TWorkspaceHost::Instance().ChangeButtonCaption = [](const QString &, const QString &, const QString &,
-                                                         const QString &) {};
-    TWorkspacePlayer::SetFactory([this](QWidget *aParent) -> TWorkspacePlayer * {
-        FEngine = new TFakeMediaEngine;
-        FEngine->DefaultLength = kLength;
-        return new TWorkspacePlayerFull(FEngine, nullptr, NewWorkspacePlayerHost(), aParent);
-    });
+    SetUpWorkspaceUser(*FApp, &FEngine);
     FWindow = new TfrmProjetos;
     FWindow->resize(1280, 800);
     FWindow->show();

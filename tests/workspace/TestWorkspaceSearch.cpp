@@ -18,6 +18,7 @@
 #include <QTreeView>
 
 #include "SearchTestUtil.h"
+#include "uWorkspaceTestUser.h"
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
@@ -110,15 +111,7 @@ private slots:
         FApp = std::make_unique<TTempAppFolder>();
         FDialogs = std::make_unique<TScriptedDialogs>();
         FTree = std::make_unique<QTemporaryDir>();
-        LoggedUser() = QStringLiteral("ana");
-        UserFolder() = FApp->Path() + QStringLiteral("ana");
-        TWorkspaceHost::Instance().ChangeButtonCaption = [](const QString &, const QString &, const QString &,
-                                                             const QString &) {};
-        TWorkspacePlayer::SetFactory([](QWidget *aParent) -> TWorkspacePlayer * {
-            auto *engine = new TFakeMediaEngine;
-            engine->DefaultLength = 600000;
-            return new TWorkspacePlayerFull(engine, nullptr, NewWorkspacePlayerHost(), aParent);
-        });
+        SetUpWorkspaceUser(*FApp);
         const QString root = FTree->path();
         FViolao = WriteTestProject(
             root + QStringLiteral("/aulas"), QStringLiteral("Violão 1"), QStringLiteral("ana"),

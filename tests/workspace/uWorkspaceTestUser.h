@@ -1,0 +1,28 @@
+// The user the workspace tests run as.
+#pragma once
+
+#include "TestSupport.h"
+#include "common/Util.h"
+#include "common/uProgramState.h"
+#include "playback/uWorkspacePlayerFull.h"
+#include "uFakeMediaEngine.h"
+#include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmProjetosPlayer.h"
+
+// "ana" logged in with her folder in aApp, the window button's renaming stubbed out, and the full
+// player made on a fake engine holding ten minutes of media (*aEngine, when given, is the engine of
+// the last player made). TWorkspacePlayer::SetFactory({}) puts the real player back.
+inline void SetUpWorkspaceUser(const TTempAppFolder &aApp, TFakeMediaEngine **aEngine = nullptr)
+{
+    LoggedUser() = QStringLiteral("ana");
+    UserFolder() = aApp.Path() + QStringLiteral("ana");
+    TWorkspaceHost::Instance().ChangeButtonCaption = [](const QString &, const QString &, const QString &,
+                                                         const QString &) {};
+    TWorkspacePlayer::SetFactory([aEngine](QWidget *aParent) -> TWorkspacePlayer * {
+        auto *engine = new TFakeMediaEngine;
+        engine->DefaultLength = 600000;
+        if (aEngine)
+            *aEngine = engine;
+        return new TWorkspacePlayerFull(engine, nullptr, NewWorkspacePlayerHost(), aParent);
+    });
+}
