@@ -60,6 +60,8 @@ public:
     // A seek asked by the editors or the tracking pass rather than by the player's own controls:
     // the full player learns that the next position is no normal play.
     virtual void SeekFromEditor(qint32 aMs);
+    // The player's texts again in the language now installed.
+    virtual void Retranslate() {}
 
     // The player the workspace window creates (owned by aParent). A program build installs the
     // full player here; tests install one over a scripted engine. Without a factory: the basic

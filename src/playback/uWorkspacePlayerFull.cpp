@@ -43,11 +43,10 @@ protected:
     }
 };
 
-QPushButton *MakeButton(QWidget *aParent, const char *aName, const QString &aText, const QString &aHint)
+QPushButton *MakeButton(QWidget *aParent, const char *aName)
 {
-    auto *button = new QPushButton(aText, aParent);
+    auto *button = new QPushButton(aParent);
     button->setObjectName(QString::fromLatin1(aName));
-    button->setToolTip(aHint);
     return button;
 }
 
@@ -161,8 +160,7 @@ void TWorkspacePlayerFull::BuildPanel()
 
     FFileName = new QLabel(panel);
     FFileName->setObjectName(QStringLiteral("pnlFileName"));
-    FFileName->setToolTip(tr("Pasta e Nome do arquivo de mídia sendo executado"));
-    FFileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        FFileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FFileName->setFrameShape(QFrame::StyledPanel);
     FFileName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(FFileName);
@@ -185,8 +183,7 @@ void TWorkspacePlayerFull::BuildPanel()
     track->addWidget(begin);
     FMediaTrack = new TClickSlider(Qt::Horizontal, panel);
     FMediaTrack->setObjectName(QStringLiteral("advtrckbrMediaTrack"));
-    FMediaTrack->setToolTip(tr("Controle do ponto de execução"));
-    FMediaTrack->setRange(0, 0);
+        FMediaTrack->setRange(0, 0);
     track->addWidget(FMediaTrack, 1);
     FPositionTime = new QLabel(QStringLiteral("00:00:00"), panel);
     FPositionTime->setObjectName(QStringLiteral("lblTrackPositionTime"));
@@ -200,26 +197,25 @@ void TWorkspacePlayerFull::BuildPanel()
 
     auto *bar = new QHBoxLayout;
     const QStyle *style = QApplication::style();
-    FPlayPrinc = MakeButton(panel, "btnPlayPrinc", QString(), tr("Resumir a execução"));
+    FPlayPrinc = MakeButton(panel, "btnPlayPrinc");
     FPlayPrinc->setIcon(style->standardIcon(QStyle::SP_MediaPlay));
-    auto *pause = MakeButton(panel, "btnPause", QString(), tr("Pausar a execução"));
+    auto *pause = MakeButton(panel, "btnPause");
     pause->setIcon(style->standardIcon(QStyle::SP_MediaPause));
-    auto *stop = MakeButton(panel, "btnStop", QString(), tr("Parar a execução"));
+    auto *stop = MakeButton(panel, "btnStop");
     stop->setIcon(style->standardIcon(QStyle::SP_MediaStop));
-    auto *zero = MakeButton(panel, "btnPositionZero", QString(), tr("Posição zero"));
+    auto *zero = MakeButton(panel, "btnPositionZero");
     zero->setIcon(style->standardIcon(QStyle::SP_MediaSkipBackward));
-    auto *prev = MakeButton(panel, "btnPrevFrame", QString(), tr("Voltar 100 ms"));
+    auto *prev = MakeButton(panel, "btnPrevFrame");
     prev->setIcon(style->standardIcon(QStyle::SP_MediaSeekBackward));
-    auto *next = MakeButton(panel, "btnNext", QString(), tr("Avançar um quadro"));
+    auto *next = MakeButton(panel, "btnNext");
     next->setIcon(style->standardIcon(QStyle::SP_MediaSeekForward));
-    auto *playNext = MakeButton(panel, "btnPlayNext", QString(), tr("Próximo arquivo da pasta"));
+    auto *playNext = MakeButton(panel, "btnPlayNext");
     playNext->setIcon(style->standardIcon(QStyle::SP_MediaSkipForward));
     auto *full = new QToolButton(panel);
     full->setObjectName(QStringLiteral("jvImgFullScreen"));
-    full->setToolTip(tr("Tela cheia/Full screen"));
     full->setIcon(style->standardIcon(QStyle::SP_TitleBarMaxButton));
-    FDestacar = MakeButton(panel, "btnDestacar", tr("Destacar"), tr("Colocar o player em uma janela separada"));
-    auto *nota = MakeButton(panel, "btnNota", tr("Nota"), tr("Nova nota de posição neste ponto"));
+    FDestacar = MakeButton(panel, "btnDestacar");
+    auto *nota = MakeButton(panel, "btnNota");
     for (QWidget *w : {static_cast<QWidget *>(FPlayPrinc), static_cast<QWidget *>(pause),
                        static_cast<QWidget *>(stop), static_cast<QWidget *>(zero), static_cast<QWidget *>(prev),
                        static_cast<QWidget *>(next), static_cast<QWidget *>(playNext), static_cast<QWidget *>(full)})
@@ -232,7 +228,6 @@ void TWorkspacePlayerFull::BuildPanel()
     bar->addWidget(volIcon);
     FVolume = new QSlider(Qt::Horizontal, panel);
     FVolume->setObjectName(QStringLiteral("advtrckbrVolume"));
-    FVolume->setToolTip(tr("Controle de volume"));
     FVolume->setRange(0, 100);
     FVolume->setMaximumWidth(120);
     FVolume->setMinimumWidth(60);
@@ -256,7 +251,36 @@ void TWorkspacePlayerFull::BuildPanel()
     connect(FVolume, &QSlider::valueChanged, FVolCtrl, &TssVolumeController::SetVolume);
 
     FPanel = panel;
+    Retranslate();
     SetVideoVisible(FVideoVisible);
+}
+
+void TWorkspacePlayerFull::Retranslate()
+{
+    if (!FPanel)
+        return;
+    const QList<QPair<const char *, QString>> hints = {
+        {"pnlFileName", tr("Pasta e Nome do arquivo de mídia sendo executado")},
+        {"advtrckbrMediaTrack", tr("Controle do ponto de execução")},
+        {"btnPlayPrinc", tr("Resumir a execução")},
+        {"btnPause", tr("Pausar a execução")},
+        {"btnStop", tr("Parar a execução")},
+        {"btnPositionZero", tr("Posição zero")},
+        {"btnPrevFrame", tr("Voltar 100 ms")},
+        {"btnNext", tr("Avançar um quadro")},
+        {"btnPlayNext", tr("Próximo arquivo da pasta")},
+        {"jvImgFullScreen", tr("Tela cheia/Full screen")},
+        {"btnDestacar", tr("Colocar o player em uma janela separada")},
+        {"btnNota", tr("Nova nota de posição neste ponto")},
+        {"advtrckbrVolume", tr("Controle de volume")}};
+    for (const auto &[name, hint] : hints)
+        if (auto *widget = FPanel->findChild<QWidget *>(QLatin1String(name)))
+            widget->setToolTip(hint);
+    FDestacar->setText(FDetached ? tr("Acoplar") : tr("Destacar"));
+    if (auto *nota = FPanel->findChild<QPushButton *>(QStringLiteral("btnNota")))
+        nota->setText(tr("Nota"));
+    if (FDetached && FfrmPlayer)
+        FfrmPlayer->setWindowTitle(tr("Player") + QLatin1Char(' ') + FFileName->text());
 }
 
 TfrmPlayer *TWorkspacePlayerFull::PlayerWindowForm() const
@@ -419,7 +443,7 @@ void TWorkspacePlayerFull::ToggleDetach()
 {
     PlayerPanel();
     FOldPoint = FEngine->GetTime();
-    if (FDestacar->text().toUpper() == tr("Destacar").toUpper()) {
+    if (!FDetached) {
         FEngine->Stop();
         if (!FfrmPlayer)
             FfrmPlayer = new TfrmPlayer(FPanel->window());
@@ -430,6 +454,7 @@ void TWorkspacePlayerFull::ToggleDetach()
         FfrmPlayer->layout()->addWidget(FPanel);
         FfrmPlayer->setWindowTitle(tr("Player") + QLatin1Char(' ') + FFileName->text());
         FFileName->hide();
+        FDetached = true;
         FDestacar->setText(tr("Acoplar"));
         FfrmPlayer->show();
         if (FDockParent)
@@ -447,6 +472,7 @@ void TWorkspacePlayerFull::ToggleDetach()
             else
                 FPanel->setParent(FDockParent);
         }
+        FDetached = false;
         FDestacar->setText(tr("Destacar"));
         Replay(FOldPoint);
         FFileName->show();

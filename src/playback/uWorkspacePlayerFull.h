@@ -49,6 +49,7 @@ public:
     void ExpandDocked(bool aExpand) override;
     QStringList PlayList() const override;
     void SeekFromEditor(qint32 aMs) override;
+    void Retranslate() override;
 
     TPlayerControl *Control() const { return FControl; }
     TPlayerWindow PlayerWindow() const;
@@ -73,6 +74,7 @@ private:
     TPlayerControl *FControl = nullptr;
     TssVolumeController *FVolCtrl = nullptr;
     QPointer<QWidget> FPanel;
+    bool FDetached = false; // the panel is in the separate window (btnDestacar says "Acoplar")
     QPointer<QWidget> FSurface;
     QPointer<TfrmPlayer> FfrmPlayer;
     QPointer<QWidget> FDockParent;

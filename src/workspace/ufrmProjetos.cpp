@@ -228,6 +228,8 @@ void TfrmProjetos::RetranslateUi()
     FAcompanha->Retranslate();
     FConfig->Retranslate();
     FSearch->Retranslate();
+    if (FPlayer)
+        FPlayer->Retranslate();
     // The first call comes from the constructor: the design texts are then the right ones.
     static const char *const kRetranslated = "quorvelRetranslated";
     if (property(kRetranslated).toBool()) {

@@ -361,10 +361,11 @@ void TSearchPanel::ShowResult(int aGeneration, const TSearchResult &aResult)
     for (int row = 0; row < FModel->rowCount(); ++row)
         trvSearchResults->setFirstColumnSpanned(row, QModelIndex(), true);
     trvSearchResults->expandAll();
-    // Names as wide as they need, up to a third of the list; the line takes the rest.
+    // Names as wide as they need, up to half of the list (the pane is narrow, and the name is
+    // what a hit is known by); the line takes the rest.
     trvSearchResults->doItemsLayout();
     trvSearchResults->resizeColumnToContents(colNome);
-    const int widest = std::max(80, trvSearchResults->viewport()->width() / 3);
+    const int widest = std::max(120, trvSearchResults->viewport()->width() / 2);
     if (trvSearchResults->columnWidth(colNome) > widest)
         trvSearchResults->setColumnWidth(colNome, widest);
     trvSearchResults->resizeColumnToContents(colTipo);

@@ -13,6 +13,7 @@
 #include "playback/uWorkspacePlayerFull.h"
 #include "playback/ufrmPlayer.h"
 #include "uFakeMediaEngine.h"
+#include "uLayoutCheck.h"
 #include "uModalDialog.h"
 
 // The player panel docked in a splitter as the workspace docks it (pnlPlayer above the editors).
@@ -134,6 +135,27 @@ private slots:
         QVERIFY(!form->isVisible());
         QCOMPARE(rig.player->PlayerWindow(), pwinDocked);
         QCOMPARE(rig.pnlPlayer->size(), docked);
+    }
+
+    // A change of language while the player is in its own window: the texts follow, and the
+    // button still docks the player back.
+    void LanguageChangeWhileDetached()
+    {
+        TRig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        rig.player->PlayAndPause(QStringLiteral("/m/a.mp4"));
+        auto *destacar = rig.Find<QPushButton>("btnDestacar");
+        QTest::mouseClick(destacar, Qt::LeftButton);
+        QCOMPARE(rig.player->PlayerWindow(), pwinWindow);
+        const TLanguageScope english(QStringLiteral("en-us"));
+        QVERIFY(english.Ok());
+        rig.player->Retranslate();
+        QCOMPARE(destacar->text(), QStringLiteral("Dock"));
+        QCOMPARE(rig.Find<QPushButton>("btnNota")->text(), QStringLiteral("Note"));
+        QTest::mouseClick(destacar, Qt::LeftButton);
+        QCOMPARE(rig.player->PlayerWindow(), pwinDocked);
+        QCOMPARE(rig.player->PlayerPanel()->window(), &rig.window);
+        QCOMPARE(destacar->text(), QStringLiteral("Detach"));
     }
 
     void FullScreenReturnsToPlacementBefore_data()
