@@ -361,7 +361,7 @@ int ApplyMovedTargets(TProjectCheck &aCheck)
     refusal = MarkFileRefusal(markFile);
     if (!refusal.isEmpty())
         return fail(refusal);
-    const QString backup = BackupFileName(markFile);
+    const QString backup = StampedBackupFileName(markFile);
     QString error;
     if (!SaveFileAtomic(backup, original, &error))
         return fail(QStringLiteral("não foi possível gravar a cópia de segurança %1: %2; nada foi alterado").arg(backup, error));

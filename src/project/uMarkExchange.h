@@ -142,7 +142,7 @@ QString MarkFileRefusal(const QString &aMarkFile);
 // ("yyyyMMdd-HHmmss") + ".bak", with "-2", "-3", ... after the second when that second has
 // copies already. A new copy always numbers above those of its second that are left, so the
 // newest copy is the one with the highest number even after older ones were removed.
-QString BackupFileName(const QString &aMarkFile);
+QString StampedBackupFileName(const QString &aMarkFile);
 
 // Imports aData (aFormat; efNone: guessed from aSourceName's extension) into the mark file
 // aMarkFile. A missing mark file is created, its media found beside it. Refused (aResult.Error)

@@ -103,7 +103,7 @@ QString UniqueName(const QString &aBase, const QSet<QString> &aTaken, QHash<QStr
 // Backups kept for each mark file; older ones are removed after a new one is made.
 constexpr int kKeptBackups = 5;
 
-// Removes all but the newest aKeep backups of aMarkFile (names from BackupFileName).
+// Removes all but the newest aKeep backups of aMarkFile (names from StampedBackupFileName).
 void PruneBackups(const QString &aMarkFile, int aKeep)
 {
     const QFileInfo info(aMarkFile);
@@ -353,7 +353,7 @@ bool ImportEntriesIntoMarkFile(const QString &aMarkFile, const QList<TExchangeEn
     // The copy of the file as it was, made once the import wrote (a failed or killed import
     // leaves none). When the copy cannot be written, the file goes back to what it was.
     if (existed) {
-        const QString backup = BackupFileName(aMarkFile);
+        const QString backup = StampedBackupFileName(aMarkFile);
         QString error;
         if (!SaveFileAtomic(backup, original, &error)) {
             QString restoreError;
@@ -370,7 +370,7 @@ bool ImportEntriesIntoMarkFile(const QString &aMarkFile, const QList<TExchangeEn
     return true;
 }
 
-QString BackupFileName(const QString &aMarkFile)
+QString StampedBackupFileName(const QString &aMarkFile)
 {
     const QString stamp = TClock::Instance().Now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QFileInfo info(aMarkFile);

@@ -498,9 +498,7 @@ void TMarksPanel::jvstrngrdMarkMarksDblClick(int aRow)
 
 bool TMarksPanel::ShowMark(const QString &aName)
 {
-    int row = FMarksModel->FindRow(kMarkNameColumn, aName, Qt::CaseSensitive);
-    if (row < 1)
-        row = FMarksModel->FindRow(kMarkNameColumn, aName);
+    const int row = FMarksModel->FindName(kMarkNameColumn, aName);
     if (row < 1)
         return false;
     FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsMarcas);

@@ -132,9 +132,7 @@ void TMarksPanel::jvstrngrdMarkGroupGroupsClick(int aRow)
 
 bool TMarksPanel::ShowGroup(const QString &aName)
 {
-    int row = FGroupsModel->FindRow(kGroupNameColumn, aName, Qt::CaseSensitive);
-    if (row < 1)
-        row = FGroupsModel->FindRow(kGroupNameColumn, aName);
+    const int row = FGroupsModel->FindName(kGroupNameColumn, aName);
     if (row < 1)
         return false;
     FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsMarcas);

@@ -439,9 +439,7 @@ void TPointNotePanel::jvstrngrdPointNoteALLDblClick(int aRow)
 
 bool TPointNotePanel::ShowPointNote(const QString &aName, const QString &aLink)
 {
-    int row = FNotesModel->FindRow(kNoteNameColumn, aName, Qt::CaseSensitive);
-    if (row < 1)
-        row = FNotesModel->FindRow(kNoteNameColumn, aName);
+    const int row = FNotesModel->FindName(kNoteNameColumn, aName);
     if (row < 1)
         return false;
     const QModelIndex index = FNotesModel->index(row - 1, kNoteNameColumn);

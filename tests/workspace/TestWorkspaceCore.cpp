@@ -155,6 +155,12 @@ void TestWorkspaceCore::gridConventions()
     QCOMPARE(grid.RowCount(), 4);
     QCOMPARE(grid.Cell(1, 3), QString()); // the last row stays empty
     QCOMPARE(grid.FindRow(1, QStringLiteral("B")), 2);
+    // A name written exactly so wins over one with other letter case.
+    QCOMPARE(grid.AppendRow({QString(), QStringLiteral("A")}), 3);
+    QCOMPARE(grid.FindName(1, QStringLiteral("A")), 3);
+    QCOMPARE(grid.FindName(1, QStringLiteral("B")), 2);
+    QCOMPARE(grid.FindName(1, QStringLiteral("z")), -1);
+    grid.RemoveRow(3);
     grid.SetCell(0, 2, QStringLiteral("Selecionada"));
     QCOMPARE(grid.data(grid.index(1, 0)).toString(), QStringLiteral("Selecionada"));
     grid.AppendRows({{QString(), QStringLiteral("c")}, {QString(), QStringLiteral("d")}});

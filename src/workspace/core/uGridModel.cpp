@@ -93,6 +93,12 @@ int TGridModel::FindRow(int aCol, const QString &aText, Qt::CaseSensitivity aCas
     return -1;
 }
 
+int TGridModel::FindName(int aCol, const QString &aName) const
+{
+    const int row = FindRow(aCol, aName, Qt::CaseSensitive);
+    return row >= 1 ? row : FindRow(aCol, aName);
+}
+
 int TGridModel::rowCount(const QModelIndex &aParent) const
 {
     return aParent.isValid() ? 0 : int(FRows.size()) + 1;

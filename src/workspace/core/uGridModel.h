@@ -36,6 +36,8 @@ public:
     void Clear();
     // First grid row whose cell aCol equals aText, -1 when none.
     int FindRow(int aCol, const QString &aText, Qt::CaseSensitivity aCase = Qt::CaseInsensitive) const;
+    // The row of a name in column aCol: written exactly so, or else with other letter case.
+    int FindName(int aCol, const QString &aName) const;
 
     // QAbstractTableModel: the view's rows are the grid's data rows and the empty last row.
     int rowCount(const QModelIndex &aParent = QModelIndex()) const override;
