@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Editar Recent Folders</source>
-        <translation>Editar Recent Folders</translation>
+        <translation>Edit Recent Folders</translation>
     </message>
     <message>
         <source>Pasta</source>
@@ -370,6 +370,10 @@
     <message>
         <source>Nome da marca</source>
         <translation>Mark name</translation>
+    </message>
+    <message>
+        <source>Deletado</source>
+        <translation>Deleted</translation>
     </message>
 </context>
 <context>

@@ -371,6 +371,10 @@
         <source>Nome da marca</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Deletado</source>
+        <translation>Deletado</translation>
+    </message>
 </context>
 <context>
     <name>TPointNotePanel</name>

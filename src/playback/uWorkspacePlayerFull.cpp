@@ -1,5 +1,6 @@
 #include "uWorkspacePlayerFull.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -274,8 +275,13 @@ void TWorkspacePlayerFull::Retranslate()
         {"btnNota", tr("Nova nota de posição neste ponto")},
         {"advtrckbrVolume", tr("Controle de volume")}};
     for (const auto &[name, hint] : hints)
-        if (auto *widget = FPanel->findChild<QWidget *>(QLatin1String(name)))
+        if (auto *widget = FPanel->findChild<QWidget *>(QLatin1String(name))) {
             widget->setToolTip(hint);
+            // Picture buttons and sliders have no text of their own: screen readers say the hint.
+            auto *button = qobject_cast<QAbstractButton *>(widget);
+            if ((button && button->text().isEmpty()) || qobject_cast<QSlider *>(widget))
+                widget->setAccessibleName(hint);
+        }
     FDestacar->setText(FDetached ? tr("Acoplar") : tr("Destacar"));
     if (auto *nota = FPanel->findChild<QPushButton *>(QStringLiteral("btnNota")))
         nota->setText(tr("Nota"));

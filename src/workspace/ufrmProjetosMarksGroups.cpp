@@ -115,8 +115,8 @@ void TMarksPanel::GroupsShow(const TMarkProject &aProject)
     rows.reserve(aProject.iCountGroups());
     for (int i = 0; i < aProject.iCountGroups(); ++i) {
         const TMarkGroup *group = aProject.MarkGroupAt(i);
-        rows.append({group->isDeleted() ? QStringLiteral("Deletado") : QString(),
-                     group->iDefault() ? QStringLiteral("Padrão") : QString(), group->iName()});
+        rows.append({group->isDeleted() ? tr("Deletado") : QString(),
+                     group->iDefault() ? tr("Padrão") : QString(), group->iName()});
     }
     FGroupsModel->AppendRows(rows);
 }
@@ -185,7 +185,7 @@ void TMarksPanel::ApagarGrupo1Click()
         return;
     TMarkGroup *group = project->iMarkGroup();
     group->Delete(!group->isDeleted());
-    FGroupsModel->SetCell(kStatusColumn, row, group->isDeleted() ? QStringLiteral("Deletado") : QString());
+    FGroupsModel->SetCell(kStatusColumn, row, group->isDeleted() ? tr("Deletado") : QString());
 }
 
 void TMarksPanel::Removeritens1Click()
