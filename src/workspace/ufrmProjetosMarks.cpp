@@ -194,10 +194,10 @@ qint32 TMarksPanel::PlayerTime() const
 
 void TMarksPanel::SetBar(QSlider *aBar, qint32 aValue)
 {
-    const bool moving = FWorkspace->FMarkMove;
-    FWorkspace->FMarkMove = true;
+    const bool moving = FWorkspace->Open().MarkMove();
+    FWorkspace->Open().SetMarkMove(true);
     aBar->setValue(aValue);
-    FWorkspace->FMarkMove = moving;
+    FWorkspace->Open().SetMarkMove(moving);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,9 +256,9 @@ void TMarksPanel::MarkGridPut(const TMark &aMark, const QString &aOldName)
 
 void TMarksPanel::advtrckbrMarkInicioChange(int aValue)
 {
-    if (FWorkspace->FMarkMove)
+    if (FWorkspace->Open().MarkMove())
         return;
-    FWorkspace->FLastMarkIni = aValue;
+    FWorkspace->Open().SetLastMarkIni(aValue);
     // The time text of the bar's position; the player itself is not moved (its position would
     // only go there and back).
     ui->lblTrackMarkInicio->setText(TMediaEngine::TimeText(aValue));
@@ -267,9 +267,9 @@ void TMarksPanel::advtrckbrMarkInicioChange(int aValue)
 
 void TMarksPanel::advtrckbrMarkFimChange(int aValue)
 {
-    if (FWorkspace->FMarkMove)
+    if (FWorkspace->Open().MarkMove())
         return;
-    FWorkspace->FLastMarkFim = aValue;
+    FWorkspace->Open().SetLastMarkFim(aValue);
     ui->lblTrackMarkFim->setText(TMediaEngine::TimeText(aValue));
     ShowDuration();
 }
@@ -308,10 +308,10 @@ void TMarksPanel::lbl6DblClick()
     QSlider *ini = ui->advtrckbrMarkInicio;
     QSlider *fim = ui->advtrckbrMarkFim;
     if (ini->value() == fim->value()) {
-        ini->setValue(FWorkspace->FOldPositionMarkInicio);
+        ini->setValue(FWorkspace->Open().OldPositionMarkInicio());
         return;
     }
-    FWorkspace->FOldPositionMarkInicio = ini->value();
+    FWorkspace->Open().SetOldPositionMarkInicio(ini->value());
     ini->setValue(fim->value());
     fim->setValue(fim->maximum());
 }
@@ -327,7 +327,7 @@ void TMarksPanel::lblFinalAnteriorDblClick()
     const int lastFim = FMarksModel->Cell(kMarkFimColumn, lastRow).toInt(&ok);
     if (!ok)
         return;
-    FWorkspace->FOldPositionMarkInicio = ui->advtrckbrMarkInicio->value();
+    FWorkspace->Open().SetOldPositionMarkInicio(ui->advtrckbrMarkInicio->value());
     ui->advtrckbrMarkInicio->setValue(lastFim);
     TWorkspacePlayer *player = FWorkspace->Player();
     const qint32 length = player && player->Engine() ? player->Engine()->GetLength() : 0;
@@ -336,10 +336,10 @@ void TMarksPanel::lblFinalAnteriorDblClick()
 
 void TMarksPanel::RestoreMarkBars()
 {
-    if (FWorkspace->FLastMarkIni == -1)
+    if (FWorkspace->Open().LastMarkIni() == -1)
         return;
-    SetBar(ui->advtrckbrMarkInicio, FWorkspace->FLastMarkIni);
-    SetBar(ui->advtrckbrMarkFim, FWorkspace->FLastMarkFim);
+    SetBar(ui->advtrckbrMarkInicio, FWorkspace->Open().LastMarkIni());
+    SetBar(ui->advtrckbrMarkFim, FWorkspace->Open().LastMarkFim());
     // The time labels follow the bars they describe.
     ui->lblTrackMarkInicio->setText(TMediaEngine::TimeText(ui->advtrckbrMarkInicio->value()));
     ui->lblTrackMarkFim->setText(TMediaEngine::TimeText(ui->advtrckbrMarkFim->value()));
@@ -382,7 +382,7 @@ bool TMarksPanel::SaveMark(const QString &aName)
     if (!project)
         return false;
     const QString editName = ui->edtMarkName->text();
-    const QString oldMarkName = FWorkspace->FOldMarkName;
+    const QString oldMarkName = FWorkspace->Open().OldMarkName();
     const bool found = FMarksModel->FindRow(kMarkNameColumn, aName, Qt::CaseSensitive) >= 1;
     const bool inPlace = (!oldMarkName.isEmpty() && oldMarkName == editName) || found;
 
@@ -427,8 +427,8 @@ bool TMarksPanel::SaveMark(const QString &aName)
     if (!mark)
         return false;
 
-    FWorkspace->FLastMarkIni = mark->iPointIni();
-    FWorkspace->FLastMarkFim = mark->iPointFim();
+    FWorkspace->Open().SetLastMarkIni(mark->iPointIni());
+    FWorkspace->Open().SetLastMarkFim(mark->iPointFim());
     mark->setiPointIni(ui->advtrckbrMarkInicio->value());
     mark->setiPointFim(ui->advtrckbrMarkFim->value());
     mark->setiTimeIni(ui->lblTrackMarkInicio->text());
@@ -442,7 +442,7 @@ bool TMarksPanel::SaveMark(const QString &aName)
     FWorkspace->MarkButtons(QStringLiteral("None"));
     project->GetMarcas();
     MarkGridPut(*mark, old);
-    FWorkspace->FOldMarkName.clear();
+    FWorkspace->Open().SetOldMarkName(QString());
     return true;
 }
 
@@ -467,25 +467,25 @@ void TMarksPanel::jvstrngrdMarkMarksDblClick(int aRow)
     TMarkProject *project = FWorkspace->iMarkProject();
     if (!project || aRow < 1 || aRow >= FMarksModel->RowCount() - 1)
         return;
-    FWorkspace->FMarkMove = true;
+    FWorkspace->Open().SetMarkMove(true);
     TWorkspacePlayer *player = FWorkspace->Player();
     if (player && player->Engine() && player->Engine()->IsPlaying())
         player->Engine()->Pause();
     const QString name = FMarksModel->Cell(kMarkNameColumn, aRow);
     if (name.isEmpty() || !project->GetMark(name)) {
-        FWorkspace->FMarkMove = false;
+        FWorkspace->Open().SetMarkMove(false);
         return;
     }
     const TMark *mark = project->iMark();
-    FWorkspace->FLastMarkIni = mark->iPointIni();
-    FWorkspace->FLastMarkFim = mark->iPointFim();
+    FWorkspace->Open().SetLastMarkIni(mark->iPointIni());
+    FWorkspace->Open().SetLastMarkFim(mark->iPointFim());
     ui->advtrckbrMarkFim->setValue(mark->iPointFim());
     ui->advtrckbrMarkInicio->setValue(mark->iPointIni());
     ui->lblTrackMarkInicio->setText(mark->iTimeIni());
     ui->lblTrackMarkFim->setText(mark->iTimeFim());
     ui->lblTrackMarkDif->setText(mark->iDuration());
     ui->edtMarkName->setText(name);
-    FWorkspace->FOldMarkName = name;
+    FWorkspace->Open().SetOldMarkName(name);
     ui->mmoMarkText->setPlainText(mark->iText().join(QLatin1Char('\n')));
     ui->jvImgMarkDeleted->setVisible(mark->isDeleted());
 
@@ -493,7 +493,7 @@ void TMarksPanel::jvstrngrdMarkMarksDblClick(int aRow)
     FWorkspace->SetStatusOpen(wssMark);
     ui->pgcMarcasEGrupos->setCurrentWidget(ui->tsMarcasEditor);
     ui->jvImgMarkPlay->show();
-    FWorkspace->FMarkMove = false;
+    FWorkspace->Open().SetMarkMove(false);
 }
 
 bool TMarksPanel::ShowMark(const QString &aName)

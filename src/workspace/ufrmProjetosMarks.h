@@ -106,7 +106,7 @@ private:
     // The selected data row of a grid view (from 1), -1 when none.
     int SelectedGroupRow() const;
     qint32 PlayerTime() const;
-    // A bar moved by the window (FMarkMove on meanwhile).
+    // A bar moved by the window (FOpen->MarkMove() on meanwhile).
     void SetBar(QSlider *aBar, qint32 aValue);
 
     TfrmProjetos *FWorkspace = nullptr;

@@ -267,7 +267,7 @@ void TestWorkspaceMarks::rename()
 
     FWindow->MarksPanel()->jvstrngrdMarkMarksDblClick(1);
     QCOMPARE(M().edtMarkName->text(), QStringLiteral("Abertura"));
-    QCOMPARE(FWindow->FOldMarkName, QStringLiteral("Abertura"));
+    QCOMPARE(FWindow->Open().OldMarkName(), QStringLiteral("Abertura"));
     QVERIFY(M().jvImgMarkPlay->isVisible());
     M().edtMarkName->setText(QStringLiteral("Abertura 2"));
     M().advtrckbrMarkInicio->setValue(12000);
@@ -295,7 +295,7 @@ void TestWorkspaceMarks::cancelThenNewAsks()
     FWindow->MarksPanel()->jvstrngrdMarkMarksDblClick(1);
     M().btn3->click();
     QVERIFY(M().edtMarkName->text().isEmpty());
-    QCOMPARE(FWindow->FOldMarkName, QStringLiteral("Abertura")); // "Cancelar" keeps it
+    QCOMPARE(FWindow->Open().OldMarkName(), QStringLiteral("Abertura")); // "Cancelar" keeps it
     FDialogs->SetNextAnswer(false);
     Mark(QStringLiteral("Refrão"), 30000, 40000);
     QCOMPARE(FDialogs->Texts().last(), kRenameQuestion);
@@ -320,7 +320,7 @@ void TestWorkspaceMarks::bars()
     M().advtrckbrMarkFim->setValue(10000);
     QCOMPARE(M().lblTrackMarkFim->text(), QStringLiteral("00:00:10"));
     QCOMPARE(M().lblTrackMarkDif->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(FWindow->FLastMarkFim, 10000);
+    QCOMPARE(FWindow->Open().LastMarkFim(), 10000);
 
     // "Alternar para Marca Final" twice.
     M().advtrckbrMarkInicio->setValue(10000);
@@ -343,8 +343,8 @@ void TestWorkspaceMarks::bars()
     QCOMPARE(M().advtrckbrMarkFim->value(), kLength);
 
     // Bars put back after a save.
-    FWindow->FLastMarkIni = 4000;
-    FWindow->FLastMarkFim = 8000;
+    FWindow->Open().SetLastMarkIni(4000);
+    FWindow->Open().SetLastMarkFim(8000);
     panel->RestoreMarkBars();
     QCOMPARE(M().advtrckbrMarkInicio->value(), 4000);
     QCOMPARE(M().advtrckbrMarkFim->value(), 8000);
