@@ -28,6 +28,7 @@
 #include "ui_ufrmProjetosProject.h"
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uProjectModels.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetosBrowser.h"
@@ -328,35 +329,18 @@ void TfrmProjetos::ClearControls(const QString &aCommand)
     auto &m = *FMarks->ui;
     auto &n = *FPointNote->ui;
     TMediaEngine *engine = FPlayer ? FPlayer->Engine() : nullptr;
-    if (any({"MARK", "MARKALL"})) {
-        m.edtMarkName->clear();
-        m.mmoMarkText->clear();
-        if (!FOptions->MarkTrechoAnterior()) {
-            const bool moving = FOpen->MarkMove();
-            FOpen->SetMarkMove(true);
-            m.advtrckbrMarkInicio->setValue(0);
-            if (engine && engine->GetLength() > 0)
-                m.advtrckbrMarkFim->setValue(engine->GetLength());
-            else
-                m.advtrckbrMarkFim->setValue(m.advtrckbrMarkFim->maximum());
-            FOpen->SetMarkMove(moving);
-            m.lblTrackMarkInicio->setText(QStringLiteral("00:00:00"));
-            m.lblTrackMarkFim->setText(engine ? engine->GetLengthText() : QStringLiteral("00:00:00"));
-            m.lblTrackMarkDif->setText(m.lblTrackMarkFim->text());
-        }
-        m.jvImgMarkDeleted->hide();
-        m.jvImgMarkPlay->hide();
-    }
+    if (any({"MARK", "MARKALL"}))
+        FMarks->ClearMarkEditor(FOptions->MarkTrechoAnterior());
     if (any({"MARKGROUPINS", "MARKALL"})) {
         m.edtMarkGroupName->clear();
         m.chkGrupoDefault->setChecked(false);
     }
     if (any({"MARKGROUPS", "MARKALL"}))
-        FMarks->FGroupsModel->Clear();
+        FMarks->GroupsModel()->Clear();
     if (any({"MARKGROUPITENS", "MARKALL"}))
-        FMarks->FGroupItensModel->Clear();
+        FMarks->GroupItemsModel()->SetGroup(nullptr);
     if (any({"MARKMARKS", "MARKALL"}))
-        FMarks->FMarksModel->Clear();
+        FMarks->MarksModel()->Clear();
     if (any({"POINTNOTE", "POINTNOTEALL", "POINTNOTEINS"})) {
         n.edtPointNoteName->clear();
         n.mmoPointNoteText->clear();

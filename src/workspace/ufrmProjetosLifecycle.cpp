@@ -151,8 +151,8 @@ void TfrmProjetos::LoadProjectControls()
         SetStatusOpen(wssProject);
     }
     if (hasMarks) {
-        FMarks->MarkGridPutAll(project);
-        FMarks->GroupsShow(project);
+        FMarks->MarkGridPutAll();
+        FMarks->GroupsShow();
         SetStatusOpen(wssMark);
     }
     if (hasNotes) {
