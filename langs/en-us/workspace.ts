@@ -719,4 +719,22 @@ The backup was kept in %2.</translation>
         <translation>Settings</translation>
     </message>
 </context>
+<context>
+    <name>TMarksModel</name>
+    <message>
+        <source>Selecionada</source>
+        <translation>Selected</translation>
+    </message>
+</context>
+<context>
+    <name>TGroupsModel</name>
+    <message>
+        <source>Deletado</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+</context>
 </TS>

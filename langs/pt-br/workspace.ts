@@ -715,4 +715,22 @@ A cópia de segurança foi mantida em %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TMarksModel</name>
+    <message>
+        <source>Selecionada</source>
+        <translation>Selecionada</translation>
+    </message>
+</context>
+<context>
+    <name>TGroupsModel</name>
+    <message>
+        <source>Deletado</source>
+        <translation>Deletado</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Padrão</translation>
+    </message>
+</context>
 </TS>
