@@ -111,6 +111,9 @@ public:
     void setiDeleted(bool aValue) { FDeleted = aValue; }
     bool isShowing() const { return FIsShowing; }
     void setisShowing(bool aValue) { FIsShowing = aValue; }
+    // How many times the excerpt plays in a row: 1 once, N times, 0 until the user stops.
+    int iRepetir() const { return FRepetir; }
+    void setiRepetir(int aValue) { FRepetir = qMax(0, aValue); }
 
     // Positions 0, time texts and text emptied; name, track and flags stay.
     void Clear();
@@ -131,6 +134,7 @@ private:
     QStringList FText;
     bool FDeleted = false;
     bool FIsShowing = false;
+    int FRepetir = 1;
     TIndexedSlot FSlot;
 };
 
@@ -149,6 +153,10 @@ public:
     void setiDefault(bool aValue) { FDefault = aValue; }
     const QStringList &iMarks() const { return FMarks; }
     bool isDeleted() const { return FDeleted; }
+    // How many times the whole group plays (each member its own count each time): 1 once, N
+    // times, 0 until the user stops.
+    int iRepetir() const { return FRepetir; }
+    void setiRepetir(int aValue) { FRepetir = qMax(0, aValue); }
 
     // The member list := a copy of aList's lines.
     void PutMarks(const QStringList &aList) { FMarks = aList; }
@@ -162,6 +170,7 @@ private:
     bool FDefault = false;
     QStringList FMarks;
     bool FDeleted = false;
+    int FRepetir = 1;
     TIndexedSlot FSlot;
 };
 

@@ -4,8 +4,10 @@
 // Layout of a mark file (besides the store's advertise section):
 //   "Project@" + base name   keys MediaFileName, MediaFileExt, MediaFilePath; mult Texto
 //   "Mark@Minhas Marcas"     headers "Mark@" + mark name   (Track, Nome, PointIni, PointFim,
-//                                                           TimeIni, TimeFim, Duration; Texto)
-//                            headers "Grupo@" + group name (Nome, Default; Texto = members)
+//                                                           TimeIni, TimeFim, Duration,
+//                                                           Repetir only when not 1; Texto)
+//                            headers "Grupo@" + group name (Nome, Default, Repetir only when
+//                                                           not 1; Texto = members)
 //   "PointNote@" + note name header "Info"                 (Nome, PointIni, PointFim, TimeIni,
 //                                                           TimeFim; Texto)
 //                            headers "Link@" + display name (Nome, Link, MarkName, Tipo,
@@ -31,6 +33,9 @@ const QString kTimeIni = QStringLiteral("TimeIni");
 const QString kTimeFim = QStringLiteral("TimeFim");
 const QString kDuration = QStringLiteral("Duration");
 const QString kDefault = QStringLiteral("Default");
+// The repeat count of a mark or a group: absent means 1, and a count of 1 is not written, so a
+// file without loops stays as it was.
+const QString kRepetir = QStringLiteral("Repetir");
 const QString kLink = QStringLiteral("Link");
 const QString kMarkName = QStringLiteral("MarkName");
 const QString kTipo = QStringLiteral("Tipo");
@@ -95,6 +100,21 @@ public:
             return aDefault;
         }
     }
+
+    // An optional key: its value when present (aDefault when it does not convert); an absent key
+    // reads as aDefault and is not created.
+    qint32 OptionalInt(const QString &aKey, qint32 aDefault)
+    {
+        const TKeyIndex *k = Find(aKey);
+        if (!k)
+            return aDefault;
+        try {
+            return k->AsInt();
+        } catch (const std::exception &) {
+            return aDefault;
+        }
+    }
+    bool Has(const QString &aKey) const { return Find(aKey) != nullptr; }
 
     // aContent := the mult's lines; an absent mult is created from aContent.
     void Mult(const QString &aMult, QStringList &aContent)
@@ -177,11 +197,13 @@ void TMarkProject::ReadMarksAndGroups()
             mark->FTimeIni = block.Str(kTimeIni, QString());
             mark->FTimeFim = block.Str(kTimeFim, QString());
             mark->FDuration = block.Str(kDuration, QString());
+            mark->setiRepetir(block.OptionalInt(kRepetir, 1));
             block.Mult(kTexto, mark->FText);
         } else if (prefix == kGroupPrefix) {
             TBlockReader block(file, kMarksSection, header, &h->Elements());
             TMarkGroup *group = AppendMarkGroup(block.Str(kNome, QString()));
             group->FDefault = block.Bool(kDefault, false);
+            group->setiRepetir(block.OptionalInt(kRepetir, 1));
             block.Mult(kTexto, group->FMarks);
         }
     }
@@ -253,6 +275,17 @@ TSaveResult TMarkProject::MFWrite()
     return FLastWriteOk ? TSaveResult::Ok() : TSaveResult::Failed(file.LastError());
 }
 
+namespace {
+// "Repetir" of a mark or group header: written when the count is not 1, and kept up to date in a
+// header that already has it (a count set back to 1 is written as 1).
+void WriteRepetir(TManager &aFile, const QString &aHeader, int aCount)
+{
+    if (aCount == 1 && !TBlockReader(aFile, TMarkProject::kMarksSection, aHeader).Has(kRepetir))
+        return;
+    aFile.WriteInt(TMarkProject::kMarksSection, kRepetir, aCount, ipEnd, aHeader);
+}
+} // namespace
+
 void TMarkProject::WriteMarks()
 {
     TManager &file = *FMarkFile;
@@ -275,6 +308,7 @@ void TMarkProject::WriteMarks()
         file.WriteStr(kMarksSection, kTimeIni, mark->FTimeIni, ipEnd, header);
         file.WriteStr(kMarksSection, kTimeFim, mark->FTimeFim, ipEnd, header);
         file.WriteStr(kMarksSection, kDuration, mark->FDuration, ipEnd, header);
+        WriteRepetir(file, header, mark->FRepetir);
         file.WriteMult(mark->FText, kTexto, kMarksSection, header, ipEnd);
     }
 }
@@ -290,6 +324,7 @@ void TMarkProject::WriteGroups()
         }
         file.WriteStr(kMarksSection, kNome, group->FName, ipEnd, header);
         file.WriteBool(kMarksSection, kDefault, group->FDefault, ipEnd, header);
+        WriteRepetir(file, header, group->FRepetir);
         file.WriteMult(group->FMarks, kTexto, kMarksSection, header, ipEnd);
     }
 }
