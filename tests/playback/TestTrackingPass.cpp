@@ -128,7 +128,8 @@ private slots:
         QTest::newRow("in the lead-in: not named") << 600 << QStringList() << int(mseInside);
         QTest::newRow("inside: named") << 1500 << QStringList{"show 0"} << int(mseInside);
         QTest::newRow("in the tail: no jump yet") << 2400 << QStringList() << int(mseInside);
-        QTest::newRow("past the tail: jump to the next's lead-in") << 2600 << QStringList{"seek 2500"} << int(mseInside);
+        QTest::newRow("past the tail: jump to the next's lead-in") << 2600 << QStringList{"seek 3000"} << int(mseNone);
+        QTest::newRow("already in the next's lead-in: no jump, not named") << 3100 << QStringList() << int(mseInside);
         QTest::newRow("past the last tail (clamped to the length)") << 6000 << QStringList{"last"} << int(mseAfterLast);
     }
     void marksStepWithContext()
@@ -138,7 +139,7 @@ private slots:
         QFETCH(int, end);
         auto project = NewProject();
         const bool pastFirst = point > 2500;
-        AddMarks(*project, {pastFirst ? "A:1000-2000*" : "A:1000-2000", point >= 6000 ? "B:3000-5800*" : "B:3000-5800"});
+        AddMarks(*project, {pastFirst ? "A:1000-2000*" : "A:1000-2000", point >= 6000 ? "B:3500-5800*" : "B:3500-5800"});
         const QStringList lines{"A", "B"};
         TRecorder recorder;
         TTrackingActions actions = recorder.Actions(false, project.get(), lines);

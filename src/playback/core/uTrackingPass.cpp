@@ -111,7 +111,12 @@ TMarksStepResult MarksStep(TMarkProject &aProject, TTrackingLines &aLines, const
         }
         // Past this excerpt.
         if (i + 1 < count) {
-            if (next && !next->isShowing()) {
+            // Play already inside the next stretch (a turn of a loop, a lead-in) needs no jump.
+            const bool inNext = next && [&] {
+                const TPlayStretch nextStretch = Stretch(*next, aActions);
+                return nextStretch.Ini <= aPoint && aPoint <= nextStretch.Fim;
+            }();
+            if (next && !next->isShowing() && !inNext) {
                 if (aActions.Seek)
                     aActions.Seek(JumpTarget(*next, aActions));
                 // With context the jump lands before the excerpt: it is named when play reaches it.

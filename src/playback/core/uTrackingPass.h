@@ -81,7 +81,8 @@ private:
 // The marks step over aPlayList at aPoint. Going down the list: inside an excerpt's stretch (the
 // excerpt with its context) ends, showing the excerpt once (its shown flag) when the position is in
 // the excerpt itself; before it goes on; past it jumps to the next line (its start + 250 ms, or
-// the start of its context) when that excerpt was not shown yet, and past the last line calls
+// the start of its context) when that excerpt was not shown yet and the position is not in its
+// stretch already, and past the last line calls
 // AfterLast. A line naming no mark of the project is passed over.
 TMarksStepResult MarksStep(TMarkProject &aProject, const QStringList &aPlayList, qint32 aPoint,
                            const TTrackingActions &aActions);
