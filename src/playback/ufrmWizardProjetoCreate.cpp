@@ -39,11 +39,18 @@ int LangIndex()
     return host.LangIndex ? host.LangIndex() : 0;
 }
 
+// The body size of the rich-text steps' files: the plain steps use it too, so the text does not
+// change its size from one step to the next.
+constexpr double kStepTextPoints = 11;
+
 QPlainTextEdit *NewMemo(QWidget *aParent, const QString &aName)
 {
     auto *memo = new QPlainTextEdit(aParent);
     memo->setObjectName(aName);
     memo->setReadOnly(true);
+    QFont font = memo->font();
+    font.setPointSizeF(kStepTextPoints);
+    memo->setFont(font);
     return memo;
 }
 
@@ -65,6 +72,13 @@ void TfrmWizardStep::changeEvent(QEvent *aEvent)
     if (aEvent->type() == QEvent::LanguageChange)
         RetranslateUi();
     QWidget::changeEvent(aEvent);
+}
+
+void TfrmWizardStep::BringWorkspaceForward()
+{
+    const TTutorialHost &host = TTutorialHost::Instance();
+    if (host.Workspace && host.Workspace() && host.ShowWorkspace)
+        host.ShowWorkspace();
 }
 
 void TfrmWizardStep::ShowWorkspacePage(const QString &aName, int aIndex)
@@ -221,6 +235,7 @@ void TfrmWizardProjectCreateFindFile::SetLanguage(int aLangIndex)
 
 void TfrmWizardProjectCreateFindFile::DoNecessary()
 {
+    BringWorkspaceForward();
     ShowWorkspacePage(QStringLiteral("pgcBrowser"), 0);
     ShowWorkspacePage(QStringLiteral("pgcEdit"), kEditFiles);
 }
@@ -234,6 +249,7 @@ TfrmWizardProjectCreateProjectCreate::TfrmWizardProjectCreateProjectCreate(QWidg
 
 void TfrmWizardProjectCreateProjectCreate::DoNecessary()
 {
+    BringWorkspaceForward();
     ShowWorkspacePage(QStringLiteral("pgcEdit"), kEditProjects);
 }
 
@@ -246,6 +262,7 @@ TfrmWizardProjectCreateMarkCreate::TfrmWizardProjectCreateMarkCreate(QWidget *aO
 
 void TfrmWizardProjectCreateMarkCreate::DoNecessary()
 {
+    BringWorkspaceForward();
     ShowWorkspacePage(QStringLiteral("pgcEdit"), kEditMarks);
 }
 
@@ -258,6 +275,7 @@ TfrmWizardProjectCreatePointNoteCreate::TfrmWizardProjectCreatePointNoteCreate(Q
 
 void TfrmWizardProjectCreatePointNoteCreate::DoNecessary()
 {
+    BringWorkspaceForward();
     ShowWorkspacePage(QStringLiteral("pgcEdit"), kEditPointNotes);
 }
 
@@ -375,13 +393,9 @@ void TfrmWizardProjetoCreate::Voltar()
 void TfrmWizardProjetoCreate::AbrirTelaProjetos()
 {
     const TTutorialHost &host = TTutorialHost::Instance();
-    if (host.Workspace && host.Workspace()) {
-        if (host.ShowWorkspace)
-            host.ShowWorkspace();
-        frmFindFile->DoNecessary();
-    } else if (host.OpenWorkspace) {
+    // With the workspace there, the next step brings it forward with its pages.
+    if (!(host.Workspace && host.Workspace()) && host.OpenWorkspace)
         host.OpenWorkspace();
-    }
     Avancar();
 }
 
