@@ -53,7 +53,7 @@ def groups_of(top_help):
     return groups
 
 
-def commands_of(group, group_help):
+def commands_of(name, group, group_help):
     """Command names of a group: the lines that name one, else the word after the group in the usage."""
     commands = []
     for line in group_help.splitlines():
@@ -63,7 +63,7 @@ def commands_of(group, group_help):
         if match and match.group(1) not in commands:
             commands.append(match.group(1))
     if not commands:
-        match = re.search(r"quorvel-cli " + re.escape(group) + r" ([a-z][a-z0-9-]*)\b", group_help)
+        match = re.search(re.escape(name) + " " + re.escape(group) + r" ([a-z][a-z0-9-]*)\b", group_help)
         if match:
             commands.append(match.group(1))
     return commands
@@ -74,9 +74,11 @@ def options_of(text):
 
 
 class CliHelp:
-    """Every help text of quorvel-cli: the top level, each group, each command that has one."""
+    """Every help text of a program with groups of commands (quorvel-cli): the top level, each
+    group, each command that has one."""
 
-    def __init__(self, program):
+    def __init__(self, name, program):
+        self.name = name
         self.top = run_help(program, [])
         if self.top is None:
             sys.exit("%s --help failed" % program)
@@ -86,19 +88,11 @@ class CliHelp:
             if text is None:
                 sys.exit("%s %s --help failed" % (program, group))
             own = []
-            for command in re.findall(r'"(?:quorvel-cli )?' + re.escape(group) + r' ([a-z][a-z0-9-]*) --help"', text):
+            for command in re.findall(r'"(?:' + re.escape(name) + ' )?' + re.escape(group) + r' ([a-z][a-z0-9-]*) --help"', text):
                 command_help = run_help(program, [group, command])
                 if command_help and command not in [c for c, _ in own]:
                     own.append((command, command_help))
-            self.groups.append((group, text, commands_of(group, text), own))
-
-    def texts(self):
-        """(title, text) of every help text, top level first."""
-        yield ("quorvel-cli --help", self.top)
-        for group, text, _, own in self.groups:
-            yield ("quorvel-cli %s --help" % group, text)
-            for command, command_help in own:
-                yield ("quorvel-cli %s %s --help" % (group, command), command_help)
+            self.groups.append((group, text, commands_of(name, group, text), own))
 
 
 def roff_lines(text):
@@ -118,9 +112,13 @@ def roff_block(text):
 
 
 def man_section(name, program):
-    """The roff text that replaces the line '.\\" help' in the page's template."""
-    if name == "quorvel-cli":
-        cli = CliHelp(program)
+    """The roff text that replaces the line '.\\" help' in the page's template: the commands of a
+    program with groups, else the options."""
+    text = run_help(program, [])
+    if text is None:
+        sys.exit("%s --help failed" % program)
+    if groups_of(text):
+        cli = CliHelp(name, program)
         parts = [".SH COMMANDS\n", roff_block(cli.top)]
         for group, text, _, own in cli.groups:
             parts.append(".SS %s\n" % group)
@@ -129,9 +127,6 @@ def man_section(name, program):
                 parts.append(".PP\n")
                 parts.append(roff_block(command_help))
         return "".join(parts)
-    text = run_help(program, [])
-    if text is None:
-        sys.exit("%s --help failed" % program)
     return ".SH OPTIONS\n" + roff_block(text)
 
 
@@ -202,7 +197,7 @@ def command_lines(group_help, command):
 
 
 def do_completion(args):
-    cli = CliHelp(programs_arg(args.program)["quorvel-cli"])
+    cli = CliHelp("quorvel-cli", programs_arg(args.program)["quorvel-cli"])
     commands = []
     options = []
     for group, text, group_commands, own in cli.groups:
