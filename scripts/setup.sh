@@ -15,8 +15,10 @@ QUORVEL_PACKAGES=(
   libcurl4-openssl-dev libssl-dev libpulse-dev libxcb1-dev libxcb-keysyms1-dev libbenchmark-dev
   libavformat-dev libavcodec-dev libavfilter-dev libswscale-dev libavutil-dev
   qt6-translations-l10n
+  # build: manual pages, completion and changelog made by packaging/*.py
+  python3
   # tests: X server, sound server, mail server, tools that make and check fixtures
-  xvfb xauth x11-xkb-utils xdotool pulseaudio python3 python3-aiosmtpd python3-pyftpdlib openssl imagemagick ffmpeg
+  xvfb xauth x11-xkb-utils xdotool pulseaudio python3-aiosmtpd python3-pyftpdlib openssl imagemagick ffmpeg
   # tests: a Wayland session (headless weston with XWayland, Qt's Wayland plug-in)
   weston xwayland qt6-wayland
   # install and package: icons, desktop entry, AppStream and MIME checks, manual pages, cpack DEB,
