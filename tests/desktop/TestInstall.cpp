@@ -542,11 +542,13 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("trace");
+        QTest::addColumn<bool>("onXWayland");
         QTest::newRow("no platform chosen") << QStringList{} << QString()
-                                            << "platform: xcb (XWayland in a Wayland session), video embedded";
-        QTest::newRow("QT_QPA_PLATFORM chosen") << QStringList{} << "offscreen" << "platform: offscreen, no embedded video";
+                                            << "platform: xcb (XWayland in a Wayland session), video embedded" << true;
+        QTest::newRow("QT_QPA_PLATFORM chosen") << QStringList{} << "offscreen" << "platform: offscreen, no embedded video"
+                                                << false;
         QTest::newRow("-platform chosen") << QStringList{"-platform", "offscreen"} << QString()
-                                          << "platform: offscreen, no embedded video";
+                                          << "platform: offscreen, no embedded video" << false;
     }
 
     void waylandSession()
@@ -554,6 +556,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, platform);
         QFETCH(QString, trace);
+        QFETCH(bool, onXWayland);
         if (FWeston.state() == QProcess::NotRunning)
             QVERIFY2(StartWeston(), qPrintable(FWestonLog));
         QProcessEnvironment env = UserEnvironment();
@@ -570,6 +573,14 @@ private slots:
         QString out;
         QVERIFY2(WaitFor(&program, QStringLiteral("main window shown"), out), qPrintable(out + FWestonLog));
         QVERIFY2(out.contains(trace), qPrintable(out));
+        // The main window is a window of the XWayland server, shown.
+        QProcessEnvironment x11 = QProcessEnvironment::systemEnvironment();
+        x11.insert(QStringLiteral("DISPLAY"), FXWaylandDisplay);
+        x11.remove(QStringLiteral("XAUTHORITY"));
+        const TRun windows = Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                             QStringLiteral("--class"), QStringLiteral("quorvel")},
+                                 x11);
+        QCOMPARE(!windows.Out.trimmed().isEmpty(), onXWayland);
         ::kill(pid_t(program.processId()), SIGTERM);
         QVERIFY(program.waitForFinished(30000));
     }
