@@ -18,7 +18,7 @@ QUORVEL_PACKAGES=(
   # build: manual pages, completion and changelog made by packaging/*.py
   python3
   # tests: X server, sound server, mail server, tools that make and check fixtures
-  xvfb xauth x11-xkb-utils xdotool pulseaudio python3-aiosmtpd python3-pyftpdlib openssl imagemagick ffmpeg
+  xvfb xauth x11-xkb-utils xdotool pulseaudio python3-aiosmtpd python3-pyftpdlib openssl imagemagick ffmpeg mpv
   # tests: a Wayland session (headless weston with XWayland, Qt's Wayland plug-in)
   weston xwayland qt6-wayland
   # install and package: icons, desktop entry, AppStream and MIME checks, manual pages, cpack DEB,

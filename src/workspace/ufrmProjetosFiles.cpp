@@ -438,7 +438,7 @@ void TFilesPanel::OpenChosenFile(const QString &aFullPath)
         } else if (mark) {
             w.OpenProject(aFullPath);
         } else {
-            ShellRun(aFullPath, QString(), QStringLiteral("Open"), folder);
+            ShellOpen(aFullPath); // a document, never run as a program
         }
 
         w.FNameToFind = name;
