@@ -235,6 +235,19 @@ void TestMarkScan::passLeavesOddFilesToTheReader()
             covered.append(name);
     }
     QCOMPARE(covered, (QStringList{"Plain @ ana", "Odd @ bia", "Utf8 @ ana"}));
+    // Every file the program writes is covered.
+    const QStringList own = FindMarkFiles(FDir.filePath(QStringLiteral("raiz")));
+    int ownCovered = 0;
+    for (const QString &file : own) {
+        if (file.contains(QLatin1String("/feitos/")))
+            continue;
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY2(TMarkFileScan(file, bytes).Ok(), qPrintable(file));
+        ++ownCovered;
+    }
+    QCOMPARE(ownCovered, 12);
 }
 
 QTEST_GUILESS_MAIN(TestMarkScan)
