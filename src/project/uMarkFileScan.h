@@ -81,6 +81,10 @@ public:
     // False when the file is outside what the pass covers (see above).
     bool Ok() const { return FOk; }
 
+    // The buffer and how its texts are encoded: UTF-8, or else Windows-1252.
+    const char *Data() const { return FBytes.constData(); }
+    bool Utf8() const { return FUtf8; }
+
     QString Decode(const TScanText &aText) const;
     QStringList Decode(const TScanLines &aLines) const;
     // Appends the folded form of the text (FoldSearchText) to aOut.

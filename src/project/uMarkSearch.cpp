@@ -72,7 +72,6 @@ bool IsBlank(QChar aChar)
     return aChar != u'\n' && aChar.isSpace();
 }
 
-const QString kSection = TMarkProject::kMarksSection;
 const QLatin1String kNotePrefix("PointNote@");
 
 } // namespace
@@ -384,11 +383,12 @@ std::shared_ptr<TSearchFileData> ReadMarkFile(const QString &aPath, qint64 aSize
         return Failed(data, why.isEmpty() ? QStringLiteral("não foi possível ler o arquivo") : why);
     }
     // A mark file holds its project's section, the marks' section or a note's section; reading
-    // would create the first, so look before.
+    // would create the first, so look before. (The marks' section is named where it is defined:
+    // a copy made at start-up could be made before that name exists, and then be empty.)
     bool markFile = false;
     if (const TManager *store = project.iMarkFile()) {
         for (const QString &section : store->GetSections()) {
-            if (SameName(section, project.Section()) || SameName(section, kSection)
+            if (SameName(section, project.Section()) || SameName(section, TMarkProject::kMarksSection)
                 || section.startsWith(kNotePrefix, Qt::CaseInsensitive)) {
                 markFile = true;
                 break;
