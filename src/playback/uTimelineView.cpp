@@ -329,7 +329,7 @@ QSize TTimelineView::sizeHint() const
 
 QSize TTimelineView::minimumSizeHint() const
 {
-    return QSize(200, FBands.RulerHeight + 2 * 20 + FBands.NotesHeight + FScroll->sizeHint().height());
+    return QSize(200, FBands.RulerHeight + 16 + FBands.NotesHeight + FScroll->sizeHint().height());
 }
 
 // ---------------------------------------------------------------------------------------------

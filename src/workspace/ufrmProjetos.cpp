@@ -197,12 +197,16 @@ void TfrmProjetos::SetupPlayer()
     if (FPlayer) {
         FPlayer->setParent(this);
         if (QWidget *panel = FPlayer->PlayerPanel())
-            layout->addWidget(panel, 1);
+            layout->addWidget(panel);
     }
-    // The timeline under the player, over the player area's width; it stays when the video goes
-    // to a window of its own.
+    // The timeline under the player, over the player area's width, in a pane of its own between
+    // the player and the editors (it stays when the video goes to a window of its own).
     FTimeline = new TTimelinePanel(this);
-    layout->addWidget(FTimeline);
+    ui->jvspltrPlayer->insertWidget(1, FTimeline);
+    ui->jvspltrPlayer->setStretchFactor(0, 2);
+    ui->jvspltrPlayer->setStretchFactor(1, 0);
+    ui->jvspltrPlayer->setStretchFactor(2, 3);
+    ui->jvspltrPlayer->setSizes({400, FTimeline->sizeHint().height(), 600});
 }
 
 void TfrmProjetos::RetranslateUi()

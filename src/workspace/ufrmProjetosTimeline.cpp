@@ -1,6 +1,8 @@
 #include "ufrmProjetosTimeline.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSlider>
@@ -169,6 +171,8 @@ void TTimelinePanel::ProjectReset()
     FView->SetReadOnly(!FWorkspace->Open().IsOpenForEditing());
     FView->MarksReset();
     FView->NotesChanged();
+    if (FWorkspace->Open().Project())
+        RequestWaveform();
 }
 
 void TTimelinePanel::MarkChanged(TMark *aMark)
@@ -188,10 +192,19 @@ void TTimelinePanel::MediaLength(qint32 aMs)
 {
     FView->SetDuration(aMs);
     FView->Fit();
+    RequestWaveform();
+}
+
+void TTimelinePanel::RequestWaveform()
+{
     // The waveform of the media loaded (the project's, or the file chosen in the list).
+    // The engine may tell a length more than once for one file: the same file, unchanged, is
+    // not read again.
     const QString file = FWorkspace->Open().ChosenFile();
-    if (file != FWaveformFile) {
+    const QDateTime stamp = QFileInfo(file).lastModified();
+    if (file != FWaveformFile || stamp != FWaveformStamp) {
         FWaveformFile = file;
+        FWaveformStamp = stamp;
         FView->ClearWaveform();
         if (!file.isEmpty())
             FWaveform->Request(file);

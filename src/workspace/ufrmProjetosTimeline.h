@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include <QDateTime>
 #include <QWidget>
 
 class QAction;
@@ -40,6 +41,8 @@ private:
     void ProjectReset();
     void MarkChanged(TMark *aMark);
     void MediaLength(qint32 aMs);
+    // The waveform of the media file chosen, unless it is the one shown.
+    void RequestWaveform();
     void MoveMark(int aIndex, qint32 aStart, qint32 aEnd);
     void ProposeRange(qint32 aStart, qint32 aEnd);
     void SelectMark(int aIndex);
@@ -55,4 +58,5 @@ private:
     QToolButton *FRedoButton = nullptr;
     QToolButton *FFitButton = nullptr;
     QString FWaveformFile;
+    QDateTime FWaveformStamp;
 };

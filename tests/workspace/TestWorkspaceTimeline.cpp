@@ -4,6 +4,7 @@
 // grid and file follow) and Ctrl+Z / Ctrl+Shift+Z / Ctrl+Y undo and redo it, Shift-drag proposes
 // a new mark in the editor, a deleted mark is hidden and shown again by undo, undoing back to the
 // saved state clears the modified state, and closing the project empties the undo stack.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -12,7 +13,9 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "AnalysisFixtures.h"
 #include "TestSupport.h"
+#include "uLayoutCheck.h"
 #include "playback/uTimelineView.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
@@ -59,6 +62,8 @@ private slots:
     void deletedMarkHiddenAndShownByUndo();
     void undoToTheSavedStateClearsModified();
     void closingEmptiesTheStack();
+    void layoutWithWaveform_data();
+    void layoutWithWaveform();
 
 private:
     // Marks aName from aIni to aFim through the editor (bars, "Nova", the name, "Inserir").
@@ -255,6 +260,74 @@ void TestWorkspaceTimeline::closingEmptiesTheStack()
     QVERIFY(View()->IsReadOnly());
     QCOMPARE(View()->LaneCount(), 0);
     Key(Qt::Key_Z, Qt::ControlModifier); // nothing to undo, nothing happens
+}
+
+void TestWorkspaceTimeline::layoutWithWaveform_data()
+{
+    AddLayoutRows();
+}
+
+// A project of three dozen marks in three coloured groups and a few notes over ten minutes of
+// sound with pauses: the waveform comes in, nothing of the window is cut, in both languages and
+// both sizes. With QUORVEL_TIMELINE_SHOTS set to a folder the window is saved there as
+// "timeline-<width>x<height>-<language>.png".
+void TestWorkspaceTimeline::layoutWithWaveform()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    const TLanguageScope translation(language);
+    QVERIFY(translation.Ok());
+    QFile::remove(FMedia);
+    const QString error = AnalysisFixtures::RunFfmpeg(
+        AnalysisFixtures::Lavfi(QStringLiteral(
+            "aevalsrc=exprs='0.7*sin(2*PI*220*t)*(0.55+0.45*sin(2*PI*t/9))*gt(mod(t,40),5)':s=8000:d=600"))
+        + QStringList{QStringLiteral("-f"), QStringLiteral("wav"), FMedia});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const char *colours[] = {"#d9534f", "#5cb85c", "#f0ad4e"};
+    const char *groups[] = {"Introdução", "Exercícios", "Revisão"};
+    TOpenProject &open = FWindow->Open();
+    for (int g = 0; g < 3; ++g) {
+        QStringList members;
+        for (int i = 0; i < 12; ++i) {
+            const QString name = QStringLiteral("%1 %2").arg(QString::fromUtf8(groups[g])).arg(i + 1);
+            const qint32 start = 5000 + (i * 3 + g) * 16000 + (i % 4) * 2500;
+            Mark(name, start, start + 11000 + (i % 3) * 9000);
+            members << name;
+        }
+        open.PutGroup(QString::fromUtf8(groups[g]), members, g == 0);
+        open.SetGroupColour(open.FindGroup(QString::fromUtf8(groups[g])), QLatin1String(colours[g]));
+    }
+    for (int i = 0; i < 6; ++i) {
+        TPointNote *note = open.InsertPointNote(QStringLiteral("Nota %1").arg(i + 1));
+        QVERIFY(note);
+        TPointNoteFields fields;
+        fields.PointIni = 30000 + i * 95000;
+        fields.TimeText = TMediaEngine::TimeText(fields.PointIni);
+        open.UpdatePointNote(note, fields);
+    }
+    FWindow->resize(size);
+    // Saved, the project is read again: its media's waveform is read too.
+    QVERIFY(FWindow->ProjectSave());
+    QTRY_VERIFY_WITH_TIMEOUT(!View()->Waveform().IsNull() && View()->Waveform().Count() >= 59000, 20000);
+    FEngine->SetTime(130000);
+    FEngine->EmitTime(130000);
+    QCoreApplication::processEvents();
+    QCOMPARE(FWindow->size(), size);
+    QVERIFY(View()->LaneCount() >= 2);
+    QVERIFY2(View()->height() >= 70, qPrintable(QString::number(View()->height())));
+    for (int i = 0; i < 36; ++i)
+        QVERIFY2(View()->LaneOf(i) >= 0 && View()->LaneOf(i) < View()->LaneCount(), qPrintable(QString::number(i)));
+    // Every lane and the pins lie within the strip.
+    QVERIFY(View()->NotePoint(5).y() < View()->height());
+    const QStringList problems = LayoutProblems(FWindow->TimelinePanel());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    const QString shots = qEnvironmentVariable("QUORVEL_TIMELINE_SHOTS");
+    if (!shots.isEmpty()) {
+        const QString name = QStringLiteral("%1/timeline-%2x%3-%4.png")
+                                 .arg(shots).arg(size.width()).arg(size.height())
+                                 .arg(language.isEmpty() ? QStringLiteral("pt") : language.left(2));
+        QVERIFY(FWindow->grab().save(name));
+    }
 }
 
 QTEST_MAIN(TestWorkspaceTimeline)
