@@ -35,6 +35,62 @@
 <context>
     <name>TTimelinePanel</name>
     <message>
+        <source>Vermelho</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Amarelo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Ciano</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Roxo</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Cor da marca</source>
+        <translation>Mark colour</translation>
+    </message>
+    <message>
+        <source>Sem cor própria (a do grupo)</source>
+        <translation>No colour of its own (the group's)</translation>
+    </message>
+    <message>
+        <source>cor de "%1"</source>
+        <translation>colour of "%1"</translation>
+    </message>
+    <message>
+        <source>Cor do grupo "%1"</source>
+        <translation>Colour of the group "%1"</translation>
+    </message>
+    <message>
+        <source>Sem cor</source>
+        <translation>No colour</translation>
+    </message>
+    <message>
+        <source>cor do grupo "%1"</source>
+        <translation>colour of the group "%1"</translation>
+    </message>
+    <message>
         <source>Desfazer</source>
         <translation>Undo</translation>
     </message>

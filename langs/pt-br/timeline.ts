@@ -35,6 +35,62 @@
 <context>
     <name>TTimelinePanel</name>
     <message>
+        <source>Vermelho</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Laranja</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Amarelo</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Ciano</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Roxo</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>Marrom</source>
+        <translation>Marrom</translation>
+    </message>
+    <message>
+        <source>Cor da marca</source>
+        <translation>Cor da marca</translation>
+    </message>
+    <message>
+        <source>Sem cor própria (a do grupo)</source>
+        <translation>Sem cor própria (a do grupo)</translation>
+    </message>
+    <message>
+        <source>cor de "%1"</source>
+        <translation>cor de "%1"</translation>
+    </message>
+    <message>
+        <source>Cor do grupo "%1"</source>
+        <translation>Cor do grupo "%1"</translation>
+    </message>
+    <message>
+        <source>Sem cor</source>
+        <translation>Sem cor</translation>
+    </message>
+    <message>
+        <source>cor do grupo "%1"</source>
+        <translation>cor do grupo "%1"</translation>
+    </message>
+    <message>
         <source>Desfazer</source>
         <translation>Desfazer</translation>
     </message>

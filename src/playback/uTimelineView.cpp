@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -898,6 +899,27 @@ bool TTimelineView::event(QEvent *aEvent)
         return true;
     }
     return QWidget::event(aEvent);
+}
+
+void TTimelineView::contextMenuEvent(QContextMenuEvent *aEvent)
+{
+    // With the keyboard: the selected mark.
+    int mark = aEvent->reason() == QContextMenuEvent::Keyboard ? FSelected : -1;
+    QPoint at = aEvent->globalPos();
+    if (aEvent->reason() != QContextMenuEvent::Keyboard) {
+        const TTimelineHit hit = HitAt(aEvent->pos());
+        if (hit.Kind == thMarkBody || hit.Kind == thMarkStart || hit.Kind == thMarkEnd)
+            mark = hit.Index;
+    } else if (mark >= 0 && !MarkPoint(mark, thMarkBody).isNull()) {
+        at = mapToGlobal(MarkPoint(mark, thMarkBody));
+    }
+    if (mark < 0 || FReadOnly) {
+        aEvent->ignore();
+        return;
+    }
+    FSelected = mark;
+    update(Canvas());
+    emit markMenuRequested(mark, at);
 }
 
 void TTimelineView::changeEvent(QEvent *aEvent)

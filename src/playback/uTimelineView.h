@@ -94,6 +94,8 @@ signals:
     // Shift-drag on empty ground: a new range.
     void rangeProposed(qint32 aStart, qint32 aEnd);
     void noteSelected(int aIndex);
+    // A right-click (or the menu key) on mark aIndex, at aGlobal.
+    void markMenuRequested(int aIndex, const QPoint &aGlobal);
 
 protected:
     void paintEvent(QPaintEvent *aEvent) override;
@@ -107,6 +109,7 @@ protected:
     bool event(QEvent *aEvent) override;
     bool focusNextPrevChild(bool aNext) override;
     void changeEvent(QEvent *aEvent) override;
+    void contextMenuEvent(QContextMenuEvent *aEvent) override;
 
 private:
     struct TCached; // what is drawn of one mark

@@ -62,6 +62,20 @@ void TMarkDeletedCommand::redo()
     FOpen.SetMarkDeleted(FMark, FDeleted);
 }
 
+TColourCommand::TColourCommand(TOpenProject &aOpen, TMark *aMark, TMarkGroup *aGroup, const QString &aBefore,
+                               const QString &aAfter, const QString &aText)
+    : QUndoCommand(aText), FOpen(aOpen), FMark(aMark), FGroup(aGroup), FBefore(aBefore), FAfter(aAfter)
+{
+}
+
+void TColourCommand::Set(const QString &aColour)
+{
+    if (FGroup)
+        FOpen.SetGroupColour(FGroup, aColour);
+    else
+        FOpen.SetMarkColour(FMark, aColour);
+}
+
 TProjectUndo::TProjectUndo(TOpenProject &aOpen, QObject *aParent)
     : QObject(aParent), FOpen(aOpen), FStack(new QUndoStack(this))
 {

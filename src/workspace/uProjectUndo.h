@@ -46,6 +46,23 @@ private:
     bool FSkipRedo;
 };
 
+// The colour of a mark, or of a group (aGroup given; aMark then nullptr), from aBefore to aAfter.
+class TColourCommand : public QUndoCommand
+{
+public:
+    TColourCommand(TOpenProject &aOpen, TMark *aMark, TMarkGroup *aGroup, const QString &aBefore,
+                   const QString &aAfter, const QString &aText);
+    void undo() override { Set(FBefore); }
+    void redo() override { Set(FAfter); }
+
+private:
+    void Set(const QString &aColour);
+    TOpenProject &FOpen;
+    TMark *FMark;
+    TMarkGroup *FGroup;
+    QString FBefore, FAfter;
+};
+
 // The open project's undo stack: emptied whenever the project is freed or read again; its clean
 // state (the project as last opened or saved) is the project's unmodified state.
 class TProjectUndo : public QObject

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
@@ -126,6 +129,7 @@ TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace)
     });
     connect(FView, &TTimelineView::markRangeChanged, this, &TTimelinePanel::MoveMark);
     connect(FView, &TTimelineView::rangeProposed, this, &TTimelinePanel::ProposeRange);
+    connect(FView, &TTimelineView::markMenuRequested, this, &TTimelinePanel::ShowMarkMenu);
     connect(FView, &TTimelineView::noteSelected, this, [this](int aIndex) {
         TMarkProject *project = FWorkspace->Open().Project();
         if (!project || aIndex >= project->iCountNotes())
@@ -237,6 +241,66 @@ void TTimelinePanel::MoveMark(int aIndex, qint32 aStart, qint32 aEnd)
     Push(new TMarkFieldsCommand(open, mark, before, after, tr("mover \"%1\"").arg(mark->iNome())));
     // The editor shows the mark as it is now.
     SelectMark(aIndex);
+}
+
+void TTimelinePanel::ShowMarkMenu(int aIndex, const QPoint &aGlobal)
+{
+    TOpenProject &open = FWorkspace->Open();
+    TMarkProject *project = open.Project();
+    if (!project || !open.IsOpenForEditing() || aIndex < 0 || aIndex >= project->iCountMarks())
+        return;
+    TMark *mark = project->MarkAt(aIndex);
+    static const struct
+    {
+        const char *Colour;
+        const char *Name;
+    } palette[] = {{"#d9534f", QT_TR_NOOP("Vermelho")}, {"#f0ad4e", QT_TR_NOOP("Laranja")},
+                   {"#f7e04b", QT_TR_NOOP("Amarelo")},  {"#5cb85c", QT_TR_NOOP("Verde")},
+                   {"#5bc0de", QT_TR_NOOP("Ciano")},    {"#4a86c8", QT_TR_NOOP("Azul")},
+                   {"#9b59b6", QT_TR_NOOP("Roxo")},     {"#8d6e63", QT_TR_NOOP("Marrom")}};
+    delete FMarkMenu;
+    FMarkMenu = new QMenu(this);
+    FMarkMenu->setObjectName(QStringLiteral("mnuTimelineMark"));
+    FMarkMenu->setAttribute(Qt::WA_DeleteOnClose, false);
+    // One palette: the colours, then "none" (aNone), each pushing a colour command.
+    auto addPalette = [&](QMenu *aMenu, const QString &aPrefix, TMarkGroup *aGroup, const QString &aNow,
+                          const QString &aNone, const QString &aWhat) {
+        for (const auto &p : palette) {
+            const QString colour = QLatin1String(p.Colour);
+            QPixmap swatch(14, 14);
+            swatch.fill(QColor::fromString(colour));
+            QAction *a = aMenu->addAction(QIcon(swatch), tr(p.Name));
+            a->setObjectName(aPrefix + colour);
+            a->setCheckable(true);
+            a->setChecked(aNow.compare(colour, Qt::CaseInsensitive) == 0);
+            connect(a, &QAction::triggered, this, [this, mark, aGroup, aNow, colour, aWhat] {
+                Push(new TColourCommand(FWorkspace->Open(), aGroup ? nullptr : mark, aGroup, aNow, colour, aWhat));
+            });
+        }
+        aMenu->addSeparator();
+        QAction *none = aMenu->addAction(aNone);
+        none->setObjectName(aPrefix + QStringLiteral("none"));
+        none->setEnabled(!aNow.isEmpty());
+        connect(none, &QAction::triggered, this, [this, mark, aGroup, aNow, aWhat] {
+            Push(new TColourCommand(FWorkspace->Open(), aGroup ? nullptr : mark, aGroup, aNow, QString(), aWhat));
+        });
+    };
+    QMenu *own = FMarkMenu->addMenu(tr("Cor da marca"));
+    own->setObjectName(QStringLiteral("mnuMarkColour"));
+    addPalette(own, QStringLiteral("actMarkColour"), nullptr, mark->iCor(), tr("Sem cor própria (a do grupo)"),
+               tr("cor de \"%1\"").arg(mark->iNome()));
+    for (int g = 0; g < project->iCountGroups(); ++g) {
+        TMarkGroup *group = project->MarkGroupAt(g);
+        if (group->isDeleted()
+            || !std::any_of(group->iMarks().cbegin(), group->iMarks().cend(),
+                            [mark](const QString &m) { return m.compare(mark->iNome(), Qt::CaseInsensitive) == 0; }))
+            continue;
+        QMenu *sub = FMarkMenu->addMenu(tr("Cor do grupo \"%1\"").arg(group->iName()));
+        sub->setObjectName(QStringLiteral("mnuGroupColour%1").arg(g));
+        addPalette(sub, QStringLiteral("actGroupColour%1_").arg(g), group, group->iCor(), tr("Sem cor"),
+                   tr("cor do grupo \"%1\"").arg(group->iName()));
+    }
+    FMarkMenu->popup(aGlobal);
 }
 
 void TTimelinePanel::ProposeRange(qint32 aStart, qint32 aEnd)

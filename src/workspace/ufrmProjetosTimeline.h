@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QAction;
+class QMenu;
 class QToolButton;
 class QUndoCommand;
 class QUndoStack;
@@ -46,6 +47,8 @@ private:
     void MoveMark(int aIndex, qint32 aStart, qint32 aEnd);
     void ProposeRange(qint32 aStart, qint32 aEnd);
     void SelectMark(int aIndex);
+    // The mark's menu: a small palette for the mark and for each of its groups.
+    void ShowMarkMenu(int aIndex, const QPoint &aGlobal);
 
     TfrmProjetos *FWorkspace;
     std::unique_ptr<TMarkProjectTimelineSource> FSource;
@@ -57,6 +60,7 @@ private:
     QToolButton *FUndoButton = nullptr;
     QToolButton *FRedoButton = nullptr;
     QToolButton *FFitButton = nullptr;
+    QMenu *FMarkMenu = nullptr;
     QString FWaveformFile;
     QDateTime FWaveformStamp;
 };

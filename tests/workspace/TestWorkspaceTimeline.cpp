@@ -6,6 +6,7 @@
 // saved state clears the modified state, and closing the project empties the undo stack.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -62,6 +63,7 @@ private slots:
     void deletedMarkHiddenAndShownByUndo();
     void undoToTheSavedStateClearsModified();
     void closingEmptiesTheStack();
+    void coloursFromTheMarkMenu();
     void layoutWithWaveform_data();
     void layoutWithWaveform();
 
@@ -260,6 +262,45 @@ void TestWorkspaceTimeline::closingEmptiesTheStack()
     QVERIFY(View()->IsReadOnly());
     QCOMPARE(View()->LaneCount(), 0);
     Key(Qt::Key_Z, Qt::ControlModifier); // nothing to undo, nothing happens
+}
+
+void TestWorkspaceTimeline::coloursFromTheMarkMenu()
+{
+    FWindow->Open().PutGroup(QStringLiteral("Favoritas"), {QStringLiteral("Meio")}, false);
+    auto menuOn = [this](int aMark) {
+        const QPoint at = View()->MarkPoint(aMark, thMarkBody);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, View()->mapToGlobal(at));
+        QApplication::sendEvent(View(), &e);
+        return FWindow->TimelinePanel()->findChild<QMenu *>(QStringLiteral("mnuTimelineMark"));
+    };
+    auto colourAt = [this](int aMark) {
+        return View()->grab().toImage().pixelColor(View()->MarkPoint(aMark, thMarkBody) + QPoint(0, -3));
+    };
+    // The mark's own colour.
+    QMenu *menu = menuOn(0);
+    QVERIFY(menu);
+    QVERIFY(!menu->findChild<QMenu *>(QStringLiteral("mnuGroupColour0"))); // "Abertura" is in no group
+    menu->findChild<QAction *>(QStringLiteral("actMarkColour#5cb85c"))->trigger();
+    QCOMPARE(MarkAt(0)->iCor(), QStringLiteral("#5cb85c"));
+    QVERIFY2(colourAt(0).green() > 180 && colourAt(0).red() < 150, qPrintable(colourAt(0).name()));
+    // The group's colour, for its marks without one of their own.
+    menu = menuOn(1);
+    QMenu *group = menu->findChild<QMenu *>(QStringLiteral("mnuGroupColour0"));
+    QVERIFY(group);
+    group->findChild<QAction *>(QStringLiteral("actGroupColour0_#d9534f"))->trigger();
+    QCOMPARE(FWindow->Open().FindGroup(QStringLiteral("Favoritas"))->iCor(), QStringLiteral("#d9534f"));
+    QVERIFY2(colourAt(1).red() > 200 && colourAt(1).green() < 140, qPrintable(colourAt(1).name()));
+    // Undone, then redone, then saved and read back from the file.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(FWindow->Open().FindGroup(QStringLiteral("Favoritas"))->iCor(), QString());
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(FWindow->ProjectSave());
+    TMarkProject saved(FWindow->Open().MarkFileName(), TMarkProject::paReadOnly);
+    saved.MFread();
+    QVERIFY(saved.GetMark(QStringLiteral("Abertura")));
+    QCOMPARE(saved.iMark()->iCor(), QStringLiteral("#5cb85c"));
+    QVERIFY(saved.GetMark(QStringLiteral("Meio")));
+    QCOMPARE(MarkColour(saved, *saved.iMark()), QStringLiteral("#d9534f"));
 }
 
 void TestWorkspaceTimeline::layoutWithWaveform_data()
