@@ -249,16 +249,12 @@ void TWorkspacePlayerFull::BuildPanel()
     }
     bar->addWidget(FVolume);
     // Speed beside the volume; keys - and + (= back to normal) outside text boxes.
-    FSpeedLabel = new QLabel(panel);
-    FSpeedLabel->setObjectName(QStringLiteral("lblVelocidade"));
-    bar->addWidget(FSpeedLabel);
     FSpeed = new QComboBox(panel);
     FSpeed->setObjectName(QStringLiteral("cmbVelocidade"));
     FSpeed->setFocusPolicy(Qt::TabFocus);
     for (int i = 0; i < kPlayRateCount; ++i)
         FSpeed->addItem(QString(), kPlayRates[i]);
     FSpeed->setCurrentIndex(PlayRateIndex(FControl->Rate()));
-    FSpeedLabel->setBuddy(FSpeed);
     bar->addWidget(FSpeed);
     connect(FSpeed, &QComboBox::currentIndexChanged, FControl, [this](int aIndex) {
         if (aIndex >= 0 && aIndex < kPlayRateCount)
@@ -324,7 +320,6 @@ void TWorkspacePlayerFull::Retranslate()
                 widget->setAccessibleName(hint);
         }
     FDestacar->setText(FDetached ? tr("Acoplar") : tr("Destacar"));
-    FSpeedLabel->setText(tr("&Velocidade"));
     FSpeed->setToolTip(tr("Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)"));
     FSpeed->setAccessibleName(tr("Velocidade"));
     // The decimal separator of the language shown.

@@ -90,7 +90,6 @@ private:
     QSlider *FMediaTrack = nullptr;
     QSlider *FVolume = nullptr;
     QComboBox *FSpeed = nullptr;
-    QLabel *FSpeedLabel = nullptr;
     QLabel *FPositionTime = nullptr;
     QLabel *FFinalTime = nullptr;
     QPushButton *FPlayPrinc = nullptr;
