@@ -1,6 +1,9 @@
 #include "playback/ufrmWizardProjetoCreate.h"
 
+#include <limits>
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -13,6 +16,7 @@
 
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
+#include "platform/uWidgetsUtil.h"
 #include "playback/core/uRtfReader.h"
 
 QPointer<TfrmWizardProjetoCreate> frmWizardProjetoCreate;
@@ -294,8 +298,13 @@ TfrmWizardProjetoCreate::TfrmWizardProjetoCreate(QWidget *aOwner) : TfrmWizard(a
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     FIniName = AppFolder() + QStringLiteral("WizardProjectCreate.ini");
     FIni = new TMyIniFile(FIniName);
-    move(FIni->ReadInteger(QStringLiteral("Position"), QStringLiteral("Left"), 0),
-         FIni->ReadInteger(QStringLiteral("Position"), QStringLiteral("Top"), 0));
+    // Where the user left it; the first time centred on the window in front.
+    constexpr int kUnset = std::numeric_limits<int>::min();
+    const int left = FIni->ReadInteger(QStringLiteral("Position"), QStringLiteral("Left"), kUnset);
+    const int top = FIni->ReadInteger(QStringLiteral("Position"), QStringLiteral("Top"), kUnset);
+    FPlaceOnShow = left == kUnset || top == kUnset;
+    if (!FPlaceOnShow)
+        move(left, top);
     // The bottom bar's web address: key "Site" of section "Wizard", no built-in value.
     SetWebAddress(FIni->ReadString(QStringLiteral("Wizard"), QStringLiteral("Site"), QString()));
 
@@ -404,6 +413,16 @@ void TfrmWizardProjetoCreate::SavePosition()
     FIni->WriteInteger(QStringLiteral("Position"), QStringLiteral("Top"), y());
     FIni->WriteInteger(QStringLiteral("Position"), QStringLiteral("Left"), x());
     FIni->UpdateFile();
+}
+
+void TfrmWizardProjetoCreate::showEvent(QShowEvent *aEvent)
+{
+    TfrmWizard::showEvent(aEvent);
+    // Placed once it has its size.
+    if (FPlaceOnShow) {
+        FPlaceOnShow = false;
+        CentreOnOwner(this, QApplication::activeWindow());
+    }
 }
 
 void TfrmWizardProjetoCreate::closeEvent(QCloseEvent *aEvent)

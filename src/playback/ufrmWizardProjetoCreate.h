@@ -147,6 +147,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *aEvent) override;
+    void showEvent(QShowEvent *aEvent) override;
     void RetranslateUi() override;
 
 private:
@@ -155,6 +156,7 @@ private:
 
     TMyIniFile *FIni = nullptr;
     QString FIniName;
+    bool FPlaceOnShow = false; // no stored position: centred on the window in front when shown
 };
 
 // The tutorial in use; a new tour replaces it.

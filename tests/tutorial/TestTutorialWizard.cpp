@@ -152,6 +152,21 @@ private slots:
         QVERIFY(w.frmPresentation->btnAbrirTelaProjetos->mapTo(&w, QPoint(0, 0)).y() < w.btnAvancar->mapTo(&w, QPoint(0, 0)).y());
     }
 
+    // Never placed by the user, the wizard opens centred on the window in front.
+    void firstOpenedCentredOnTheWindowInFront()
+    {
+        TTempAppFolder app;
+        QWidget front;
+        front.setGeometry(60, 20, 680, 560); // inside the 800x600 test screen
+        front.show();
+        front.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &front);
+        TfrmWizardProjetoCreate w;
+        w.show();
+        const QPoint offset = w.frameGeometry().center() - front.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() < 40, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
     void wholeTourAndItsButtons()
     {
         TTempAppFolder app;
@@ -267,7 +282,6 @@ private slots:
         {
             TfrmWizardProjetoCreate w;
             w.show();
-            QCOMPARE(w.pos(), QPoint(0, 0));
             w.move(123, 77);
             QTRY_COMPARE(w.pos(), QPoint(123, 77));
             w.close();
