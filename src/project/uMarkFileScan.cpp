@@ -7,6 +7,10 @@
 #include <array>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/uTextFile.h"
 #include "store/UMyIniExInx.h"
 #include "uMarkSearch.h"
@@ -217,7 +221,28 @@ void TMarkFileScan::FoldLine(const char *aBegin, const char *aEnd, QByteArray &a
     aOut.resize(at + (aEnd - aBegin) * 8);
     char *o = aOut.data() + at;
     bool lastBlank = false;
-    for (const char *p = aBegin; p < aEnd; ++p) {
+    const char *p = aBegin;
+#ifdef __SSE2__
+    // Sixteen bytes at a time while they are plain ASCII whose only blanks are single spaces:
+    // their fold is the bytes with capitals made small.
+    const __m128i space = _mm_set1_epi8(' '), below = _mm_set1_epi8(' ' - 1);
+    const __m128i upperFrom = _mm_set1_epi8('A' - 1), upperTo = _mm_set1_epi8('Z' + 1), small = _mm_set1_epi8(0x20);
+    while (aEnd - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        // Bytes of 0x80 and up compare below as signed, like the control characters.
+        if (_mm_movemask_epi8(_mm_cmpgt_epi8(v, below)) != 0xFFFF)
+            break;
+        const unsigned spaces = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, space)));
+        if ((spaces & (spaces >> 1)) || (lastBlank && (spaces & 1)))
+            break;
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, upperFrom), _mm_cmplt_epi8(v, upperTo));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_or_si128(v, _mm_and_si128(upper, small)));
+        o += 16;
+        p += 16;
+        lastBlank = (spaces >> 15) & 1;
+    }
+#endif
+    for (; p < aEnd; ++p) {
         const uchar c = uchar(*p);
         if (!table.Blank[c]) {
             std::memcpy(o, table.Bytes[c].data(), 8);
@@ -293,8 +318,12 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
             return knNone;
         }
         const size_t n = size_t(aName.End - aName.Begin);
+        // Names are mostly written as the layout has them; letter case is looked at only then.
         for (int k = 0; k < knNone; ++k)
-            if (kKeyNameSizes[k] == n && (std::memcmp(aName.Begin, kKeyNames[k], n) == 0 || qstrnicmp(aName.Begin, kKeyNames[k], n) == 0))
+            if (kKeyNameSizes[k] == n && std::memcmp(aName.Begin, kKeyNames[k], n) == 0)
+                return TKeyName(k);
+        for (int k = 0; k < knNone; ++k)
+            if (kKeyNameSizes[k] == n && qstrnicmp(aName.Begin, kKeyNames[k], n) == 0)
                 return TKeyName(k);
         return knNone;
     };
