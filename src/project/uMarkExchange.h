@@ -67,6 +67,11 @@ struct TExchangeEntry
     qint32 End = 0;   // ms; for a note the end of its window
     QStringList Text; // description (mark) or text (note), line by line
     int Line = 0;     // import: the line of the input the entry starts on (1-based)
+    // Export: how many times a mark plays in a row (its "Repetir"; 0 until stopped). Play lists
+    // (EDL, XSPF) hold it as repeated entries, a count of 0 as one; the other formats once.
+    int Repeat = 1;
+    // Export: an entry of a further turn of a repeated group; only play lists hold it.
+    bool GroupTurn = false;
 };
 
 struct TExportOptions
@@ -92,7 +97,8 @@ QString ProjectMediaFile(const TMarkProject &aProject);
 QString MarkFileMediaFile(const QString &aMarkFile, const QString &aExtension);
 
 // The document of aFormat for aEntries. aTitle names an XSPF play list; aMediaFile is the media
-// that EDL and XSPF entries point at (they skip notes). Cue formats (WebVTT, SubRip, FFmpeg
+// that EDL and XSPF entries point at (they skip notes, and repeat each entry its Repeat count;
+// an EDL entry carries the mark's name as mpv's "title", which mpv shows as a chapter). Cue formats (WebVTT, SubRip, FFmpeg
 // chapters) list entries by start time, as their readers expect; the others keep the given
 // order. Empty entries give a valid empty document.
 QByteArray WriteExchange(TExchangeFormat aFormat, const QList<TExchangeEntry> &aEntries,
