@@ -365,8 +365,10 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
         return true;
     };
     auto markerName = [](const TLine &aLine) {
-        const char *eq = static_cast<const char *>(std::memchr(aLine.Begin, '=', size_t(aLine.End - aLine.Begin)));
-        const char *start = eq ? eq + 1 : aLine.Begin;
+        const char *eq = aLine.Begin;
+        while (eq < aLine.End && *eq != '=')
+            ++eq;
+        const char *start = eq < aLine.End ? eq + 1 : aLine.Begin;
         const char *stop = aLine.End;
         if (stop > aLine.Begin && stop[-1] == '>')
             --stop;
@@ -405,15 +407,16 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
 
     bool ok = true;
     auto str = [&](const TLine &aValue, TScanText &aOut) {
-        const char *bar = static_cast<const char *>(std::memchr(aValue.Begin, '|', size_t(aValue.End - aValue.Begin)));
-        if (!bar || bar != aValue.Begin + 1 || (*aValue.Begin != 'S' && *aValue.Begin != 's'))
+        // The type letter, then the first bar of the line.
+        const char *bar = aValue.End - aValue.Begin >= 2 && aValue.Begin[1] == '|' ? aValue.Begin + 1 : nullptr;
+        if (!bar || (*aValue.Begin != 'S' && *aValue.Begin != 's'))
             ok = false;
         else
             aOut = text(bar + 1, aValue.End);
     };
     auto integer = [&](const TLine &aValue, qint32 &aOut) {
-        const char *bar = static_cast<const char *>(std::memchr(aValue.Begin, '|', size_t(aValue.End - aValue.Begin)));
-        if (!bar || bar != aValue.Begin + 1 || (*aValue.Begin != 'I' && *aValue.Begin != 'i')) {
+        const char *bar = aValue.End - aValue.Begin >= 2 && aValue.Begin[1] == '|' ? aValue.Begin + 1 : nullptr;
+        if (!bar || (*aValue.Begin != 'I' && *aValue.Begin != 'i')) {
             ok = false;
             return;
         }
@@ -440,13 +443,16 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
             aOut = qint32(v);
     };
     auto boolean = [&](const TLine &aValue, bool &aOut) {
-        const char *bar = static_cast<const char *>(std::memchr(aValue.Begin, '|', size_t(aValue.End - aValue.Begin)));
-        if (!bar || bar != aValue.Begin + 1 || (*aValue.Begin != 'B' && *aValue.Begin != 'b'))
+        const char *bar = aValue.End - aValue.Begin >= 2 && aValue.Begin[1] == '|' ? aValue.Begin + 1 : nullptr;
+        if (!bar || (*aValue.Begin != 'B' && *aValue.Begin != 'b'))
             ok = false;
         else
             aOut = aValue.End - bar == 2 && bar[1] == '1';
     };
 
+    // Room for what a file of the program's usual blocks holds: a mark takes some 400 bytes.
+    FMarks.reserve(size_t(FBytes.size() / 400));
+    headerNames.reserve(size_t(FBytes.size() / 400));
     TLine line;
     while (ok && nextLine(line)) {
         bool endSection = false, endHeader = false;
