@@ -456,6 +456,9 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
     TLine line;
     while (ok && nextLine(line)) {
         bool endSection = false, endHeader = false;
+        // The line that closes every key holds nothing else: nothing to classify.
+        if (line.End - line.Begin == 6 && std::memcmp(line.Begin, "</Key>", 6) == 0)
+            continue;
         const TLineKind kind = Classify(line.Begin, line.End, endSection, endHeader);
         switch (kind) {
         case lkPoint:
