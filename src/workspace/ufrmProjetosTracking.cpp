@@ -16,7 +16,7 @@
 #include "ui_ufrmProjetos.h"
 
 #include "ui_ufrmProjetosTracking.h"
-#include "workspace/core/uGridModel.h"
+#include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosPlayer.h"
@@ -44,7 +44,7 @@ TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     : QWidget(aParent), ui(std::make_unique<Ui::TAcompanhaPanel>()), FWorkspace(aWorkspace)
 {
     ui->setupUi(this);
-    FAcompanhaMarkModel = new TGridModel(QStringList(), 1, this);
+    FAcompanhaMarkModel = new TFollowUpMarksModel(aWorkspace->Open(), this);
     ui->jvstrngrdAcompanhaMark->setModel(FAcompanhaMarkModel);
     ui->jvstrngrdAcompanhaMark->verticalHeader()->hide();
     ui->jvstrngrdAcompanhaMark->horizontalHeader()->setStretchLastSection(true);
@@ -77,12 +77,7 @@ void TAcompanhaPanel::Retranslate()
 
 void TAcompanhaPanel::FillAcompanhaMarks(const QStringList &aNames)
 {
-    FAcompanhaMarkModel->Clear();
-    QList<QStringList> rows;
-    rows.reserve(aNames.size());
-    for (const QString &name : aNames)
-        rows.append(QStringList{name});
-    FAcompanhaMarkModel->AppendRows(rows);
+    FAcompanhaMarkModel->SetNames(aNames);
 }
 
 void TAcompanhaPanel::ShowFollowUpPage()

@@ -81,6 +81,8 @@ private slots:
     void cancelThenNewAsks();
     void bars();
     void deleteAndRecover();
+    void deleteShownMarkWhileGroupPlays();
+    void renameSeenEverywhere();
     void groups();
     void selectSomeAndRemoveItems();
     void dragReorders();
@@ -104,6 +106,9 @@ private:
     const TControls &A() const { return FControls; }
     TMarksModel *Marks() const { return FWindow->MarksPanel()->MarksModel(); }
     TPlayerControl *Control() const { return qobject_cast<TWorkspacePlayerFull *>(FWindow->Player())->Control(); }
+    // Groups A and B as "G" through the grids' menu, the name box and "Inserir grupo".
+    void GroupOfAll(const QString &aName);
+    QWidget *Page(const char *aName) const { return FWindow->findChild<QWidget *>(QLatin1String(aName)); }
     // A position event of the engine while playing, and the queued steps of the pass run.
     void PlayAt(qint32 aMs);
 
@@ -374,6 +379,79 @@ void TestWorkspaceMarks::deleteAndRecover()
     QCOMPARE(FWindow->iMarkProject()->iMarkGroup()->iMarks(), QStringList{"B"});
 }
 
+void TestWorkspaceMarks::GroupOfAll(const QString &aName)
+{
+    M().pgcMarcasEGrupos->setCurrentWidget(Page("tsListaMarcasGrupos"));
+    QVERIFY(PickMenuItem(M().jvstrngrdMarkMarks, "Selecionartodas1"));
+    QTest::keyClicks(M().edtMarkGroupName, aName);
+    QTest::mouseClick(M().btnMarkGroupAdd, Qt::LeftButton);
+    QCOMPARE(FWindow->MarksPanel()->GroupsModel()->Cell(TGroupsModel::kName, 1), aName);
+}
+
+// The user loads mark A, plays a group (the player and the tracking move on to B), then presses
+// "Apagar/Recuperar" of the editor: A, the mark shown, is deleted, and "Salvar" keeps B.
+void TestWorkspaceMarks::deleteShownMarkWhileGroupPlays()
+{
+    Mark(QStringLiteral("A"), 10000, 20000);
+    Mark(QStringLiteral("B"), 40000, 50000);
+    GroupOfAll(QStringLiteral("G"));
+    DoubleClickCell(M().jvstrngrdMarkMarks, 0, TMarksModel::kName);
+    QCOMPARE(M().edtMarkName->text(), QStringLiteral("A"));
+    M().pgcMarcasEGrupos->setCurrentWidget(Page("tsListaMarcasGrupos"));
+    DoubleClickCell(M().jvstrngrdMarkGroupGroups, 0, TGroupsModel::kName);
+    QVERIFY(FEngine->IsPlaying());
+    PlayAt(20500); // past A: on to B
+    QCOMPARE(A().lblAcompanhaMarkName->text(), QStringLiteral("B"));
+    QCOMPARE(FWindow->iMarkProject()->iMark()->iNome(), QStringLiteral("B"));
+
+    M().pgcMarcasEGrupos->setCurrentWidget(Page("tsMarcasEditor"));
+    QCOMPARE(M().edtMarkName->text(), QStringLiteral("A"));
+    QTest::mouseClick(M().btnMarkDel, Qt::LeftButton);
+    QVERIFY(M().jvImgMarkDeleted->isVisible());
+    QVERIFY(FWindow->Open().FindMark(QStringLiteral("A"))->isDeleted());
+    QVERIFY(!FWindow->Open().FindMark(QStringLiteral("B"))->isDeleted());
+    QTest::mouseClick(FWindow->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectSave")), Qt::LeftButton);
+    QCOMPARE(MarkNames(), QStringList{"B"});
+    QFile file(FWindow->iMarkProject()->MarkFileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY(saved.contains("Mark@B"));
+    QVERIFY(!saved.contains("Mark@A"));
+}
+
+// A mark renamed in the editor shows its new name at once in the marks grid, the items of its
+// group, the follow-up list of the group playing and an open "Pontos válidos" window.
+void TestWorkspaceMarks::renameSeenEverywhere()
+{
+    Mark(QStringLiteral("A"), 10000, 20000);
+    Mark(QStringLiteral("B"), 40000, 50000);
+    GroupOfAll(QStringLiteral("G"));
+    DoubleClickCell(M().jvstrngrdMarkGroupGroups, 0, TGroupsModel::kName);
+    TFollowUpMarksModel *follow = FWindow->AcompanhaPanel()->MarksModel();
+    QCOMPARE(follow->Cell(0, 1), QStringLiteral("A"));
+    TGroupItemsModel *items = FWindow->MarksPanel()->GroupItemsModel();
+    QCOMPARE(items->Cell(0, 1), QStringLiteral("A"));
+    M().pgcMarcasEGrupos->setCurrentWidget(Page("tsMarcasEditor"));
+    ClickLink(FWindow->findChild<QLabel *>(QStringLiteral("lbl8")));
+    TfrmPontosValidos *window = FWindow->AcompanhaPanel()->PontosValidos(QStringLiteral("MarkIni"));
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->List()->item(0)->text(), QStringLiteral("A"));
+
+    M().pgcMarcasEGrupos->setCurrentWidget(Page("tsListaMarcasGrupos"));
+    DoubleClickCell(M().jvstrngrdMarkMarks, 0, TMarksModel::kName);
+    QCOMPARE(M().edtMarkName->text(), QStringLiteral("A"));
+    M().edtMarkName->selectAll();
+    QTest::keyClicks(M().edtMarkName, QStringLiteral("Abertura"));
+    FDialogs->SetNextAnswer(true);
+    QTest::mouseClick(M().btnMarkAdd, Qt::LeftButton);
+    QCOMPARE(FDialogs->Texts().last(), kRenameQuestion);
+    QCOMPARE(Marks()->Cell(TMarksModel::kName, 1), QStringLiteral("Abertura"));
+    QCOMPARE(items->Cell(0, 1), QStringLiteral("Abertura"));
+    QCOMPARE(follow->Cell(0, 1), QStringLiteral("Abertura"));
+    QCOMPARE(window->List()->item(0)->text(), QStringLiteral("Abertura"));
+    QCOMPARE(window->List()->count(), 2);
+}
+
 void TestWorkspaceMarks::groups()
 {
     TMarksPanel *panel = FWindow->MarksPanel();
@@ -567,7 +645,7 @@ void TestWorkspaceMarks::trackingWhileGroupPlays()
 
     FWindow->Player()->PlayGroup(QStringLiteral("G"));
     QVERIFY(FEngine->IsPlaying());
-    TGridModel *follow = FWindow->AcompanhaPanel()->FAcompanhaMarkModel;
+    TFollowUpMarksModel *follow = FWindow->AcompanhaPanel()->MarksModel();
     QCOMPARE(follow->RowCount(), 5);
     QCOMPARE(M().pgcBrowser->currentIndex(), 2);
     QCOMPARE(A().lblAcompanhaMarkName->text(), QStringLiteral("A"));
@@ -638,7 +716,7 @@ void TestWorkspaceMarks::trackingPointNote()
     QCOMPARE(A().lblAcompanhaPNName->text(), QStringLiteral("Nota"));
     QCOMPARE(A().mmoAcompanhaPNText->toPlainText(), QStringLiteral("olhe aqui"));
     QVERIFY(FEngine->IsPaused());
-    TGridModel *links = FWindow->AcompanhaPanel()->FAcompanhaPNLinksModel;
+    TGridModel *links = FWindow->AcompanhaPanel()->LinksModel();
     QCOMPARE(links->Row(1), (QStringList{"Auto", "site"}));
     QCOMPARE(links->Row(2), (QStringList{"", "outro"}));
     QCOMPARE(shell.Calls.size(), 1);

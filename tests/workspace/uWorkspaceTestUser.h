@@ -1,6 +1,11 @@
 // The user the workspace tests run as.
 #pragma once
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
@@ -25,4 +30,34 @@ inline void SetUpWorkspaceUser(const TTempAppFolder &aApp, TFakeMediaEngine **aE
             *aEngine = engine;
         return new TWorkspacePlayerFull(engine, nullptr, NewWorkspacePlayerHost(), aParent);
     });
+}
+
+// The user double-clicks cell (aRow, aColumn) of a grid (view rows from 0): a click first, as a
+// real double-click begins with one (QTest's double-click alone emits no doubleClicked in Qt 6.4).
+inline void DoubleClickCell(QAbstractItemView *aView, int aRow, int aColumn = 0)
+{
+    const QModelIndex index = aView->model()->index(aRow, aColumn);
+    aView->scrollTo(index);
+    const QPoint at = aView->visualRect(index).center();
+    QTest::mouseClick(aView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(aView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The user clicks the link a label shows (its text begins with it).
+inline void ClickLink(QLabel *aLabel)
+{
+    const QPoint at(aLabel->contentsRect().left() + aLabel->fontMetrics().horizontalAdvance(QStringLiteral("Po")),
+                    aLabel->contentsRect().center().y());
+    QTest::mouseClick(aLabel, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The user picks an item of a widget's context menu (its action of that object name).
+inline bool PickMenuItem(QWidget *aWidget, const char *aAction)
+{
+    for (QAction *action : aWidget->actions())
+        if (action->objectName() == QLatin1String(aAction)) {
+            action->trigger();
+            return true;
+        }
+    return false;
 }
