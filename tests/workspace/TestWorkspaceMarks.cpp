@@ -34,6 +34,7 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/ufrmPontosValidos.h"
+#include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosConfig.h"
@@ -83,6 +84,7 @@ private slots:
     void deleteAndRecover();
     void deleteShownMarkWhileGroupPlays();
     void renameSeenEverywhere();
+    void deleteShownNoteWhileTracking();
     void groups();
     void selectSomeAndRemoveItems();
     void dragReorders();
@@ -450,6 +452,35 @@ void TestWorkspaceMarks::renameSeenEverywhere()
     QCOMPARE(follow->Cell(0, 1), QStringLiteral("Abertura"));
     QCOMPARE(window->List()->item(0)->text(), QStringLiteral("Abertura"));
     QCOMPARE(window->List()->count(), 2);
+}
+
+// The user loads note N1; while a group plays the tracking shows N2; "Apagar/Recuperar" of the
+// note editor flags N1, the note shown.
+void TestWorkspaceMarks::deleteShownNoteWhileTracking()
+{
+    Mark(QStringLiteral("A"), 10000, 20000);
+    GroupOfAll(QStringLiteral("G"));
+    TOpenProject &open = FWindow->Open();
+    for (const auto &[name, at] : {std::pair{QStringLiteral("N1"), 11000}, std::pair{QStringLiteral("N2"), 15000}}) {
+        TPointNoteFields fields;
+        fields.PointIni = at;
+        open.UpdatePointNote(open.InsertPointNote(name), fields);
+    }
+    QVERIFY(SaveAndReopen());
+    auto *notes = FWindow->findChild<QTableView *>(QStringLiteral("jvstrngrdPointNoteALL"));
+    ShowTabsOf(notes);
+    DoubleClickCell(notes, 0, 1);
+    auto *name = FWindow->findChild<QLineEdit *>(QStringLiteral("edtPointNoteName"));
+    QCOMPARE(name->text(), QStringLiteral("N1"));
+    FWindow->Player()->PlayGroup(QStringLiteral("G"));
+    PlayAt(15255);
+    QCOMPARE(A().lblAcompanhaPNName->text(), QStringLiteral("N2"));
+    QCOMPARE(FWindow->iMarkProject()->iPointNote()->iName(), QStringLiteral("N2"));
+    auto *del = FWindow->findChild<QPushButton *>(QStringLiteral("btnPointNoteDel"));
+    ShowTabsOf(del);
+    QTest::mouseClick(del, Qt::LeftButton);
+    QVERIFY(open.FindPointNote(QStringLiteral("N1"))->isDeleted());
+    QVERIFY(!open.FindPointNote(QStringLiteral("N2"))->isDeleted());
 }
 
 void TestWorkspaceMarks::groups()

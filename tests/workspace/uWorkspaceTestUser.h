@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include "TestSupport.h"
@@ -60,4 +62,16 @@ inline bool PickMenuItem(QWidget *aWidget, const char *aAction)
             return true;
         }
     return false;
+}
+
+// The user clicks the tabs that show aWidget (each tab page it lies on, outermost first).
+inline void ShowTabsOf(QWidget *aWidget)
+{
+    QList<QPair<QTabWidget *, QWidget *>> pages;
+    for (QWidget *w = aWidget; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
+            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+                pages.prepend({tabs, w});
+    for (const auto &[tabs, page] : pages)
+        tabs->setCurrentWidget(page);
 }
