@@ -63,6 +63,19 @@ public:
     // The player's texts again in the language now installed.
     virtual void Retranslate() {}
 
+    // Transport as the editors' keys and the tracking pass use it: pause and resume as the
+    // player's own buttons do, a frame forward or back, a seek of the play position. The basic
+    // player does them on its engine.
+    virtual void Pause();
+    virtual void Resume();
+    virtual void NextFrame();
+    virtual void PrevFrame();
+    virtual void SeekTo(qint32 aMs);
+    // Plays from the mark editor's start bar (the full player; the basic one ignores it).
+    virtual void PlayFromMarkIni() {}
+    // True when the media playing is the open project's (not a file of the list played alone).
+    virtual bool PlaysMarkFile() const { return true; }
+
     // The player the workspace window creates (owned by aParent). A program build installs the
     // full player here; tests install one over a scripted engine. Without a factory: the basic
     // player over the program's media engine.

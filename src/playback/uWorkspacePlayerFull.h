@@ -49,6 +49,13 @@ public:
     void ExpandDocked(bool aExpand) override;
     QStringList PlayList() const override;
     void SeekFromEditor(qint32 aMs) override;
+    void Pause() override;
+    void Resume() override;
+    void NextFrame() override;
+    void PrevFrame() override;
+    void SeekTo(qint32 aMs) override;
+    bool PlaysMarkFile() const override;
+    void PlayFromMarkIni() override;
     void Retranslate() override;
 
     TPlayerControl *Control() const { return FControl; }

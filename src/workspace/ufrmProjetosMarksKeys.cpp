@@ -15,9 +15,7 @@
 #include <QToolButton>
 
 #include "platform/uMediaEngine.h"
-#include "playback/uPlayerControl.h"
 #include "playback/uWorkspacePlayer.h"
-#include "playback/uWorkspacePlayerFull.h"
 #include "project/uMarks.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetos.h"
@@ -39,12 +37,6 @@ bool TakesText(const QWidget *aWidget)
     if (auto *combo = qobject_cast<const QComboBox *>(aWidget))
         return combo->isEditable();
     return false;
-}
-
-TPlayerControl *ControlOf(TWorkspacePlayer *aPlayer)
-{
-    auto *full = qobject_cast<TWorkspacePlayerFull *>(aPlayer);
-    return full ? full->Control() : nullptr;
 }
 
 // The marks' keys: (key, what it does).
@@ -77,8 +69,8 @@ void TMarksPanel::SetupKeys()
 {
     // The player plays from the start bar.
     connect(ui->btnPlayFromMarkIni, &QToolButton::clicked, this, [this] {
-        if (TPlayerControl *control = ControlOf(FWorkspace->Player()))
-            control->PlayFromMarkIni();
+        if (TWorkspacePlayer *player = FWorkspace->Player())
+            player->PlayFromMarkIni();
     });
     static const TMarkKey keys[] = {
         {"I", &TMarksPanel::lblTrackMarkInicioDblClick},
@@ -163,29 +155,22 @@ void TMarksPanel::KeyPlayPause()
     TMediaEngine *engine = player ? player->Engine() : nullptr;
     if (!engine)
         return;
-    TPlayerControl *control = ControlOf(player);
     if (engine->IsPlaying())
-        control ? control->PauseAction() : engine->Pause();
+        player->Pause();
     else
-        control ? control->Resume() : engine->Resume();
+        player->Resume();
 }
 
 void TMarksPanel::KeyNextFrame()
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
-    if (TPlayerControl *control = ControlOf(player))
-        control->NextFrame();
-    else if (player && player->Engine())
-        player->Engine()->NextFrame();
+    if (TWorkspacePlayer *player = FWorkspace->Player())
+        player->NextFrame();
 }
 
 void TMarksPanel::KeyPrevFrame()
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
-    if (TPlayerControl *control = ControlOf(player))
-        control->PrevFrame();
-    else if (player && player->Engine())
-        player->Engine()->SetTime(qMax(0, player->Engine()->GetTime() - 100));
+    if (TWorkspacePlayer *player = FWorkspace->Player())
+        player->PrevFrame();
 }
 
 void TMarksPanel::KeyNextTrecho()
@@ -195,12 +180,8 @@ void TMarksPanel::KeyNextTrecho()
     if (!project || !player || !player->Engine())
         return;
     const qint32 target = NeighbourStart(*project, player->Engine()->GetTime(), true);
-    if (target < 0)
-        return;
-    if (TPlayerControl *control = ControlOf(player))
-        control->SeekTo(target);
-    else
-        player->Engine()->SetTime(target);
+    if (target >= 0)
+        player->SeekTo(target);
 }
 
 void TMarksPanel::KeyPrevTrecho()
@@ -210,10 +191,6 @@ void TMarksPanel::KeyPrevTrecho()
     if (!project || !player || !player->Engine())
         return;
     const qint32 target = NeighbourStart(*project, player->Engine()->GetTime(), false);
-    if (target < 0)
-        return;
-    if (TPlayerControl *control = ControlOf(player))
-        control->SeekTo(target);
-    else
-        player->Engine()->SetTime(target);
+    if (target >= 0)
+        player->SeekTo(target);
 }

@@ -9,9 +9,7 @@
 #include "common/uException.h"
 #include "platform/uMediaEngine.h"
 #include "playback/core/uTrackingPass.h"
-#include "playback/uPlayerControl.h"
 #include "playback/uWorkspacePlayer.h"
-#include "playback/uWorkspacePlayerFull.h"
 #include "project/uMarks.h"
 #include "ui_ufrmProjetos.h"
 
@@ -19,18 +17,11 @@
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/core/uWorkspaceOptions.h"
-#include "workspace/ufrmProjetosPlayer.h"
 #include "workspace/uFollowUpView.h"
 
 namespace {
 constexpr int kFollowUpPage = 2;    // page of the left page control
 constexpr int kMarksEditPage = 2;   // "Marcas de trechos do projeto" of the editing page control
-
-TPlayerControl *ControlOf(TWorkspacePlayer *aPlayer)
-{
-    auto *full = qobject_cast<TWorkspacePlayerFull *>(aPlayer);
-    return full ? full->Control() : nullptr;
-}
 
 // A seek of the pass: the player learns that the next position is no normal play.
 void SeekPlayer(TWorkspacePlayer *aPlayer, qint32 aMs)
@@ -56,16 +47,10 @@ TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaMarkDblClick(TGridModel::GridRow(aIndex)); });
     connect(ui->jvstrngrdAcompanhaPNLinks, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaPNLinksDblClick(TGridModel::GridRow(aIndex)); });
-    // The player's position events start a pass (the window goes before its player).
-    WorkspaceTrackingPass() = [panel = QPointer<TAcompanhaPanel>(this)](qint32) {
-        if (panel)
-            panel->StartTrackingPass();
-    };
     SetupPontosValidos();
     Retranslate();
 }
 
-// The installed pass holds the panel by a guarded pointer: once the panel is gone it does nothing.
 TAcompanhaPanel::~TAcompanhaPanel() = default;
 
 void TAcompanhaPanel::Retranslate()
@@ -118,12 +103,8 @@ void TAcompanhaPanel::PointNoteShow(int aIndex)
     ShowFollowUpPage();
     FillAcompanhaLinks(*note);
     TWorkspacePlayer *player = FWorkspace->Player();
-    if (player && player->IsPlaying()) {
-        if (TPlayerControl *control = ControlOf(player))
-            control->PauseAction();
-        else
-            player->Engine()->Pause();
-    }
+    if (player && player->IsPlaying())
+        player->Pause();
     FollowUp::OpenAutoOpenLinks(*note);
 }
 
@@ -141,8 +122,7 @@ bool TAcompanhaPanel::TrackingApplies() const
     if (!player || !player->IsPlaying() || !FWorkspace->iMarkProject()
         || !FWorkspace->iStatusProject().Has(mmrkAberto))
         return false;
-    const TPlayerControl *control = ControlOf(player);
-    return !control || control->iPlayerWhatSet().Has(pwMarkFile);
+    return player->PlaysMarkFile();
 }
 
 void TAcompanhaPanel::StartTrackingPass()
@@ -181,10 +161,7 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
         // On the marks page the user is editing: playback goes on past the last excerpt.
         if (FWorkspace->Form()->pgcEdit->currentIndex() == kMarksEditPage)
             return;
-        if (TPlayerControl *control = ControlOf(player))
-            control->PauseAction();
-        else if (player->Engine())
-            player->Engine()->Pause();
+        player->Pause();
         if (FWorkspace->Options().PlayerExpandVideo())
             player->ExpandDocked(false);
     };

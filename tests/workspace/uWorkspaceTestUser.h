@@ -30,7 +30,7 @@ inline void SetUpWorkspaceUser(const TTempAppFolder &aApp, TFakeMediaEngine **aE
         engine->DefaultLength = 600000;
         if (aEngine)
             *aEngine = engine;
-        return new TWorkspacePlayerFull(engine, nullptr, NewWorkspacePlayerHost(), aParent);
+        return new TWorkspacePlayerFull(engine, nullptr, NewWorkspacePlayerHost(aParent), aParent);
     });
 }
 
