@@ -19,6 +19,8 @@ QUORVEL_PACKAGES=(
   python3
   # tests: X server, sound server, mail server, tools that make and check fixtures
   xvfb xauth x11-xkb-utils xdotool pulseaudio python3-aiosmtpd python3-pyftpdlib openssl imagemagick ffmpeg mpv
+  # benchmarks: the tools quorvel-cli is measured against
+  ripgrep jq
   # tests: a Wayland session (headless weston with XWayland, Qt's Wayland plug-in)
   weston xwayland qt6-wayland
   # install and package: icons, desktop entry, AppStream and MIME checks, manual pages, cpack DEB,

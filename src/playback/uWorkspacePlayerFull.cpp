@@ -1,5 +1,6 @@
 #include "uWorkspacePlayerFull.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -311,8 +312,13 @@ void TWorkspacePlayerFull::Retranslate()
         {"btnNota", tr("Nova nota de posição neste ponto")},
         {"advtrckbrVolume", tr("Controle de volume")}};
     for (const auto &[name, hint] : hints)
-        if (auto *widget = FPanel->findChild<QWidget *>(QLatin1String(name)))
+        if (auto *widget = FPanel->findChild<QWidget *>(QLatin1String(name))) {
             widget->setToolTip(hint);
+            // Picture buttons and sliders have no text of their own: screen readers say the hint.
+            auto *button = qobject_cast<QAbstractButton *>(widget);
+            if ((button && button->text().isEmpty()) || qobject_cast<QSlider *>(widget))
+                widget->setAccessibleName(hint);
+        }
     FDestacar->setText(FDetached ? tr("Acoplar") : tr("Destacar"));
     FSpeed->setToolTip(tr("Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)"));
     FSpeed->setAccessibleName(tr("Velocidade"));
@@ -494,19 +500,33 @@ void TWorkspacePlayerFull::SetAnimation(bool aOn)
         FAnim->SetAnimated(aOn);
 }
 
-void TWorkspacePlayerFull::Replay(qint32 aPosition)
+void TWorkspacePlayerFull::Replay(qint32 aPosition, bool aPaused)
 {
     const QString file = FControl->ReplayFile(FFileName ? FFileName->text() : QString());
     if (file.isEmpty())
         return;
-    if (FEngine->Play(file))
-        FEngine->SetTime(aPosition);
+    if (!FEngine->Play(file))
+        return;
+    FEngine->SetTime(aPosition);
+    if (!aPaused)
+        return;
+    // A video the user had paused stays paused, on the picture of its point: the pause waits for
+    // the first position of the new run (the seek has landed then; paused before it, the picture
+    // would be the first one of the file while the slider shows the point).
+    auto *landed = new QObject(this);
+    connect(FEngine, &TMediaEngine::TimeChanged, landed, [this, landed] {
+        delete landed;
+        FControl->PauseAction();
+    });
+    for (auto ended : {&TMediaEngine::Stopped, &TMediaEngine::EndReached, &TMediaEngine::EncounteredError})
+        connect(FEngine, ended, landed, [landed] { delete landed; });
 }
 
 void TWorkspacePlayerFull::ToggleDetach()
 {
     PlayerPanel();
     FOldPoint = FEngine->GetTime();
+    const bool paused = FEngine->IsPaused();
     if (!FDetached) {
         FEngine->Stop();
         if (!FfrmPlayer)
@@ -523,7 +543,7 @@ void TWorkspacePlayerFull::ToggleDetach()
         FfrmPlayer->show();
         if (FDockParent)
             SetAreaHeight(FDockParent, 2);
-        Replay(FOldPoint);
+        Replay(FOldPoint, paused);
         FControl->SetPlayerWindow(pwinWindow);
     } else {
         FEngine->Stop();
@@ -538,7 +558,7 @@ void TWorkspacePlayerFull::ToggleDetach()
         }
         FDetached = false;
         FDestacar->setText(tr("Destacar"));
-        Replay(FOldPoint);
+        Replay(FOldPoint, paused);
         FFileName->show();
         if (FfrmPlayer)
             FfrmPlayer->close();
@@ -562,17 +582,23 @@ void TWorkspacePlayerFull::FullScreen()
     auto *layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     const bool wasVideo = FDisplay->currentIndex() == 0;
+    // The engine draws into the surface's native window, so that window must stay the same one:
+    // Qt keeps it when the surface moves between windows that have native windows of their own,
+    // and destroys it with a window that closes. The surface goes back before the form closes.
+    form->winId();
     if (surface) {
         FDisplay->removeWidget(surface);
         layout->addWidget(surface);
         surface->show();
+        connect(form, &TFullScreenForm::Closing, this, [this, form, layout, surface, wasVideo] {
+            if (!surface || surface->parentWidget() != form)
+                return;
+            layout->removeWidget(surface);
+            FDisplay->insertWidget(0, surface);
+            SetVideoVisible(wasVideo);
+        });
     }
     form->exec();
-    if (surface) {
-        layout->removeWidget(surface);
-        surface->setParent(FDisplayHost);
-        FDisplay->insertWidget(0, surface);
-    }
     SetVideoVisible(wasVideo);
     FControl->SetPlayerWindow(before);
     delete form;

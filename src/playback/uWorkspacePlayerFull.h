@@ -71,7 +71,7 @@ private:
     void ShowFile(const QString &aFullPath, const QString &aCaptionPrefix);
     void ShowNoExecInfo();
     void SetAnimation(bool aOn);
-    void Replay(qint32 aPosition);
+    void Replay(qint32 aPosition, bool aPaused);
     QWidget *PlayerArea() const; // pnlPlayer, the panel's docked parent
 
     TMediaEngine *FEngine = nullptr;

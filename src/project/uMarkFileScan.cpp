@@ -58,7 +58,12 @@ TLineKind Classify(const char *aBegin, const char *aEnd, bool &aEndSection, bool
 {
     int best = lkPlain;
     aEndSection = aEndHeader = false;
-    const char *at = static_cast<const char *>(std::memchr(aBegin, '<', size_t(aEnd - aBegin)));
+    // Most lines are short and open with their marker.
+    const char *at = aBegin;
+    while (at < aEnd && *at != '<')
+        ++at;
+    if (at == aEnd)
+        return lkPlain;
     while (at) {
         const char *rest = at + 1;
         if (rest < aEnd) {
@@ -140,6 +145,14 @@ size_t AsciiNameHash(const char *aBegin, const char *aEnd)
     return h;
 }
 
+// The names of the keys the layout reads.
+enum TKeyName { knMediaFileName, knMediaFileExt, knMediaFilePath, knTrack, knPointIni, knPointFim, knTimeIni,
+                knTimeFim, knDuration, knNome, knDefault, knLink, knMarkName, knTipo, knAutoOpen, knNone };
+const char *const kKeyNames[] = {"MediaFileName", "MediaFileExt", "MediaFilePath", "Track", "PointIni", "PointFim",
+                                 "TimeIni", "TimeFim", "Duration", "Nome", "Default", "Link", "MarkName", "Tipo",
+                                 "AutoOpen"};
+const size_t kKeyNameSizes[] = {13, 12, 13, 5, 8, 8, 7, 7, 8, 4, 7, 4, 8, 4, 8};
+
 struct TLine
 {
     const char *Begin;
@@ -206,17 +219,13 @@ void TMarkFileScan::FoldLine(const char *aBegin, const char *aEnd, QByteArray &a
     bool lastBlank = false;
     for (const char *p = aBegin; p < aEnd; ++p) {
         const uchar c = uchar(*p);
-        if (c < 0x80 && c > ' ') {
-            *o++ = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
-            lastBlank = false;
-        } else if (table.Blank[c]) {
-            if (!lastBlank)
-                *o++ = ' ';
-            lastBlank = true;
-        } else {
+        if (!table.Blank[c]) {
             std::memcpy(o, table.Bytes[c].data(), 8);
             o += table.Length[c];
             lastBlank = false;
+        } else if (!lastBlank) {
+            *o++ = ' ';
+            lastBlank = true;
         }
     }
     aOut.truncate(o - aOut.constData());
@@ -274,6 +283,21 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
             return size_t(aName.End - aName.Begin) == n && qstrnicmp(aName.Begin, aAscii, n) == 0;
         return SameName(decode(aName.Begin, aName.End), QLatin1String(aAscii));
     };
+    // The layout's name a key's name is, or knNone.
+    auto keyName = [&](const TLine &aName) -> TKeyName {
+        if (!Ascii(aName.Begin, aName.End)) {
+            const QString decoded = decode(aName.Begin, aName.End);
+            for (int k = 0; k < knNone; ++k)
+                if (SameName(decoded, QLatin1String(kKeyNames[k])))
+                    return TKeyName(k);
+            return knNone;
+        }
+        const size_t n = size_t(aName.End - aName.Begin);
+        for (int k = 0; k < knNone; ++k)
+            if (kKeyNameSizes[k] == n && (std::memcmp(aName.Begin, kKeyNames[k], n) == 0 || qstrnicmp(aName.Begin, kKeyNames[k], n) == 0))
+                return TKeyName(k);
+        return knNone;
+    };
     // GetField(name, aIndex, '@') on the bytes.
     auto field = [&](const TLine &aName, int aIndex) -> TScanText {
         const char *p = aName.Begin;
@@ -303,19 +327,12 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
     auto nextLine = [&](TLine &aLine) {
         if (next >= end)
             return false;
-        const char *nl = static_cast<const char *>(std::memchr(next, '\n', size_t(end - next)));
-        const char *limit = nl ? nl : end;
-        const char *cr = static_cast<const char *>(std::memchr(next, '\r', size_t(limit - next)));
+        const char *p = FindLineBreak(next, end);
         aLine.Begin = next;
-        if (cr) {
-            aLine.End = cr;
-            next = cr + 1;
-            if (next < end && *next == '\n')
-                ++next;
-        } else {
-            aLine.End = limit;
-            next = nl ? nl + 1 : end;
-        }
+        aLine.End = p;
+        if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')
+            ++p;
+        next = p + 1;
         return true;
     };
     auto markerName = [](const TLine &aLine) {
@@ -415,64 +432,59 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
             const TBlock b = owner();
             if (b == bNone || b == bOther)
                 break;
-            const TLine name = markerName(line);
+            const TKeyName name = keyName(markerName(line));
+            if (name == knNone)
+                break;
             switch (b) {
             case bProject:
-                if (nameIs(name, "MediaFileName"))
+                if (name == knMediaFileName)
                     str(value, MediaFileName);
-                else if (nameIs(name, "MediaFileExt"))
+                else if (name == knMediaFileExt)
                     str(value, MediaFileExt);
-                else if (nameIs(name, "MediaFilePath"))
+                else if (name == knMediaFilePath)
                     str(value, MediaFilePath);
                 break;
             case bMark: {
                 TScanMark &m = FMarks.back();
-                if (nameIs(name, "Track"))
-                    integer(value, m.Track);
-                else if (nameIs(name, "PointIni"))
-                    integer(value, m.PointIni);
-                else if (nameIs(name, "PointFim"))
-                    integer(value, m.PointFim);
-                else if (nameIs(name, "TimeIni"))
-                    str(value, m.TimeIni);
-                else if (nameIs(name, "TimeFim"))
-                    str(value, m.TimeFim);
-                else if (nameIs(name, "Duration"))
-                    str(value, m.Duration);
+                switch (name) {
+                case knTrack: integer(value, m.Track); break;
+                case knPointIni: integer(value, m.PointIni); break;
+                case knPointFim: integer(value, m.PointFim); break;
+                case knTimeIni: str(value, m.TimeIni); break;
+                case knTimeFim: str(value, m.TimeFim); break;
+                case knDuration: str(value, m.Duration); break;
+                default: break;
+                }
                 break;
             }
             case bGroup:
-                if (nameIs(name, "Nome"))
+                if (name == knNome)
                     str(value, FGroups.back().Name);
-                else if (nameIs(name, "Default"))
+                else if (name == knDefault)
                     boolean(value, FGroups.back().Default);
                 break;
             case bInfo: {
                 TScanNote &n = FNotes.back();
-                if (nameIs(name, "Nome"))
-                    str(value, n.Name);
-                else if (nameIs(name, "PointIni"))
-                    integer(value, n.PointIni);
-                else if (nameIs(name, "PointFim"))
-                    integer(value, n.PointFim);
-                else if (nameIs(name, "TimeIni"))
-                    str(value, n.TimeIni);
-                else if (nameIs(name, "TimeFim"))
-                    str(value, n.TimeFim);
+                switch (name) {
+                case knNome: str(value, n.Name); break;
+                case knPointIni: integer(value, n.PointIni); break;
+                case knPointFim: integer(value, n.PointFim); break;
+                case knTimeIni: str(value, n.TimeIni); break;
+                case knTimeFim: str(value, n.TimeFim); break;
+                default: break;
+                }
                 break;
             }
             case bLink: {
                 TScanLink &l = FLinks.back();
-                if (nameIs(name, "Nome"))
-                    str(value, l.Name);
-                else if (nameIs(name, "Link"))
-                    str(value, l.Target);
-                else if (nameIs(name, "MarkName"))
-                    str(value, l.MarkName);
-                else if (nameIs(name, "Tipo"))
-                    str(value, l.Tipo);
-                else if (nameIs(name, "AutoOpen"))
-                    boolean(value, l.AutoOpen);
+                switch (name) {
+                case knNome: str(value, l.Name); break;
+                case knLink: str(value, l.Target); break;
+                case knMarkName: str(value, l.MarkName); break;
+                case knTipo: str(value, l.Tipo); break;
+                case knAutoOpen: boolean(value, l.AutoOpen); break;
+                default: break;
+                }
                 break;
             }
             default:

@@ -12,6 +12,7 @@
 // is not scanned: Ok() is false and the caller reads the file through TMarkProject, which gives
 // the same entities, or the reason why the file cannot be read.
 
+#include <cstring>
 #include <vector>
 
 #include <QByteArray>
@@ -80,6 +81,10 @@ public:
     // False when the file is outside what the pass covers (see above).
     bool Ok() const { return FOk; }
 
+    // The buffer and how its texts are encoded: UTF-8, or else Windows-1252.
+    const char *Data() const { return FBytes.constData(); }
+    bool Utf8() const { return FUtf8; }
+
     QString Decode(const TScanText &aText) const;
     QStringList Decode(const TScanLines &aLines) const;
     // Appends the folded form of the text (FoldSearchText) to aOut.
@@ -113,15 +118,30 @@ private:
     std::vector<TScanLink> FLinks;
 };
 
+// The first CR or LF in [aBegin, aEnd), or aEnd; eight bytes at a time.
+inline const char *FindLineBreak(const char *aBegin, const char *aEnd)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    const char *p = aBegin;
+    for (; aEnd - p >= 8; p += 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        const quint64 lf = w ^ (kOnes * '\n'), cr = w ^ (kOnes * '\r');
+        if (((lf - kOnes) & ~lf & kHighs) | ((cr - kOnes) & ~cr & kHighs))
+            break;
+    }
+    while (p < aEnd && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
+
 template <typename TFunction>
 void TMarkFileScan::ForEachLine(const TScanLines &aLines, TFunction aLine) const
 {
     const char *p = FBytes.constData() + aLines.Begin;
     const char *end = FBytes.constData() + aLines.End;
     for (qint32 i = 0; i < aLines.Count; ++i) {
-        const char *e = p;
-        while (e < end && *e != '\r' && *e != '\n')
-            ++e;
+        const char *e = FindLineBreak(p, end);
         aLine(p, e);
         if (e < end && *e == '\r' && e + 1 < end && e[1] == '\n')
             ++e;
