@@ -449,6 +449,21 @@ void TWorkspacePlayerFull::SeekFromEditor(qint32 aMs)
     FEngine->SetTime(aMs);
 }
 
+void TWorkspacePlayerFull::Pause() { FControl->PauseAction(); }
+void TWorkspacePlayerFull::Resume() { FControl->Resume(); }
+void TWorkspacePlayerFull::NextFrame() { FControl->NextFrame(); }
+void TWorkspacePlayerFull::PrevFrame() { FControl->PrevFrame(); }
+void TWorkspacePlayerFull::FrameBack() { FControl->FrameBack(); }
+void TWorkspacePlayerFull::FillRules(TTrackingActions &aActions) const { FControl->FillRules(aActions); }
+void TWorkspacePlayerFull::SeekTo(qint32 aMs) { FControl->SeekTo(aMs); }
+
+void TWorkspacePlayerFull::PlayFromMarkIni() { FControl->PlayFromMarkIni(); }
+
+bool TWorkspacePlayerFull::PlaysMarkFile() const
+{
+    return FControl->iPlayerWhatSet().Has(pwMarkFile);
+}
+
 void TWorkspacePlayerFull::ExpandDocked(bool aExpand)
 {
     FControl->ExpandDocked(aExpand);
