@@ -202,7 +202,7 @@ void TfrmProjetos::SetupPlayer()
 void TfrmProjetos::RetranslateUi()
 {
     // Controls that show data keep it through a change of language.
-    static const char *const dataControls[] = {"lblPastaDoProjeto", "lblProjectMidiaExt", "lblTrackMarkInicio",
+    static const char *const dataControls[] = {"lblTrackMarkInicio",
                                                "lblTrackMarkFim", "lblTrackMarkDif", "lblTrackPointNotePosition",
                                                "edtFileName", "lblStaleBackup"};
     QHash<QString, QString> kept;
@@ -313,7 +313,7 @@ void TfrmProjetos::ClearControls(const QString &aCommand)
     auto &p = *FProject->ui;
     if (c == QLatin1String("PROJECT") || c == QLatin1String("PROJECTALL")) {
         p.mmoProjectText->clear();
-        p.lblProjectMidiaExt->setText(QStringLiteral(".EXT"));
+        ShowMediaExt(QStringLiteral(".EXT"));
         return;
     }
     if (c == QLatin1String("PROJECTGRID")) {

@@ -43,10 +43,7 @@ public:
     {
         if (!W())
             return {};
-        QString folder = W()->ProjectPanel()->ui->lblPastaDoProjeto->text();
-        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        return folder;
+        return W()->Open().Folder();
     }
     bool ExpandVideo() const override
     {
