@@ -13,6 +13,7 @@
 
 class QWidget;
 class TMediaEngine;
+struct TTrackingActions;
 
 class TWorkspacePlayer : public QObject
 {
@@ -62,17 +63,27 @@ public:
     virtual void SeekFromEditor(qint32 aMs);
     // The player's texts again in the language now installed.
     virtual void Retranslate() {}
+    // Play speed (1 normal; the pitch stays), shown on the player's speed control.
+    virtual double Rate() const { return 1.0; }
+    virtual void SetRate(double) {}
+    // Key L: the excerpt playing repeats until stopped, or back to its count; false when no
+    // excerpt plays.
+    virtual bool ToggleLoopForever() { return false; }
+    // "repetição 2 de 5" while the excerpt playing repeats; empty otherwise.
+    virtual QString RepeatText() const { return {}; }
 
     // Transport as the editors' keys and the tracking pass use it: pause and resume as the
-    // player's own buttons do, a frame forward or back, a seek of the play position. The basic
+    // player's own buttons do, a frame forward or exactly one back, a seek of the play position. The basic
     // player does them on its engine.
     virtual void Pause();
     virtual void Resume();
     virtual void NextFrame();
-    virtual void PrevFrame();
+    virtual void FrameBack();
     virtual void SeekTo(qint32 aMs);
     // Plays from the mark editor's start bar (the full player; the basic one ignores it).
     virtual void PlayFromMarkIni() {}
+    // The player's rules for the tracking pass (its repeat of excerpts); the basic player has none.
+    virtual void FillTrackingRules(TTrackingActions &) const {}
     // True when the media playing is the open project's (not a file of the list played alone).
     virtual bool PlaysMarkFile() const { return true; }
 
@@ -87,4 +98,7 @@ signals:
     void PositionChanged(qint32 aMs);
     void LengthChanged(qint32 aMs);
     void MediaEnded();
+    void RateChanged(double aRate);
+    // The repeat of the excerpts moved on (RepeatText changed).
+    void LoopChanged();
 };

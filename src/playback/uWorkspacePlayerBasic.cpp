@@ -44,10 +44,10 @@ void TWorkspacePlayer::NextFrame()
         engine->NextFrame();
 }
 
-void TWorkspacePlayer::PrevFrame()
+void TWorkspacePlayer::FrameBack()
 {
     if (TMediaEngine *engine = Engine())
-        engine->SetTime(qMax(0, engine->GetTime() - 100));
+        engine->PrevFrame();
 }
 
 void TWorkspacePlayer::SeekTo(qint32 aMs)

@@ -9,6 +9,7 @@
 #include "playback/core/uPlayerLogic.h"
 #include "playback/uWorkspacePlayer.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -52,11 +53,16 @@ public:
     void Pause() override;
     void Resume() override;
     void NextFrame() override;
-    void PrevFrame() override;
+    void FrameBack() override;
     void SeekTo(qint32 aMs) override;
     bool PlaysMarkFile() const override;
+    void FillTrackingRules(TTrackingActions &aActions) const override;
     void PlayFromMarkIni() override;
     void Retranslate() override;
+    double Rate() const override;
+    void SetRate(double aRate) override;
+    bool ToggleLoopForever() override;
+    QString RepeatText() const override;
 
     TPlayerControl *Control() const { return FControl; }
     TPlayerWindow PlayerWindow() const;
@@ -73,7 +79,7 @@ private:
     void ShowFile(const QString &aFullPath, const QString &aCaptionPrefix);
     void ShowNoExecInfo();
     void SetAnimation(bool aOn);
-    void Replay(qint32 aPosition);
+    void Replay(qint32 aPosition, bool aPaused);
     QWidget *PlayerArea() const; // pnlPlayer, the panel's docked parent
 
     TMediaEngine *FEngine = nullptr;
@@ -91,6 +97,7 @@ private:
     QLabel *FFileName = nullptr;
     QSlider *FMediaTrack = nullptr;
     QSlider *FVolume = nullptr;
+    QComboBox *FSpeed = nullptr;
     QLabel *FPositionTime = nullptr;
     QLabel *FFinalTime = nullptr;
     QPushButton *FPlayPrinc = nullptr;

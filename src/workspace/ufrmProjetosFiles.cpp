@@ -55,6 +55,7 @@ TFilesPanel::TFilesPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     FOcultModel = new QStringListModel(this);
     ui->lstFileOcult->setModel(FOcultModel);
     ui->cbbFileMask->setInsertPolicy(QComboBox::NoInsert);
+    ui->cbbFileMask->addItems(DefaultMasks());
 
     tmrBlinkRename = new QTimer(this);
     tmrBlinkRename->setObjectName(QStringLiteral("tmrBlinkRename"));
@@ -438,7 +439,7 @@ void TFilesPanel::OpenChosenFile(const QString &aFullPath)
         } else if (mark) {
             w.OpenProject(aFullPath);
         } else {
-            ShellRun(aFullPath, QString(), QStringLiteral("Open"), folder);
+            ShellOpen(aFullPath); // a document, never run as a program
         }
 
         w.FNameToFind = name;

@@ -4,41 +4,19 @@
 // taken for a command.
 #include "ufrmProjetosMarks.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSet>
-#include <QTextEdit>
 #include <QToolButton>
 
 #include "platform/uMediaEngine.h"
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
 #include "ui_ufrmProjetosMarks.h"
+#include "widgets/uTextInput.h"
 #include "workspace/ufrmProjetos.h"
 
 namespace {
-// A widget that takes typed text.
-bool TakesText(const QWidget *aWidget)
-{
-    if (!aWidget)
-        return false;
-    if (auto *edit = qobject_cast<const QLineEdit *>(aWidget))
-        return !edit->isReadOnly();
-    if (auto *edit = qobject_cast<const QPlainTextEdit *>(aWidget))
-        return !edit->isReadOnly();
-    if (auto *edit = qobject_cast<const QTextEdit *>(aWidget))
-        return !edit->isReadOnly();
-    if (qobject_cast<const QAbstractSpinBox *>(aWidget))
-        return true;
-    if (auto *combo = qobject_cast<const QComboBox *>(aWidget))
-        return combo->isEditable();
-    return false;
-}
-
 // The marks' keys: (key, what it does).
 struct TMarkKey {
     const char *Key;
@@ -170,7 +148,7 @@ void TMarksPanel::KeyNextFrame()
 void TMarksPanel::KeyPrevFrame()
 {
     if (TWorkspacePlayer *player = FWorkspace->Player())
-        player->PrevFrame();
+        player->FrameBack();
 }
 
 void TMarksPanel::KeyNextTrecho()

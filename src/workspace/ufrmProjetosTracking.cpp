@@ -77,6 +77,7 @@ TFollowUpView TAcompanhaPanel::View() const
     view.jvstrngrdAcompanhaMark = ui->jvstrngrdAcompanhaMark;
     view.FMarkModel = FAcompanhaMarkModel;
     view.lblAcompanhaMarkName = ui->lblAcompanhaMarkName;
+    view.lblAcompanhaRepeat = ui->lblAcompanhaRepeat;
     view.mmoAcompanhaMarkText = ui->mmoAcompanhaMarkText;
     view.lblAcompanhaPNName = ui->lblAcompanhaPNName;
     view.mmoAcompanhaPNText = ui->mmoAcompanhaPNText;
@@ -92,6 +93,7 @@ void TAcompanhaPanel::MarkShow(int aLine)
         return;
     if (FollowUp::ShowMark(View(), *project, player->PlayList(), aLine))
         ShowFollowUpPage();
+    FollowUp::ShowRepeat(View(), player->RepeatText());
 }
 
 void TAcompanhaPanel::PointNoteShow(int aIndex)
@@ -145,6 +147,7 @@ void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
     if (!TrackingApplies() || FWorkspace->iMarkProject()->iCountNotes() == 0)
         return;
     TTrackingActions actions;
+    FWorkspace->Player()->FillTrackingRules(actions);
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
     ::PointNotesStep(*FWorkspace->iMarkProject(), aPoint, actions);
 }
@@ -155,6 +158,8 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
         return;
     TWorkspacePlayer *player = FWorkspace->Player();
     TTrackingActions actions;
+    player->FillTrackingRules(actions);
+    FollowUp::ShowRepeat(View(), player->RepeatText());
     actions.Seek = [player](qint32 aMs) { SeekPlayer(player, aMs); };
     actions.MarkShow = [this](int aLine) { MarkShow(aLine); };
     actions.AfterLast = [this, player] {
