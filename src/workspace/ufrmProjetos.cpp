@@ -245,6 +245,11 @@ void TfrmProjetos::RetranslateUi()
     // The first call comes from the constructor: the design texts are then the right ones.
     static const char *const kRetranslated = "quorvelRetranslated";
     if (property(kRetranslated).toBool()) {
+        // The project's folder and extension from the open project that keeps them.
+        if (!FOpen->Folder().isEmpty())
+            FProject->ui->lblPastaDoProjeto->setText(FOpen->Folder());
+        if (!FOpen->MediaExt().isEmpty())
+            FProject->ui->lblProjectMidiaExt->setText(FOpen->MediaExt());
         for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
             if (auto *label = findChild<QLabel *>(it.key()))
                 label->setText(it.value());
