@@ -130,9 +130,11 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     ConfigRead();
     FOldName = QStringLiteral("Projetos");
     FRecentName = AdjustTrailingChar(UserFolder(), u'/', true) + QStringLiteral("Recent.inx");
-    for (QTabWidget *tabs : {ui->pgcBrowser, ui->pgcEdit, FMarks->ui->pgcMarcasEGrupos, FPointNote->ui->pgcPointNote,
-                             FMarks->ui->pgcMarkGroupItens, FAcompanha->ui->pgcAcompanha})
-        tabs->setCurrentIndex(0);
+    ui->pgcBrowser->setCurrentIndex(0);
+    ui->pgcEdit->setCurrentIndex(0);
+    FMarks->ShowFirstPages();
+    FPointNote->ShowFirstPages();
+    FAcompanha->ShowFirstPages();
     FConfig->ShowFirstPages();
     RetranslateUi();
     ProjectButtons(QStringLiteral("None"));

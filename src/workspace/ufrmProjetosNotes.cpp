@@ -93,6 +93,7 @@ TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
         if (engine->IsPaused())
             engine->Resume();
     });
+    connect(ui->lbl13, &QLabel::linkActivated, this, [this] { emit PontosValidosAsked(); });
     SetupLinks();
     Retranslate();
     // Entities of a project read again or freed are gone: the editor holds none of them.
@@ -368,6 +369,16 @@ void TPointNotePanel::btnPointNoteClearClick()
     FWorkspace->SetStatusSaved(wssPointNote, false);
     if (FWorkspace->iStatusPointNote().Has(mmrkAberto))
         FWorkspace->SetStatusClosed(wssPointNote);
+}
+
+void TPointNotePanel::MoveNoteBar(qint32 aMs)
+{
+    ui->advtrckbrPointNotePosition->setValue(aMs);
+}
+
+void TPointNotePanel::ShowFirstPages()
+{
+    ui->pgcPointNote->setCurrentIndex(0);
 }
 
 void TPointNotePanel::RestoreNoteBar()
