@@ -143,16 +143,15 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
 
     connect(ui->pgcBrowser, &QTabWidget::currentChanged, this, &TfrmProjetos::pgcBrowserChange);
     connect(ui->pgcEdit, &QTabWidget::currentChanged, this, &TfrmProjetos::pgcEditChange);
-    connect(FProject->ui->btnadvglassProjectCreate, &QPushButton::clicked, this, &TfrmProjetos::ProjectCreate);
-    connect(FProject->ui->btnadvglassProjectSave, &QPushButton::clicked, this, &TfrmProjetos::ProjectSave);
-    connect(FProject->ui->btnadvglassProjectCloseSave, &QPushButton::clicked, this, &TfrmProjetos::ProjectCloseSave);
-    connect(FProject->ui->btnadvglassProjectCloseNoSave, &QPushButton::clicked, this, &TfrmProjetos::ProjectCloseNoSave);
-    connect(FProject->ui->btnadvglassProjectDel, &QPushButton::clicked, this, &TfrmProjetos::ProjectDelete);
-    connect(FProject->ui->jvstrngrdProjectNames, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &aIndex) { OpenFoundProject(TGridModel::GridRow(aIndex)); });
-    connect(FProject->ui->btnStaleBackupRestore, &QPushButton::clicked, this,
+    connect(FProject, &TProjectPanel::CreateClicked, this, &TfrmProjetos::ProjectCreate);
+    connect(FProject, &TProjectPanel::SaveClicked, this, &TfrmProjetos::ProjectSave);
+    connect(FProject, &TProjectPanel::CloseSaveClicked, this, &TfrmProjetos::ProjectCloseSave);
+    connect(FProject, &TProjectPanel::CloseNoSaveClicked, this, &TfrmProjetos::ProjectCloseNoSave);
+    connect(FProject, &TProjectPanel::DeleteClicked, this, &TfrmProjetos::ProjectDelete);
+    connect(FProject, &TProjectPanel::FoundProjectChosen, this, &TfrmProjetos::OpenFoundProject);
+    connect(FProject, &TProjectPanel::RestoreBackupClicked, this,
             [this] { RestoreStaleBackup(FOpen->MarkFileName()); });
-    connect(FProject->ui->btnStaleBackupDiscard, &QPushButton::clicked, this,
+    connect(FProject, &TProjectPanel::DiscardBackupClicked, this,
             [this] { DiscardStaleBackup(FOpen->MarkFileName()); });
     SetupKeys();
     // Working copies left by a reader of a run that did not end normally: told, then removed.
@@ -264,66 +263,17 @@ void TfrmProjetos::RetranslateUi()
 
 void TfrmProjetos::ProjectButtons(const QString &aMode)
 {
-    const auto &p = *FProject->ui;
-    bool create, closes, del;
-    if (aMode == QLatin1String("None")) {
-        create = closes = del = false;
-    } else if (aMode == QLatin1String("Create")) {
-        create = true;
-        closes = del = false;
-    } else if (aMode == QLatin1String("New")) {
-        closes = true;
-        create = del = false;
-    } else if (aMode == QLatin1String("Edit")) {
-        closes = del = true;
-        create = false;
-    } else {
-        return;
-    }
-    p.btnadvglassProjectCreate->setEnabled(create);
-    p.btnadvglassProjectSave->setEnabled(closes);
-    p.btnadvglassProjectCloseSave->setEnabled(closes);
-    p.btnadvglassProjectCloseNoSave->setEnabled(closes);
-    p.btnadvglassProjectDel->setEnabled(del);
+    FProject->Buttons(aMode);
 }
 
 void TfrmProjetos::MarkButtons(const QString &aMode)
 {
-    const auto &m = *FMarks->ui;
-    if (aMode == QLatin1String("None")) {
-        m.btnMarkNew->setEnabled(true);
-        m.btnMarkAdd->setEnabled(false);
-        m.btnMarkDel->setEnabled(false);
-    } else if (aMode == QLatin1String("New")) {
-        m.btnMarkNew->setEnabled(false);
-        m.btnMarkAdd->setEnabled(true);
-        m.btnMarkDel->setEnabled(false);
-    } else if (aMode == QLatin1String("Edit")) {
-        m.btnMarkNew->setEnabled(false);
-        m.btnMarkAdd->setEnabled(true);
-        m.btnMarkDel->setEnabled(true);
-    }
+    FMarks->Buttons(aMode);
 }
 
 void TfrmProjetos::PointNoteButtons(const QString &aMode)
 {
-    const auto &n = *FPointNote->ui;
-    if (aMode == QLatin1String("None")) {
-        n.btnPointNoteNew->setEnabled(true);
-        n.btnPointNoteAdd->setEnabled(false);
-        n.btnPointNoteDel->setEnabled(false);
-        n.btnPointNoteLinkIns->setEnabled(false);
-    } else if (aMode == QLatin1String("New")) {
-        n.btnPointNoteNew->setEnabled(false);
-        n.btnPointNoteAdd->setEnabled(true);
-        n.btnPointNoteDel->setEnabled(false);
-        n.btnPointNoteLinkIns->setEnabled(true);
-    } else if (aMode == QLatin1String("Edit")) {
-        n.btnPointNoteNew->setEnabled(false);
-        n.btnPointNoteAdd->setEnabled(true);
-        n.btnPointNoteDel->setEnabled(true);
-        n.btnPointNoteLinkIns->setEnabled(true);
-    }
+    FPointNote->Buttons(aMode);
 }
 
 void TfrmProjetos::ClearControls(const QString &aCommand)

@@ -490,3 +490,21 @@ bool TMarksPanel::ShowMark(const QString &aName)
     jvstrngrdMarkMarksDblClick(row);
     return true;
 }
+
+void TMarksPanel::Buttons(const QString &aMode)
+{
+    const auto &m = *ui;
+    if (aMode == QLatin1String("None")) {
+        m.btnMarkNew->setEnabled(true);
+        m.btnMarkAdd->setEnabled(false);
+        m.btnMarkDel->setEnabled(false);
+    } else if (aMode == QLatin1String("New")) {
+        m.btnMarkNew->setEnabled(false);
+        m.btnMarkAdd->setEnabled(true);
+        m.btnMarkDel->setEnabled(false);
+    } else if (aMode == QLatin1String("Edit")) {
+        m.btnMarkNew->setEnabled(false);
+        m.btnMarkAdd->setEnabled(true);
+        m.btnMarkDel->setEnabled(true);
+    }
+}

@@ -54,6 +54,8 @@ public:
     void MoveMarkBar(bool aEnd, qint32 aMs);
     // The page controls back to their first pages.
     void ShowFirstPages();
+    // The editor's buttons enabled for a mode: "None", "New", "Edit".
+    void Buttons(const QString &aMode);
 
 signals:
     // The link "Pontos válidos" beside the start bar (false) or the end bar (true) was clicked.

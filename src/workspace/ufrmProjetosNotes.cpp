@@ -513,3 +513,24 @@ void TPointNotePanel::PointNoteGridPut(const TPointNote &aNote, const QString &a
     for (int col = 1; col <= 5; ++col)
         FNotesModel->SetCell(col, row, cells[col]);
 }
+
+void TPointNotePanel::Buttons(const QString &aMode)
+{
+    const auto &n = *ui;
+    if (aMode == QLatin1String("None")) {
+        n.btnPointNoteNew->setEnabled(true);
+        n.btnPointNoteAdd->setEnabled(false);
+        n.btnPointNoteDel->setEnabled(false);
+        n.btnPointNoteLinkIns->setEnabled(false);
+    } else if (aMode == QLatin1String("New")) {
+        n.btnPointNoteNew->setEnabled(false);
+        n.btnPointNoteAdd->setEnabled(true);
+        n.btnPointNoteDel->setEnabled(false);
+        n.btnPointNoteLinkIns->setEnabled(true);
+    } else if (aMode == QLatin1String("Edit")) {
+        n.btnPointNoteNew->setEnabled(false);
+        n.btnPointNoteAdd->setEnabled(true);
+        n.btnPointNoteDel->setEnabled(true);
+        n.btnPointNoteLinkIns->setEnabled(true);
+    }
+}

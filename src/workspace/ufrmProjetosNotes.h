@@ -69,6 +69,8 @@ public:
     // The note bar as the user moves it (its handler runs).
     void MoveNoteBar(qint32 aMs);
     void ShowFirstPages();
+    // The editor's buttons enabled for a mode: "None", "New", "Edit".
+    void Buttons(const QString &aMode);
 
 signals:
     // The link "Pontos válidos" beside the note bar was clicked.
