@@ -44,6 +44,12 @@ void TWorkspacePlayer::NextFrame()
         engine->NextFrame();
 }
 
+void TWorkspacePlayer::PrevFrame()
+{
+    if (TMediaEngine *engine = Engine())
+        engine->SetTime(qMax(0, engine->GetTime() - 100));
+}
+
 void TWorkspacePlayer::FrameBack()
 {
     if (TMediaEngine *engine = Engine())

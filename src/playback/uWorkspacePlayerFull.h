@@ -53,10 +53,11 @@ public:
     void Pause() override;
     void Resume() override;
     void NextFrame() override;
+    void PrevFrame() override;
     void FrameBack() override;
+    void FillRules(TTrackingActions &aActions) const override;
     void SeekTo(qint32 aMs) override;
     bool PlaysMarkFile() const override;
-    void FillTrackingRules(TTrackingActions &aActions) const override;
     void PlayFromMarkIni() override;
     void Retranslate() override;
     double Rate() const override;

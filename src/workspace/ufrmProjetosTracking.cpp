@@ -152,7 +152,8 @@ void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
     if (!TrackingApplies() || FWorkspace->iMarkProject()->iCountNotes() == 0)
         return;
     TTrackingActions actions;
-    FWorkspace->Player()->FillTrackingRules(actions);
+    if (const TWorkspacePlayer *player = FWorkspace->Player())
+        player->FillRules(actions);
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
     ::PointNotesStep(*FWorkspace->iMarkProject(), aPoint, actions);
 }
@@ -163,7 +164,8 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
         return;
     TWorkspacePlayer *player = FWorkspace->Player();
     TTrackingActions actions;
-    player->FillTrackingRules(actions);
+    if (player)
+        player->FillRules(actions);
     FollowUp::ShowRepeat(View(), player->RepeatText());
     actions.Seek = [player](qint32 aMs) { SeekPlayer(player, aMs); };
     actions.MarkShow = [this](int aLine) { MarkShow(aLine); };
