@@ -16,12 +16,16 @@
 #include <vector>
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include "platform/analysis/uWaveform.h"
 #include "playback/core/uTimelineGeometry.h"
 
+class QFrame;
+class QLabel;
 class QPainter;
+class TThumbnailProducer;
 class QScrollBar;
 class TTimelineSource;
 
@@ -55,6 +59,14 @@ public:
     void SetWaveform(const TWaveform &aWaveform, int aPermille = 1000);
     void ClearWaveform();
     const TWaveform &Waveform() const { return FWaveform; }
+
+    // Pictures of the media in the tooltips of marks (at their start) and of the ruler (under the
+    // pointer), from aProducer; nullptr: text only.
+    void SetThumbnails(TThumbnailProducer *aProducer, const QString &aMediaFile);
+    // The tooltip as shown (for those who look at it: its text and picture).
+    bool IsTipShown() const;
+    QString TipText() const;
+    QPixmap TipPicture() const;
 
     // No dragging and no new ranges (the reader's view).
     void SetReadOnly(bool aReadOnly);
@@ -110,11 +122,14 @@ protected:
     bool focusNextPrevChild(bool aNext) override;
     void changeEvent(QEvent *aEvent) override;
     void contextMenuEvent(QContextMenuEvent *aEvent) override;
+    void leaveEvent(QEvent *aEvent) override;
 
 private:
     struct TCached; // what is drawn of one mark
     enum TGesture { gNone, gPressed, gDragMark, gNewRange };
 
+    void ShowTip(const QPoint &aGlobal, const QPoint &aLocal, const QString &aText, qint64 aMs);
+    void HideTip();
     void Relayout();
     void ScaleChanged(bool aByUser);
     void SyncScrollBar();
@@ -176,5 +191,14 @@ private:
     QImage FBackground;
     TBackgroundKey FBackgroundKey{};
     int FWaveformVersion = 0;
+
+    // The tooltip with the media's picture.
+    TThumbnailProducer *FThumbs = nullptr;
+    QString FThumbsFile;
+    QFrame *FTip = nullptr;
+    QLabel *FTipPicture = nullptr;
+    QLabel *FTipText = nullptr;
+    QPoint FTipAt;
+    qint32 FTipMs = -1;
     int FNotesVersion = 0;
 };

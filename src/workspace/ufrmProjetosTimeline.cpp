@@ -14,6 +14,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "platform/analysis/uThumbnails.h"
 #include "platform/analysis/uWaveform.h"
 #include "platform/uMediaEngine.h"
 #include "playback/core/uTimelineSource.h"
@@ -37,6 +38,7 @@ TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace)
     FView->setObjectName(QStringLiteral("tlTimeline"));
     FView->SetSource(FSource.get());
     FWaveform = new TWaveformProducer(QString(), this);
+    FThumbnails = new TThumbnailProducer(QString(), this);
 
     FUndo = new QAction(this);
     FUndo->setObjectName(QStringLiteral("actUndo"));
@@ -210,6 +212,7 @@ void TTimelinePanel::RequestWaveform()
         FWaveformFile = file;
         FWaveformStamp = stamp;
         FView->ClearWaveform();
+        FView->SetThumbnails(file.isEmpty() ? nullptr : FThumbnails, file);
         if (!file.isEmpty())
             FWaveform->Request(file);
     }

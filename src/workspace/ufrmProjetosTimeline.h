@@ -21,6 +21,7 @@ class TMark;
 class TMarkProjectTimelineSource;
 class TProjectUndo;
 class TTimelineView;
+class TThumbnailProducer;
 class TWaveformProducer;
 
 class TTimelinePanel : public QWidget
@@ -55,6 +56,7 @@ private:
     TTimelineView *FView = nullptr;
     TProjectUndo *FUndoStack = nullptr;
     TWaveformProducer *FWaveform = nullptr;
+    TThumbnailProducer *FThumbnails = nullptr;
     QAction *FUndo = nullptr;
     QAction *FRedo = nullptr;
     QToolButton *FUndoButton = nullptr;

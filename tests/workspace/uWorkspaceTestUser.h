@@ -1,12 +1,16 @@
 // The user the workspace tests run as.
 #pragma once
 
+#include <QFileInfo>
+
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
 #include "playback/uWorkspacePlayerFull.h"
 #include "uFakeMediaEngine.h"
+#include "workspace/core/uMarkFileRules.h"
 #include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosPlayer.h"
 
 // "ana" logged in with her folder in aApp, the window button's renaming stubbed out, and the full
@@ -25,4 +29,17 @@ inline void SetUpWorkspaceUser(const TTempAppFolder &aApp, TFakeMediaEngine **aE
             *aEngine = engine;
         return new TWorkspacePlayerFull(engine, nullptr, NewWorkspacePlayerHost(), aParent);
     });
+}
+
+// Makes the logged-in user's project for aMedia in aWindow as "Criar para o arquivo atual" does
+// after the file was chosen in the list. False when no project is open afterwards.
+inline bool CreateProjectFor(TfrmProjetos &aWindow, const QString &aMedia)
+{
+    const QFileInfo info(aMedia);
+    aWindow.SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(aMedia, LoggedUser())).fileName(),
+                                 info.suffix());
+    aWindow.SetChosenFile(aMedia);
+    aWindow.ProjectButtons(QStringLiteral("Create"));
+    aWindow.ProjectCreate();
+    return aWindow.iMarkProject() != nullptr;
 }
