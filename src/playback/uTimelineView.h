@@ -76,6 +76,7 @@ public:
     int SelectedMark() const { return FSelected; }
     // The excerpt playing during group play, drawn highlighted; -1 none.
     void SetPlayingExcerpt(int aIndex);
+    int PlayingExcerpt() const { return FExcerpt; }
 
     void Fit();
     // Shows aSpanMs ms from aFirstMs (within the media and the zoom limits).

@@ -42,6 +42,7 @@ public:
 private:
     void ProjectReset();
     void MarkChanged(TMark *aMark);
+    void ShowPlayingExcerpt();
     void MediaLength(qint32 aMs);
     // The waveform of the media file chosen, unless it is the one shown.
     void RequestWaveform();
@@ -64,5 +65,6 @@ private:
     QToolButton *FFitButton = nullptr;
     QMenu *FMarkMenu = nullptr;
     QString FWaveformFile;
+    QString FExcerptName; // the excerpt drawn as playing
     QDateTime FWaveformStamp;
 };

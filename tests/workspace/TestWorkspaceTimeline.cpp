@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
@@ -52,6 +53,7 @@ private slots:
     void undoToTheSavedStateClearsModified();
     void closingEmptiesTheStack();
     void coloursFromTheMarkMenu();
+    void selectedGroupStandsOutAndItsPlayingExcerpt();
     void layoutWithWaveform_data();
     void layoutWithWaveform();
 
@@ -283,6 +285,30 @@ void TestWorkspaceTimeline::coloursFromTheMarkMenu()
     QCOMPARE(saved.iMark()->iCor(), QStringLiteral("#5cb85c"));
     QVERIFY(saved.GetMark(QStringLiteral("Meio")));
     QCOMPARE(MarkColour(saved, *saved.iMark()), QStringLiteral("#d9534f"));
+}
+
+void TestWorkspaceTimeline::selectedGroupStandsOutAndItsPlayingExcerpt()
+{
+    FWindow->Open().PutGroup(QStringLiteral("G"), {QStringLiteral("Meio")}, false);
+    auto red = [this](int aMark) {
+        return View()->grab().toImage().pixelColor(View()->MarkPoint(aMark, thMarkBody) + QPoint(0, -3)).red();
+    };
+    const int before = red(0);
+    // A click on the group's row in the groups grid.
+    QVERIFY(FWindow->MarksPanel()->ShowGroup(QStringLiteral("G")));
+    QTableView *grid = M().jvstrngrdMarkGroupGroups;
+    QTRY_VERIFY(grid->isVisible());
+    const QModelIndex row = grid->currentIndex();
+    QVERIFY(row.isValid());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(row).center());
+    QVERIFY2(red(0) > before + 40, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(red(0)))); // faint
+    QCOMPARE(red(1), before);                                                                       // as it was
+    // The group plays: the excerpt playing is drawn as such.
+    QCOMPARE(View()->PlayingExcerpt(), -1);
+    FWindow->Player()->PlayGroup(QStringLiteral("G"));
+    FEngine->EmitTime(250000);
+    QCoreApplication::processEvents();
+    QCOMPARE(View()->PlayingExcerpt(), 1);
 }
 
 void TestWorkspaceTimeline::layoutWithWaveform_data()
