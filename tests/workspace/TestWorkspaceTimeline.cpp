@@ -54,6 +54,7 @@ private slots:
     void closingEmptiesTheStack();
     void coloursFromTheMarkMenu();
     void selectedGroupStandsOutAndItsPlayingExcerpt();
+    void groupMadeInTheGridIsUndone();
     void layoutWithWaveform_data();
     void layoutWithWaveform();
 
@@ -309,6 +310,25 @@ void TestWorkspaceTimeline::selectedGroupStandsOutAndItsPlayingExcerpt()
     FEngine->EmitTime(250000);
     QCoreApplication::processEvents();
     QCOMPARE(View()->PlayingExcerpt(), 1);
+}
+
+void TestWorkspaceTimeline::groupMadeInTheGridIsUndone()
+{
+    TMarksModel *marks = FWindow->MarksPanel()->MarksModel();
+    marks->SetSelected(2, true);
+    M().edtMarkGroupName->setText(QStringLiteral("Centro"));
+    QVERIFY(M().btnMarkGroupAdd->isEnabled());
+    M().btnMarkGroupAdd->click();
+    TMarkGroup *group = FWindow->Open().FindGroup(QStringLiteral("Centro"));
+    QVERIFY(group && !group->isDeleted());
+    QCOMPARE(group->iMarks(), QStringList{QStringLiteral("Meio")});
+    QVERIFY2(FWindow->TimelinePanel()->UndoAction()->text().contains(QStringLiteral("Centro")),
+             qPrintable(FWindow->TimelinePanel()->UndoAction()->text()));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(group->isDeleted());
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(!group->isDeleted());
+    QCOMPARE(group->iMarks(), QStringList{QStringLiteral("Meio")});
 }
 
 void TestWorkspaceTimeline::layoutWithWaveform_data()
