@@ -3,9 +3,11 @@
 #include "uMarkSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -41,24 +43,53 @@ QByteArray FoldChar(char32_t aCode)
     return kept.toCaseFolded().replace(QChar(0x00DF), QLatin1String("ss")).toUtf8();
 }
 
-// Folded UTF-8 of every UTF-16 unit below kFoldTableEnd: bytes of unit c are
-// FBytes[FStart[c] .. FStart[c + 1]).
-struct TFoldTable
+// Folded UTF-8 of the UTF-16 units below kFoldTableEnd, made a page of 256 units at a time when
+// a text first holds one of them (a text seldom needs more than a few pages): bytes of unit c of
+// a page are FBytes[FStart[c] .. FStart[c + 1]).
+struct TFoldPage
 {
     QByteArray FBytes;
-    std::vector<quint32> FStart;
-    TFoldTable()
+    std::array<quint32, 257> FStart{};
+    explicit TFoldPage(char16_t aFirst)
     {
-        FStart.resize(kFoldTableEnd + 1);
-        for (char32_t c = 0; c < kFoldTableEnd; ++c) {
-            FStart[c] = quint32(FBytes.size());
+        for (int k = 0; k < 256; ++k) {
+            const char16_t c = char16_t(aFirst + k);
+            FStart[size_t(k)] = quint32(FBytes.size());
             if (c < 0x80)
                 FBytes.append(char(c >= 'A' && c <= 'Z' ? c + 32 : c));
             else if (!QChar::isSurrogate(c))
                 FBytes.append(FoldChar(c));
         }
-        FStart[kFoldTableEnd] = quint32(FBytes.size());
+        FStart[256] = quint32(FBytes.size());
     }
+};
+
+class TFoldTable
+{
+public:
+    ~TFoldTable()
+    {
+        for (std::atomic<TFoldPage *> &page : FPages)
+            delete page.load();
+    }
+    // Appends the folded bytes of aUnit (below kFoldTableEnd).
+    void Append(char16_t aUnit, QByteArray &aOut) const
+    {
+        std::atomic<TFoldPage *> &slot = FPages[size_t(aUnit >> 8)];
+        TFoldPage *page = slot.load(std::memory_order_acquire);
+        if (!page) {
+            auto made = std::make_unique<TFoldPage>(char16_t(aUnit & 0xFF00));
+            TFoldPage *expected = nullptr;
+            // Another thread may have made it meanwhile: the first one made stays.
+            page = slot.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel) ? made.release()
+                                                                                                : expected;
+        }
+        const size_t k = aUnit & 0xFF;
+        aOut.append(page->FBytes.constData() + page->FStart[k], page->FStart[k + 1] - page->FStart[k]);
+    }
+
+private:
+    mutable std::array<std::atomic<TFoldPage *>, kFoldTableEnd / 256> FPages{};
 };
 
 const TFoldTable &FoldTable()
@@ -141,7 +172,7 @@ void FoldAppend(QStringView aText, QByteArray &aOut, std::vector<int> *aOffsets)
             continue;
         }
         if (u < kFoldTableEnd)
-            aOut.append(table.FBytes.constData() + table.FStart[u], table.FStart[u + 1] - table.FStart[u]);
+            table.Append(u, aOut);
         else if (!c.isSurrogate())
             aOut.append(FoldChar(u));
     }
