@@ -745,7 +745,6 @@ struct TFileOutcome
     QList<TSearchHit> Hits;
     QString Problem;
     bool Searched = false;
-    bool Done = false;
 };
 
 // The entities of a scanned file that match, in the index's order: marks, groups, then each
@@ -912,58 +911,65 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
     // Files are handed out in path order; a thread waits rather than run more than kAhead files
     // past the first one not yet passed on, so what is held stays small whatever the tree.
     const size_t ahead = size_t(threads) * 8;
+    // Each outcome is written by the one thread that searched its file and read by this thread
+    // once its flag is set; the lock is taken only to sleep and to wake a sleeper.
     std::vector<TFileOutcome> outcomes(n);
+    std::vector<std::atomic<bool>> ready(n);
     std::mutex lock;
     std::condition_variable done, room; // an outcome is in; the window moved on
-    size_t passed = 0;                  // outcomes passed on so far
-    int running = threads, waiting = 0;
+    std::atomic<size_t> passed{0};      // outcomes passed on so far
+    std::atomic<bool> mainWaiting{false}, stop{false};
+    std::atomic<int> waiting{0}, running{threads};
     std::atomic<size_t> next{0};
-    bool stop = false;
     auto work = [&]() {
         QByteArray buffer;
         for (;;) {
             const size_t i = next++;
             if (i >= n)
                 break;
-            {
+            if (i >= passed + ahead && !stop) {
                 std::unique_lock<std::mutex> guard(lock);
-                if (i >= passed + ahead && !stop) {
-                    ++waiting;
-                    room.wait(guard, [&] { return i < passed + ahead || stop; });
-                    --waiting;
-                }
-                if (!stop && cancelled())
-                    stop = true;
-                if (stop)
-                    break;
+                ++waiting;
+                room.wait(guard, [&] { return i < passed + ahead || stop; });
+                --waiting;
             }
-            TFileOutcome outcome;
-            SearchOneFile(files.at(qsizetype(i)), aOptions, terms, first, buffer, outcome);
-            outcome.Done = true;
-            std::lock_guard<std::mutex> guard(lock);
-            outcomes[i] = std::move(outcome);
-            if (i == passed)
+            if (!stop && cancelled()) {
+                // The threads waiting for room stop too.
+                std::lock_guard<std::mutex> guard(lock);
+                stop = true;
+                room.notify_all();
+            }
+            if (stop)
+                break;
+            SearchOneFile(files.at(qsizetype(i)), aOptions, terms, first, buffer, outcomes[i]);
+            ready[i] = true;
+            if (mainWaiting) {
+                std::lock_guard<std::mutex> guard(lock);
                 done.notify_one();
+            }
         }
         std::lock_guard<std::mutex> guard(lock);
-        if (--running == 0)
-            done.notify_one();
+        --running;
+        done.notify_one();
     };
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
         pool.emplace_back(work);
     for (size_t i = 0; i < n; ++i) {
-        TFileOutcome outcome;
-        {
+        if (!ready[i]) {
             std::unique_lock<std::mutex> guard(lock);
-            done.wait(guard, [&] { return outcomes[i].Done || running == 0; });
-            if (!outcomes[i].Done)
+            mainWaiting = true;
+            done.wait(guard, [&] { return ready[i] || running == 0; });
+            mainWaiting = false;
+            if (!ready[i])
                 break;
-            outcome = std::move(outcomes[i]);
-            outcomes[i] = TFileOutcome();
-            passed = i + 1;
-            if (waiting > 0)
-                room.notify_all();
+        }
+        TFileOutcome outcome = std::move(outcomes[i]);
+        outcomes[i] = TFileOutcome();
+        passed = i + 1;
+        if (waiting > 0) {
+            std::lock_guard<std::mutex> guard(lock);
+            room.notify_all();
         }
         ++result.FilesRead;
         if (!outcome.Problem.isEmpty())
