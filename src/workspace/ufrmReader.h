@@ -69,6 +69,8 @@ public:
     TGridModel *FLinksModel = nullptr;
 
     void Retranslate();
+    // Whether the window came back where the user last put it (false: never placed yet).
+    bool iPlaced() const { return FPlaced; }
 
 protected:
     void closeEvent(QCloseEvent *aEvent) override;
@@ -76,6 +78,7 @@ protected:
 
 private:
     QString FIniName;
+    bool FPlaced = false;
     QWidget *FMarksPage = nullptr;
     QWidget *FNotesPage = nullptr;
 };
@@ -157,6 +160,8 @@ public:
     QToolButton *btnDetalhes = nullptr; // brings the "Aux Reader" window to screen
 
     void Retranslate();
+    // Whether the window came back where the user last put it (false: never placed yet).
+    bool iPlaced() const { return FPlaced; }
 
 protected:
     void closeEvent(QCloseEvent *aEvent) override;
@@ -183,6 +188,7 @@ private:
     std::unique_ptr<TMarkProjectTimelineSource> FTimelineSource;
     TTimelineView *FTimeline = nullptr;
     QString FIniName;
+    bool FPlaced = false;
     bool FSliderMove = false;
 };
 
@@ -199,6 +205,8 @@ public:
     Reader::TMarkProjectLista *iMarkProject() const { return FProjects.iMarkProject(); }
     int iLanguageIndex() const { return FLanguageIndex; }
     void setiLanguageIndex(int aIndex) { FLanguageIndex = aIndex; }
+    // The window the reader's windows open centred on when the user has not placed them yet.
+    void setiOwnerWindow(QWidget *aWindow) { FOwnerWindow = aWindow; }
 
     // Adds a project (with the mark of a link: its play list is that mark). A project that cannot
     // be read is told (when there is something to tell) and not added: false.
@@ -227,6 +235,7 @@ private:
     QPointer<TfrmViewer> FViewer;
     QPointer<TfrmAcompanhamento> FAcompanhamento;
     QPointer<TfrmAuxProject> FAuxProject;
+    QPointer<QWidget> FOwnerWindow;
     bool FClosing = false;
 };
 
@@ -241,6 +250,6 @@ bool StartReader(const QString &aLink, const QString &aMark, int aLanguageIndex)
 void CloseReader();
 
 // A reader window's place and size, section "Posicao" of aIniName (the current values as
-// defaults), read at creation and written at closing.
-void LoadReaderPlacement(QWidget *aWindow, const QString &aIniName);
+// defaults), read at creation and written at closing. Load tells whether a place was stored.
+bool LoadReaderPlacement(QWidget *aWindow, const QString &aIniName);
 void SaveReaderPlacement(const QWidget *aWindow, const QString &aIniName);
