@@ -82,6 +82,19 @@ private slots:
             main.SetLanguages();
             main.show();
             QVERIFY(QTest::qWaitForWindowExposed(&main));
+            // The strip that shows the hidden side bar covers no caption of the work area: the
+            // pointer leaves the side bar, it hides itself.
+            Fit(&main, size);
+            main.DockPanelUtils->Reveal();
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(main.DockPanelUtils, &leave);
+            QTRY_VERIFY(!main.DockPanelUtils->isVisible());
+            auto *reveal = main.findChild<QWidget *>(QStringLiteral("btnRevealUtils"));
+            QVERIFY(reveal);
+            QTRY_VERIFY(reveal->isVisible());
+            for (QWidget *content : main.DockPanelWorks->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (content != reveal && content != main.DockPanelWorks->IMGBasicBacgroud && content->isVisible())
+                    QVERIFY2(!content->geometry().intersects(reveal->geometry()), qPrintable(content->objectName()));
             // The main window with its welcome screen and the side bar's account tabs.
             main.DockPanelUtils->Reveal();
             const QStringList shotNames{QStringLiteral("login"), QStringLiteral("register"), QStringLiteral("password"),
