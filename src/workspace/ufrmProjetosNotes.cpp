@@ -69,6 +69,8 @@ TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->jvstrngrdPointNoteALL->setModel(FNotesModel);
     ui->jvstrngrdPointNoteALL->verticalHeader()->hide();
     ui->jvstrngrdPointNoteALL->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its caption and texts ("Nome para exibição" whole).
+    ui->jvstrngrdPointNoteALL->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto *apagar2 = new QAction(ui->jvstrngrdPointNoteALL);
     apagar2->setObjectName(QStringLiteral("ApagarRecuperar2"));
