@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QGroupBox>
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -66,6 +67,11 @@ TcxTab::TcxTab(const QString &aName, QTabWidget *aPGC, QWidget *aForm) : FForm(a
         scroll->setMinimumWidth(aForm->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
         layout->addWidget(scroll);
         aForm->show();
+        // The field or button that takes the focus (by Tab, a click or the program) is scrolled into view.
+        QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget *, QWidget *aNow) {
+            if (aNow && scroll->widget() && scroll->widget()->isAncestorOf(aNow))
+                scroll->ensureWidgetVisible(aNow);
+        });
     }
 }
 

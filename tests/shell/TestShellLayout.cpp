@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -111,6 +113,32 @@ private slots:
                                         .arg(main.width())
                                         .arg(main.height())));
                 Shot(&main, shotNames.at(tabIndex++), lang, size);
+                // One scroll bar at most in the side bar; each field and button of the form in
+                // front comes into view when it takes the focus.
+                int bars = 0;
+                for (const QScrollBar *bar : main.DockPanelUtils->findChildren<QScrollBar *>())
+                    bars += bar->isVisible() ? 1 : 0;
+                QVERIFY2(bars <= 1, qPrintable(tab + QStringLiteral(": %1 scroll bars").arg(bars)));
+                QScrollArea *scroll = nullptr;
+                for (QScrollArea *area : main.DockPanelUtils->findChildren<QScrollArea *>())
+                    if (area->isVisible() && area->objectName().startsWith(QLatin1String("scroll_")))
+                        scroll = area;
+                QVERIFY2(scroll, qPrintable(tab));
+                QList<QWidget *> reachable;
+                for (QWidget *w : scroll->widget()->findChildren<QWidget *>())
+                    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()
+                        && !qobject_cast<QScrollBar *>(w))
+                        reachable << w;
+                QVERIFY2(!reachable.isEmpty(), qPrintable(tab));
+                for (QWidget *w : std::as_const(reachable)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    QApplication::processEvents();
+                    // A widget taller than the view (a list) shows its top.
+                    const QRect inView(w->mapTo(scroll->viewport(), QPoint(0, 0)),
+                                       QSize(w->width(), qMin(w->height(), scroll->viewport()->height())));
+                    QVERIFY2(scroll->viewport()->rect().contains(inView),
+                             qPrintable(QStringLiteral("%1: %2 out of view").arg(tab, w->objectName())));
+                }
                 const QStringList problems = LayoutProblems(&main);
                 QVERIFY2(problems.isEmpty(), qPrintable(tab + QStringLiteral(":\n") + problems.join(u'\n')));
             }
