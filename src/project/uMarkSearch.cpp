@@ -908,9 +908,13 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
 
     const size_t n = size_t(files.size());
     const int threads = std::clamp(aThreads, 1, std::max(1, int(n)));
-    // Files are handed out in path order; a thread waits rather than run more than kAhead files
+    // Files are handed out in path order; a thread waits rather than run more than `ahead` files
     // past the first one not yet passed on, so what is held stays small whatever the tree.
-    const size_t ahead = size_t(threads) * 8;
+    // The waiting threads are woken together once the window has moved on by half its width (or
+    // when this thread is about to wait itself), not after every file: when passing the hits on
+    // is the slower side, waking them file by file costs more than the search.
+    const size_t ahead = size_t(threads) * 16;
+    const size_t wakeStep = ahead / 2;
     // Each outcome is written by the one thread that searched its file and read by this thread
     // once its flag is set; the lock is taken only to sleep and to wake a sleeper.
     std::vector<TFileOutcome> outcomes(n);
@@ -958,6 +962,8 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
     for (size_t i = 0; i < n; ++i) {
         if (!ready[i]) {
             std::unique_lock<std::mutex> guard(lock);
+            if (waiting > 0)
+                room.notify_all();
             mainWaiting = true;
             done.wait(guard, [&] { return ready[i] || running == 0; });
             mainWaiting = false;
@@ -967,7 +973,7 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
         TFileOutcome outcome = std::move(outcomes[i]);
         outcomes[i] = TFileOutcome();
         passed = i + 1;
-        if (waiting > 0) {
+        if (waiting > 0 && passed % wakeStep == 0) {
             std::lock_guard<std::mutex> guard(lock);
             room.notify_all();
         }
