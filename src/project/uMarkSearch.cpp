@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArrayMatcher>
 #include <QDir>
@@ -855,6 +860,43 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
     }
 }
 
+// Reads a regular file whole into aBuffer (kept from file to file, so that it grows only to the
+// largest file): one open, one fstat and, for the sizes marks files have, one read. False when it
+// cannot be opened or read, or changed its size while read; the caller then goes the long way,
+// which reports the reason.
+bool ReadWhole(const QString &aPath, QByteArray &aBuffer)
+{
+    const int fd = ::open(QFile::encodeName(aPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        const qsizetype size = qsizetype(st.st_size);
+        // One byte more than the size, to see the end of the file in the same call.
+        aBuffer.resize(size + 1);
+        qsizetype got = 0;
+        for (;;) {
+            const ssize_t r = ::read(fd, aBuffer.data() + got, size_t(size + 1 - got));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0) {
+                ok = r == 0;
+                break;
+            }
+            got += r;
+            if (got > size) {
+                ok = false; // it grew
+                break;
+            }
+        }
+        ok = ok && got == size;
+        aBuffer.resize(ok ? size : 0);
+    }
+    ::close(fd);
+    return ok;
+}
+
 // Searches one file: through the scanner, or, for a file outside what it covers, through the
 // project as the index reads it.
 void SearchOneFile(const QString &aPath, const TSearchOptions &aOptions, const QList<QByteArray> &aTerms,
@@ -862,15 +904,7 @@ void SearchOneFile(const QString &aPath, const TSearchOptions &aOptions, const Q
 {
     const QString owner = MarkFileUser(aPath);
     const bool wanted = aOptions.Owner.isEmpty() || owner == aOptions.Owner;
-    QFile file(aPath);
-    bool read = false;
-    if (file.open(QIODevice::ReadOnly)) {
-        const qint64 size = file.size();
-        aBuffer.resize(qsizetype(std::max<qint64>(size, 0)));
-        read = size >= 0 && file.read(aBuffer.data(), size) == size && file.atEnd();
-        file.close();
-    }
-    if (read) {
+    if (ReadWhole(aPath, aBuffer)) {
         const TMarkFileScan scan(aPath, aBuffer);
         if (scan.Ok()) {
             aOut.Searched = wanted;
