@@ -239,11 +239,13 @@ QString MarkFileUser(const QString &aMarkFile)
 
 namespace {
 
-// Walks the real folders under aFolder; folders reached through symbolic links are put aside in
-// aLinked, so that a folder that is also reached directly is listed under its own path.
-void WalkFolder(const QString &aFolder, QSet<QString> &aSeenFolders, QSet<QString> &aSeenFiles,
-                QStringList &aFiles, QStringList &aLinked, QList<TSearchProblem> *aProblems,
-                const std::function<bool()> &aCancelled)
+// Walks the real folders under aFolder (whose canonical path is aCanonical); folders reached
+// through symbolic links are put aside in aLinked, so that a folder that is also reached directly
+// is listed under its own path. An entry that is not a symbolic link has its folder's canonical
+// path and its own name: only links are resolved.
+void WalkFolder(const QString &aFolder, const QString &aCanonical, QSet<QString> &aSeenFolders,
+                QSet<QString> &aSeenFiles, QStringList &aFiles, QStringList &aLinked,
+                QList<TSearchProblem> *aProblems, const std::function<bool()> &aCancelled)
 {
     if (aCancelled && aCancelled())
         return;
@@ -252,6 +254,7 @@ void WalkFolder(const QString &aFolder, QSet<QString> &aSeenFolders, QSet<QStrin
             aProblems->append({aFolder, QStringLiteral("não foi possível ler a pasta")});
         return;
     }
+    const QString prefix = aCanonical.endsWith(u'/') ? aCanonical : aCanonical + u'/';
     const QFileInfoList entries = QDir(aFolder).entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo &entry : entries) {
@@ -260,14 +263,16 @@ void WalkFolder(const QString &aFolder, QSet<QString> &aSeenFolders, QSet<QStrin
                 aLinked.append(entry.absoluteFilePath());
                 continue;
             }
-            const QString canonical = entry.canonicalFilePath();
-            if (canonical.isEmpty() || aSeenFolders.contains(canonical))
+            const QString canonical = prefix + entry.fileName();
+            if (aSeenFolders.contains(canonical))
                 continue;
             aSeenFolders.insert(canonical);
-            WalkFolder(entry.absoluteFilePath(), aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems, aCancelled);
+            WalkFolder(entry.absoluteFilePath(), canonical, aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems,
+                       aCancelled);
         } else if (IsMarkFile(entry.fileName())) {
             // A broken link has no canonical path: it is listed (and reported when read).
-            const QString canonical = entry.canonicalFilePath();
+            const QString canonical =
+                entry.isSymLink() ? entry.canonicalFilePath() : prefix + entry.fileName();
             const QString key = canonical.isEmpty() ? entry.absoluteFilePath() : canonical;
             if (aSeenFiles.contains(key))
                 continue;
@@ -289,10 +294,11 @@ QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProble
             aProblems->append({aFolder, QStringLiteral("pasta não encontrada")});
         return files;
     }
-    QSet<QString> seenFolders{root.canonicalFilePath()};
+    const QString rootCanonical = root.canonicalFilePath();
+    QSet<QString> seenFolders{rootCanonical};
     QSet<QString> seenFiles;
     QStringList linked;
-    WalkFolder(root.absoluteFilePath(), seenFolders, seenFiles, files, linked, aProblems, aCancelled);
+    WalkFolder(root.absoluteFilePath(), rootCanonical, seenFolders, seenFiles, files, linked, aProblems, aCancelled);
     // Then the folders behind symbolic links, each once (a link back up the tree leads to a
     // folder already entered).
     for (int i = 0; i < linked.size() && !(aCancelled && aCancelled()); ++i) {
@@ -300,7 +306,7 @@ QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProble
         if (canonical.isEmpty() || seenFolders.contains(canonical))
             continue;
         seenFolders.insert(canonical);
-        WalkFolder(linked.at(i), seenFolders, seenFiles, files, linked, aProblems, aCancelled);
+        WalkFolder(linked.at(i), canonical, seenFolders, seenFiles, files, linked, aProblems, aCancelled);
     }
     std::sort(files.begin(), files.end());
     return files;
