@@ -113,6 +113,56 @@ void TGroupsCommand::Apply(const TStates &aStates)
         FOpen.SetGroupState(s.Group, s.Members, s.Default, s.Deleted);
 }
 
+TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote)
+{
+    TPointNoteFields f;
+    f.PointIni = aNote.iPointIni();
+    f.TimeText = aNote.iTimeIni();
+    f.Text = aNote.iText();
+    return f;
+}
+
+TPointNoteFieldsCommand::TPointNoteFieldsCommand(TOpenProject &aOpen, TPointNote *aNote, const TPointNoteFields &aBefore,
+                                                 const TPointNoteFields &aAfter, const QString &aText)
+    : QUndoCommand(aText), FOpen(aOpen), FNote(aNote), FBefore(aBefore), FAfter(aAfter)
+{
+}
+
+void TPointNoteFieldsCommand::undo()
+{
+    const bool deleted = FNote->isDeleted();
+    FOpen.UpdatePointNote(FNote, FBefore);
+    if (deleted) // the fields only: a deletion is a command of its own
+        FOpen.SetPointNoteDeleted(FNote, true);
+}
+
+void TPointNoteFieldsCommand::redo()
+{
+    if (FSkipRedo) {
+        FSkipRedo = false;
+        return;
+    }
+    const bool deleted = FNote->isDeleted();
+    FOpen.UpdatePointNote(FNote, FAfter);
+    if (deleted)
+        FOpen.SetPointNoteDeleted(FNote, true);
+}
+
+TPointNoteDeletedCommand::TPointNoteDeletedCommand(TOpenProject &aOpen, TPointNote *aNote, bool aDeleted,
+                                                   const QString &aText, bool aDone)
+    : QUndoCommand(aText), FOpen(aOpen), FNote(aNote), FDeleted(aDeleted), FSkipRedo(aDone)
+{
+}
+
+void TPointNoteDeletedCommand::redo()
+{
+    if (FSkipRedo) {
+        FSkipRedo = false;
+        return;
+    }
+    FOpen.SetPointNoteDeleted(FNote, FDeleted);
+}
+
 TProjectUndo::TProjectUndo(TOpenProject &aOpen, QObject *aParent)
     : QObject(aParent), FOpen(aOpen), FStack(new QUndoStack(this))
 {

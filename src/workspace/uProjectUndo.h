@@ -92,6 +92,42 @@ private:
     bool FSkipRedo = true;
 };
 
+// A point note's position and text from aBefore to aAfter (made already: the first redo does
+// nothing).
+class TPointNoteFieldsCommand : public QUndoCommand
+{
+public:
+    TPointNoteFieldsCommand(TOpenProject &aOpen, TPointNote *aNote, const TPointNoteFields &aBefore,
+                            const TPointNoteFields &aAfter, const QString &aText);
+    void undo() override;
+    void redo() override;
+
+private:
+    TOpenProject &FOpen;
+    TPointNote *FNote;
+    TPointNoteFields FBefore, FAfter;
+    bool FSkipRedo = true;
+};
+
+// A point note deleted (aDeleted) or recovered; a new note is undone by deleting it.
+class TPointNoteDeletedCommand : public QUndoCommand
+{
+public:
+    TPointNoteDeletedCommand(TOpenProject &aOpen, TPointNote *aNote, bool aDeleted, const QString &aText,
+                             bool aDone = false);
+    void undo() override { FOpen.SetPointNoteDeleted(FNote, !FDeleted); }
+    void redo() override;
+
+private:
+    TOpenProject &FOpen;
+    TPointNote *FNote;
+    bool FDeleted;
+    bool FSkipRedo;
+};
+
+// The fields of aNote as the note editor would save them.
+TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote);
+
 // The open project's undo stack: emptied whenever the project is freed or read again; its clean
 // state (the project as last opened or saved) is the project's unmodified state.
 class TProjectUndo : public QObject
