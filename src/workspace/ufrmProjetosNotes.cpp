@@ -333,7 +333,7 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
             new TPointNoteDeletedCommand(open, note, false, tr("inserir a nota \"%1\"").arg(note->iName()), true));
     else
         FWorkspace->TimelinePanel()->Push(
-            new TPointNoteFieldsCommand(open, note, before, fields, tr("alterar a nota \"%1\"").arg(note->iName())));
+            new TPointNoteFieldsCommand(open, note, before, fields, tr("alterar a nota \"%1\"").arg(note->iName()), true));
     FEditedNote = note;
     if (aOldName)
         *aOldName = oldName;
