@@ -129,7 +129,6 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     // Creation steps: options, names, recent folders, first pages, buttons, keys.
     ConfigRead();
     FOldName = QStringLiteral("Projetos");
-    FRecentName = AdjustTrailingChar(UserFolder(), u'/', true) + QStringLiteral("Recent.inx");
     ui->pgcBrowser->setCurrentIndex(0);
     ui->pgcEdit->setCurrentIndex(0);
     FMarks->ShowFirstPages();

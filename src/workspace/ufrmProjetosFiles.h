@@ -79,7 +79,14 @@ signals:
 protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
+public:
+    // The file chosen last (name, folder with "/", extension) and the name "Projetos" looks for.
+    QString OldFileName() const { return FOldFileName; }
+    QString OldFilePath() const { return FOldFilePath; }
+    QString NameToFind() const { return FNameToFind; }
+
 private:
+    QString FOldFileName, FOldFileExt, FOldFilePath, FNameToFind;
     void SetFolder(const QString &aFolder);
     void FolderRead(const QString &aFolder, bool aOk);
     void ApplyMask(const QStringList &aPatterns);

@@ -125,11 +125,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     ShowMediaExt(ext);
     if (FOpen->ChosenFile().isEmpty())
         FOpen->SetChosenFile(media);
-    FNewName = MediaBaseName(aMarkFile);
-    const TWorkspaceHost &host = TWorkspaceHost::Instance();
-    if (host.ChangeButtonCaption && FNewName != FOldName)
-        host.ChangeButtonCaption(kSessionPrincipal, FOldName, FNewName, FNewName);
-    FOldName = FNewName;
+    ShowButtonCaption(MediaBaseName(aMarkFile));
     SetStatusOpen(wssStatus);
     ProjectButtons(QStringLiteral("Edit"));
     return true;
@@ -377,6 +373,14 @@ void TfrmProjetos::SetProjectFileFields(const QString &aFolder, const QString &a
     ShowProjectFolder(aFolder);
     p.edtProjectName->setText(aProjectName);
     ShowMediaExt(aMediaExt);
+}
+
+void TfrmProjetos::ShowButtonCaption(const QString &aBaseName)
+{
+    const TWorkspaceHost &host = TWorkspaceHost::Instance();
+    if (host.ChangeButtonCaption && aBaseName != FOldName)
+        host.ChangeButtonCaption(kSessionPrincipal, FOldName, aBaseName, aBaseName);
+    FOldName = aBaseName;
 }
 
 void TfrmProjetos::ShowProjectFolder(const QString &aFolder)
