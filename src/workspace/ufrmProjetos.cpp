@@ -30,6 +30,7 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/core/uWorkspaceOptions.h"
+#include "workspace/uPaneSizes.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosConfig.h"
@@ -161,6 +162,8 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
                         .arg(leftovers.join(u'\n')));
         Reader::RemoveLeftoverReaderCopies();
     }
+    // The panes as this user left them.
+    RestorePaneSizes(this);
     frmProjetos() = this;
 }
 
@@ -174,6 +177,7 @@ TfrmProjetos::~TfrmProjetos()
     if (FPlayer && FPlayer->IsPlaying())
         FPlayer->Stop();
     ConfigWrite();
+    SavePaneSizes(this);
     if (FHotKey)
         FHotKey->Unregister();
     // The player's engine goes before the video surface it renders on.

@@ -142,13 +142,7 @@ void TestWorkspaceMarks::init()
     QVERIFY(media.open(QIODevice::WriteOnly));
     media.write("media");
     media.close();
-    const QFileInfo info(FMedia);
-    FWindow->SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(FMedia, LoggedUser())).fileName(),
-                                  info.suffix());
-    FWindow->SetChosenFile(FMedia);
-    FWindow->ProjectButtons(QStringLiteral("Create"));
-    FWindow->ProjectCreate();
-    QVERIFY(FWindow->iMarkProject());
+    QVERIFY(CreateProjectFor(*FWindow, FMedia));
     FEngine->EmitLength(kLength);
     QCOMPARE(M().advtrckbrMarkFim->maximum(), kLength);
     M().pgcEdit->setCurrentIndex(2);
