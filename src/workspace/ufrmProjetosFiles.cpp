@@ -479,6 +479,11 @@ void TFilesPanel::OpenChosenFile(const QString &aFullPath)
 // ---------------------------------------------------------------------------------------------
 // Back to the project's file when the page "Projetos" is shown
 
+void TFilesPanel::SetFileNameText(const QString &aName)
+{
+    ui->edtFileName->setText(aName);
+}
+
 void TFilesPanel::FindFileAgain()
 {
     TfrmProjetos &w = *FWorkspace;

@@ -43,6 +43,8 @@ public:
     QString Folder() const { return FFolder; }
     QStringList FileNames() const;
     QString SelectedName() const;
+    // The name box above the list (edtFileName).
+    void SetFileNameText(const QString &aName);
     // Selects aName in the list (shown in edtFileName) as a click would; false when not there.
     bool SelectFile(const QString &aName);
     // True once the list holds what the folder has (the model reads in the background); a

@@ -81,7 +81,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     if (FOpen->Project() && !CloseProject(true, true))
         return false;
     FOpen->SetMarkFileName(aMarkFile);
-    FProject->ui->pnlStaleBackup->hide();
+    FProject->HideStaleBackup();
     if (!CheckAndCreateProject())
         return false;
 
@@ -288,7 +288,7 @@ bool TfrmProjetos::ProjectSave()
         FOpen->SetMarkMove(false);
     }
     if (FOpen->LastPointNoteIni() != -1)
-        FPointNote->ui->advtrckbrPointNotePosition->setValue(FOpen->LastPointNoteIni());
+        FPointNote->MoveNoteBar(FOpen->LastPointNoteIni());
     if (iStatusMark().Has(mmrkAberto)) {
         MarkButtons(QStringLiteral("None"));
         SetStatusModified(wssMark, false);
@@ -386,13 +386,13 @@ void TfrmProjetos::ShowButtonCaption(const QString &aBaseName)
 void TfrmProjetos::ShowProjectFolder(const QString &aFolder)
 {
     FOpen->SetFolder(aFolder);
-    FProject->ui->lblPastaDoProjeto->setText(FOpen->Folder());
+    FProject->ShowFolder(FOpen->Folder());
 }
 
 void TfrmProjetos::ShowMediaExt(const QString &aExt)
 {
     FOpen->SetMediaExt(aExt);
-    FProject->ui->lblProjectMidiaExt->setText(aExt);
+    FProject->ShowMediaExt(aExt);
 }
 
 void TfrmProjetos::OpenFoundProject(int aRow)
