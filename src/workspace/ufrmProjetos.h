@@ -22,7 +22,6 @@ class TConfigPanel;
 class TFilesPanel;
 class TFolderBrowserPanel;
 class TGlobalHotKey;
-class TManager;
 class TMarkProject;
 class TMarksPanel;
 class TPointNotePanel;
@@ -128,14 +127,10 @@ public:
     TTimelinePanel *TimelinePanel() const { return FTimeline; }
     const Ui::TfrmProjetosForm *Form() const { return ui.get(); }
 
-    // Shared state of the editing side.
-    bool FCloseNoSave = false;           // only while "Fechar sem salvar" runs
-    QString FoldFileName, FoldFileExt, FoldFilePath, FNameToFind;
-    QString FOldName, FNewName;          // caption of the window button, now and next
-    // Recent folders (the browser's).
-    std::unique_ptr<TManager> FRecentFolder;
-    QString FRecentName;
-    QStringList FRecents;
+    // The window button's caption ("Projetos" until a media file is chosen), and the media file
+    // aBaseName (without folder and extension) as the new caption.
+    QString ButtonCaption() const { return FOldName; }
+    void ShowButtonCaption(const QString &aBaseName);
 
 signals:
     // The project was read into the controls / freed (the editors and the tracking follow it).
@@ -171,6 +166,8 @@ private:
 
     const std::unique_ptr<Ui::TfrmProjetosForm> ui;
     TOpenProject *FOpen = nullptr; // owned (child)
+    bool FCloseNoSave = false;     // only while "Fechar sem salvar" runs
+    QString FOldName;              // caption of the window button
     TFolderBrowserPanel *FFolderBrowser = nullptr;
     TFilesPanel *FFiles = nullptr;
     TProjectPanel *FProject = nullptr;

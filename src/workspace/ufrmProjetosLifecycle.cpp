@@ -81,7 +81,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     if (FOpen->Project() && !CloseProject(true, true))
         return false;
     FOpen->SetMarkFileName(aMarkFile);
-    FProject->ui->pnlStaleBackup->hide();
+    FProject->HideStaleBackup();
     if (!CheckAndCreateProject())
         return false;
 
@@ -125,11 +125,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     ShowMediaExt(ext);
     if (FOpen->ChosenFile().isEmpty())
         FOpen->SetChosenFile(media);
-    FNewName = MediaBaseName(aMarkFile);
-    const TWorkspaceHost &host = TWorkspaceHost::Instance();
-    if (host.ChangeButtonCaption && FNewName != FOldName)
-        host.ChangeButtonCaption(kSessionPrincipal, FOldName, FNewName, FNewName);
-    FOldName = FNewName;
+    ShowButtonCaption(MediaBaseName(aMarkFile));
     SetStatusOpen(wssStatus);
     ProjectButtons(QStringLiteral("Edit"));
     return true;
@@ -292,7 +288,7 @@ bool TfrmProjetos::ProjectSave()
         FOpen->SetMarkMove(false);
     }
     if (FOpen->LastPointNoteIni() != -1)
-        FPointNote->ui->advtrckbrPointNotePosition->setValue(FOpen->LastPointNoteIni());
+        FPointNote->MoveNoteBar(FOpen->LastPointNoteIni());
     if (iStatusMark().Has(mmrkAberto)) {
         MarkButtons(QStringLiteral("None"));
         SetStatusModified(wssMark, false);
@@ -379,16 +375,24 @@ void TfrmProjetos::SetProjectFileFields(const QString &aFolder, const QString &a
     ShowMediaExt(aMediaExt);
 }
 
+void TfrmProjetos::ShowButtonCaption(const QString &aBaseName)
+{
+    const TWorkspaceHost &host = TWorkspaceHost::Instance();
+    if (host.ChangeButtonCaption && aBaseName != FOldName)
+        host.ChangeButtonCaption(kSessionPrincipal, FOldName, aBaseName, aBaseName);
+    FOldName = aBaseName;
+}
+
 void TfrmProjetos::ShowProjectFolder(const QString &aFolder)
 {
     FOpen->SetFolder(aFolder);
-    FProject->ui->lblPastaDoProjeto->setText(FOpen->Folder());
+    FProject->ShowFolder(FOpen->Folder());
 }
 
 void TfrmProjetos::ShowMediaExt(const QString &aExt)
 {
     FOpen->SetMediaExt(aExt);
-    FProject->ui->lblProjectMidiaExt->setText(aExt);
+    FProject->ShowMediaExt(aExt);
 }
 
 void TfrmProjetos::OpenFoundProject(int aRow)
