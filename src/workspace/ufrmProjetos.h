@@ -12,7 +12,9 @@
 
 #include <QStringList>
 
+#include "common/uFileLock.h"
 #include "widgets/ufrmBasic.h"
+#include "workspace/core/uMarkFileStamp.h"
 #include "workspace/core/uWorkspaceStatus.h"
 
 class QAction;
@@ -170,6 +172,12 @@ private:
     bool ReopenProject();
     void ShowProjectClosedState(const QString &aReason);
     void UpdateStaleBackupPanel();
+    // Before a save: true when the mark file is still the one read (or last written), or the user
+    // chose to overwrite the change made on disk; false when nothing is to be written (the window
+    // then shows the file's version, or keeps its changes when the question was closed).
+    // ufrmProjetosDiskChange.cpp
+    bool SettleDiskChange();
+    void ReloadFromDisk();
 
     const std::unique_ptr<Ui::TfrmProjetosForm> ui;
     TFolderBrowserPanel *FFolderBrowser = nullptr;
@@ -185,6 +193,10 @@ private:
     QShortcut *FSaveShortcut = nullptr;
 
     std::unique_ptr<TMarkProject> FMyMMRK;
+    TMarkFileStamp FDiskStamp; // the mark file as FMyMMRK last read or wrote it
+    // Held on the backup while the project is open, so another instance tells a live backup from
+    // one left by a crash.
+    TFileLock FBackupLock;
     std::unique_ptr<TMyIniFile> FIniConfig;
     QString FChosenFile;
     TStatusMMrk FStatus;

@@ -56,6 +56,10 @@ bool TfrmProjetos::CheckAndCreateProject()
     }
     // A backup beside the file: it is open for editing, or a run ended without closing it.
     if (QFileInfo::exists(BackupFileName(FMyMMRKName))) {
+        if (TFileLock::IsHeldElsewhere(BackupFileName(FMyMMRKName))) {
+            ShowMessage(tr("Este projeto está aberto para edição em outra janela do Quorvel."));
+            return false;
+        }
         UpdateStaleBackupPanel();
         return false;
     }
@@ -73,6 +77,9 @@ bool TfrmProjetos::CheckAndCreateProject()
             return false;
         }
     }
+    if (QFileInfo::exists(BackupFileName(FMyMMRKName)))
+        FBackupLock.Acquire(BackupFileName(FMyMMRKName), 0);
+    FDiskStamp = TMarkFileStamp::Take(FMyMMRKName);
     FMyMMRK = std::make_unique<TMarkProject>(FMyMMRKName, TMarkProject::paExplicitSave);
     return true;
 }
@@ -93,6 +100,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     if (FMyMMRK->LoadFailed()) {
         // Nothing of the file is lost: it is never written, and its backup goes.
         FMyMMRK.reset();
+        FBackupLock.Release();
         QFile::remove(BackupFileName(aMarkFile));
         p.edtProjectName->clear();
         SetStatusNone(wssStatus);
@@ -178,9 +186,13 @@ bool TfrmProjetos::PutProjectFields()
 // Writes the project and tells the user when the file could not be saved.
 bool TfrmProjetos::WriteProject(const QString &aWhat)
 {
+    if (!SettleDiskChange())
+        return false;
     const TSaveResult result = FMyMMRK->MFWrite();
-    if (result)
+    if (result) {
+        FDiskStamp = TMarkFileStamp::Take(FMyMMRKName);
         return true;
+    }
     const QString reason = result.Error();
     MyException().SetiLogString(QStringLiteral("Projetos - %1 - %2 - %3").arg(aWhat, FMyMMRKName, reason));
     ShowMessage(tr("Não foi possível gravar o projeto %1.\n%2\nO projeto continua aberto e a cópia de segurança "
@@ -223,6 +235,8 @@ bool TfrmProjetos::FreeProject(bool aSave)
                             .arg(error, backup));
         }
     }
+    if (ok)
+        FBackupLock.Release();
     if (ok && QFileInfo::exists(backup) && !QFile::remove(backup))
         MyException().SetiLogString(QStringLiteral("Não foi possível limpar MMRK - %1").arg(backup));
     ClearControls(QStringLiteral("ProjectALL"));
@@ -396,6 +410,7 @@ void TfrmProjetos::UpdateStaleBackupPanel()
 {
     auto &p = *FProject->ui;
     const bool stale = !FMyMMRK && !FMyMMRKName.isEmpty() && QFileInfo::exists(BackupFileName(FMyMMRKName))
+                       && !TFileLock::IsHeldElsewhere(BackupFileName(FMyMMRKName))
                        && FindInUseMarker(FMyMMRKName).isEmpty();
     p.lblStaleBackup->setText(
         stale ? tr("O projeto %1 tem uma cópia de segurança deixada por uma execução que não terminou normalmente. "

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -76,6 +78,9 @@ private slots:
     void autoOpenAsksForFiles();
     void fileListRunsNoProgram_data();
     void fileListRunsNoProgram();
+    void changeOnDiskIsAsked_data();
+    void changeOnDiskIsAsked();
+    void liveBackupOfAnotherWindow();
 
 private:
     // A file of the media folder: a program that would make the marker file when run (a script
@@ -322,6 +327,110 @@ void TestWorkspaceTrust::fileListRunsNoProgram()
     QTRY_VERIFY(opened ? FRecorder.Urls.contains(QUrl::fromLocalFile(target)) : Refused());
     QCOMPARE(Ran(), false);
     QCOMPARE(FRecorder.Urls.contains(QUrl::fromLocalFile(target)), opened);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+// What a mark file holds: its description and its marks' names.
+struct TOnDisk {
+    QString Text;
+    QStringList Marks;
+};
+TOnDisk ReadProject(const QString &aFile)
+{
+    TMarkProject project(aFile, TMarkProject::paReadOnly);
+    project.MFread();
+    TOnDisk disk{project.iText().join(u'\n'), {}};
+    for (int i = 0; i < project.iCountMarks(); ++i)
+        disk.Marks << project.MarkAt(i)->iNome();
+    return disk;
+}
+} // namespace
+
+void TestWorkspaceTrust::changeOnDiskIsAsked_data()
+{
+    QTest::addColumn<int>("choice"); // -1: the question closed
+    QTest::addColumn<QString>("fileText");
+    QTest::addColumn<QStringList>("fileMarks");
+    QTest::addColumn<bool>("windowKept"); // the window still holds its own change, unsaved
+    QTest::addColumn<bool>("sideCopy");   // the window's version beside the file
+    QTest::newRow("reload") << 0 << "" << QStringList{"Externa"} << false << false;
+    QTest::newRow("keep both") << 1 << "" << QStringList{"Externa"} << false << true;
+    QTest::newRow("overwrite") << 2 << "minha aula" << QStringList{} << false << false;
+    QTest::newRow("closed") << -1 << "" << QStringList{"Externa"} << true << false;
+}
+
+// A mark added to the file by another program while the project is open is never saved over by
+// "Salvar" without a question; each answer does what it says.
+void TestWorkspaceTrust::changeOnDiskIsAsked()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, fileText);
+    QFETCH(QStringList, fileMarks);
+    QFETCH(bool, windowKept);
+    QFETCH(bool, sideCopy);
+    const QString markFile = FWindow->iMarkProject()->MarkFileName();
+    // A save with nothing changed on disk asks nothing.
+    auto *save = FWindow->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectSave"));
+    auto *text = FWindow->findChild<QPlainTextEdit *>(QStringLiteral("mmoProjectText"));
+    QVERIFY(save && text);
+    FWindow->findChild<QTabWidget *>(QStringLiteral("pgcEdit"))->setCurrentIndex(0);
+    QVERIFY(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(FDialogs->Shown.isEmpty());
+
+    // The window's change, then another program's.
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("minha aula"));
+    QVERIFY(bool(UpdateMarkProject(markFile, [](TMarkProject &aProject, QString &) {
+        aProject.InsertMark(QStringLiteral("Externa"))->setiPointFim(1000);
+        return true;
+    })));
+    FDialogs->SetNextChoice(choice);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(FDialogs->Shown.value(0).Kind, QStringLiteral("Choose"));
+    QVERIFY(FDialogs->Shown.value(0).Text.contains(QStringLiteral("foi mudado por outro programa")));
+    QVERIFY(FDialogs->Shown.value(0).Text.endsWith(QStringLiteral("Recarregar\nManter os dois\nSubstituir")));
+
+    const TOnDisk disk = ReadProject(markFile);
+    QCOMPARE(disk.Text, fileText);
+    QCOMPARE(disk.Marks, fileMarks);
+    QVERIFY(FWindow->iMarkProject());
+    if (windowKept) {
+        QCOMPARE(text->toPlainText(), QStringLiteral("minha aula"));
+    } else {
+        // The window holds the file's version.
+        QCOMPARE(FWindow->iMarkProject()->iText().join(u'\n'), fileText);
+        QCOMPARE(FWindow->iMarkProject()->iCountMarks(), int(fileMarks.size()));
+    }
+    const QString side = FMediaDir->filePath(QStringLiteral("Filme @ ana (2).mmrk"));
+    QCOMPARE(QFileInfo::exists(side), sideCopy);
+    if (sideCopy) {
+        const TOnDisk copy = ReadProject(side);
+        QCOMPARE(copy.Text, QStringLiteral("minha aula"));
+        QCOMPARE(copy.Marks, QStringList());
+    }
+    // What the window shows now is what a later save writes, without another question.
+    FDialogs->Shown.clear();
+    QTest::mouseClick(save, Qt::LeftButton);
+    if (choice >= 0) {
+        QVERIFY(FDialogs->Texts().filter(QStringLiteral("foi mudado por outro programa")).isEmpty());
+        QCOMPARE(ReadProject(markFile).Marks, fileMarks);
+    }
+}
+
+// The backup of a project another window holds open is not taken for one left by a crash.
+void TestWorkspaceTrust::liveBackupOfAnotherWindow()
+{
+    const QString markFile = FWindow->iMarkProject()->MarkFileName();
+    FWindow->ProjectSave(); // the file exists now, and with it its backup
+    QVERIFY(QFileInfo::exists(markFile + QStringLiteral(".jBKP")));
+    TfrmProjetos second;
+    FDialogs->Shown.clear();
+    QVERIFY(!second.OpenProject(markFile));
+    QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Este projeto está aberto para edição em outra janela do Quorvel.")});
+    QVERIFY(second.findChild<QWidget *>(QStringLiteral("pnlStaleBackup"))->isHidden());
 }
 
 QTEST_MAIN(TestWorkspaceTrust)
