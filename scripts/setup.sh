@@ -15,7 +15,7 @@ QUORVEL_PACKAGES=(
   libavformat-dev libavcodec-dev libavfilter-dev libswscale-dev libavutil-dev
   qt6-translations-l10n
   # tests: X server, sound server, mail server, tools that make and check fixtures
-  xvfb xauth x11-xkb-utils xdotool pulseaudio python3 python3-aiosmtpd python3-pyftpdlib openssl imagemagick ffmpeg
+  xvfb xauth x11-xkb-utils xdotool pulseaudio python3 python3-aiosmtpd python3-pyftpdlib openssl imagemagick ffmpeg mpv
   # install and package: icons, desktop entry, AppStream and MIME checks, manual pages, cpack DEB
   librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils groff-base dpkg-dev file
 )

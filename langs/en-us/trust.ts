@@ -81,6 +81,13 @@ Nothing was saved; the project stays open with this window's changes.</translati
     </message>
 </context>
 <context>
+    <name>TfrmUpdateWizard</name>
+    <message>
+        <source>A informação de atualização do servidor está assinada, mas é inválida, e foi recusada. Nada foi alterado.</source>
+        <translation>The update information from the server is signed but invalid, and was refused. Nothing was changed.</translation>
+    </message>
+</context>
+<context>
     <name>quorvel-cli</name>
     <message>
         <source>o projeto está aberto para edição no Quorvel (existe a cópia "%1"); feche-o antes de mudá-lo aqui: %2</source>

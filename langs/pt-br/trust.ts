@@ -75,6 +75,13 @@ Nada foi gravado; o projeto continua aberto com as mudanças desta janela.</sour
     </message>
 </context>
 <context>
+    <name>TfrmUpdateWizard</name>
+    <message>
+        <source>A informação de atualização do servidor está assinada, mas é inválida, e foi recusada. Nada foi alterado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvel-cli</name>
     <message>
         <source>o projeto está aberto para edição no Quorvel (existe a cópia "%1"); feche-o antes de mudá-lo aqui: %2</source>

@@ -1,11 +1,13 @@
 #include "uWorkspacePlayerFull.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
@@ -22,6 +24,7 @@
 #include "playback/uPlayerControl.h"
 #include "playback/uPlayerHost.h"
 #include "playback/ufrmPlayer.h"
+#include "widgets/uTextInput.h"
 
 namespace {
 // A track bar whose thumb goes straight to where it is clicked.
@@ -123,6 +126,14 @@ TWorkspacePlayerFull::TWorkspacePlayerFull(TMediaEngine *aEngine, QWidget *aSurf
         FMediaTrack->setMaximum(qMax(0, aMs));
     });
     connect(FEngine, &TMediaEngine::DoubleClicked, this, [this] { FControl->Snapshot(SnapshotFileName()); });
+    connect(FControl, &TPlayerControl::LoopChanged, this, &TWorkspacePlayer::LoopChanged);
+    connect(FControl, &TPlayerControl::RateChanged, this, [this](double aRate) {
+        if (FSpeed) {
+            const QSignalBlocker block(FSpeed);
+            FSpeed->setCurrentIndex(PlayRateIndex(aRate));
+        }
+        emit RateChanged(aRate);
+    });
 }
 
 TWorkspacePlayerFull::~TWorkspacePlayerFull()
@@ -236,6 +247,32 @@ void TWorkspacePlayerFull::BuildPanel()
         FVolume->setValue(FVolCtrl->Volume());
     }
     bar->addWidget(FVolume);
+    // Speed beside the volume; keys - and + (= back to normal) outside text boxes.
+    FSpeed = new QComboBox(panel);
+    FSpeed->setObjectName(QStringLiteral("cmbVelocidade"));
+    FSpeed->setFocusPolicy(Qt::TabFocus);
+    for (int i = 0; i < kPlayRateCount; ++i)
+        FSpeed->addItem(QString(), kPlayRates[i]);
+    FSpeed->setCurrentIndex(PlayRateIndex(FControl->Rate()));
+    bar->addWidget(FSpeed);
+    connect(FSpeed, &QComboBox::currentIndexChanged, FControl, [this](int aIndex) {
+        if (aIndex >= 0 && aIndex < kPlayRateCount)
+            FControl->SetRate(kPlayRates[aIndex]);
+    });
+    const struct {
+        QKeySequence Key;
+        int Steps; // 0: normal speed
+    } speedKeys[] = {{QKeySequence(Qt::Key_Minus), -1}, {QKeySequence(Qt::Key_Plus), 1},
+                     {QKeySequence(Qt::SHIFT | Qt::Key_Plus), 1}, {QKeySequence(Qt::Key_Equal), 0}};
+    for (const auto &key : speedKeys) {
+        auto *shortcut = new QShortcut(key.Key, panel);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, steps = key.Steps] {
+            if (TakesText(QApplication::focusWidget()))
+                return;
+            SetRate(steps == 0 ? 1.0 : StepPlayRate(FControl->Rate(), steps));
+        });
+    }
     layout->addLayout(bar);
 
     connect(FPlayPrinc, &QPushButton::clicked, FControl, &TPlayerControl::Resume);
@@ -277,10 +314,37 @@ void TWorkspacePlayerFull::Retranslate()
         if (auto *widget = FPanel->findChild<QWidget *>(QLatin1String(name)))
             widget->setToolTip(hint);
     FDestacar->setText(FDetached ? tr("Acoplar") : tr("Destacar"));
+    FSpeed->setToolTip(tr("Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)"));
+    FSpeed->setAccessibleName(tr("Velocidade"));
+    // The decimal separator of the language shown.
+    const QString separator = tr(",", "separador decimal da velocidade");
+    const QChar point = separator.isEmpty() ? QLatin1Char(',') : separator.at(0);
+    for (int i = 0; i < kPlayRateCount && i < FSpeed->count(); ++i)
+        FSpeed->setItemText(i, PlayRateText(kPlayRates[i], point));
     if (auto *nota = FPanel->findChild<QPushButton *>(QStringLiteral("btnNota")))
         nota->setText(tr("Nota"));
     if (FDetached && FfrmPlayer)
         FfrmPlayer->setWindowTitle(tr("Player") + QLatin1Char(' ') + FFileName->text());
+}
+
+double TWorkspacePlayerFull::Rate() const
+{
+    return FControl->Rate();
+}
+
+void TWorkspacePlayerFull::SetRate(double aRate)
+{
+    FControl->SetRate(aRate);
+}
+
+bool TWorkspacePlayerFull::ToggleLoopForever()
+{
+    return FControl->ToggleLoopForever();
+}
+
+QString TWorkspacePlayerFull::RepeatText() const
+{
+    return FControl->RepeatText();
 }
 
 TfrmPlayer *TWorkspacePlayerFull::PlayerWindowForm() const

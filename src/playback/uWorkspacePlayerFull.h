@@ -9,6 +9,7 @@
 #include "playback/core/uPlayerLogic.h"
 #include "playback/uWorkspacePlayer.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -50,6 +51,10 @@ public:
     QStringList PlayList() const override;
     void SeekFromEditor(qint32 aMs) override;
     void Retranslate() override;
+    double Rate() const override;
+    void SetRate(double aRate) override;
+    bool ToggleLoopForever() override;
+    QString RepeatText() const override;
 
     TPlayerControl *Control() const { return FControl; }
     TPlayerWindow PlayerWindow() const;
@@ -84,6 +89,7 @@ private:
     QLabel *FFileName = nullptr;
     QSlider *FMediaTrack = nullptr;
     QSlider *FVolume = nullptr;
+    QComboBox *FSpeed = nullptr;
     QLabel *FPositionTime = nullptr;
     QLabel *FFinalTime = nullptr;
     QPushButton *FPlayPrinc = nullptr;

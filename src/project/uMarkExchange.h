@@ -88,6 +88,8 @@ bool CollectExportEntries(const TMarkProject &aProject, const TExportOptions &aO
 // (before the first "." and then before the first "@", blanks trimmed), "." and the stored
 // media extension.
 QString ProjectMediaFile(const TMarkProject &aProject);
+// The same from the mark file's path and the media's extension (its "MediaFileExt").
+QString MarkFileMediaFile(const QString &aMarkFile, const QString &aExtension);
 
 // The document of aFormat for aEntries. aTitle names an XSPF play list; aMediaFile is the media
 // that EDL and XSPF entries point at (they skip notes). Cue formats (WebVTT, SubRip, FFmpeg

@@ -17,6 +17,15 @@
 
 namespace FollowUp {
 
+void ShowRepeat(const TFollowUpView &aView, const QString &aText)
+{
+    if (!aView.lblAcompanhaRepeat)
+        return;
+    if (aView.lblAcompanhaRepeat->text() != aText)
+        aView.lblAcompanhaRepeat->setText(aText);
+    aView.lblAcompanhaRepeat->setVisible(!aText.isEmpty());
+}
+
 namespace {
 constexpr int kMarksPage = 0; // pages of pgcAcompanha
 constexpr int kNotesPage = 1;

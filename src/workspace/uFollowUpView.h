@@ -24,6 +24,7 @@ struct TFollowUpView
     QTableView *jvstrngrdAcompanhaMark = nullptr;
     TGridModel *FMarkModel = nullptr;
     QLabel *lblAcompanhaMarkName = nullptr;
+    QLabel *lblAcompanhaRepeat = nullptr; // "repetição 2 de 5"; hidden while excerpts play once
     QPlainTextEdit *mmoAcompanhaMarkText = nullptr;
     QLabel *lblAcompanhaPNName = nullptr;
     QPlainTextEdit *mmoAcompanhaPNText = nullptr;
@@ -37,6 +38,9 @@ namespace FollowUp {
 // Returns the mark shown now; nullptr when there is none or it was shown already.
 TMark *ShowMark(const TFollowUpView &aView, TMarkProject &aProject, const QStringList &aPlayList,
                 int aLine);
+
+// The repeat of the excerpt playing ("repetição 2 de 5"); an empty text hides the label.
+void ShowRepeat(const TFollowUpView &aView, const QString &aText);
 
 // Shows point note aIndex once: the note is flagged as shown, its name, text and links filled.
 // Returns the note shown now; nullptr when there is none or it was shown already.

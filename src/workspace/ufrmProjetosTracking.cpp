@@ -14,11 +14,11 @@
 #include "playback/uWorkspacePlayerFull.h"
 #include "project/uMarks.h"
 #include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosConfig.h"
+
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/ufrmProjetos.h"
-#include "workspace/ufrmProjetosConfig.h"
+#include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosPlayer.h"
 #include "workspace/uFollowUpView.h"
 
@@ -97,6 +97,7 @@ TFollowUpView TAcompanhaPanel::View() const
     view.jvstrngrdAcompanhaMark = ui->jvstrngrdAcompanhaMark;
     view.FMarkModel = FAcompanhaMarkModel;
     view.lblAcompanhaMarkName = ui->lblAcompanhaMarkName;
+    view.lblAcompanhaRepeat = ui->lblAcompanhaRepeat;
     view.mmoAcompanhaMarkText = ui->mmoAcompanhaMarkText;
     view.lblAcompanhaPNName = ui->lblAcompanhaPNName;
     view.mmoAcompanhaPNText = ui->mmoAcompanhaPNText;
@@ -112,6 +113,7 @@ void TAcompanhaPanel::MarkShow(int aLine)
         return;
     if (FollowUp::ShowMark(View(), *project, player->PlayList(), aLine))
         ShowFollowUpPage();
+    FollowUp::ShowRepeat(View(), player->RepeatText());
 }
 
 void TAcompanhaPanel::PointNoteShow(int aIndex)
@@ -170,6 +172,8 @@ void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
     if (!TrackingApplies() || FWorkspace->iMarkProject()->iCountNotes() == 0)
         return;
     TTrackingActions actions;
+    if (const TPlayerControl *control = ControlOf(FWorkspace->Player()))
+        control->FillRules(actions);
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
     ::PointNotesStep(*FWorkspace->iMarkProject(), aPoint, actions);
 }
@@ -180,6 +184,9 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
         return;
     TWorkspacePlayer *player = FWorkspace->Player();
     TTrackingActions actions;
+    if (const TPlayerControl *control = ControlOf(player))
+        control->FillRules(actions);
+    FollowUp::ShowRepeat(View(), player->RepeatText());
     actions.Seek = [player](qint32 aMs) { SeekPlayer(player, aMs); };
     actions.MarkShow = [this](int aLine) { MarkShow(aLine); };
     actions.AfterLast = [this, player] {
@@ -190,7 +197,7 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
             control->PauseAction();
         else if (player->Engine())
             player->Engine()->Pause();
-        if (FWorkspace->ConfigPanel()->ui->chkArquivoPlayerExpandVideo->isChecked())
+        if (FWorkspace->Options().PlayerExpandVideo())
             player->ExpandDocked(false);
     };
     ::MarksStep(*FWorkspace->iMarkProject(), FTrackingLines, player->PlayList(), aPoint, actions);

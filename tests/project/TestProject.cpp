@@ -78,6 +78,8 @@ void CompareProjects(const TMarkProject &a, const TMarkProject &b)
         QCOMPARE(y->iDuration(), x->iDuration());
         QCOMPARE(y->iText(), x->iText());
         QCOMPARE(y->isDeleted(), x->isDeleted());
+        QCOMPARE(y->iCor(), x->iCor());
+        QCOMPARE(y->iRepetir(), x->iRepetir());
     }
     QCOMPARE(b.iCountGroups(), a.iCountGroups());
     for (int i = 0; i < a.iCountGroups(); ++i) {
@@ -85,6 +87,8 @@ void CompareProjects(const TMarkProject &a, const TMarkProject &b)
         QCOMPARE(y->iName(), x->iName());
         QCOMPARE(y->iDefault(), x->iDefault());
         QCOMPARE(y->iMarks(), x->iMarks());
+        QCOMPARE(y->iCor(), x->iCor());
+        QCOMPARE(y->iRepetir(), x->iRepetir());
     }
     QCOMPARE(b.iCountNotes(), a.iCountNotes());
     for (int i = 0; i < a.iCountNotes(); ++i) {
@@ -146,6 +150,8 @@ private slots:
     void roundTripEveryEntity();
     void deletionsInTheFile_data();
     void deletionsInTheFile();
+    void repeatCountsInTheFile_data();
+    void repeatCountsInTheFile();
     void trackOfInsertedMark();
     void selection_data();
     void selection();
@@ -170,6 +176,9 @@ private slots:
     void unreadableFileNeverOverwritten();
     void openModes_data();
     void openModes();
+    void colours_data();
+    void colours();
+    void fileWithoutColoursUnchanged();
 
 private:
     TTempAppFolder FApp;
@@ -369,6 +378,60 @@ void TestProject::deletionsInTheFile()
     QCOMPARE(m.GetHeaders(QStringLiteral("PointNote@N2")), QStringList({"Info"}));
     QCOMPARE(m.GetSections().first(), QStringLiteral("Brivo.Advertise"));
     QCOMPARE(m.GetSections().at(1), QStringLiteral("Project@Apagar "));
+}
+
+void TestProject::repeatCountsInTheFile_data()
+{
+    QTest::addColumn<int>("markCount");
+    QTest::addColumn<int>("groupCount");
+    QTest::newRow("once each: the file as before") << 1 << 1;
+    QTest::newRow("mark three times") << 3 << 1;
+    QTest::newRow("group until stopped") << 1 << 0;
+    QTest::newRow("both") << 5 << 2;
+}
+
+// "Repetir" is written only when a count is not 1; it is read back, and a count set back to 1 in
+// a file that has the key is written as 1. An absent key reads as 1 and is not created.
+void TestProject::repeatCountsInTheFile()
+{
+    QFETCH(int, markCount);
+    QFETCH(int, groupCount);
+    const QString file = FApp.File(kWorkedName);
+    QVERIFY(CopyFixture(kWorkedName, file));
+    const QByteArray original = ReadBytes(file);
+    {
+        TMarkProject p(file, TMarkProject::paExplicitSave);
+        p.MFread();
+        QCOMPARE(p.MarkAt(0)->iRepetir(), 1);
+        QCOMPARE(p.MarkGroupAt(0)->iRepetir(), 1);
+        p.MarkAt(0)->setiRepetir(markCount);
+        p.MarkGroupAt(0)->setiRepetir(groupCount);
+        QVERIFY(bool(p.MFWrite()));
+    }
+    const QStringList lines = ReadLines(file);
+    const int keys = int(lines.count(QStringLiteral("<Key=Repetir>")));
+    QCOMPARE(keys, int(markCount != 1) + int(groupCount != 1));
+    if (markCount == 1 && groupCount == 1)
+        QCOMPARE(ReadBytes(file), original);
+    if (markCount != 1) {
+        // Among the mark's keys, before its text.
+        const int at = int(lines.indexOf(QStringLiteral("<Key=Repetir>")));
+        QVERIFY(at > lines.indexOf(QStringLiteral("<Key=Duration>")));
+        QCOMPARE(lines.at(at + 1), QStringLiteral("I|%1").arg(markCount));
+    }
+    {
+        TMarkProject p(file, TMarkProject::paExplicitSave);
+        p.MFread();
+        QCOMPARE(p.MarkAt(0)->iRepetir(), markCount);
+        QCOMPARE(p.MarkGroupAt(0)->iRepetir(), groupCount);
+        p.MarkAt(0)->setiRepetir(1);
+        p.MarkGroupAt(0)->setiRepetir(1);
+        QVERIFY(bool(p.MFWrite()));
+    }
+    TMarkProject back(file, TMarkProject::paReadOnly);
+    back.MFread();
+    QCOMPARE(back.MarkAt(0)->iRepetir(), 1);
+    QCOMPARE(back.MarkGroupAt(0)->iRepetir(), 1);
 }
 
 void TestProject::trackOfInsertedMark()
@@ -1020,4 +1083,90 @@ void TestProject::openModes()
 }
 
 QTEST_GUILESS_MAIN(TestProject)
+void TestProject::colours_data()
+{
+    // Colours given to the marks A, B, C and the groups G1 (A, B), G2 (B, C, B) of the small
+    // project; what each mark is drawn in; whether the file holds the key "Cor".
+    QTest::addColumn<QStringList>("markCores");
+    QTest::addColumn<QStringList>("groupCores");
+    QTest::addColumn<QStringList>("drawn");
+    QTest::addColumn<bool>("keyInFile");
+    QTest::newRow("none") << QStringList{"", "", ""} << QStringList{"", ""} << QStringList{"", "", ""} << false;
+    QTest::newRow("own") << QStringList{"#FF0000", "", "#00ff00"} << QStringList{"", ""}
+                         << QStringList{"#FF0000", "", "#00ff00"} << true;
+    QTest::newRow("first group's") << QStringList{"", "", ""} << QStringList{"#112233", "#445566"}
+                                   << QStringList{"#112233", "#112233", "#445566"} << true;
+    QTest::newRow("own before group's") << QStringList{"", "#ABCDEF", ""} << QStringList{"#112233", ""}
+                                        << QStringList{"#112233", "#ABCDEF", ""} << true;
+    QTest::newRow("a group without colour is passed over")
+        << QStringList{"", "", ""} << QStringList{"", "#445566"} << QStringList{"", "#445566", "#445566"} << true;
+    // A text that is not a colour is kept as the file has it and drawn as none.
+    QTest::newRow("not a colour") << QStringList{"vermelho", "#12345", ""} << QStringList{"#GG0000", ""}
+                                  << QStringList{"", "", ""} << true;
+}
+
+void TestProject::colours()
+{
+    QFETCH(QStringList, markCores);
+    QFETCH(QStringList, groupCores);
+    QFETCH(QStringList, drawn);
+    QFETCH(bool, keyInFile);
+    const QString file = FApp.File(QStringLiteral("Cores @ ana.mmrk"));
+    QFile::remove(file);
+    MakeSmallProject(file);
+    {
+        TMarkProject p(file, TMarkProject::paExplicitSave);
+        p.MFread();
+        for (int i = 0; i < 3; ++i)
+            p.MarkAt(i)->setiCor(markCores[i]);
+        for (int i = 0; i < 2; ++i)
+            p.MarkGroupAt(i)->setiCor(groupCores[i]);
+        QVERIFY(p.MFWrite());
+    }
+    const qsizetype keys = QString::fromUtf8(ReadBytes(file)).count(QStringLiteral("<Key=Cor>"));
+    QCOMPARE(keys > 0, keyInFile);
+    TMarkProject back(file, TMarkProject::paReadOnly);
+    back.MFread();
+    const TMarkColours colours(back);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(back.MarkAt(i)->iCor(), markCores[i]);
+        QCOMPARE(MarkColour(back, *back.MarkAt(i)), drawn[i]);
+        QCOMPARE(colours.For(*back.MarkAt(i)), drawn[i]);
+    }
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(back.MarkGroupAt(i)->iCor(), groupCores[i]);
+
+    // A colour taken away leaves an empty value (read as none); one never given adds nothing.
+    {
+        TMarkProject p(file, TMarkProject::paExplicitSave);
+        p.MFread();
+        for (int i = 0; i < 3; ++i)
+            p.MarkAt(i)->setiCor(QString());
+        for (int i = 0; i < 2; ++i)
+            p.MarkGroupAt(i)->setiCor(QString());
+        QVERIFY(p.MFWrite());
+    }
+    TMarkProject cleared(file, TMarkProject::paReadOnly);
+    cleared.MFread();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(MarkColour(cleared, *cleared.MarkAt(i)), QString());
+    const QString text = QString::fromUtf8(ReadBytes(file));
+    QCOMPARE(text.count(QStringLiteral("<Key=Cor>")), keys);
+    QCOMPARE(text.count(QStringLiteral("<Key=Cor>\r\nS|\r\n")), keys);
+}
+
+void TestProject::fileWithoutColoursUnchanged()
+{
+    const QString file = FApp.File(kWorkedName);
+    QVERIFY(CopyFixture(kWorkedName, file));
+    const QByteArray before = ReadBytes(file);
+    {
+        TMarkProject p(file, TMarkProject::paExplicitSave);
+        p.MFread();
+        QCOMPARE(MarkColour(p, *p.MarkAt(0)), QString());
+        QVERIFY(p.MFWrite());
+    }
+    QCOMPARE(ReadBytes(file), before);
+}
+
 #include "TestProject.moc"
