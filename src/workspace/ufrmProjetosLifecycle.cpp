@@ -13,6 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 
 #include "common/Util.h"
 #include "common/uDialogService.h"
@@ -25,6 +28,7 @@
 #include "ui_ufrmProjetosNotes.h"
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uLongText.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/core/uWorkspaceOptions.h"
@@ -145,6 +149,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
 
 void TfrmProjetos::LoadProjectControls()
 {
+    FProjectTextShown.clear();
     ClearControls(QStringLiteral("ProjectALL"));
     ClearControls(QStringLiteral("MarkAll"));
     ClearControls(QStringLiteral("PointNoteAll"));
@@ -154,7 +159,7 @@ void TfrmProjetos::LoadProjectControls()
     if (hasMarks || hasNotes) {
         auto &p = *FProject->ui;
         p.edtProjectName->setText(project.GetMarkFileName());
-        p.mmoProjectText->setPlainText(project.iText().join(u'\n'));
+        ShowProjectText(project.iText().join(u'\n'));
         p.lblProjectMidiaExt->setText(project.iMediaFileExt());
         SetStatusOpen(wssProject);
     }
@@ -178,8 +183,61 @@ bool TfrmProjetos::PutProjectFields()
     FOpen->Project()->setiMediaFileName(at >= 0 ? name.left(at) : name);
     FOpen->Project()->setiMediaFileExt(p.lblProjectMidiaExt->text());
     FOpen->Project()->setiMediaFilePath(p.lblPastaDoProjeto->text());
-    FOpen->Project()->PutText(p.mmoProjectText->toPlainText().split(u'\n'));
+    // A long line shown cut into pieces: the project keeps its own text unless the user edited it.
+    FinishProjectText();
+    const QString typed = p.mmoProjectText->toPlainText();
+    if (FProjectTextShown.isEmpty() || typed != FProjectTextShown)
+        FOpen->Project()->PutText(typed.split(u'\n'));
     return WriteProject(tr("Salvar"));
+}
+
+namespace {
+// A description longer than this is shown in steps of about this size.
+constexpr qsizetype kTextStep = 64 * 1024;
+}
+
+void TfrmProjetos::ShowProjectText(const QString &aText)
+{
+    const QString shown = WrapLongLines(aText);
+    FProjectTextShown = shown == aText ? QString() : shown;
+    FProjectTextPending.clear();
+    QPlainTextEdit *editor = FProject->ui->mmoProjectText;
+    if (shown.size() <= kTextStep) {
+        editor->setPlainText(shown);
+        return;
+    }
+    // Steps end at a line end, so that each goes in as whole lines.
+    const qsizetype cut = shown.lastIndexOf(u'\n', kTextStep);
+    const qsizetype first = cut > 0 ? cut : kTextStep;
+    editor->setPlainText(shown.left(first));
+    FProjectTextPending = shown.mid(first + (cut > 0 ? 1 : 0));
+    editor->document()->setUndoRedoEnabled(false);
+    QTimer::singleShot(0, this, &TfrmProjetos::ShowProjectTextStep);
+}
+
+void TfrmProjetos::ShowProjectTextStep()
+{
+    if (FProjectTextPending.isEmpty())
+        return;
+    QPlainTextEdit *editor = FProject->ui->mmoProjectText;
+    const qsizetype cut = FProjectTextPending.size() <= kTextStep ? -1 : FProjectTextPending.lastIndexOf(u'\n', kTextStep);
+    const qsizetype size = cut > 0 ? cut : qMin(kTextStep, FProjectTextPending.size());
+    QTextCursor end(editor->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(u'\n' + FProjectTextPending.left(size));
+    FProjectTextPending.remove(0, size + (cut > 0 ? 1 : 0));
+    if (FProjectTextPending.isEmpty()) {
+        editor->document()->setUndoRedoEnabled(true);
+        editor->document()->setModified(false);
+        return;
+    }
+    QTimer::singleShot(0, this, &TfrmProjetos::ShowProjectTextStep);
+}
+
+void TfrmProjetos::FinishProjectText()
+{
+    while (!FProjectTextPending.isEmpty())
+        ShowProjectTextStep();
 }
 
 // Writes the project and tells the user when the file could not be saved.

@@ -9,10 +9,14 @@
 #include <QImage>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QElapsedTimer>
 
 #include "TestSupport.h"
 #include "common/Util.h"
@@ -81,6 +85,7 @@ private slots:
     void changeOnDiskIsAsked_data();
     void changeOnDiskIsAsked();
     void liveBackupOfAnotherWindow();
+    void longDescriptionKeepsTheWindowAnswering();
 
 private:
     // A file of the media folder: a program that would make the marker file when run (a script
@@ -431,6 +436,63 @@ void TestWorkspaceTrust::liveBackupOfAnotherWindow()
     QVERIFY(!second.OpenProject(markFile));
     QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Este projeto está aberto para edição em outra janela do Quorvel.")});
     QVERIFY(second.findChild<QWidget *>(QStringLiteral("pnlStaleBackup"))->isHidden());
+}
+
+// A description of one unbroken line of 5 MB: the window shows it and keeps answering its event
+// loop. A timer probe records the longest wait of the loop from the opening (a double-click on the
+// mark file) until the text is shown, painted and scrolled to its end; it must stay within 100 ms
+// of the wait for the same 5 MB in lines of 100 characters, which the file's reading and its backup
+// copy take on any machine.
+void TestWorkspaceTrust::longDescriptionKeepsTheWindowAnswering()
+{
+    const QString markFile = FWindow->iMarkProject()->MarkFileName();
+    auto *pages = FWindow->findChild<QTabWidget *>(QStringLiteral("pgcEdit"));
+    auto *text = FWindow->findChild<QPlainTextEdit *>(QStringLiteral("mmoProjectText"));
+    QVERIFY(pages && text);
+    pages->setCurrentIndex(0);
+    const auto longestWait = [&](const QString &aDescription) -> qint64 {
+        FWindow->ProjectCloseSave();
+        if (FWindow->iMarkProject())
+            return -1;
+        if (!UpdateMarkProject(markFile, [&aDescription](TMarkProject &aProject, QString &) {
+                aProject.PutText({aDescription});
+                if (!aProject.GetMark(QStringLiteral("A")))
+                    aProject.InsertMark(QStringLiteral("A"))->setiPointFim(1000);
+                return true;
+            }))
+            return -1;
+        QElapsedTimer sinceTick;
+        qint64 longest = 0;
+        QTimer probe;
+        probe.setInterval(10);
+        QObject::connect(&probe, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
+        sinceTick.start();
+        probe.start();
+        bool opened = false;
+        QTimer::singleShot(0, FWindow, [&] { opened = FWindow->OpenProject(markFile); });
+        if (!QTest::qWaitFor([&] { return opened && text->toPlainText().remove(u'\n') == QString(aDescription).remove(u'\n'); },
+                             30000))
+            return -1;
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+        QTest::qWait(200); // painted and scrolled meanwhile
+        return longest;
+    };
+    QString lines;
+    for (int i = 0; i < 5 * 1024 * 1024 / 100; ++i)
+        lines += QStringLiteral("abcdefghij").repeated(10) + u'\n';
+    lines.chop(1);
+    const qint64 baseline = longestWait(lines);
+    QVERIFY(baseline >= 0);
+    const QString line = QStringLiteral("abcdefghij").repeated(5 * 1024 * 1024 / 10);
+    const qint64 wait = longestWait(line);
+    QVERIFY(wait >= 0);
+    QVERIFY2(wait < baseline + 100, qPrintable(QStringLiteral("the window waited %1 ms (%2 ms for short lines)")
+                                                   .arg(wait)
+                                                   .arg(baseline)));
+    // Saved without an edit, the description stays one line.
+    auto *save = FWindow->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectSave"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(ReadProject(markFile).Text, line);
 }
 
 QTEST_MAIN(TestWorkspaceTrust)

@@ -16,11 +16,10 @@ TMarkFileStamp TMarkFileStamp::Take(const QString &aFileName)
     stamp.FModified = info.lastModified();
     QFile file(aFileName);
     // Only a regular file is read: a FIFO or device would never end.
-    if (info.isFile() && file.open(QIODevice::ReadOnly)) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&file);
-        stamp.FHash = hash.result();
-    }
+    // A change detector, not a seal: MD5 is several times faster than SHA-256 here, which counts
+    // for a project of megabytes opened on the window's thread.
+    if (info.isFile() && file.open(QIODevice::ReadOnly))
+        stamp.FHash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
     return stamp;
 }
 

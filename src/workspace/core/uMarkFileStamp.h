@@ -5,7 +5,7 @@
 #include <QString>
 
 // What a mark file was when the workspace last read or wrote it: whether it existed, its size,
-// its modification time and a hash of its bytes. Before a save the workspace asks whether the
+// its modification time and a hash (MD5) of its bytes. Before a save the workspace asks whether the
 // file on disk is still that one, so a change made by another program (a text editor,
 // quorvel-cli) is never written over without a word.
 class TMarkFileStamp
