@@ -47,6 +47,9 @@ public:
     // the text, one a line.
     int Choose(QWidget *aParent, const QString &aCaption, const QString &aText, const QStringList &aButtons) override;
 
+    bool ShowsWindows() const override { return !Windowless; }
+    bool Windowless = false; // as QUORVEL_DIALOGS=stderr: no window of its own opens
+
     void SetNextAnswer(bool aYes) { FAnswers.enqueue(aYes); }
     void SetNextChoice(int aIndex) { FChoices.enqueue(aIndex); }
     void SetNextFileName(const QString &aName) { FFileNames.enqueue(aName); }

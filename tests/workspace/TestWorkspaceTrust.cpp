@@ -2,6 +2,9 @@
 // scripted media engine, with the desktop's real shell and scripted dialogs: files that are
 // programs are never run from the follow-up links grid, by a note's AutoOpen or from the file
 // list (a run would make a marker file); documents still reach the desktop's handler.
+#include <cerrno>
+#include <cstring>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,7 @@
 #include <QTimer>
 #include <QElapsedTimer>
 
+#include "TestFaults.h"
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uException.h"
@@ -86,6 +90,8 @@ private slots:
     void changeOnDiskIsAsked();
     void liveBackupOfAnotherWindow();
     void longDescriptionKeepsTheWindowAnswering();
+    void failedSaveGivesTheReason_data();
+    void failedSaveGivesTheReason();
 
 private:
     // A file of the media folder: a program that would make the marker file when run (a script
@@ -493,6 +499,36 @@ void TestWorkspaceTrust::longDescriptionKeepsTheWindowAnswering()
     auto *save = FWindow->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectSave"));
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(ReadProject(markFile).Text, line);
+}
+
+void TestWorkspaceTrust::failedSaveGivesTheReason_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << int(ENOSPC) << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QTest::newRow("device error") << int(EIO) << QString::fromLocal8Bit(std::strerror(EIO));
+}
+
+// "Salvar" that cannot write says why, in the system's words, and the file stays as it was.
+void TestWorkspaceTrust::failedSaveGivesTheReason()
+{
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    const QString markFile = FWindow->iMarkProject()->MarkFileName();
+    const QByteArray before = ReadBytes(markFile);
+    auto *text = FWindow->findChild<QPlainTextEdit *>(QStringLiteral("mmoProjectText"));
+    FWindow->findChild<QTabWidget *>(QStringLiteral("pgcEdit"))->setCurrentIndex(0);
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("nova"));
+    {
+        TSaveFaultScope fault(error);
+        QTest::mouseClick(FWindow->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectSave")), Qt::LeftButton);
+    }
+    const QString shown = FDialogs->Texts().join(u'\n');
+    QVERIFY2(shown.contains(QStringLiteral("Não foi possível gravar o projeto")) && shown.contains(reason),
+             qPrintable(shown));
+    QCOMPARE(ReadBytes(markFile), before);
+    QVERIFY(FWindow->iMarkProject());
 }
 
 QTEST_MAIN(TestWorkspaceTrust)
