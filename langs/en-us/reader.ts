@@ -114,6 +114,38 @@
         <source>Link</source>
         <translation>Link</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Time INI</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>TimeFim</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Time Fim</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Nome da marca</source>
+        <translation>Mark name</translation>
+    </message>
+    <message>
+        <source>Nome para exibição</source>
+        <translation>Display name</translation>
+    </message>
 </context>
 <context>
     <name>TfrmManager</name>
@@ -186,6 +218,13 @@
 %1</source>
         <translation>The project reader did not end normally last time. The working copies it left will be removed (the projects were not changed):
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FollowUp</name>
+    <message>
+        <source>A nota &quot;%1&quot; abre o arquivo &quot;%2&quot; (link &quot;%3&quot;). Abrir o arquivo?</source>
+        <translation>The note &quot;%1&quot; opens the file &quot;%2&quot; (link &quot;%3&quot;). Open the file?</translation>
     </message>
 </context>
 </TS>

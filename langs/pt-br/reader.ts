@@ -114,6 +114,38 @@
         <source>Link</source>
         <translation>Link</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Time INI</source>
+        <translation>Time INI</translation>
+    </message>
+    <message>
+        <source>TimeFim</source>
+        <translation>TimeFim</translation>
+    </message>
+    <message>
+        <source>Time Fim</source>
+        <translation>Time Fim</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Nome do Grupo</translation>
+    </message>
+    <message>
+        <source>Nome da marca</source>
+        <translation>Nome da marca</translation>
+    </message>
+    <message>
+        <source>Nome para exibição</source>
+        <translation>Nome para exibição</translation>
+    </message>
 </context>
 <context>
     <name>TfrmManager</name>
@@ -186,6 +218,13 @@
 %1</source>
         <translation>O leitor de projetos não terminou normalmente da última vez. As cópias de trabalho que ele deixou serão removidas (os projetos não foram alterados):
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FollowUp</name>
+    <message>
+        <source>A nota &quot;%1&quot; abre o arquivo &quot;%2&quot; (link &quot;%3&quot;). Abrir o arquivo?</source>
+        <translation>A nota &quot;%1&quot; abre o arquivo &quot;%2&quot; (link &quot;%3&quot;). Abrir o arquivo?</translation>
     </message>
 </context>
 </TS>

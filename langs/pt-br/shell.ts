@@ -530,6 +530,10 @@
         <source>O tutorial de criação de projetos ainda não está disponível nesta versão do programa.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Obrigado! Sua nota foi guardada. Nenhuma página de doação está configurada.</source>
+        <translation>Obrigado! Sua nota foi guardada. Nenhuma página de doação está configurada.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmBaseDLG</name>
@@ -982,6 +986,14 @@
         <source>Os dados do usuário &quot;%1&quot; estão danificados no arquivo de usuários; não é possível entrar com ele. O problema foi registrado no log.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Não foi possível criar a pasta do usuário:
+%1
+Projetos e listas do usuário não poderão ser gravados.</source>
+        <translation>Não foi possível criar a pasta do usuário:
+%1
+Projetos e listas do usuário não poderão ser gravados.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrincipal</name>
@@ -1285,6 +1297,10 @@
         <source>A resposta contém caracteres que não podem ser guardados. Processo abortado!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nome longo demais: a pasta do usuário teria mais de 255 bytes. Processo abortado!</source>
+        <translation>Nome longo demais: a pasta do usuário teria mais de 255 bytes. Processo abortado!</translation>
+    </message>
 </context>
 <context>
     <name>TfrmiNetConnection</name>
@@ -1398,6 +1414,13 @@
         <location filename="../src/shell/ufrmiNetConnection.ui" line="120"/>
         <source>Aceitar</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopShell</name>
+    <message>
+        <source>O arquivo &quot;%1&quot; é um programa e não foi aberto: o Quorvel não executa arquivos. A pasta dele é mostrada no gerenciador de arquivos.</source>
+        <translation>O arquivo &quot;%1&quot; é um programa e não foi aberto: o Quorvel não executa arquivos. A pasta dele é mostrada no gerenciador de arquivos.</translation>
     </message>
 </context>
 </TS>

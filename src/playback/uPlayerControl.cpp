@@ -414,6 +414,10 @@ void TPlayerControl::OnEndReached()
 
 void TPlayerControl::PreviewMark(const QString &aMarkName)
 {
+    // The rewind is a move back like the slider's: the excerpts after it are shown again (the
+    // engine's own report of the new position comes only later), so a mark previewed a second
+    // time is named again.
+    SliderChanged(0);
     Seek(0);
     const QStringList list{aMarkName};
     SetPlayerWhat(pwMarkFile, pwTrecho);

@@ -1,5 +1,6 @@
 #include "uWorkspacePlayerFull.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include "common/uException.h"
 #include "platform/SSVolumeController.h"
 #include "platform/uMediaEngine.h"
+#include "platform/uWidgetsUtil.h"
 #include "playback/uPlayerControl.h"
 #include "playback/uPlayerHost.h"
 #include "playback/ufrmPlayer.h"
@@ -312,8 +314,13 @@ void TWorkspacePlayerFull::Retranslate()
         {"btnNota", tr("Nova nota de posição neste ponto")},
         {"advtrckbrVolume", tr("Controle de volume")}};
     for (const auto &[name, hint] : hints)
-        if (auto *widget = FPanel->findChild<QWidget *>(QLatin1String(name)))
+        if (auto *widget = FPanel->findChild<QWidget *>(QLatin1String(name))) {
             widget->setToolTip(hint);
+            // Picture buttons and sliders have no text of their own: screen readers say the hint.
+            auto *button = qobject_cast<QAbstractButton *>(widget);
+            if ((button && button->text().isEmpty()) || qobject_cast<QSlider *>(widget))
+                widget->setAccessibleName(hint);
+        }
     FDestacar->setText(FDetached ? tr("Acoplar") : tr("Destacar"));
     FSpeed->setToolTip(tr("Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)"));
     FSpeed->setAccessibleName(tr("Velocidade"));
@@ -443,6 +450,21 @@ void TWorkspacePlayerFull::SeekFromEditor(qint32 aMs)
     FEngine->SetTime(aMs);
 }
 
+void TWorkspacePlayerFull::Pause() { FControl->PauseAction(); }
+void TWorkspacePlayerFull::Resume() { FControl->Resume(); }
+void TWorkspacePlayerFull::NextFrame() { FControl->NextFrame(); }
+void TWorkspacePlayerFull::PrevFrame() { FControl->PrevFrame(); }
+void TWorkspacePlayerFull::FrameBack() { FControl->FrameBack(); }
+void TWorkspacePlayerFull::FillRules(TTrackingActions &aActions) const { FControl->FillRules(aActions); }
+void TWorkspacePlayerFull::SeekTo(qint32 aMs) { FControl->SeekTo(aMs); }
+
+void TWorkspacePlayerFull::PlayFromMarkIni() { FControl->PlayFromMarkIni(); }
+
+bool TWorkspacePlayerFull::PlaysMarkFile() const
+{
+    return FControl->iPlayerWhatSet().Has(pwMarkFile);
+}
+
 void TWorkspacePlayerFull::ExpandDocked(bool aExpand)
 {
     FControl->ExpandDocked(aExpand);
@@ -502,21 +524,36 @@ void TWorkspacePlayerFull::SetAnimation(bool aOn)
         FAnim->SetAnimated(aOn);
 }
 
-void TWorkspacePlayerFull::Replay(qint32 aPosition)
+void TWorkspacePlayerFull::Replay(qint32 aPosition, bool aPaused)
 {
     const QString file = FControl->ReplayFile(FFileName ? FFileName->text() : QString());
     if (file.isEmpty())
         return;
-    if (FEngine->Play(file))
-        FEngine->SetTime(aPosition);
+    if (!FEngine->Play(file))
+        return;
+    FEngine->SetTime(aPosition);
+    if (!aPaused)
+        return;
+    // A video the user had paused stays paused, on the picture of its point: the pause waits for
+    // the first position of the new run (the seek has landed then; paused before it, the picture
+    // would be the first one of the file while the slider shows the point).
+    auto *landed = new QObject(this);
+    connect(FEngine, &TMediaEngine::TimeChanged, landed, [this, landed] {
+        delete landed;
+        FControl->PauseAction();
+    });
+    for (auto ended : {&TMediaEngine::Stopped, &TMediaEngine::EndReached, &TMediaEngine::EncounteredError})
+        connect(FEngine, ended, landed, [landed] { delete landed; });
 }
 
 void TWorkspacePlayerFull::ToggleDetach()
 {
     PlayerPanel();
     FOldPoint = FEngine->GetTime();
+    const bool paused = FEngine->IsPaused();
     if (!FDetached) {
         FEngine->Stop();
+        const bool firstShow = !FfrmPlayer;
         if (!FfrmPlayer)
             FfrmPlayer = new TfrmPlayer(FPanel->window());
         FfrmPlayer->FCanClose = false;
@@ -529,9 +566,13 @@ void TWorkspacePlayerFull::ToggleDetach()
         FDetached = true;
         FDestacar->setText(tr("Acoplar"));
         FfrmPlayer->show();
+        // First shown centred on the workspace (once it has its size); afterwards where the
+        // user left it.
+        if (firstShow)
+            CentreOnOwner(FfrmPlayer, FDockParent ? FDockParent->window() : nullptr);
         if (FDockParent)
             SetAreaHeight(FDockParent, 2);
-        Replay(FOldPoint);
+        Replay(FOldPoint, paused);
         FControl->SetPlayerWindow(pwinWindow);
     } else {
         FEngine->Stop();
@@ -546,7 +587,7 @@ void TWorkspacePlayerFull::ToggleDetach()
         }
         FDetached = false;
         FDestacar->setText(tr("Destacar"));
-        Replay(FOldPoint);
+        Replay(FOldPoint, paused);
         FFileName->show();
         if (FfrmPlayer)
             FfrmPlayer->close();
@@ -570,17 +611,23 @@ void TWorkspacePlayerFull::FullScreen()
     auto *layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     const bool wasVideo = FDisplay->currentIndex() == 0;
+    // The engine draws into the surface's native window, so that window must stay the same one:
+    // Qt keeps it when the surface moves between windows that have native windows of their own,
+    // and destroys it with a window that closes. The surface goes back before the form closes.
+    form->winId();
     if (surface) {
         FDisplay->removeWidget(surface);
         layout->addWidget(surface);
         surface->show();
+        connect(form, &TFullScreenForm::Closing, this, [this, form, layout, surface, wasVideo] {
+            if (!surface || surface->parentWidget() != form)
+                return;
+            layout->removeWidget(surface);
+            FDisplay->insertWidget(0, surface);
+            SetVideoVisible(wasVideo);
+        });
     }
     form->exec();
-    if (surface) {
-        layout->removeWidget(surface);
-        surface->setParent(FDisplayHost);
-        FDisplay->insertWidget(0, surface);
-    }
     SetVideoVisible(wasVideo);
     FControl->SetPlayerWindow(before);
     delete form;

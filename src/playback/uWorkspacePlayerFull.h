@@ -50,6 +50,15 @@ public:
     void ExpandDocked(bool aExpand) override;
     QStringList PlayList() const override;
     void SeekFromEditor(qint32 aMs) override;
+    void Pause() override;
+    void Resume() override;
+    void NextFrame() override;
+    void PrevFrame() override;
+    void FrameBack() override;
+    void FillRules(TTrackingActions &aActions) const override;
+    void SeekTo(qint32 aMs) override;
+    bool PlaysMarkFile() const override;
+    void PlayFromMarkIni() override;
     void Retranslate() override;
     double Rate() const override;
     void SetRate(double aRate) override;
@@ -71,7 +80,7 @@ private:
     void ShowFile(const QString &aFullPath, const QString &aCaptionPrefix);
     void ShowNoExecInfo();
     void SetAnimation(bool aOn);
-    void Replay(qint32 aPosition);
+    void Replay(qint32 aPosition, bool aPaused);
     QWidget *PlayerArea() const; // pnlPlayer, the panel's docked parent
 
     TMediaEngine *FEngine = nullptr;

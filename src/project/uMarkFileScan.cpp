@@ -7,6 +7,10 @@
 #include <array>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/uTextFile.h"
 #include "store/UMyIniExInx.h"
 #include "uMarkSearch.h"
@@ -58,7 +62,12 @@ TLineKind Classify(const char *aBegin, const char *aEnd, bool &aEndSection, bool
 {
     int best = lkPlain;
     aEndSection = aEndHeader = false;
-    const char *at = static_cast<const char *>(std::memchr(aBegin, '<', size_t(aEnd - aBegin)));
+    // Most lines are short and open with their marker.
+    const char *at = aBegin;
+    while (at < aEnd && *at != '<')
+        ++at;
+    if (at == aEnd)
+        return lkPlain;
     while (at) {
         const char *rest = at + 1;
         if (rest < aEnd) {
@@ -140,6 +149,14 @@ size_t AsciiNameHash(const char *aBegin, const char *aEnd)
     return h;
 }
 
+// The names of the keys the layout reads.
+enum TKeyName { knMediaFileName, knMediaFileExt, knMediaFilePath, knTrack, knPointIni, knPointFim, knTimeIni,
+                knTimeFim, knDuration, knNome, knDefault, knLink, knMarkName, knTipo, knAutoOpen, knNone };
+const char *const kKeyNames[] = {"MediaFileName", "MediaFileExt", "MediaFilePath", "Track", "PointIni", "PointFim",
+                                 "TimeIni", "TimeFim", "Duration", "Nome", "Default", "Link", "MarkName", "Tipo",
+                                 "AutoOpen"};
+const size_t kKeyNameSizes[] = {13, 12, 13, 5, 8, 8, 7, 7, 8, 4, 7, 4, 8, 4, 8};
+
 struct TLine
 {
     const char *Begin;
@@ -204,19 +221,36 @@ void TMarkFileScan::FoldLine(const char *aBegin, const char *aEnd, QByteArray &a
     aOut.resize(at + (aEnd - aBegin) * 8);
     char *o = aOut.data() + at;
     bool lastBlank = false;
-    for (const char *p = aBegin; p < aEnd; ++p) {
+    const char *p = aBegin;
+#ifdef __SSE2__
+    // Sixteen bytes at a time while they are plain ASCII whose only blanks are single spaces:
+    // their fold is the bytes with capitals made small.
+    const __m128i space = _mm_set1_epi8(' '), below = _mm_set1_epi8(' ' - 1);
+    const __m128i upperFrom = _mm_set1_epi8('A' - 1), upperTo = _mm_set1_epi8('Z' + 1), small = _mm_set1_epi8(0x20);
+    while (aEnd - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        // Bytes of 0x80 and up compare below as signed, like the control characters.
+        if (_mm_movemask_epi8(_mm_cmpgt_epi8(v, below)) != 0xFFFF)
+            break;
+        const unsigned spaces = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, space)));
+        if ((spaces & (spaces >> 1)) || (lastBlank && (spaces & 1)))
+            break;
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, upperFrom), _mm_cmplt_epi8(v, upperTo));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_or_si128(v, _mm_and_si128(upper, small)));
+        o += 16;
+        p += 16;
+        lastBlank = (spaces >> 15) & 1;
+    }
+#endif
+    for (; p < aEnd; ++p) {
         const uchar c = uchar(*p);
-        if (c < 0x80 && c > ' ') {
-            *o++ = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
-            lastBlank = false;
-        } else if (table.Blank[c]) {
-            if (!lastBlank)
-                *o++ = ' ';
-            lastBlank = true;
-        } else {
+        if (!table.Blank[c]) {
             std::memcpy(o, table.Bytes[c].data(), 8);
             o += table.Length[c];
             lastBlank = false;
+        } else if (!lastBlank) {
+            *o++ = ' ';
+            lastBlank = true;
         }
     }
     aOut.truncate(o - aOut.constData());
@@ -274,6 +308,25 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
             return size_t(aName.End - aName.Begin) == n && qstrnicmp(aName.Begin, aAscii, n) == 0;
         return SameName(decode(aName.Begin, aName.End), QLatin1String(aAscii));
     };
+    // The layout's name a key's name is, or knNone.
+    auto keyName = [&](const TLine &aName) -> TKeyName {
+        if (!Ascii(aName.Begin, aName.End)) {
+            const QString decoded = decode(aName.Begin, aName.End);
+            for (int k = 0; k < knNone; ++k)
+                if (SameName(decoded, QLatin1String(kKeyNames[k])))
+                    return TKeyName(k);
+            return knNone;
+        }
+        const size_t n = size_t(aName.End - aName.Begin);
+        // Names are mostly written as the layout has them; letter case is looked at only then.
+        for (int k = 0; k < knNone; ++k)
+            if (kKeyNameSizes[k] == n && std::memcmp(aName.Begin, kKeyNames[k], n) == 0)
+                return TKeyName(k);
+        for (int k = 0; k < knNone; ++k)
+            if (kKeyNameSizes[k] == n && qstrnicmp(aName.Begin, kKeyNames[k], n) == 0)
+                return TKeyName(k);
+        return knNone;
+    };
     // GetField(name, aIndex, '@') on the bytes.
     auto field = [&](const TLine &aName, int aIndex) -> TScanText {
         const char *p = aName.Begin;
@@ -303,24 +356,19 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
     auto nextLine = [&](TLine &aLine) {
         if (next >= end)
             return false;
-        const char *nl = static_cast<const char *>(std::memchr(next, '\n', size_t(end - next)));
-        const char *limit = nl ? nl : end;
-        const char *cr = static_cast<const char *>(std::memchr(next, '\r', size_t(limit - next)));
+        const char *p = FindLineBreak(next, end);
         aLine.Begin = next;
-        if (cr) {
-            aLine.End = cr;
-            next = cr + 1;
-            if (next < end && *next == '\n')
-                ++next;
-        } else {
-            aLine.End = limit;
-            next = nl ? nl + 1 : end;
-        }
+        aLine.End = p;
+        if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')
+            ++p;
+        next = p + 1;
         return true;
     };
     auto markerName = [](const TLine &aLine) {
-        const char *eq = static_cast<const char *>(std::memchr(aLine.Begin, '=', size_t(aLine.End - aLine.Begin)));
-        const char *start = eq ? eq + 1 : aLine.Begin;
+        const char *eq = aLine.Begin;
+        while (eq < aLine.End && *eq != '=')
+            ++eq;
+        const char *start = eq < aLine.End ? eq + 1 : aLine.Begin;
         const char *stop = aLine.End;
         if (stop > aLine.Begin && stop[-1] == '>')
             --stop;
@@ -359,15 +407,16 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
 
     bool ok = true;
     auto str = [&](const TLine &aValue, TScanText &aOut) {
-        const char *bar = static_cast<const char *>(std::memchr(aValue.Begin, '|', size_t(aValue.End - aValue.Begin)));
-        if (!bar || bar != aValue.Begin + 1 || (*aValue.Begin != 'S' && *aValue.Begin != 's'))
+        // The type letter, then the first bar of the line.
+        const char *bar = aValue.End - aValue.Begin >= 2 && aValue.Begin[1] == '|' ? aValue.Begin + 1 : nullptr;
+        if (!bar || (*aValue.Begin != 'S' && *aValue.Begin != 's'))
             ok = false;
         else
             aOut = text(bar + 1, aValue.End);
     };
     auto integer = [&](const TLine &aValue, qint32 &aOut) {
-        const char *bar = static_cast<const char *>(std::memchr(aValue.Begin, '|', size_t(aValue.End - aValue.Begin)));
-        if (!bar || bar != aValue.Begin + 1 || (*aValue.Begin != 'I' && *aValue.Begin != 'i')) {
+        const char *bar = aValue.End - aValue.Begin >= 2 && aValue.Begin[1] == '|' ? aValue.Begin + 1 : nullptr;
+        if (!bar || (*aValue.Begin != 'I' && *aValue.Begin != 'i')) {
             ok = false;
             return;
         }
@@ -394,16 +443,22 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
             aOut = qint32(v);
     };
     auto boolean = [&](const TLine &aValue, bool &aOut) {
-        const char *bar = static_cast<const char *>(std::memchr(aValue.Begin, '|', size_t(aValue.End - aValue.Begin)));
-        if (!bar || bar != aValue.Begin + 1 || (*aValue.Begin != 'B' && *aValue.Begin != 'b'))
+        const char *bar = aValue.End - aValue.Begin >= 2 && aValue.Begin[1] == '|' ? aValue.Begin + 1 : nullptr;
+        if (!bar || (*aValue.Begin != 'B' && *aValue.Begin != 'b'))
             ok = false;
         else
             aOut = aValue.End - bar == 2 && bar[1] == '1';
     };
 
+    // Room for what a file of the program's usual blocks holds: a mark takes some 400 bytes.
+    FMarks.reserve(size_t(FBytes.size() / 400));
+    headerNames.reserve(size_t(FBytes.size() / 400));
     TLine line;
     while (ok && nextLine(line)) {
         bool endSection = false, endHeader = false;
+        // The line that closes every key holds nothing else: nothing to classify.
+        if (line.End - line.Begin == 6 && std::memcmp(line.Begin, "</Key>", 6) == 0)
+            continue;
         const TLineKind kind = Classify(line.Begin, line.End, endSection, endHeader);
         switch (kind) {
         case lkPoint:
@@ -415,64 +470,59 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
             const TBlock b = owner();
             if (b == bNone || b == bOther)
                 break;
-            const TLine name = markerName(line);
+            const TKeyName name = keyName(markerName(line));
+            if (name == knNone)
+                break;
             switch (b) {
             case bProject:
-                if (nameIs(name, "MediaFileName"))
+                if (name == knMediaFileName)
                     str(value, MediaFileName);
-                else if (nameIs(name, "MediaFileExt"))
+                else if (name == knMediaFileExt)
                     str(value, MediaFileExt);
-                else if (nameIs(name, "MediaFilePath"))
+                else if (name == knMediaFilePath)
                     str(value, MediaFilePath);
                 break;
             case bMark: {
                 TScanMark &m = FMarks.back();
-                if (nameIs(name, "Track"))
-                    integer(value, m.Track);
-                else if (nameIs(name, "PointIni"))
-                    integer(value, m.PointIni);
-                else if (nameIs(name, "PointFim"))
-                    integer(value, m.PointFim);
-                else if (nameIs(name, "TimeIni"))
-                    str(value, m.TimeIni);
-                else if (nameIs(name, "TimeFim"))
-                    str(value, m.TimeFim);
-                else if (nameIs(name, "Duration"))
-                    str(value, m.Duration);
+                switch (name) {
+                case knTrack: integer(value, m.Track); break;
+                case knPointIni: integer(value, m.PointIni); break;
+                case knPointFim: integer(value, m.PointFim); break;
+                case knTimeIni: str(value, m.TimeIni); break;
+                case knTimeFim: str(value, m.TimeFim); break;
+                case knDuration: str(value, m.Duration); break;
+                default: break;
+                }
                 break;
             }
             case bGroup:
-                if (nameIs(name, "Nome"))
+                if (name == knNome)
                     str(value, FGroups.back().Name);
-                else if (nameIs(name, "Default"))
+                else if (name == knDefault)
                     boolean(value, FGroups.back().Default);
                 break;
             case bInfo: {
                 TScanNote &n = FNotes.back();
-                if (nameIs(name, "Nome"))
-                    str(value, n.Name);
-                else if (nameIs(name, "PointIni"))
-                    integer(value, n.PointIni);
-                else if (nameIs(name, "PointFim"))
-                    integer(value, n.PointFim);
-                else if (nameIs(name, "TimeIni"))
-                    str(value, n.TimeIni);
-                else if (nameIs(name, "TimeFim"))
-                    str(value, n.TimeFim);
+                switch (name) {
+                case knNome: str(value, n.Name); break;
+                case knPointIni: integer(value, n.PointIni); break;
+                case knPointFim: integer(value, n.PointFim); break;
+                case knTimeIni: str(value, n.TimeIni); break;
+                case knTimeFim: str(value, n.TimeFim); break;
+                default: break;
+                }
                 break;
             }
             case bLink: {
                 TScanLink &l = FLinks.back();
-                if (nameIs(name, "Nome"))
-                    str(value, l.Name);
-                else if (nameIs(name, "Link"))
-                    str(value, l.Target);
-                else if (nameIs(name, "MarkName"))
-                    str(value, l.MarkName);
-                else if (nameIs(name, "Tipo"))
-                    str(value, l.Tipo);
-                else if (nameIs(name, "AutoOpen"))
-                    boolean(value, l.AutoOpen);
+                switch (name) {
+                case knNome: str(value, l.Name); break;
+                case knLink: str(value, l.Target); break;
+                case knMarkName: str(value, l.MarkName); break;
+                case knTipo: str(value, l.Tipo); break;
+                case knAutoOpen: boolean(value, l.AutoOpen); break;
+                default: break;
+                }
                 break;
             }
             default:

@@ -12,7 +12,12 @@
 // is not scanned: Ok() is false and the caller reads the file through TMarkProject, which gives
 // the same entities, or the reason why the file cannot be read.
 
+#include <cstring>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <QByteArray>
 #include <QString>
@@ -80,6 +85,10 @@ public:
     // False when the file is outside what the pass covers (see above).
     bool Ok() const { return FOk; }
 
+    // The buffer and how its texts are encoded: UTF-8, or else Windows-1252.
+    const char *Data() const { return FBytes.constData(); }
+    bool Utf8() const { return FUtf8; }
+
     QString Decode(const TScanText &aText) const;
     QStringList Decode(const TScanLines &aLines) const;
     // Appends the folded form of the text (FoldSearchText) to aOut.
@@ -113,15 +122,31 @@ private:
     std::vector<TScanLink> FLinks;
 };
 
+// The first CR or LF in [aBegin, aEnd), or aEnd; sixteen bytes at a time.
+inline const char *FindLineBreak(const char *aBegin, const char *aEnd)
+{
+    const char *p = aBegin;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    for (; aEnd - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+        if (mask)
+            return p + __builtin_ctz(unsigned(mask));
+    }
+#endif
+    while (p < aEnd && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
+
 template <typename TFunction>
 void TMarkFileScan::ForEachLine(const TScanLines &aLines, TFunction aLine) const
 {
     const char *p = FBytes.constData() + aLines.Begin;
     const char *end = FBytes.constData() + aLines.End;
     for (qint32 i = 0; i < aLines.Count; ++i) {
-        const char *e = p;
-        while (e < end && *e != '\r' && *e != '\n')
-            ++e;
+        const char *e = FindLineBreak(p, end);
         aLine(p, e);
         if (e < end && *e == '\r' && e + 1 < end && e[1] == '\n')
             ++e;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -71,7 +72,6 @@ bool IsBlank(QChar aChar)
     return aChar != u'\n' && aChar.isSpace();
 }
 
-const QString kSection = TMarkProject::kMarksSection;
 const QLatin1String kNotePrefix("PointNote@");
 
 } // namespace
@@ -383,11 +383,12 @@ std::shared_ptr<TSearchFileData> ReadMarkFile(const QString &aPath, qint64 aSize
         return Failed(data, why.isEmpty() ? QStringLiteral("não foi possível ler o arquivo") : why);
     }
     // A mark file holds its project's section, the marks' section or a note's section; reading
-    // would create the first, so look before.
+    // would create the first, so look before. (The marks' section is named where it is defined:
+    // a copy made at start-up could be made before that name exists, and then be empty.)
     bool markFile = false;
     if (const TManager *store = project.iMarkFile()) {
         for (const QString &section : store->GetSections()) {
-            if (SameName(section, project.Section()) || SameName(section, kSection)
+            if (SameName(section, project.Section()) || SameName(section, TMarkProject::kMarksSection)
                 || section.startsWith(kNotePrefix, Qt::CaseInsensitive)) {
                 markFile = true;
                 break;
@@ -722,11 +723,12 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
                const QList<QByteArray> &aTerms, QList<TSearchHit> &aHits)
 {
     QByteArray folded;
+    folded.reserve(4096);
     QString media, owner;
     bool fileKnown = false;
-    auto matches = [&](QByteArrayView aFolded) {
+    auto matches = [&](const QByteArray &aFolded) {
         for (const QByteArray &term : aTerms)
-            if (aFolded.indexOf(term) < 0)
+            if (!memmem(aFolded.constData(), size_t(aFolded.size()), term.constData(), size_t(term.size())))
                 return false;
         return true;
     };
@@ -752,7 +754,7 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
         return lines;
     };
     auto foldWithLines = [&](const TScanText &aFirst, const TScanLines &aMore) {
-        folded.clear();
+        folded.resize(0);
         aScan.Fold(aFirst, folded);
         if (aMore.Count > 0) {
             folded.append('\n');
@@ -770,7 +772,7 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
     if (aOptions.Groups) {
         QStringList markNames; // decoded when a group matches
         for (const TScanGroup &g : aScan.Groups()) {
-            folded.clear();
+            folded.resize(0);
             aScan.Fold(g.Name, folded);
             if (!matches(folded))
                 continue;
@@ -804,7 +806,7 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
             continue;
         for (qint32 k = n.FirstLink; k < n.FirstLink + n.LinkCount; ++k) {
             const TScanLink &l = aScan.Links()[size_t(k)];
-            folded.clear();
+            folded.resize(0);
             aScan.Fold(l.Name, folded);
             folded.append('\n');
             aScan.Fold(l.Target, folded);
@@ -881,11 +883,11 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
     const size_t ahead = size_t(threads) * 8;
     std::vector<TFileOutcome> outcomes(n);
     std::mutex lock;
-    std::condition_variable changed;
-    size_t passed = 0;   // outcomes passed on so far
-    int running = threads;
+    std::condition_variable done, room; // an outcome is in; the window moved on
+    size_t passed = 0;                  // outcomes passed on so far
+    int running = threads, waiting = 0;
     std::atomic<size_t> next{0};
-    std::atomic<bool> stop{false};
+    bool stop = false;
     auto work = [&]() {
         QByteArray buffer;
         for (;;) {
@@ -894,22 +896,27 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
                 break;
             {
                 std::unique_lock<std::mutex> guard(lock);
-                changed.wait(guard, [&] { return i < passed + ahead || stop; });
-            }
-            if (stop || cancelled()) {
-                stop = true;
-                break;
+                if (i >= passed + ahead && !stop) {
+                    ++waiting;
+                    room.wait(guard, [&] { return i < passed + ahead || stop; });
+                    --waiting;
+                }
+                if (!stop && cancelled())
+                    stop = true;
+                if (stop)
+                    break;
             }
             TFileOutcome outcome;
             SearchOneFile(files.at(qsizetype(i)), aOptions, terms, first, buffer, outcome);
             outcome.Done = true;
             std::lock_guard<std::mutex> guard(lock);
             outcomes[i] = std::move(outcome);
-            changed.notify_all();
+            if (i == passed)
+                done.notify_one();
         }
         std::lock_guard<std::mutex> guard(lock);
-        --running;
-        changed.notify_all();
+        if (--running == 0)
+            done.notify_one();
     };
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
@@ -918,13 +925,14 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
         TFileOutcome outcome;
         {
             std::unique_lock<std::mutex> guard(lock);
-            changed.wait(guard, [&] { return outcomes[i].Done || running == 0; });
+            done.wait(guard, [&] { return outcomes[i].Done || running == 0; });
             if (!outcomes[i].Done)
                 break;
             outcome = std::move(outcomes[i]);
             outcomes[i] = TFileOutcome();
             passed = i + 1;
-            changed.notify_all();
+            if (waiting > 0)
+                room.notify_all();
         }
         ++result.FilesRead;
         if (!outcome.Problem.isEmpty())
@@ -941,7 +949,7 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
     {
         std::lock_guard<std::mutex> guard(lock);
         stop = true;
-        changed.notify_all();
+        room.notify_all();
     }
     for (std::thread &t : pool)
         t.join();

@@ -120,19 +120,30 @@ void TestDesktopServices::MessageBox()
     }));
     dialogs.Message(nullptr, QStringLiteral("Projetos"), QStringLiteral("Projeto salvo."), TDialogService::diInformation);
     QUORVEL_VERIFY_MODAL(info);
-    QCOMPARE(title, QStringLiteral("Projetos"));
+    QCOMPARE(title, QStringLiteral("Projetos - ") + AppTitle());
     QCOMPARE(text, QStringLiteral("Projeto salvo."));
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons.size(), 1);
 
-    // Without a caption the box carries the program's title.
+    // Without a caption or an icon the box carries the program's title and an icon; without an
+    // owner it is centred on the window in front.
+    QWidget front;
+    front.setGeometry(300, 200, 700, 500);
+    front.show();
+    front.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &front);
+    QPoint offset;
     TModalDialog plain(std::function<void(QMessageBox *)>([&](QMessageBox *box) {
         title = box->windowTitle();
+        icon = box->icon();
+        offset = box->frameGeometry().center() - front.frameGeometry().center();
         box->accept();
     }));
     dialogs.Message(nullptr, QString(), QStringLiteral("x"));
     QUORVEL_VERIFY_MODAL(plain);
     QCOMPARE(title, AppTitle());
+    QCOMPARE(icon, QMessageBox::Information);
+    QVERIFY2(offset.manhattanLength() < 60, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestDesktopServices::AskAnswers_data()

@@ -10,6 +10,7 @@
 #include "SearchTestUtil.h"
 #include "project/uMarkFileScan.h"
 #include "project/uMarkSearch.h"
+#include "project/uProjectJson.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ QList<std::pair<QString, QByteArray>> HandMadeFiles()
     files.append({"Plain @ ana", kAdvertise + Project("Plain") + marks
                   + Mark("Abertura do viol\xE3o", 0, 15000, {"Postura da m\xE3o", "  VIOL\xC3O   tr\xEAs\tvezes"})
                   + Mark("Escala", 20000, 30000, {}) + Mark("Outra", 1, 2, {""})
+                  + Mark("Longa", 3, 4, {"ABCDEFGHIJKLMNOP QRSTUVWXYZ abcdefghij  KLMNOPQRSTUVWXYZ0123456789 {|}~ @[` Z",
+                                         " 0123456789ABCDE  FGHIJ", "0123456789abcdef 0123456789ABCDE\tFGHIJ"})
                   + "<Header=Grupo@Favoritas>\r\n" + Key("Nome", "S|Viol\xE3o favorito") + Key("Default", "B|1")
                   + Mult("Texto", {"abertura do VIOL\xC3O", "escala", "ninguem"}) + "</Header>\r\n</Section>\r\n"
                   + "<Section=PointNote@Nota1>\r\n<Header=Link@Site>\r\n" + Key("Nome", "S|Site do viol\xE3o")
@@ -77,6 +80,18 @@ QList<std::pair<QString, QByteArray>> HandMadeFiles()
                   + "<Header=Mark@Kelvin>\r\n<Key=PointIn\xC4\xB1>\r\nI|5\r\n</Key>\r\n" + Key("PointFim", "I|77")
                   + Mult("Texto", {"viol\xC3\xA3o"}) + "</Header>\r\n</Section>\r\n"});
     // Files the pass leaves to the store's reader: the results must still be the same.
+    // Texts that JSON escapes, every byte of Windows-1252, and UTF-8 with bytes that are not.
+    QByteArray every;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            every.append(char(b));
+    files.append({"Strings @ ana", kAdvertise + Project("Strings") + marks
+                  + Mark("Aspas \"e\" barra \\ e\ttab\x01\x1f\x7f", -5, 2147483647, {every, "", "  "})
+                  + "</Section>\r\n<Section=PointNote@N\xE3o>\r\n<Header=Link@X>\r\n" + Key("Nome", "S|x")
+                  + Key("Tipo", "S|folder") + Key("AutoOpen", "B|1") + "</Header>\r\n<Header=Link@Y>\r\n"
+                  + Key("Nome", "S|y") + Key("Tipo", "S|NONE") + "</Header>\r\n</Section>\r\n"});
+    files.append({"Utf8 bad @ ana", "\xEF\xBB\xBF" + kAdvertise + marks
+                  + Mark("Ruim \xC3 \xED\xA0\x80 \xF0\x9F\x8E\xB8 \xE2\x80\xA8", 0, 1, {"\xFF\xFE"}) + "</Section>\r\n"});
     files.append({"Twice @ ana", kAdvertise + marks + Mark("Viol\xE3o um", 0, 1, {}) + "</Section>\r\n" + marks
                   + Mark("Viol\xE3o dois", 0, 1, {}) + "</Section>\r\n"});
     files.append({"Header twice @ ana", kAdvertise + marks + Mark("Viol\xE3o", 0, 1, {"a"}) + Mark("VIOL\xC3O", 3, 4, {"b"})
@@ -137,6 +152,7 @@ private slots:
     void sameResultsAsTheIndex();
     void streamsHitsInPathOrder();
     void passLeavesOddFilesToTheReader();
+    void showJsonSameAsTheProject();
 
 private:
     QTemporaryDir FDir;
@@ -174,6 +190,8 @@ void TestMarkScan::sameResultsAsTheIndex_data()
     QTest::newRow("marks only") << QStringList{"violao"} << "marks" << "";
     QTest::newRow("groups and links") << QStringList{"violao"} << "groups,links" << "";
     QTest::newRow("notes of one owner") << QStringList{"violao"} << "notes" << "ana";
+    QTest::newRow("long plain lines") << QStringList{"\"klmnop qrstu\"", "ghij klmn"} << "" << "";
+    QTest::newRow("blanks across blocks") << QStringList{"\"cde fghij\""} << "" << "";
     QTest::newRow("no match") << QStringList{"xyzzy"} << "" << "";
 }
 
@@ -234,7 +252,53 @@ void TestMarkScan::passLeavesOddFilesToTheReader()
         if (TMarkFileScan(root + name + QStringLiteral(".mmrk"), content).Ok())
             covered.append(name);
     }
-    QCOMPARE(covered, (QStringList{"Plain @ ana", "Odd @ bia", "Utf8 @ ana"}));
+    QCOMPARE(covered, (QStringList{"Plain @ ana", "Odd @ bia", "Utf8 @ ana", "Strings @ ana", "Utf8 bad @ ana"}));
+    // Every file the program writes is covered.
+    const QStringList own = FindMarkFiles(FDir.filePath(QStringLiteral("raiz")));
+    int ownCovered = 0;
+    for (const QString &file : own) {
+        if (file.contains(QLatin1String("/feitos/")))
+            continue;
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY2(TMarkFileScan(file, bytes).Ok(), qPrintable(file));
+        ++ownCovered;
+    }
+    QCOMPARE(ownCovered, 12);
+}
+
+// "project show" streamed from the scan gives the bytes QJsonDocument gives for the project.
+void TestMarkScan::showJsonSameAsTheProject()
+{
+    int compared = 0;
+    for (const QString &file : FindMarkFiles(FDir.filePath(QStringLiteral("raiz")))) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const TMarkFileScan scan(file, bytes);
+        if (!scan.Ok())
+            continue;
+        TMarkProject project(file, TMarkProject::paReadOnly);
+        QVERIFY(!project.LoadFailed());
+        project.MFread();
+        const QByteArray expected = ProjectShowJson(project);
+        QByteArray streamed;
+        QVERIFY(WriteProjectShowJson(file, scan, [&](const char *aData, qsizetype aSize) {
+            streamed.append(aData, aSize);
+            return true;
+        }));
+        if (streamed != expected) {
+            qsizetype at = 0;
+            while (at < streamed.size() && at < expected.size() && streamed.at(at) == expected.at(at))
+                ++at;
+            QFAIL(qPrintable(QStringLiteral("%1 differs at byte %2:\n%3\n---\n%4").arg(file).arg(at)
+                                 .arg(QString::fromUtf8(streamed.mid(std::max<qsizetype>(0, at - 80), 200)),
+                                      QString::fromUtf8(expected.mid(std::max<qsizetype>(0, at - 80), 200)))));
+        }
+        ++compared;
+    }
+    QCOMPARE(compared, 17);
 }
 
 QTEST_GUILESS_MAIN(TestMarkScan)

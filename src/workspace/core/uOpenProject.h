@@ -10,8 +10,10 @@
 // selection (iMark(), iPointNote(), ...), which the player and the tracking move while playing.
 // Each operation emits the signal of what it changed, so that views (grids, follow-up lists,
 // "Pontos válidos", a timeline) follow without being refilled by their callers:
-//   projectReset()         a project was opened or freed: every entity pointer handed out before
-//                          is gone (marksReset() and notesReset() follow at once)
+//   projectAboutToReset()  the entities are about to go (a project is opened, read again or freed):
+//                          a view keeps what it needs of them now, as names
+//   projectReset()         the entities are new: every entity pointer handed out before is gone
+//                          (marksReset(), notesReset() and groupsChanged() follow at once)
 //   markInserted(m)        a new mark, appended after every other
 //   markChanged(m)         a mark's name, positions, times, text or deletion flag
 //   groupsChanged()        a group was added, removed from use, renamed, made default, or its
@@ -147,6 +149,8 @@ public:
     void UpdateMark(TMark *aMark, const TMarkFields &aFields);
     // Deletes (true) or recovers aMark.
     void SetMarkDeleted(TMark *aMark, bool aDeleted);
+    // The colour of aMark ("#RRGGBB"; empty: its groups' colour).
+    void SetMarkColour(TMark *aMark, const QString &aColour);
 
     // ----- Groups
     TMarkGroup *FindGroup(const QString &aName) const; // exact name
@@ -154,6 +158,8 @@ public:
     TMarkGroup *PutGroup(const QString &aName, const QStringList &aMembers, bool aDefault);
     void SetGroupMembers(TMarkGroup *aGroup, const QStringList &aMembers);
     void SetGroupDeleted(TMarkGroup *aGroup, bool aDeleted);
+    // The colour of aGroup's marks that have none of their own ("#RRGGBB" or empty).
+    void SetGroupColour(TMarkGroup *aGroup, const QString &aColour);
     // aName becomes the only default group.
     void SetGroupDefault(const QString &aName);
 
@@ -174,6 +180,7 @@ public:
     void SetLinkAutoOpen(TPointNote *aNote, TPointNoteLink *aLink, bool aAuto);
 
 signals:
+    void projectAboutToReset();
     void projectReset();
     void marksReset();
     void notesReset();
