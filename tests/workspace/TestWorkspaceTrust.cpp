@@ -141,17 +141,7 @@ void TestWorkspaceTrust::init()
     QVERIFY(QTest::qWaitForWindowExposed(FWindow));
 
     FMedia = FMediaDir->filePath(QStringLiteral("Filme.mp4"));
-    QFile media(FMedia);
-    QVERIFY(media.open(QIODevice::WriteOnly));
-    media.write("media");
-    media.close();
-    const QFileInfo info(FMedia);
-    FWindow->SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(FMedia, LoggedUser())).fileName(),
-                                  info.suffix());
-    FWindow->SetChosenFile(FMedia);
-    FWindow->ProjectButtons(QStringLiteral("Create"));
-    FWindow->ProjectCreate();
-    QVERIFY(FWindow->iMarkProject());
+    QVERIFY(CreateWorkspaceProject(FWindow, FMedia));
     FEngine->EmitLength(kLength);
     FDialogs->Shown.clear();
 }

@@ -3,6 +3,8 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -13,7 +15,9 @@
 #include "common/uProgramState.h"
 #include "playback/uWorkspacePlayerFull.h"
 #include "uFakeMediaEngine.h"
+#include "workspace/core/uMarkFileRules.h"
 #include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosPlayer.h"
 
 // "ana" logged in with her folder in aApp, the window button's renaming stubbed out, and the full
@@ -74,4 +78,21 @@ inline void ShowTabsOf(QWidget *aWidget)
                 pages.prepend({tabs, w});
     for (const auto &[tabs, page] : pages)
         tabs->setCurrentWidget(page);
+}
+
+// Writes a small media file aMedia and creates its project in aWindow as "Criar para o arquivo
+// atual" does. False when the project did not open.
+inline bool CreateWorkspaceProject(TfrmProjetos *aWindow, const QString &aMedia)
+{
+    QFile media(aMedia);
+    if (!media.open(QIODevice::WriteOnly) || media.write("media") != 5)
+        return false;
+    media.close();
+    const QFileInfo info(aMedia);
+    aWindow->SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(aMedia, LoggedUser())).fileName(),
+                                  info.suffix());
+    aWindow->SetChosenFile(aMedia);
+    aWindow->ProjectButtons(QStringLiteral("Create"));
+    aWindow->ProjectCreate();
+    return aWindow->iMarkProject() != nullptr;
 }
