@@ -141,7 +141,11 @@ void TestWorkspaceTrust::init()
     QVERIFY(QTest::qWaitForWindowExposed(FWindow));
 
     FMedia = FMediaDir->filePath(QStringLiteral("Filme.mp4"));
-    QVERIFY(CreateWorkspaceProject(FWindow, FMedia));
+    QFile media(FMedia);
+    QVERIFY(media.open(QIODevice::WriteOnly));
+    media.write("media");
+    media.close();
+    QVERIFY(CreateProjectFor(*FWindow, FMedia));
     FEngine->EmitLength(kLength);
     FDialogs->Shown.clear();
 }

@@ -3,7 +3,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStackedWidget>
@@ -36,6 +35,19 @@ inline void SetUpWorkspaceUser(const TTempAppFolder &aApp, TFakeMediaEngine **aE
             *aEngine = engine;
         return new TWorkspacePlayerFull(engine, nullptr, NewWorkspacePlayerHost(aParent), aParent);
     });
+}
+
+// Makes the logged-in user's project for aMedia in aWindow as "Criar para o arquivo atual" does
+// after the file was chosen in the list. False when no project is open afterwards.
+inline bool CreateProjectFor(TfrmProjetos &aWindow, const QString &aMedia)
+{
+    const QFileInfo info(aMedia);
+    aWindow.SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(aMedia, LoggedUser())).fileName(),
+                                 info.suffix());
+    aWindow.SetChosenFile(aMedia);
+    aWindow.ProjectButtons(QStringLiteral("Create"));
+    aWindow.ProjectCreate();
+    return aWindow.iMarkProject() != nullptr;
 }
 
 // The user double-clicks cell (aRow, aColumn) of a grid (view rows from 0): a click first, as a
@@ -78,21 +90,4 @@ inline void ShowTabsOf(QWidget *aWidget)
                 pages.prepend({tabs, w});
     for (const auto &[tabs, page] : pages)
         tabs->setCurrentWidget(page);
-}
-
-// Writes a small media file aMedia and creates its project in aWindow as "Criar para o arquivo
-// atual" does. False when the project did not open.
-inline bool CreateWorkspaceProject(TfrmProjetos *aWindow, const QString &aMedia)
-{
-    QFile media(aMedia);
-    if (!media.open(QIODevice::WriteOnly) || media.write("media") != 5)
-        return false;
-    media.close();
-    const QFileInfo info(aMedia);
-    aWindow->SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(aMedia, LoggedUser())).fileName(),
-                                  info.suffix());
-    aWindow->SetChosenFile(aMedia);
-    aWindow->ProjectButtons(QStringLiteral("Create"));
-    aWindow->ProjectCreate();
-    return aWindow->iMarkProject() != nullptr;
 }
