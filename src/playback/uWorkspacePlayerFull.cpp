@@ -30,6 +30,9 @@
 #include "widgets/uTextInput.h"
 
 namespace {
+// The smallest height of the docked picture, in pixels.
+constexpr int kMinVideoHeight = 90;
+
 // A track bar whose thumb goes straight to where it is clicked.
 class TClickSlider : public QSlider
 {
@@ -200,6 +203,9 @@ void TWorkspacePlayerFull::BuildPanel()
 
     FDisplayHost = new QWidget(panel);
     FDisplayHost->setObjectName(QStringLiteral("pnlDisplay"));
+    // However small the window, the picture stays big enough to see what plays (the panes
+    // around it give way first).
+    FDisplayHost->setMinimumHeight(kMinVideoHeight);
     FDisplay = new QStackedLayout(FDisplayHost);
     if (!FSurface)
         FSurface = new QWidget;
