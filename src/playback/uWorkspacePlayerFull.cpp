@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "common/uDialogService.h"
 #include "common/Util.h"
 #include "common/uException.h"
 #include "platform/SSVolumeController.h"
@@ -530,6 +531,13 @@ void TWorkspacePlayerFull::ShowFile(const QString &aFullPath, const QString &aCa
 void TWorkspacePlayerFull::ShowNoExecInfo()
 {
     static QPointer<TfrmNOExecInfo> frmNOExecInfo;
+    TDialogService &dialogs = TDialogService::Instance();
+    if (!dialogs.ShowsWindows()) {
+        // No windows (QUORVEL_DIALOGS=stderr): the text goes where the other messages go.
+        TfrmNOExecInfo info;
+        dialogs.Message(nullptr, info.windowTitle(), info.Text(), TDialogService::diError);
+        return;
+    }
     if (!frmNOExecInfo)
         frmNOExecInfo = new TfrmNOExecInfo(FPanel ? FPanel->window() : nullptr);
     frmNOExecInfo->exec();

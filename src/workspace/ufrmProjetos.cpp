@@ -284,6 +284,7 @@ void TfrmProjetos::ClearControls(const QString &aCommand)
     const QString c = aCommand.toUpper();
     auto &p = *FProject->ui;
     if (c == QLatin1String("PROJECT") || c == QLatin1String("PROJECTALL")) {
+        FProjectTextPending.clear();
         p.mmoProjectText->clear();
         ShowMediaExt(QStringLiteral(".EXT"));
         return;

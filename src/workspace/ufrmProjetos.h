@@ -12,7 +12,9 @@
 
 #include <QStringList>
 
+#include "common/uFileLock.h"
 #include "widgets/ufrmBasic.h"
+#include "workspace/core/uMarkFileStamp.h"
 #include "workspace/core/uOpenProject.h"
 
 class QAction;
@@ -159,6 +161,12 @@ private:
     bool ReopenProject();
     void ShowProjectClosedState(const QString &aReason);
     void UpdateStaleBackupPanel();
+    // Before a save: true when the mark file is still the one read (or last written), or the user
+    // chose to overwrite the change made on disk; false when nothing is to be written (the window
+    // then shows the file's version, or keeps its changes when the question was closed).
+    // ufrmProjetosDiskChange.cpp
+    bool SettleDiskChange();
+    void ReloadFromDisk();
     // The project's folder (with a trailing "/") and media extension, kept by the open project and
     // shown on the page "Projetos".
     void ShowProjectFolder(const QString &aFolder);
@@ -182,4 +190,14 @@ private:
     QShortcut *FSaveShortcut = nullptr;
 
     std::unique_ptr<TWorkspaceOptions> FOptions;
+    QString FProjectTextShown; // the description as shown when its long lines were cut, else empty
+    QString FProjectTextPending; // the part of a long description still to be shown, in steps
+    // Shows the description: a long one in steps between other events (the first at once).
+    void ShowProjectText(const QString &aText);
+    void ShowProjectTextStep();
+    void FinishProjectText(); // shows what is pending at once (before the text is read)
+    TMarkFileStamp FDiskStamp; // the mark file as the open project last read or wrote it
+    // Held on the backup while the project is open, so another instance tells a live backup from
+    // one left by a crash.
+    TFileLock FBackupLock;
 };
