@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -21,6 +22,7 @@
 #include "common/uException.h"
 #include "platform/SSVolumeController.h"
 #include "platform/uMediaEngine.h"
+#include "playback/uFrameDecoder.h"
 #include "playback/uPlayerControl.h"
 #include "playback/uPlayerHost.h"
 #include "playback/ufrmPlayer.h"
@@ -127,6 +129,8 @@ TWorkspacePlayerFull::TWorkspacePlayerFull(TMediaEngine *aEngine, QWidget *aSurf
     });
     connect(FEngine, &TMediaEngine::DoubleClicked, this, [this] { FControl->Snapshot(SnapshotFileName()); });
     connect(FControl, &TPlayerControl::LoopChanged, this, &TWorkspacePlayer::LoopChanged);
+    connect(FControl, &TPlayerControl::FrameBackShown, this, &TWorkspacePlayerFull::ShowFrameBack);
+    connect(FControl, &TPlayerControl::FrameBackCleared, this, &TWorkspacePlayerFull::ClearFrameBack);
     connect(FControl, &TPlayerControl::RateChanged, this, [this](double aRate) {
         if (FSpeed) {
             const QSignalBlocker block(FSpeed);
@@ -185,6 +189,12 @@ void TWorkspacePlayerFull::BuildPanel()
     FDisplay->addWidget(FSurface);
     FAnim = new TAudioAnimation(FDisplayHost);
     FDisplay->addWidget(FAnim);
+    FFrameBack = new QLabel(FDisplayHost);
+    FFrameBack->setObjectName(QStringLiteral("lblFrameBack"));
+    FFrameBack->setAlignment(Qt::AlignCenter);
+    FFrameBack->setStyleSheet(QStringLiteral("background: black;"));
+    FFrameBack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    FDisplay->addWidget(FFrameBack);
     connect(FAnim, &TAudioAnimation::Clicked, FControl, &TPlayerControl::ToggleFromAnimation);
     layout->addWidget(FDisplayHost, 1);
 
@@ -493,6 +503,50 @@ void TWorkspacePlayerFull::ShowNoExecInfo()
     frmNOExecInfo->exec();
 }
 
+// After "," the engine's position is the previous frame's own time but its picture may be another
+// frame: the frame of that position is decoded from the file and shown over the video.
+void TWorkspacePlayerFull::ShowFrameBack(qint32 aMs)
+{
+    if (!FFrameBack || !FVideoVisible)
+        return;
+    const QString file = FControl->ReplayFile(FFileName ? FFileName->text() : QString());
+    if (file.isEmpty())
+        return;
+    if (!FFrameDecoder) {
+        FFrameDecoder = new TFrameDecoder(this);
+        connect(FFrameDecoder, &TFrameDecoder::Decoded, this, [this](const QImage &aImage, qint32) {
+            if (!FFrameBackShown || aImage.isNull())
+                return;
+            FFrameBack->setPixmap(QPixmap::fromImage(aImage));
+            FDisplay->setCurrentWidget(FFrameBack);
+        });
+    }
+    FFrameBackShown = true;
+    // Half a frame in: the frame that starts at the position, whatever the rounding of its time.
+    const qint32 at = aMs + qRound(FEngine->FrameMs() / 2);
+    const QSize box = FDisplayHost->size().isEmpty() ? QSize(160, 120) : FDisplayHost->size();
+    FFrameDecoder->Request(file, at, box);
+}
+
+void TWorkspacePlayerFull::ClearFrameBack()
+{
+    if (!FFrameBackShown)
+        return;
+    FFrameBackShown = false;
+    if (FFrameDecoder)
+        FFrameDecoder->Cancel();
+    if (FFrameBack)
+        FFrameBack->clear();
+    SetVideoVisible(FVideoVisible);
+}
+
+QImage TWorkspacePlayerFull::FrameBackPicture() const
+{
+    if (!FFrameBack || !FFrameBackShown || FDisplay->currentWidget() != FFrameBack)
+        return {};
+    return FFrameBack->pixmap().toImage();
+}
+
 void TWorkspacePlayerFull::SetAnimation(bool aOn)
 {
     if (FAnim)
@@ -511,6 +565,7 @@ void TWorkspacePlayerFull::Replay(qint32 aPosition)
 void TWorkspacePlayerFull::ToggleDetach()
 {
     PlayerPanel();
+    ClearFrameBack();
     FOldPoint = FEngine->GetTime();
     if (!FDetached) {
         FEngine->Stop();
@@ -555,6 +610,7 @@ void TWorkspacePlayerFull::ToggleDetach()
 void TWorkspacePlayerFull::FullScreen()
 {
     PlayerPanel();
+    ClearFrameBack();
     const TPlayerWindow before = FControl->PlayerWindow();
     FControl->SetPlayerWindow(pwinFullScreen);
     QWidget *surface = FSurface;

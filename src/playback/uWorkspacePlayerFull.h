@@ -17,6 +17,7 @@ class QStackedLayout;
 class QToolButton;
 class QVBoxLayout;
 class TAudioAnimation;
+class TFrameDecoder;
 class TfrmPlayer;
 class TPlayerControl;
 class TPlayerHost;
@@ -57,6 +58,8 @@ public:
     QString RepeatText() const override;
 
     TPlayerControl *Control() const { return FControl; }
+    // The decoded picture shown over the video after a frame back; null when none is shown.
+    QImage FrameBackPicture() const;
     TPlayerWindow PlayerWindow() const;
     // Separate window and full screen.
     void ToggleDetach();  // btnDestacar
@@ -71,6 +74,8 @@ private:
     void ShowFile(const QString &aFullPath, const QString &aCaptionPrefix);
     void ShowNoExecInfo();
     void SetAnimation(bool aOn);
+    void ShowFrameBack(qint32 aMs);
+    void ClearFrameBack();
     void Replay(qint32 aPosition);
     QWidget *PlayerArea() const; // pnlPlayer, the panel's docked parent
 
@@ -90,6 +95,10 @@ private:
     QSlider *FMediaTrack = nullptr;
     QSlider *FVolume = nullptr;
     QComboBox *FSpeed = nullptr;
+    // The exact frame after "," where the engine cannot land on it (lblFrameBack, over the video).
+    QLabel *FFrameBack = nullptr;
+    TFrameDecoder *FFrameDecoder = nullptr;
+    bool FFrameBackShown = false;
     QLabel *FSpeedLabel = nullptr;
     QLabel *FPositionTime = nullptr;
     QLabel *FFinalTime = nullptr;

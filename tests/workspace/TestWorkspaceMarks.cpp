@@ -540,9 +540,11 @@ void TestWorkspaceMarks::keyboardMarking()
     QCOMPARE(FEngine->GetTime(), 61000);
     QTest::keyClick(focus, Qt::Key_Period);
     QVERIFY(FEngine->Calls.contains(QStringLiteral("NextFrame")));
+    // "," is one frame back (the scripted engine's frames are 40 ms).
     FEngine->SetTime(5000);
     QTest::keyClick(focus, Qt::Key_Comma);
-    QCOMPARE(FEngine->GetTime(), 4900);
+    QCOMPARE(FEngine->GetTime(), 4960);
+    QVERIFY(FEngine->Calls.contains(QStringLiteral("PrevFrame")));
 
     // In a text box the keys are text.
     M().pgcMarcasEGrupos->setCurrentIndex(0);
