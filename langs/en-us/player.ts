@@ -14,6 +14,22 @@
         <source>Erro ao executar mídia.</source>
         <translation>Error while playing media.</translation>
     </message>
+    <message>
+        <source>repetição %1 (até parar)</source>
+        <translation>repeat %1 (until stopped)</translation>
+    </message>
+    <message>
+        <source>repetição %1 de %2</source>
+        <translation>repeat %1 of %2</translation>
+    </message>
+    <message>
+        <source>grupo: vez %1 (até parar)</source>
+        <translation>group: pass %1 (until stopped)</translation>
+    </message>
+    <message>
+        <source>grupo: vez %1 de %2</source>
+        <translation>group: pass %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>TWorkspacePlayerBasic</name>
@@ -182,6 +198,22 @@
         <location filename="../../src/playback/ufrmPlayer.cpp" line="19"/>
         <source>Player</source>
         <translation>Player</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeedControl</name>
+    <message>
+        <source>Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)</source>
+        <translation>Play speed, pitch kept (keys - and +, = back to normal)</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>separador decimal da velocidade</comment>
+        <translation>.</translation>
     </message>
 </context>
 </TS>

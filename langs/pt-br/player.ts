@@ -14,6 +14,22 @@
         <source>Erro ao executar mídia.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>repetição %1 (até parar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repetição %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grupo: vez %1 (até parar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grupo: vez %1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TWorkspacePlayerBasic</name>
@@ -181,6 +197,22 @@
     <message>
         <location filename="../../src/playback/ufrmPlayer.cpp" line="19"/>
         <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSpeedControl</name>
+    <message>
+        <source>Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>separador decimal da velocidade</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -317,7 +317,7 @@ bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList 
         FHost->OpenMarkFile(aFullPath);
         return true;
     }
-    ShellRun(aFullPath, QString(), QStringLiteral("Open"), info.absolutePath());
+    ShellOpen(aFullPath); // a document, never run as a program
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "playback/core/uPlayerLogic.h"
 #include "playback/uWorkspacePlayer.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -18,6 +17,7 @@ class QToolButton;
 class QVBoxLayout;
 class TAudioAnimation;
 class TFrameDecoder;
+class TSpeedControl;
 class TfrmPlayer;
 class TPlayerControl;
 class TPlayerHost;
@@ -76,7 +76,7 @@ private:
     void SetAnimation(bool aOn);
     void ShowFrameBack(qint32 aMs);
     void ClearFrameBack();
-    void Replay(qint32 aPosition);
+    void Replay(qint32 aPosition, bool aPaused);
     QWidget *PlayerArea() const; // pnlPlayer, the panel's docked parent
 
     TMediaEngine *FEngine = nullptr;
@@ -94,12 +94,11 @@ private:
     QLabel *FFileName = nullptr;
     QSlider *FMediaTrack = nullptr;
     QSlider *FVolume = nullptr;
-    QComboBox *FSpeed = nullptr;
+    TSpeedControl *FSpeed = nullptr; // cmbVelocidade and the keys - + =
     // The exact frame after "," where the engine cannot land on it (lblFrameBack, over the video).
     QLabel *FFrameBack = nullptr;
     TFrameDecoder *FFrameDecoder = nullptr;
     bool FFrameBackShown = false;
-    QLabel *FSpeedLabel = nullptr;
     QLabel *FPositionTime = nullptr;
     QLabel *FFinalTime = nullptr;
     QPushButton *FPlayPrinc = nullptr;

@@ -467,13 +467,18 @@ bool CollectExportEntries(const TMarkProject &aProject, const TExportOptions &aO
 
 QString ProjectMediaFile(const TMarkProject &aProject)
 {
-    const QFileInfo info(aProject.MarkFileName());
+    return MarkFileMediaFile(aProject.MarkFileName(), aProject.iMediaFileExt());
+}
+
+QString MarkFileMediaFile(const QString &aMarkFile, const QString &aExtension)
+{
+    const QFileInfo info(aMarkFile);
     QString base = info.fileName();
     base = base.left(base.indexOf(u'.') < 0 ? base.size() : base.indexOf(u'.'));
     base = base.left(base.indexOf(u'@') < 0 ? base.size() : base.indexOf(u'@'));
     QString file = info.absolutePath() + u'/' + base.trimmed();
-    if (!aProject.iMediaFileExt().isEmpty())
-        file += u'.' + aProject.iMediaFileExt();
+    if (!aExtension.isEmpty())
+        file += u'.' + aExtension;
     return file;
 }
 

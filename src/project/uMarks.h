@@ -421,12 +421,11 @@ public:
     // Selects the note (last match), then, in it, the last link of that display name.
     bool GetPointNoteLink(const QString &aPNoteName, const QString &aPNLinkName);
     bool GetPointNoteLink(const QString &aPNoteName, int aPNLinkIndex);
-    bool ModifyMark(const QString &aName) { return GetMark(aName); }
-    bool ModifyPointNote(const QString &aName) { return GetPointNote(aName); }
-    bool ModifyPointNoteLink(const QString &aPNoteName, const QString &aPNLinkName)
-    {
-        return GetPointNoteLink(aPNoteName, aPNLinkName);
-    }
+    // The entity a name selects (the last of that name, letter case ignored) without changing
+    // the selection; nullptr when none.
+    TMark *MarkNamed(const QString &aName) const { return MarkAt(FMarkNames.Last(aName)); }
+    TMarkGroup *MarkGroupNamed(const QString &aName) const { return MarkGroupAt(FGroupNames.Last(aName)); }
+    TPointNote *PointNoteNamed(const QString &aName) const { return PointNoteAt(FNoteNames.Last(aName)); }
 
     // Insertion: each appends a new entity and selects it.
     TMark *InsertMark(const QString &aName);

@@ -2,15 +2,18 @@
 
 #include <exception>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTableView>
 
+#include "common/uDialogService.h"
 #include "common/uException.h"
 #include "project/uMarks.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uNoteLinkRules.h"
 
 namespace FollowUp {
 
@@ -94,8 +97,16 @@ void OpenAutoOpenLinks(TPointNote &aNote)
 {
     for (int i = 0; i < aNote.iLinkCount(); ++i) {
         TPointNoteLink *link = aNote.LinkAt(i);
-        if (link && !link->isDeleted() && link->iAutoOpen())
-            FollowLink(*link);
+        if (!link || link->isDeleted() || !link->iAutoOpen())
+            continue;
+        if (!OpensWithoutAsking(*link)
+            && !TDialogService::Instance().Ask(nullptr, QString(),
+                                               QCoreApplication::translate("FollowUp",
+                                                                           "A nota \"%1\" abre o arquivo \"%2\" "
+                                                                           "(link \"%3\"). Abrir o arquivo?")
+                                                   .arg(aNote.iName(), link->iLink(), link->iNomeExibicao())))
+            continue;
+        FollowLink(*link);
     }
 }
 

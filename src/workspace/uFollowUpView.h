@@ -54,7 +54,8 @@ void FillLinks(const TFollowUpView &aView, TPointNote &aNote,
 // Follows a link; a failure of its target is logged and the caller goes on.
 void FollowLink(TPointNoteLink &aLink);
 
-// Follows each auto-open link of aNote that is not deleted.
+// Follows each auto-open link of aNote that is not deleted; a link to a file that is not a
+// picture (OpensWithoutAsking) is followed only when the user answers Yes.
 void OpenAutoOpenLinks(TPointNote &aNote);
 
 } // namespace FollowUp

@@ -21,7 +21,7 @@
 #include "common/uException.h"
 #include "playback/uWorkspacePlayer.h"
 #include "playback/uWorkspacePlayerBasic.h"
-#include "ui_ufrmProjetosConfig.h"
+
 #include "ui_ufrmProjetosFiles.h"
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uBrowserRules.h"
@@ -31,7 +31,7 @@
 #include "workspace/ufrmEditMasksIni.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosBrowser.h"
-#include "workspace/ufrmProjetosConfig.h"
+#include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmRegrasNomes.h"
 
@@ -55,6 +55,7 @@ TFilesPanel::TFilesPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     FOcultModel = new QStringListModel(this);
     ui->lstFileOcult->setModel(FOcultModel);
     ui->cbbFileMask->setInsertPolicy(QComboBox::NoInsert);
+    ui->cbbFileMask->addItems(DefaultMasks());
 
     tmrBlinkRename = new QTimer(this);
     tmrBlinkRename->setObjectName(QStringLiteral("tmrBlinkRename"));
@@ -438,7 +439,7 @@ void TFilesPanel::OpenChosenFile(const QString &aFullPath)
         } else if (mark) {
             w.OpenProject(aFullPath);
         } else {
-            ShellRun(aFullPath, QString(), QStringLiteral("Open"), folder);
+            ShellOpen(aFullPath); // a document, never run as a program
         }
 
         w.FNameToFind = name;
@@ -463,7 +464,7 @@ void TFilesPanel::OpenChosenFile(const QString &aFullPath)
             if (host.ChangeButtonCaption && w.FNewName != w.FOldName)
                 host.ChangeButtonCaption(kSessionPrincipal, w.FOldName, w.FNewName, w.FNewName);
             w.FOldName = w.FNewName;
-            if (w.ConfigPanel()->ui->chkProjectAutoOpen->isChecked() && QFileInfo::exists(folder + projectName)) {
+            if (w.Options().ProjectAutoOpen() && QFileInfo::exists(folder + projectName)) {
                 if (w.OpenProject(folder + projectName))
                     w.ProjectButtons(QStringLiteral("Edit"));
             }
@@ -483,9 +484,8 @@ void TFilesPanel::OpenChosenFile(const QString &aFullPath)
 // ---------------------------------------------------------------------------------------------
 // Back to the project's file when the page "Projetos" is shown
 
-void TFilesPanel::FindFileAgain(const QString &aFile)
+void TFilesPanel::FindFileAgain()
 {
-    Q_UNUSED(aFile)
     TfrmProjetos &w = *FWorkspace;
     const auto &p = *w.ProjectPanel()->ui;
     if (!w.FNameToFind.isEmpty() && SelectedName() == w.FNameToFind)

@@ -738,9 +738,10 @@ void TestProject::jump_data()
     QTest::addColumn<QString>("handled");   // what a handler received; empty: not called
     QTest::newRow("URL opens the address") << "URL" << "https://exemplo.com/x?a=1&b=2" << false << "" << ""
                                            << "https://exemplo.com/x?a=1&b=2" << "";
-    QTest::newRow("FILE opens in its folder") << "FILE" << "/home/ana/Docs/cifra 1.pdf" << false
-                                              << "/home/ana/Docs/cifra 1.pdf" << "/home/ana/Docs/" << "" << "";
-    QTest::newRow("FILE with a leading dash") << "FILE" << "/tmp/-rf" << false << "/tmp/-rf" << "/tmp/" << "" << "";
+    // A file opens as a document (the desktop shell refuses one that is a program), never started.
+    QTest::newRow("FILE opens as a document") << "FILE" << "/home/ana/Docs/cifra 1.pdf" << false << "" << ""
+                                              << "/home/ana/Docs/cifra 1.pdf" << "";
+    QTest::newRow("FILE with a leading dash") << "FILE" << "/tmp/-rf" << false << "" << "" << "/tmp/-rf" << "";
     QTest::newRow("MARK without handler") << "MARK" << "/v/Outro @ ana.mmrk" << false << "" << "" << "" << "";
     QTest::newRow("MARK with handler") << "MARK" << "/v/Outro @ ana.mmrk" << true << "" << "" << ""
                                        << "/v/Outro @ ana.mmrk|Abertura";

@@ -33,7 +33,6 @@
 #include "uModalDialog.h"
 #include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosBrowser.h"
-#include "ui_ufrmProjetosConfig.h"
 #include "ui_ufrmProjetosFiles.h"
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uGridModel.h"
@@ -43,7 +42,6 @@
 #include "workspace/ufrmEditMasksIni.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosBrowser.h"
-#include "workspace/ufrmProjetosConfig.h"
 #include "workspace/ufrmProjetosFiles.h"
 #include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmRecentFolder.h"
@@ -73,6 +71,7 @@ private slots:
     void maskEditorRoundTrip();
     void filterByMask();
     void filterKeepsSelection();
+    void companionFilesHidden();
     void staleReadDropped();
     void folderGone_data();
     void folderGone();
@@ -94,6 +93,8 @@ private slots:
 private:
     void ShowFolder(const QString &aFolder);
     void DoubleClick(const QString &aName);
+    // The user clicks an option's box on the page "Configurações" when it is not as wanted.
+    void SetOption(const char *aBox, bool aOn);
     QString Media(const QString &aName);
     TFilesPanel *Files() const { return FWindow->FilesPanel(); }
     TFolderBrowserPanel *Browser() const { return FWindow->FolderBrowserPanel(); }
@@ -160,12 +161,22 @@ void TestBrowser::DoubleClick(const QString &aName)
     Files()->lstFileFilesDblClick();
 }
 
+void TestBrowser::SetOption(const char *aBox, bool aOn)
+{
+    auto *box = FWindow->findChild<QCheckBox *>(QLatin1String(aBox));
+    QVERIFY(box);
+    if (box->isChecked() != aOn)
+        box->click();
+    QCOMPARE(box->isChecked(), aOn);
+}
+
 void TestBrowser::firstState()
 {
     // The tree starts at the home folder; the drive combo holds the root at least.
     QCOMPARE(Browser()->Folder(), QDir::cleanPath(QDir::homePath()));
     QVERIFY(Browser()->ui->cbbDrive->count() >= 1);
-    QCOMPARE(Files()->MaskItems(), (QStringList{"*.*", "*.mmrk", "*.avi", "*.flv", "*.mp3", "*.wav"}));
+    QCOMPARE(Files()->MaskItems(), (QStringList{"*.*", "*.mmrk", "*.avi", "*.flv", "*.mp3", "*.wav", "*.mp4", "*.mkv",
+                                                "*.webm", "*.m4a", "*.ogg", "*.flac"}));
     QCOMPARE(Files()->tmrBlinkRename->interval(), 1000);
     QVERIFY(!Files()->tmrBlinkRename->isActive());
     QCOMPARE(FWindow->FRecentName, UserFolder() + QStringLiteral("/Recent.inx"));
@@ -266,29 +277,29 @@ void TestBrowser::maskEnter()
     const QString masksFile = AppFolder() + QStringLiteral("Masks.ini");
     combo->setEditText(QStringLiteral("*.*"));
     QTest::keyClick(combo, Qt::Key_Return);
-    QCOMPARE(combo->count(), 6);
+    QCOMPARE(combo->count(), 12);
     QVERIFY(!QFileInfo::exists(masksFile));
 
-    combo->setEditText(QStringLiteral("*.mkv"));
+    combo->setEditText(QStringLiteral("*.opus"));
     QTest::keyClick(combo, Qt::Key_Return);
-    QCOMPARE(combo->count(), 7);
-    QCOMPARE(combo->itemText(6), QStringLiteral("*.mkv"));
+    QCOMPARE(combo->count(), 13);
+    QCOMPARE(combo->itemText(12), QStringLiteral("*.opus"));
     QCOMPARE(ReadLines(masksFile), Files()->MaskItems());
     // Enter adds, it does not filter: the list's mask is applied by "Filtrar" only.
-    QCOMPARE(combo->currentText(), QStringLiteral("*.mkv"));
+    QCOMPARE(combo->currentText(), QStringLiteral("*.opus"));
 
     // A new window reads the masks file.
     delete FWindow;
     FWindow = new TfrmProjetos;
     FDialogs->Shown.clear();
-    QCOMPARE(FWindow->FilesPanel()->MaskItems().last(), QStringLiteral("*.mkv"));
+    QCOMPARE(FWindow->FilesPanel()->MaskItems().last(), QStringLiteral("*.opus"));
 }
 
 void TestBrowser::maskEditorRoundTrip()
 {
     const QString masksFile = AppFolder() + QStringLiteral("Masks.ini");
     TModalDialog editor(std::function<void(TfrmEditMasksIni *)>([](TfrmEditMasksIni *aEditor) {
-        aEditor->edtMascara->setText(QStringLiteral("*.mp4"));
+        aEditor->edtMascara->setText(QStringLiteral("*.opus"));
         aEditor->btnInserir->click();
         // The second and third items ("*.mmrk", "*.avi") go.
         aEditor->chklstMasks->item(1)->setCheckState(Qt::Checked);
@@ -298,7 +309,8 @@ void TestBrowser::maskEditorRoundTrip()
     }));
     Files()->lblEditMasksIniClick();
     QUORVEL_VERIFY_MODAL(editor);
-    const QStringList expected{"*.*", "*.flv", "*.mp3", "*.wav", "*.mp4"};
+    const QStringList expected{"*.*",    "*.flv", "*.mp3", "*.wav", "*.mp4",  "*.mkv",
+                               "*.webm", "*.m4a", "*.ogg", "*.flac", "*.opus"};
     QCOMPARE(ReadLines(masksFile), expected);
     QCOMPARE(Files()->MaskItems(), expected);
 }
@@ -317,6 +329,18 @@ void TestBrowser::filterByMask()
     Files()->ShowAllFiles();
     QTRY_COMPARE(Files()->FileNames().size(), 3);
     QCOMPARE(Files()->ui->cbbFileMask->currentText(), QStringLiteral("*.mp3"));
+}
+
+// The program's own companions of a mark file (the workspace's backup, a reader's copies, the
+// copies an import leaves) are not listed; files that only look alike are.
+void TestBrowser::companionFilesHidden()
+{
+    for (const char *name : {"Aula.mp4", "Aula @ ana.mmrk", "Aula @ ana.mmrk.jBKP", "Aula @ ana.mmrk.jv001",
+                             "Aula @ ana.mmrk.jv100", "Aula @ ana.mmrk.20260105-143000.bak",
+                             "Aula @ ana.mmrk.20260105-143000-2.bak", "notas.bak", "Aula.jv001"})
+        Media(QString::fromUtf8(name));
+    ShowFolder(FMediaDir->path());
+    QTRY_COMPARE(Files()->FileNames(), (QStringList{"Aula @ ana.mmrk", "Aula.jv001", "Aula.mp4", "notas.bak"}));
 }
 
 void TestBrowser::filterKeepsSelection()
@@ -537,13 +561,13 @@ void TestBrowser::doubleClickAutoOpen()
     QVERIFY(!FWindow->iMarkProject());
 
     // Without auto-open the project is listed, not opened.
-    FWindow->ConfigPanel()->ui->chkProjectAutoOpen->setChecked(false);
+    SetOption("chkProjectAutoOpen", false);
     QTRY_VERIFY(Files()->FileNames().contains(QStringLiteral("Filme @ ana.mmrk")));
     DoubleClick(QStringLiteral("Filme.avi"));
     QVERIFY(!FWindow->iMarkProject());
     QCOMPARE(FWindow->ProjectPanel()->FProjectNamesModel->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
 
-    FWindow->ConfigPanel()->ui->chkProjectAutoOpen->setChecked(true);
+    SetOption("chkProjectAutoOpen", true);
     DoubleClick(QStringLiteral("Filme.avi"));
     QVERIFY(FWindow->iMarkProject());
     QVERIFY(Project().btnadvglassProjectDel->isEnabled());

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -34,6 +35,11 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/ufrmPontosValidos.h"
+#include "playback/core/uTrackingPass.h"
+#include "workspace/core/uWorkspaceOptions.h"
+#include "workspace/core/uProjectModels.h"
+#include "workspace/core/uWorkspaceOptions.h"
+#include "playback/core/uTrackingPass.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosConfig.h"
 #include "workspace/ufrmProjetosMarks.h"
@@ -72,6 +78,7 @@ class TestWorkspaceMarks : public QObject
 private slots:
     void init();
     void cleanup();
+    void repeatCountsAndKeyL();
     void invalidNames_data();
     void invalidNames();
     void insertOverwriteAndCase();
@@ -101,7 +108,7 @@ private:
     QStringList GridNames() const;  // column 2 of the marks grid
     const TControls &M() const { return FControls; }
     const TControls &A() const { return FControls; }
-    TGridModel *Marks() const { return FWindow->MarksPanel()->FMarksModel; }
+    TMarksModel *Marks() const { return FWindow->MarksPanel()->MarksModel(); }
     TPlayerControl *Control() const { return qobject_cast<TWorkspacePlayerFull *>(FWindow->Player())->Control(); }
     // A position event of the engine while playing, and the queued steps of the pass run.
     void PlayAt(qint32 aMs);
@@ -167,6 +174,68 @@ void TestWorkspaceMarks::Mark(const QString &aName, qint32 aIni, qint32 aFim, co
     M().mmoMarkText->setPlainText(aText);
     QVERIFY(M().btnMarkAdd->isEnabled());
     M().btnMarkAdd->click();
+}
+
+// The mark editor and the group editor set the repeat counts, which reach the file; key L makes
+// the excerpt playing repeat until stopped; the configuration page sets the context.
+void TestWorkspaceMarks::repeatCountsAndKeyL()
+{
+    auto *markCount = FWindow->findChild<QSpinBox *>(QStringLiteral("seMarkRepetir"));
+    auto *groupCount = FWindow->findChild<QSpinBox *>(QStringLiteral("seGrupoRepetir"));
+    QVERIFY(markCount && groupCount);
+    QCOMPARE(markCount->value(), 1);
+    TMarksPanel *panel = FWindow->MarksPanel();
+    FEngine->SetTime(1000);
+    panel->lblTrackMarkInicioDblClick();
+    FEngine->SetTime(3000);
+    panel->lblTrackMarkFimDblClick();
+    panel->btnMarkNewClick();
+    M().edtMarkName->setText(QStringLiteral("Riff"));
+    markCount->setFocus();
+    markCount->selectAll();
+    QTest::keyClicks(markCount, QStringLiteral("3"));
+    QCOMPARE(markCount->value(), 3);
+    M().btnMarkAdd->click();
+    QCOMPARE(FWindow->iMarkProject()->MarkAt(0)->iRepetir(), 3);
+    QCOMPARE(markCount->value(), 1); // a new mark starts at once
+
+    Marks()->SetSelected(1, true);
+    M().edtMarkGroupName->setText(QStringLiteral("Estudo"));
+    groupCount->setValue(0); // "até parar"
+    QCOMPARE(groupCount->text(), QStringLiteral("até parar"));
+    M().btnMarkGroupAdd->click();
+    QVERIFY(SaveAndReopen());
+    TMarkProject *project = FWindow->iMarkProject();
+    QCOMPARE(project->MarkAt(0)->iRepetir(), 3);
+    QCOMPARE(project->MarkGroupAt(0)->iRepetir(), 0);
+    const QString file = project->MarkFileName();
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("<Key=Repetir>"));
+
+    // Key L while the excerpt plays: it repeats past its count, then (again) back to it.
+    Control()->PreviewMark(QStringLiteral("Riff"));
+    QVERIFY(FEngine->IsPlaying());
+    QWidget *focus = M().jvstrngrdMarkMarks;
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_L);
+    QVERIFY(Control()->Loop().Forever());
+    QCOMPARE(Control()->RepeatText(), QStringLiteral("repetição 1 (até parar)"));
+    QTest::keyClick(focus, Qt::Key_L);
+    QVERIFY(!Control()->Loop().Forever());
+
+    // "antes" and "depois" on the configuration page are the workspace's options.
+    auto *antes = FWindow->findChild<QSpinBox *>(QStringLiteral("seContextoAntes"));
+    auto *depois = FWindow->findChild<QSpinBox *>(QStringLiteral("seContextoDepois"));
+    QVERIFY(antes && depois);
+    antes->setValue(500);
+    depois->setValue(250);
+    QCOMPARE(FWindow->Options().ContextoAntes(), 500);
+    QCOMPARE(FWindow->Options().ContextoDepois(), 250);
+    TTrackingActions rules;
+    Control()->FillRules(rules);
+    QCOMPARE(rules.Antes, 500);
+    QCOMPARE(rules.Depois, 250);
 }
 
 bool TestWorkspaceMarks::SaveAndReopen()
@@ -267,7 +336,7 @@ void TestWorkspaceMarks::rename()
 
     FWindow->MarksPanel()->jvstrngrdMarkMarksDblClick(1);
     QCOMPARE(M().edtMarkName->text(), QStringLiteral("Abertura"));
-    QCOMPARE(FWindow->FOldMarkName, QStringLiteral("Abertura"));
+    QCOMPARE(FWindow->Open().OldMarkName(), QStringLiteral("Abertura"));
     QVERIFY(M().jvImgMarkPlay->isVisible());
     M().edtMarkName->setText(QStringLiteral("Abertura 2"));
     M().advtrckbrMarkInicio->setValue(12000);
@@ -295,7 +364,7 @@ void TestWorkspaceMarks::cancelThenNewAsks()
     FWindow->MarksPanel()->jvstrngrdMarkMarksDblClick(1);
     M().btn3->click();
     QVERIFY(M().edtMarkName->text().isEmpty());
-    QCOMPARE(FWindow->FOldMarkName, QStringLiteral("Abertura")); // "Cancelar" keeps it
+    QCOMPARE(FWindow->Open().OldMarkName(), QStringLiteral("Abertura")); // "Cancelar" keeps it
     FDialogs->SetNextAnswer(false);
     Mark(QStringLiteral("Refrão"), 30000, 40000);
     QCOMPARE(FDialogs->Texts().last(), kRenameQuestion);
@@ -320,7 +389,7 @@ void TestWorkspaceMarks::bars()
     M().advtrckbrMarkFim->setValue(10000);
     QCOMPARE(M().lblTrackMarkFim->text(), QStringLiteral("00:00:10"));
     QCOMPARE(M().lblTrackMarkDif->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(FWindow->FLastMarkFim, 10000);
+    QCOMPARE(FWindow->Open().LastMarkFim(), 10000);
 
     // "Alternar para Marca Final" twice.
     M().advtrckbrMarkInicio->setValue(10000);
@@ -343,8 +412,8 @@ void TestWorkspaceMarks::bars()
     QCOMPARE(M().advtrckbrMarkFim->value(), kLength);
 
     // Bars put back after a save.
-    FWindow->FLastMarkIni = 4000;
-    FWindow->FLastMarkFim = 8000;
+    FWindow->Open().SetLastMarkIni(4000);
+    FWindow->Open().SetLastMarkFim(8000);
     panel->RestoreMarkBars();
     QCOMPARE(M().advtrckbrMarkInicio->value(), 4000);
     QCOMPARE(M().advtrckbrMarkFim->value(), 8000);
@@ -384,11 +453,11 @@ void TestWorkspaceMarks::groups()
     panel->btnMarkGroupAddClick();
     QCOMPARE(FWindow->iMarkProject()->iCountGroups(), 0);
 
-    Marks()->SetCell(0, 1, QStringLiteral("Selecionada"));
-    Marks()->SetCell(0, 3, QStringLiteral("Selecionada"));
+    Marks()->SetSelected(1, true);
+    Marks()->SetSelected(3, true);
     M().chkGrupoDefault->setChecked(true);
     M().btnMarkGroupAdd->click();
-    TGridModel *groups = panel->FGroupsModel;
+    TGroupsModel *groups = panel->GroupsModel();
     QCOMPARE(groups->RowCount(), 3);
     QCOMPARE(groups->Row(1), (QStringList{"", "Padrão", "Abertura"}));
     QVERIFY(M().edtMarkGroupName->text().isEmpty());
@@ -399,7 +468,7 @@ void TestWorkspaceMarks::groups()
     // Again with one selected mark: the list is replaced, the default dropped.
     panel->Desselecionartodas1Click();
     QVERIFY(!panel->AnyMarkSelected());
-    Marks()->SetCell(0, 2, QStringLiteral("Selecionada"));
+    Marks()->SetSelected(2, true);
     M().edtMarkGroupName->setText(QStringLiteral("Abertura"));
     M().btnMarkGroupAdd->click();
     QCOMPARE(FWindow->iMarkProject()->iCountGroups(), 1);
@@ -414,7 +483,7 @@ void TestWorkspaceMarks::groups()
     M().jvstrngrdMarkGroupGroups->setCurrentIndex(groups->index(1, 2));
     panel->jvstrngrdMarkGroupGroupsClick(2);
     QCOMPARE(M().edtMarkGroupName->text(), QStringLiteral("Tudo"));
-    TGridModel *items = panel->FGroupItensModel;
+    TGroupItemsModel *items = panel->GroupItemsModel();
     QCOMPARE(items->RowCount(), 5);
     QCOMPARE(items->Cell(0, 3), QStringLiteral("C"));
 
@@ -438,7 +507,7 @@ void TestWorkspaceMarks::selectSomeAndRemoveItems()
     TMarksPanel *panel = FWindow->MarksPanel();
     for (const QString &name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
         Mark(name, 1000, 2000);
-    Marks()->SetCell(0, 1, QStringLiteral("Selecionada"));
+    Marks()->SetSelected(1, true);
     {
         TModalDialog modal(std::function<void(TfrmSelectSome *)>([](TfrmSelectSome *aDialog) {
             QCOMPARE(aDialog->windowTitle(), QStringLiteral("Selecionar algumas"));
@@ -456,7 +525,7 @@ void TestWorkspaceMarks::selectSomeAndRemoveItems()
     panel->Selecionartodas1Click();
     M().edtMarkGroupName->setText(QStringLiteral("G"));
     M().btnMarkGroupAdd->click();
-    M().jvstrngrdMarkGroupGroups->setCurrentIndex(panel->FGroupsModel->index(0, 2));
+    M().jvstrngrdMarkGroupGroups->setCurrentIndex(panel->GroupsModel()->index(0, 2));
     panel->jvstrngrdMarkGroupGroupsClick(1);
     // Every item checked: the group is left empty.
     {
@@ -471,14 +540,14 @@ void TestWorkspaceMarks::selectSomeAndRemoveItems()
     }
     QVERIFY(FWindow->iMarkProject()->GetMarkGroup(QStringLiteral("G")));
     QVERIFY(FWindow->iMarkProject()->iMarkGroup()->iMarks().isEmpty());
-    QCOMPARE(panel->FGroupItensModel->RowCount(), 2);
+    QCOMPARE(panel->GroupItemsModel()->RowCount(), 2);
 }
 
 void TestWorkspaceMarks::dragReorders()
 {
     for (const QString &name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")})
         Mark(name, 1000, 2000);
-    Marks()->SetCell(0, 1, QStringLiteral("Selecionada"));
+    Marks()->SetSelected(1, true);
     FWindow->MarksPanel()->MoveMarkRow(1, 3);
     QCOMPARE(GridNames(), (QStringList{"B", "C", "A", "D"}));
     QCOMPARE(Marks()->Cell(0, 3), QStringLiteral("Selecionada")); // the selection travels with its row
@@ -543,7 +612,7 @@ void TestWorkspaceMarks::keyboardMarking()
     // "," is one frame back (the scripted engine's frames are 40 ms).
     FEngine->SetTime(5000);
     QTest::keyClick(focus, Qt::Key_Comma);
-    QCOMPARE(FEngine->GetTime(), 4960);
+    QCOMPARE(FEngine->GetTime(), 5000 - qRound(FEngine->FrameMs()));
     QVERIFY(FEngine->Calls.contains(QStringLiteral("PrevFrame")));
 
     // In a text box the keys are text.
