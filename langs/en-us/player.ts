@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>grupo: vez %1 (até parar)</source>
-        <translation>group: pass %1 (until stopped)</translation>
+        <translation>group: round %1 (until stopped)</translation>
     </message>
     <message>
         <source>grupo: vez %1 de %2</source>
-        <translation>group: pass %1 of %2</translation>
+        <translation>group: round %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -132,6 +132,23 @@
         <location filename="../../src/playback/uWorkspacePlayerFull.cpp" line="427"/>
         <source>Acoplar</source>
         <translation>Dock</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidade</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)</source>
+        <translation>Playback speed, keeping the pitch (keys - and +, = back to normal)</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>separador decimal da velocidade</comment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,8 @@
 
 #include "workspace/core/uReaderProjects.h"
 
+class TMarkProjectTimelineSource;
+class TTimelineView;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -136,6 +138,9 @@ public:
     void MarkShow(int aLine);
     void PointNoteShow(int aIndex);
     void FillAcompanhaLinks(TPointNote &aNote);
+    // The project in front on the viewer's timeline (read-only); nullptr: none.
+    void ShowOnTimeline(const TMarkProject *aProject);
+    TTimelineView *Timeline() const { return FTimeline; }
     // Links followed inside the reader.
     void DoJumpMark(const QString &aLink, const QString &aMark);
     void DoJumpFolder(const QString &aFolder);
@@ -182,6 +187,8 @@ private:
     // The repeats of the excerpts of the project in front, and the position of the last pass.
     std::unique_ptr<TExcerptLoop> FLoop;
     qint32 FLoopPoint = -1;
+    std::unique_ptr<TMarkProjectTimelineSource> FTimelineSource;
+    TTimelineView *FTimeline = nullptr;
     QString FIniName;
     bool FSliderMove = false;
 };
