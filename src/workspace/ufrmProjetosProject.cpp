@@ -1,6 +1,7 @@
 #include "ufrmProjetosProject.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 
 #include "ui_ufrmProjetosProject.h"
@@ -15,7 +16,45 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->jvstrngrdProjectNames->setModel(FProjectNamesModel);
     ui->jvstrngrdProjectNames->verticalHeader()->hide();
     ui->jvstrngrdProjectNames->horizontalHeader()->setStretchLastSection(true);
+    connect(ui->btnadvglassProjectCreate, &QPushButton::clicked, this, &TProjectPanel::CreateClicked);
+    connect(ui->btnadvglassProjectSave, &QPushButton::clicked, this, &TProjectPanel::SaveClicked);
+    connect(ui->btnadvglassProjectCloseSave, &QPushButton::clicked, this, &TProjectPanel::CloseSaveClicked);
+    connect(ui->btnadvglassProjectCloseNoSave, &QPushButton::clicked, this, &TProjectPanel::CloseNoSaveClicked);
+    connect(ui->btnadvglassProjectDel, &QPushButton::clicked, this, &TProjectPanel::DeleteClicked);
+    connect(ui->jvstrngrdProjectNames, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &aIndex) { emit FoundProjectChosen(TGridModel::GridRow(aIndex)); });
+    connect(ui->btnStaleBackupRestore, &QPushButton::clicked, this, &TProjectPanel::RestoreBackupClicked);
+    connect(ui->btnStaleBackupDiscard, &QPushButton::clicked, this, &TProjectPanel::DiscardBackupClicked);
     Retranslate();
+}
+
+void TProjectPanel::Buttons(const QString &aMode)
+{
+    bool create, closes, del;
+    if (aMode == QLatin1String("None")) {
+        create = closes = del = false;
+    } else if (aMode == QLatin1String("Create")) {
+        create = true;
+        closes = del = false;
+    } else if (aMode == QLatin1String("New")) {
+        closes = true;
+        create = del = false;
+    } else if (aMode == QLatin1String("Edit")) {
+        closes = del = true;
+        create = false;
+    } else {
+        return;
+    }
+    ui->btnadvglassProjectCreate->setEnabled(create);
+    ui->btnadvglassProjectSave->setEnabled(closes);
+    ui->btnadvglassProjectCloseSave->setEnabled(closes);
+    ui->btnadvglassProjectCloseNoSave->setEnabled(closes);
+    ui->btnadvglassProjectDel->setEnabled(del);
+}
+
+bool TProjectPanel::SaveEnabled() const
+{
+    return ui->btnadvglassProjectSave->isEnabled();
 }
 
 TProjectPanel::~TProjectPanel() = default;
