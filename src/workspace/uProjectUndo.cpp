@@ -15,6 +15,7 @@ TMarkFields MarkFieldsOf(const TMark &aMark)
     f.TimeFim = aMark.iTimeFim();
     f.Duration = aMark.iDuration();
     f.Text = aMark.iText();
+    f.Repetir = aMark.iRepetir();
     return f;
 }
 
@@ -53,7 +54,7 @@ TGroupsCommand::TStates TGroupsCommand::Snapshot(const TOpenProject &aOpen)
     if (const TMarkProject *project = aOpen.Project())
         for (int i = 0; i < project->iCountGroups(); ++i) {
             TMarkGroup *g = project->MarkGroupAt(i);
-            states.push_back({g, g->iMarks(), g->iDefault(), g->isDeleted()});
+            states.push_back({g, g->iMarks(), g->iDefault(), g->isDeleted(), g->iRepetir()});
         }
     return states;
 }
@@ -64,7 +65,7 @@ TGroupsCommand::TGroupsCommand(TOpenProject &aOpen, TStates aBefore, TStates aAf
     // Groups made by the change were not there before: undone, they are deleted.
     for (const TState &a : FAfter)
         if (std::none_of(FBefore.begin(), FBefore.end(), [&a](const TState &b) { return b.Group == a.Group; }))
-            FBefore.push_back({a.Group, a.Members, false, true});
+            FBefore.push_back({a.Group, a.Members, false, true, a.Repetir});
 }
 
 void TGroupsCommand::redo()
@@ -78,8 +79,11 @@ void TGroupsCommand::redo()
 
 void TGroupsCommand::Apply(const TStates &aStates)
 {
-    for (const TState &s : aStates)
+    for (const TState &s : aStates) {
+        if (s.Group)
+            s.Group->setiRepetir(s.Repetir); // told with the rest by SetGroupState's signal
         FOpen.SetGroupState(s.Group, s.Members, s.Default, s.Deleted);
+    }
 }
 
 TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote)

@@ -100,7 +100,7 @@ private:
 
 // The groups as they were before and after a change of the groups grid (a group made or
 // changed, made default, deleted or recovered, items removed): undo and redo put every group's
-// members, default and deleted flags back. A group made by the change is deleted by its undo.
+// members, default and deleted flags and repeat counts back. A group made by the change is deleted by its undo.
 class TGroupsCommand : public QUndoCommand
 {
 public:
@@ -110,6 +110,7 @@ public:
         QStringList Members;
         bool Default = false;
         bool Deleted = false;
+        int Repetir = 1;
     };
     using TStates = std::vector<TState>;
     static TStates Snapshot(const TOpenProject &aOpen);

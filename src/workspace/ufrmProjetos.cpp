@@ -307,6 +307,7 @@ void TfrmProjetos::ClearControls(const QString &aCommand)
     if (any({"MARKGROUPINS", "MARKALL"})) {
         m.edtMarkGroupName->clear();
         m.chkGrupoDefault->setChecked(false);
+        m.seGrupoRepetir->setValue(1);
     }
     if (any({"MARKGROUPS", "MARKALL"}))
         FMarks->GroupsModel()->Clear();

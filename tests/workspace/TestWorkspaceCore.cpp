@@ -28,6 +28,7 @@ private slots:
     void nameRules();
     void inUseMarkers();
     void gridConventions();
+    void optionsContextAndSpeed();
     void optionsDefaultsAndFile();
     void optionsChangedOnce();
 };
@@ -234,6 +235,44 @@ void TestWorkspaceCore::optionsDefaultsAndFile()
     QCOMPARE(lines, (QStringList{"ArquivoFindFile=1", "ArquivoPlayerTocar=0", "MarkTrechoAnterior=0",
                                  "PlayerExpandVideo=0", "PointNoteTrechoAnterior=1", "ProjectAutoOpen=1",
                                  "ProjectSaveAlways=1", "Volume=40", "WaitSetToResolve=5", "[Config]"}));
+}
+
+// The context around excerpts and the player's speed: new keys, written only once they leave
+// their defaults, clamped when read, read back.
+void TestWorkspaceCore::optionsContextAndSpeed()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("ConfigMark.ini"));
+    {
+        TWorkspaceOptions options(name);
+        options.Read();
+        QCOMPARE(options.ContextoAntes(), 0);
+        QCOMPARE(options.ContextoDepois(), 0);
+        QCOMPARE(options.Velocidade(), 1.0);
+        QVERIFY(options.Write());
+    }
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray plain = file.readAll();
+    file.close();
+    QVERIFY(!plain.contains("Contexto") && !plain.contains("Velocidade"));
+    {
+        TWorkspaceOptions options(name);
+        options.Read();
+        options.SetContextoAntes(500);
+        options.SetContextoDepois(999999);
+        options.SetVelocidade(0.3);
+        QVERIFY(options.Write());
+    }
+    TWorkspaceOptions back(name);
+    back.Read();
+    QCOMPARE(back.ContextoAntes(), 500);
+    QCOMPARE(back.ContextoDepois(), TWorkspaceOptions::kMaxContext);
+    QCOMPARE(back.Velocidade(), 0.25);
+    back.SetContextoAntes(0);
+    QVERIFY(back.Write());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("ContextoAntes=0")); // kept up to date once there
 }
 
 // changed() comes once per setter that changes a value and once for a whole Read.
