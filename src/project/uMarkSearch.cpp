@@ -501,13 +501,16 @@ TSearchHit HitOf(TSearchHitKind aKind, QStringView aLines, const QList<QByteArra
     const QList<QStringView> lines = aLines.split(u'\n');
     hit.Name = lines.value(0).toString();
     int best = -1, bestCount = 0;
-    QList<TSearchSpan> bestSpans;
+    QList<TSearchSpan> bestSpans, spans;
+    // Kept from line to line.
+    std::vector<int> offsets;
+    QByteArray folded;
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).toString();
-        std::vector<int> offsets;
-        const QByteArray folded = FoldSearchText(line, &offsets);
+        const QStringView line = lines.at(i);
+        folded.resize(0);
+        FoldAppend(line, folded, &offsets);
         int count = 0;
-        QList<TSearchSpan> spans;
+        spans.clear();
         for (const QByteArray &term : aTerms) {
             qsizetype at = folded.indexOf(term);
             if (at < 0)
@@ -530,7 +533,7 @@ TSearchHit HitOf(TSearchHitKind aKind, QStringView aLines, const QList<QByteArra
         if (count > bestCount) {
             best = i;
             bestCount = count;
-            bestSpans = spans;
+            bestSpans.swap(spans);
         }
     }
     if (best < 0)
@@ -546,7 +549,7 @@ TSearchHit HitOf(TSearchHitKind aKind, QStringView aLines, const QList<QByteArra
             merged.append(s);
     }
     hit.Line = lines.value(best).toString();
-    hit.Spans = merged;
+    hit.Spans = std::move(merged);
     if (best == 0)
         hit.Field = QStringLiteral("name");
     else if (aKind == shkLink)
