@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "common/uDialogService.h"
 #include "common/Util.h"
 #include "common/uException.h"
 #include "platform/SSVolumeController.h"
@@ -30,6 +31,9 @@
 #include "playback/ufrmPlayer.h"
 
 namespace {
+// The smallest height of the docked picture, in pixels.
+constexpr int kMinVideoHeight = 90;
+
 // A track bar whose thumb goes straight to where it is clicked.
 class TClickSlider : public QSlider
 {
@@ -200,6 +204,9 @@ void TWorkspacePlayerFull::BuildPanel()
 
     FDisplayHost = new QWidget(panel);
     FDisplayHost->setObjectName(QStringLiteral("pnlDisplay"));
+    // However small the window, the picture stays big enough to see what plays (the panes
+    // around it give way first).
+    FDisplayHost->setMinimumHeight(kMinVideoHeight);
     FDisplay = new QStackedLayout(FDisplayHost);
     if (!FSurface)
         FSurface = new QWidget;
@@ -503,6 +510,13 @@ void TWorkspacePlayerFull::ShowFile(const QString &aFullPath, const QString &aCa
 void TWorkspacePlayerFull::ShowNoExecInfo()
 {
     static QPointer<TfrmNOExecInfo> frmNOExecInfo;
+    TDialogService &dialogs = TDialogService::Instance();
+    if (!dialogs.ShowsWindows()) {
+        // No windows (QUORVEL_DIALOGS=stderr): the text goes where the other messages go.
+        TfrmNOExecInfo info;
+        dialogs.Message(nullptr, info.windowTitle(), info.Text(), TDialogService::diError);
+        return;
+    }
     if (!frmNOExecInfo)
         frmNOExecInfo = new TfrmNOExecInfo(FPanel ? FPanel->window() : nullptr);
     frmNOExecInfo->exec();

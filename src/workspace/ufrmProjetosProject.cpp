@@ -52,6 +52,21 @@ void TProjectPanel::Buttons(const QString &aMode)
     ui->btnadvglassProjectDel->setEnabled(del);
 }
 
+void TProjectPanel::ShowFolder(const QString &aFolder)
+{
+    ui->lblPastaDoProjeto->setText(aFolder);
+}
+
+void TProjectPanel::ShowMediaExt(const QString &aExt)
+{
+    ui->lblProjectMidiaExt->setText(aExt);
+}
+
+void TProjectPanel::HideStaleBackup()
+{
+    ui->pnlStaleBackup->hide();
+}
+
 bool TProjectPanel::SaveEnabled() const
 {
     return ui->btnadvglassProjectSave->isEnabled();

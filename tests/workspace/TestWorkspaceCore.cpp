@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uLongText.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/core/uWorkspaceStatus.h"
@@ -16,6 +17,8 @@ class TestWorkspaceCore : public QObject
 {
     Q_OBJECT
 private slots:
+    void wrapLongLines_data();
+    void wrapLongLines();
     void statusBits();
     void statusRoutines_data();
     void statusRoutines();
@@ -174,6 +177,29 @@ void TestWorkspaceCore::gridConventions()
     grid.Clear();
     QCOMPARE(grid.RowCount(), 2);
     QCOMPARE(grid.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+}
+
+void TestWorkspaceCore::wrapLongLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("short stays") << "ab cd\nef" << 5 << "ab cd\nef";
+    QTest::newRow("unbroken line cut") << "abcdefghij" << 4 << "abcd\nefgh\nij";
+    QTest::newRow("cut after the last blank") << "abcde fghijk" << 8 << "abcde \nfghijk";
+    QTest::newRow("blank too near the start") << "a bcdefghij" << 8 << "a bcdefg\nhij";
+    QTest::newRow("short lines around a long one") << "ab\nabcdefghi\ncd" << 4 << "ab\nabcd\nefgh\ni\ncd";
+    QTest::newRow("trailing line end kept") << "abcdefgh\n" << 4 << "abcd\nefgh\n";
+}
+
+void TestWorkspaceCore::wrapLongLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, max);
+    QFETCH(QString, shown);
+    QCOMPARE(WrapLongLines(text, max), shown);
+    // Only line ends are added: every character stays, in order.
+    QCOMPARE(WrapLongLines(text, max).remove(u'\n'), QString(text).remove(u'\n'));
 }
 
 QTEST_GUILESS_MAIN(TestWorkspaceCore)

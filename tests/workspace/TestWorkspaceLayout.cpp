@@ -155,6 +155,10 @@ private slots:
         // The window really is that small: its minimum size leaves the user this choice.
         QApplication::processEvents();
         QCOMPARE(FWindow->size(), size);
+        // The picture keeps a height to see what plays, also at the smallest size.
+        const QWidget *display = FWindow->findChild<QWidget *>(QStringLiteral("pnlDisplay"));
+        QVERIFY(display);
+        QVERIFY2(display->height() >= 90, qPrintable(QString::number(display->height())));
         QStringList problems;
         for (const char *name : {"pgcBrowser", "pgcEdit"}) {
             auto *tabs = FWindow->findChild<QTabWidget *>(QLatin1String(name));
