@@ -19,6 +19,9 @@ public:
     // Empty text when the user cancels.
     virtual QString OpenFileName(QWidget *aParent, const QString &aCaption, const QString &aFolder, const QString &aFilter) = 0;
     virtual QString ExistingFolder(QWidget *aParent, const QString &aCaption, const QString &aFolder) = 0;
+    // The name of a file to write, starting at aFile (a folder or a proposed name); empty text when
+    // the user cancels. A service without a picker cancels.
+    virtual QString SaveFileName(QWidget *aParent, const QString &aCaption, const QString &aFile, const QString &aFilter);
 
     static TDialogService &Instance();
     static void SetInstance(TDialogService *aService); // not owned

@@ -13,6 +13,7 @@ public:
     // form ("Vídeos|*.mp4;*.avi|Todos|*.*").
     QString OpenFileName(QWidget *aParent, const QString &aCaption, const QString &aFolder, const QString &aFilter) override;
     QString ExistingFolder(QWidget *aParent, const QString &aCaption, const QString &aFolder) override;
+    QString SaveFileName(QWidget *aParent, const QString &aCaption, const QString &aFile, const QString &aFilter) override;
 
     // "Vídeos|*.mp4;*.avi|Todos|*.*" -> "Vídeos (*.mp4 *.avi);;Todos (*)"; Qt filters unchanged.
     static QString QtFilter(const QString &aFilter);
