@@ -122,6 +122,26 @@
 <context>
     <name>TMarksPanel</name>
     <message>
+        <source>grupo "%1"</source>
+        <translation>group "%1"</translation>
+    </message>
+    <message>
+        <source>grupo padrão</source>
+        <translation>default group</translation>
+    </message>
+    <message>
+        <source>apagar o grupo "%1"</source>
+        <translation>delete the group "%1"</translation>
+    </message>
+    <message>
+        <source>recuperar o grupo "%1"</source>
+        <translation>recover the group "%1"</translation>
+    </message>
+    <message>
+        <source>itens do grupo "%1"</source>
+        <translation>items of the group "%1"</translation>
+    </message>
+    <message>
         <source>inserir "%1"</source>
         <translation>insert "%1"</translation>
     </message>
@@ -155,6 +175,25 @@
     <message>
         <source>não foi possível decodificar o áudio de %1</source>
         <translation>could not decode the audio of %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPointNotePanel</name>
+    <message>
+        <source>inserir a nota "%1"</source>
+        <translation>insert the note "%1"</translation>
+    </message>
+    <message>
+        <source>alterar a nota "%1"</source>
+        <translation>change the note "%1"</translation>
+    </message>
+    <message>
+        <source>apagar a nota "%1"</source>
+        <translation>delete the note "%1"</translation>
+    </message>
+    <message>
+        <source>recuperar a nota "%1"</source>
+        <translation>recover the note "%1"</translation>
     </message>
 </context>
 </TS>

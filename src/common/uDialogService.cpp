@@ -25,6 +25,12 @@ TDialogService *gDialogs = &gConsole;
 
 } // namespace
 
+int TDialogService::Choose(QWidget *aParent, const QString &aCaption, const QString &aText, const QStringList &)
+{
+    Message(aParent, aCaption, aText, diWarning);
+    return -1;
+}
+
 TDialogService &TDialogService::Instance()
 {
     return *gDialogs;

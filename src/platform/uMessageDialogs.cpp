@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "common/Util.h"
 
@@ -65,6 +66,22 @@ bool TMessageDialogs::Ask(QWidget *aParent, const QString &aCaption, const QStri
     box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("TMessageDialogs", "&Sim"));
     box.button(QMessageBox::No)->setText(QCoreApplication::translate("TMessageDialogs", "&Não"));
     return box.exec() == QMessageBox::Yes;
+}
+
+int TMessageDialogs::Choose(QWidget *aParent, const QString &aCaption, const QString &aText, const QStringList &aButtons)
+{
+    QMessageBox box(QMessageBox::Warning, Caption(aCaption), aText, QMessageBox::NoButton, aParent);
+    box.setObjectName(QStringLiteral("dlgChoose"));
+    QList<QAbstractButton *> buttons;
+    for (const QString &text : aButtons)
+        buttons << box.addButton(text, QMessageBox::ActionRole);
+    QAbstractButton *cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setText(QCoreApplication::translate("TMessageDialogs", "Cancelar"));
+    box.setEscapeButton(cancel);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 QString TMessageDialogs::OpenFileName(QWidget *aParent, const QString &aCaption, const QString &aFolder,

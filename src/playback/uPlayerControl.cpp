@@ -78,6 +78,7 @@ void TPlayerControl::Seek(qint32 aMs)
     FExcerptWatch.Seeked(aMs);
     FTimerPosition = -1;
     FExcerptTimer->stop();
+    emit FrameBackCleared();
     FEngine->SetTime(aMs);
 }
 
@@ -508,6 +509,8 @@ bool TPlayerControl::PlayAndPause(const QString &aMediaFile)
 
 void TPlayerControl::OnTime(qint32 aMs)
 {
+    if (FEngine->IsPlaying())
+        emit FrameBackCleared();
     emit PositionShown(aMs);
     SliderChanged(aMs);
     const bool excerpts = PlaysExcerpts();
@@ -559,6 +562,7 @@ void TPlayerControl::OnError()
 
 void TPlayerControl::Resume()
 {
+    emit FrameBackCleared();
     FEngine->Resume();
     emit AnimationChanged(true);
 }
@@ -571,6 +575,7 @@ void TPlayerControl::PauseAction()
 
 void TPlayerControl::StopAction()
 {
+    emit FrameBackCleared();
     FEngine->Stop();
     emit AnimationChanged(false);
 }
@@ -587,6 +592,7 @@ void TPlayerControl::PrevFrame()
 
 void TPlayerControl::NextFrame()
 {
+    emit FrameBackCleared();
     FEngine->NextFrame();
 }
 
@@ -597,6 +603,10 @@ void TPlayerControl::FrameBack()
     FEndWatch.Restarted();
     FExcerptWatch.Restarted();
     FEngine->PrevFrame();
+    if (FEngine->PrevFrameExact())
+        emit FrameBackCleared();
+    else
+        emit FrameBackShown(FEngine->GetTime());
 }
 
 void TPlayerControl::PlayNext()

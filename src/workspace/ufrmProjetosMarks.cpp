@@ -70,6 +70,8 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     // The labels that act on a double-click.
     for (QLabel *label : {ui->lblTrackMarkInicio, ui->lblTrackMarkFim, ui->lbl6, ui->lblFinalAnterior})
         label->installEventFilter(this);
+    connect(ui->lbl8, &QLabel::linkActivated, this, [this] { emit PontosValidosAsked(false); });
+    connect(ui->lbl12, &QLabel::linkActivated, this, [this] { emit PontosValidosAsked(true); });
     connect(ui->advtrckbrMarkInicio, &QSlider::valueChanged, this, &TMarksPanel::advtrckbrMarkInicioChange);
     connect(ui->advtrckbrMarkFim, &QSlider::valueChanged, this, &TMarksPanel::advtrckbrMarkFimChange);
     connect(ui->btnMarkNew, &QPushButton::clicked, this, &TMarksPanel::btnMarkNewClick);
@@ -195,6 +197,22 @@ void TMarksPanel::SetBar(QSlider *aBar, qint32 aValue)
 // ---------------------------------------------------------------------------------------------
 // Grid rows
 
+qint32 TMarksPanel::MarkStart() const { return ui->advtrckbrMarkInicio->value(); }
+qint32 TMarksPanel::MarkEnd() const { return ui->advtrckbrMarkFim->value(); }
+void TMarksPanel::SetMarkStart(qint32 aMs) { SetBar(ui->advtrckbrMarkInicio, aMs); }
+void TMarksPanel::SetMarkEnd(qint32 aMs) { SetBar(ui->advtrckbrMarkFim, aMs); }
+
+void TMarksPanel::MoveMarkBar(bool aEnd, qint32 aMs)
+{
+    (aEnd ? ui->advtrckbrMarkFim : ui->advtrckbrMarkInicio)->setValue(aMs);
+}
+
+void TMarksPanel::ShowFirstPages()
+{
+    ui->pgcMarcasEGrupos->setCurrentIndex(0);
+    ui->pgcMarkGroupItens->setCurrentIndex(0);
+}
+
 void TMarksPanel::MarkGridPutAll()
 {
     FMarksModel->Reload();
@@ -205,6 +223,7 @@ void TMarksPanel::ClearMarkEditor(bool aKeepBars)
     FEditedMark = nullptr;
     ui->edtMarkName->clear();
     ui->mmoMarkText->clear();
+    ui->seMarkRepetir->setValue(1);
     if (!aKeepBars) {
         TOpenProject &open = FWorkspace->Open();
         TWorkspacePlayer *player = FWorkspace->Player();
@@ -396,6 +415,7 @@ bool TMarksPanel::SaveMark(const QString &aName)
     fields.Duration = ui->lblTrackMarkDif->text();
     const QString text = ui->mmoMarkText->toPlainText();
     fields.Text = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    fields.Repetir = ui->seMarkRepetir->value();
     open.UpdateMark(mark, fields);
     // Undone: a new mark goes (is deleted), a changed one gets its fields back.
     if (inserted)
@@ -450,6 +470,7 @@ void TMarksPanel::jvstrngrdMarkMarksDblClick(int aRow)
     ui->edtMarkName->setText(name);
     open.SetOldMarkName(name);
     ui->mmoMarkText->setPlainText(mark->iText().join(QLatin1Char('\n')));
+    ui->seMarkRepetir->setValue(mark->iRepetir());
     ui->jvImgMarkDeleted->setVisible(mark->isDeleted());
 
     FWorkspace->MarkButtons(QStringLiteral("Edit"));
@@ -471,4 +492,22 @@ bool TMarksPanel::ShowMark(const QString &aName)
     ui->jvstrngrdMarkMarks->scrollTo(index);
     jvstrngrdMarkMarksDblClick(row);
     return true;
+}
+
+void TMarksPanel::Buttons(const QString &aMode)
+{
+    const auto &m = *ui;
+    if (aMode == QLatin1String("None")) {
+        m.btnMarkNew->setEnabled(true);
+        m.btnMarkAdd->setEnabled(false);
+        m.btnMarkDel->setEnabled(false);
+    } else if (aMode == QLatin1String("New")) {
+        m.btnMarkNew->setEnabled(false);
+        m.btnMarkAdd->setEnabled(true);
+        m.btnMarkDel->setEnabled(false);
+    } else if (aMode == QLatin1String("Edit")) {
+        m.btnMarkNew->setEnabled(false);
+        m.btnMarkAdd->setEnabled(true);
+        m.btnMarkDel->setEnabled(true);
+    }
 }

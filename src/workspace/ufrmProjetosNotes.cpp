@@ -22,7 +22,9 @@
 #include "ui_ufrmProjetosNotes.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uOpenProject.h"
+#include "workspace/uProjectUndo.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosTimeline.h"
 
 namespace {
 QStringList NoteCells(const TPointNote &aNote, const QString &aStatus)
@@ -93,6 +95,7 @@ TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
         if (engine->IsPaused())
             engine->Resume();
     });
+    connect(ui->lbl13, &QLabel::linkActivated, this, [this] { emit PontosValidosAsked(); });
     SetupLinks();
     Retranslate();
     // Entities of a project read again or freed are gone: the editor holds none of them.
@@ -281,6 +284,7 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
     };
     QString oldName;
     TPointNote *note = nullptr;
+    bool inserted = false;
     if (inPlace) {
         note = noteNamed(aName);
         if (!note)
@@ -312,16 +316,25 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
                 }
             }
             note = open.InsertPointNote(aName);
+            inserted = true;
         }
     }
     if (!note)
         return false;
+    const TPointNoteFields before = PointNoteFieldsOf(*note);
     open.SetLastPointNoteIni(note->iPointIni());
     TPointNoteFields fields;
     fields.PointIni = ui->advtrckbrPointNotePosition->value();
     fields.TimeText = PlayerPositionText();
     fields.Text = ui->mmoPointNoteText->toPlainText().split(u'\n');
     open.UpdatePointNote(note, fields);
+    // Undone: a new note goes (is deleted), a changed one gets its position and text back.
+    if (inserted)
+        FWorkspace->TimelinePanel()->Push(
+            new TPointNoteDeletedCommand(open, note, false, tr("inserir a nota \"%1\"").arg(note->iName()), true));
+    else
+        FWorkspace->TimelinePanel()->Push(
+            new TPointNoteFieldsCommand(open, note, before, fields, tr("alterar a nota \"%1\"").arg(note->iName()), true));
     FEditedNote = note;
     if (aOldName)
         *aOldName = oldName;
@@ -370,6 +383,16 @@ void TPointNotePanel::btnPointNoteClearClick()
         FWorkspace->SetStatusClosed(wssPointNote);
 }
 
+void TPointNotePanel::MoveNoteBar(qint32 aMs)
+{
+    ui->advtrckbrPointNotePosition->setValue(aMs);
+}
+
+void TPointNotePanel::ShowFirstPages()
+{
+    ui->pgcPointNote->setCurrentIndex(0);
+}
+
 void TPointNotePanel::RestoreNoteBar()
 {
     if (FWorkspace->Open().LastPointNoteIni() != -1)
@@ -384,7 +407,9 @@ void TPointNotePanel::ToggleNoteDeleted(TPointNote *aNote)
     if (!aNote)
         return;
     const bool deleted = !aNote->isDeleted();
-    FWorkspace->Open().SetPointNoteDeleted(aNote, deleted);
+    FWorkspace->TimelinePanel()->Push(new TPointNoteDeletedCommand(
+        FWorkspace->Open(), aNote, deleted,
+        (deleted ? tr("apagar a nota \"%1\"") : tr("recuperar a nota \"%1\"")).arg(aNote->iName())));
     ui->jvImgPointNoteDel->setVisible(deleted);
     PointNoteGridStatus(*aNote, deleted);
 }
@@ -501,4 +526,25 @@ void TPointNotePanel::PointNoteGridPut(const TPointNote &aNote, const QString &a
     const QStringList cells = NoteCells(aNote, QString());
     for (int col = 1; col <= 5; ++col)
         FNotesModel->SetCell(col, row, cells[col]);
+}
+
+void TPointNotePanel::Buttons(const QString &aMode)
+{
+    const auto &n = *ui;
+    if (aMode == QLatin1String("None")) {
+        n.btnPointNoteNew->setEnabled(true);
+        n.btnPointNoteAdd->setEnabled(false);
+        n.btnPointNoteDel->setEnabled(false);
+        n.btnPointNoteLinkIns->setEnabled(false);
+    } else if (aMode == QLatin1String("New")) {
+        n.btnPointNoteNew->setEnabled(false);
+        n.btnPointNoteAdd->setEnabled(true);
+        n.btnPointNoteDel->setEnabled(false);
+        n.btnPointNoteLinkIns->setEnabled(true);
+    } else if (aMode == QLatin1String("Edit")) {
+        n.btnPointNoteNew->setEnabled(false);
+        n.btnPointNoteAdd->setEnabled(true);
+        n.btnPointNoteDel->setEnabled(true);
+        n.btnPointNoteLinkIns->setEnabled(true);
+    }
 }

@@ -19,6 +19,15 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->jvstrngrdProjectNames->setModel(FProjectNamesModel);
     ui->jvstrngrdProjectNames->verticalHeader()->hide();
     ui->jvstrngrdProjectNames->horizontalHeader()->setStretchLastSection(true);
+    connect(ui->btnadvglassProjectCreate, &QPushButton::clicked, this, &TProjectPanel::CreateClicked);
+    connect(ui->btnadvglassProjectSave, &QPushButton::clicked, this, &TProjectPanel::SaveClicked);
+    connect(ui->btnadvglassProjectCloseSave, &QPushButton::clicked, this, &TProjectPanel::CloseSaveClicked);
+    connect(ui->btnadvglassProjectCloseNoSave, &QPushButton::clicked, this, &TProjectPanel::CloseNoSaveClicked);
+    connect(ui->btnadvglassProjectDel, &QPushButton::clicked, this, &TProjectPanel::DeleteClicked);
+    connect(ui->jvstrngrdProjectNames, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &aIndex) { emit FoundProjectChosen(TGridModel::GridRow(aIndex)); });
+    connect(ui->btnStaleBackupRestore, &QPushButton::clicked, this, &TProjectPanel::RestoreBackupClicked);
+    connect(ui->btnStaleBackupDiscard, &QPushButton::clicked, this, &TProjectPanel::DiscardBackupClicked);
     Retranslate();
 
     // Exchange and link health of the open project, each in a dialog of its own.
@@ -37,6 +46,50 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     };
     connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, enable);
     connect(&FWorkspace->Open(), &TOpenProject::statusChanged, this, enable);
+}
+
+void TProjectPanel::Buttons(const QString &aMode)
+{
+    bool create, closes, del;
+    if (aMode == QLatin1String("None")) {
+        create = closes = del = false;
+    } else if (aMode == QLatin1String("Create")) {
+        create = true;
+        closes = del = false;
+    } else if (aMode == QLatin1String("New")) {
+        closes = true;
+        create = del = false;
+    } else if (aMode == QLatin1String("Edit")) {
+        closes = del = true;
+        create = false;
+    } else {
+        return;
+    }
+    ui->btnadvglassProjectCreate->setEnabled(create);
+    ui->btnadvglassProjectSave->setEnabled(closes);
+    ui->btnadvglassProjectCloseSave->setEnabled(closes);
+    ui->btnadvglassProjectCloseNoSave->setEnabled(closes);
+    ui->btnadvglassProjectDel->setEnabled(del);
+}
+
+void TProjectPanel::ShowFolder(const QString &aFolder)
+{
+    ui->lblPastaDoProjeto->setText(aFolder);
+}
+
+void TProjectPanel::ShowMediaExt(const QString &aExt)
+{
+    ui->lblProjectMidiaExt->setText(aExt);
+}
+
+void TProjectPanel::HideStaleBackup()
+{
+    ui->pnlStaleBackup->hide();
+}
+
+bool TProjectPanel::SaveEnabled() const
+{
+    return ui->btnadvglassProjectSave->isEnabled();
 }
 
 TProjectPanel::~TProjectPanel() = default;

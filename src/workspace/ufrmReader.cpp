@@ -22,6 +22,7 @@
 #include "platform/uMediaEngine.h"
 #include "playback/core/uTrackingPass.h"
 #include "project/uMarks.h"
+#include "workspace/core/uLongText.h"
 #include "workspace/core/uGridModel.h"
 
 using namespace Reader;
@@ -292,7 +293,7 @@ void TfrmAuxProject::Fill(TMarkProject *aProject, const QString &aFileName)
     if (!aProject || !aProject->iHasContent())
         return;
     edtProjectName->setText(aFileName.isEmpty() ? aProject->GetMarkFileName() : aFileName);
-    mmoProjectText->setPlainText(aProject->iText().join(u'\n'));
+    mmoProjectText->setPlainText(WrapLongLines(aProject->iText().join(u'\n')));
     lblProjectMidiaExt->setText(aProject->iMediaFileExt());
     QList<QStringList> rows;
     for (int i = 0; i < aProject->iCountMarks(); ++i) {

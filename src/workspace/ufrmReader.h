@@ -120,6 +120,9 @@ private:
 
 class TfrmManager;
 
+class TExcerptLoop;
+class TSpeedControl;
+
 class TfrmViewer : public QWidget
 {
     Q_OBJECT
@@ -155,6 +158,7 @@ public:
     QToolButton *jvImgNext = nullptr;
     QToolButton *jvImgLast = nullptr;
     QToolButton *btnDetalhes = nullptr; // brings the "Aux Reader" window to screen
+    TSpeedControl *FSpeed = nullptr;     // cmbVelocidade and the keys - + =
 
     void Retranslate();
 
@@ -180,6 +184,9 @@ private:
     QStackedLayout *FDisplay = nullptr;
     TMediaEngine *FEngine = nullptr;
     std::unique_ptr<TTrackingLines> FTrackingLines;
+    // The repeats of the excerpts of the project in front, and the position of the last pass.
+    std::unique_ptr<TExcerptLoop> FLoop;
+    qint32 FLoopPoint = -1;
     std::unique_ptr<TMarkProjectTimelineSource> FTimelineSource;
     TTimelineView *FTimeline = nullptr;
     QString FIniName;

@@ -44,8 +44,15 @@ public:
     QString OpenFileName(QWidget *aParent, const QString &aCaption, const QString &aFolder, const QString &aFilter) override;
     QString ExistingFolder(QWidget *aParent, const QString &aCaption, const QString &aFolder) override;
     QString SaveFileName(QWidget *aParent, const QString &aCaption, const QString &aFile, const QString &aFilter) override;
+    // Answers from SetNextChoice, else -1 (closed); recorded as "Choose" with the buttons after
+    // the text, one a line.
+    int Choose(QWidget *aParent, const QString &aCaption, const QString &aText, const QStringList &aButtons) override;
+
+    bool ShowsWindows() const override { return !Windowless; }
+    bool Windowless = false; // as QUORVEL_DIALOGS=stderr: no window of its own opens
 
     void SetNextAnswer(bool aYes) { FAnswers.enqueue(aYes); }
+    void SetNextChoice(int aIndex) { FChoices.enqueue(aIndex); }
     void SetNextFileName(const QString &aName) { FFileNames.enqueue(aName); }
     QList<TShown> Shown;
     QStringList Texts() const;
@@ -53,6 +60,7 @@ public:
 
 private:
     QQueue<bool> FAnswers;
+    QQueue<int> FChoices;
     QQueue<QString> FFileNames;
     TDialogService *FPrevious = nullptr;
 };

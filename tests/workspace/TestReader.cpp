@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
+#include <QComboBox>
 #include <QtTest>
 
 #include "TestSupport.h"
@@ -25,6 +26,7 @@ struct TMarkDef {
     QString Name;
     qint32 Start;
     qint32 End;
+    int Repeat = 1;
 };
 
 QString MakeProject(const QDir &aDir, const QString &aBase, const QList<TMarkDef> &aMarks,
@@ -42,6 +44,7 @@ QString MakeProject(const QDir &aDir, const QString &aBase, const QList<TMarkDef
         mark->setiPointIni(def.Start);
         mark->setiPointFim(def.End);
         mark->putText({QStringLiteral("texto ") + def.Name});
+        mark->setiRepetir(def.Repeat);
         names << def.Name;
     }
     if (!aDefaultGroup.isEmpty()) {
@@ -170,6 +173,40 @@ private slots:
         QCOMPARE(Files(dir), before);
     }
 
+    // The reader honours a mark's count: at its end the excerpt plays again, and only after the
+    // last turn the reader stops. Its speed box and keys set the engine's speed.
+    void loopedExcerptAndSpeed()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString file = MakeProject(dir, QStringLiteral("Aula"), {{QStringLiteral("Tema"), 2000, 3000, 2}});
+        QVERIFY(StartReader(file, QStringLiteral("Tema"), 0));
+        QVERIFY(Viewer());
+        At(2001);
+        At(2500);
+        Engine()->Calls.clear();
+        At(3100);
+        QVERIFY(Engine()->IsPlaying());
+        QCOMPARE(Engine()->Calls, QStringList{QStringLiteral("SetTime 2001")});
+        At(2001);
+        At(2500);
+        At(3100);
+        QVERIFY(!Engine()->IsPlaying());
+        QVERIFY(Engine()->Calls.contains(QStringLiteral("Stop")));
+        QTRY_VERIFY(!frmManager());
+
+        QVERIFY(StartReader(file, QStringLiteral("Tema"), 0));
+        auto *speed = Viewer()->findChild<QComboBox *>(QStringLiteral("cmbVelocidade"));
+        QVERIFY(speed);
+        speed->setCurrentIndex(5);
+        QCOMPARE(Engine()->GetRate(), 1.5);
+        Viewer()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Viewer()));
+        QTest::keyClick(Viewer()->jvImgPause, Qt::Key_Minus);
+        QCOMPARE(Engine()->GetRate(), 1.25);
+        QCOMPARE(speed->currentIndex(), 4);
+    }
+
     // A link followed inside the reader: the new project waits while the first plays; "Last"
     // brings it; its end drops it and the first resumes 250 ms before where it was.
     void linkInsideTheReaderPushesAndDropsBack()
@@ -277,6 +314,25 @@ private slots:
         TfrmAuxProject *aux = frmManager()->AuxProject();
         if (!language.isEmpty())
             QCOMPARE(FollowUp()->windowTitle(), QStringLiteral("Follow-up"));
+        // A column is captioned as the workspace captions it, in either language.
+        const auto titles = [](const TGridModel *aModel) {
+            QStringList row;
+            for (int c = 0; c < aModel->ColCount(); ++c)
+                row << aModel->Cell(c, 0);
+            return row;
+        };
+        const auto workspace = [](const char *aContext, const QList<const char *> &aSources) {
+            QStringList row;
+            for (const char *source : aSources)
+                row << QCoreApplication::translate(aContext, source);
+            return row;
+        };
+        QCOMPARE(titles(aux->FMarksModel).mid(0, 7),
+                 workspace("TMarksPanel", {"Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "TimeFim", "Duração"}));
+        QCOMPARE(titles(aux->FGroupsModel).mid(0, 2), workspace("TMarksPanel", {"Default", "Nome do Grupo"}));
+        QCOMPARE(titles(aux->FGroupItensModel).mid(0, 1), workspace("TMarksPanel", {"Nome da marca"}));
+        QCOMPARE(titles(aux->FNotesModel).mid(0, 5),
+                 workspace("TPointNotePanel", {"Nome para exibição", "Pos INI", "Pos Fim", "Time INI", "Time Fim"}));
         for (QWidget *window : QList<QWidget *>{Viewer(), FollowUp(), aux}) {
             QVERIFY2(window->minimumSizeHint().width() <= 800 && window->minimumSizeHint().height() <= 600,
                      qPrintable(window->objectName()));

@@ -185,6 +185,7 @@ void TOpenProject::UpdateMark(TMark *aMark, const TMarkFields &aFields)
     aMark->setiTimeFim(aFields.TimeFim);
     aMark->setiDuration(aFields.Duration);
     aMark->putText(aFields.Text);
+    aMark->setiRepetir(aFields.Repetir);
     aMark->Delete(false);
     emit markChanged(aMark);
 }
@@ -208,6 +209,16 @@ void TOpenProject::SetMarkColour(TMark *aMark, const QString &aColour)
 // ---------------------------------------------------------------------------------------------
 // Groups
 
+void TOpenProject::SetGroupState(TMarkGroup *aGroup, const QStringList &aMembers, bool aDefault, bool aDeleted)
+{
+    if (!aGroup)
+        return;
+    aGroup->PutMarks(aMembers);
+    aGroup->setiDefault(aDefault);
+    aGroup->Delete(aDeleted);
+    emit groupsChanged();
+}
+
 void TOpenProject::SetGroupColour(TMarkGroup *aGroup, const QString &aColour)
 {
     if (!aGroup || aGroup->iCor() == aColour)
@@ -226,7 +237,7 @@ TMarkGroup *TOpenProject::FindGroup(const QString &aName) const
     return nullptr;
 }
 
-TMarkGroup *TOpenProject::PutGroup(const QString &aName, const QStringList &aMembers, bool aDefault)
+TMarkGroup *TOpenProject::PutGroup(const QString &aName, const QStringList &aMembers, bool aDefault, int aRepetir)
 {
     if (!FProject || aName.isEmpty())
         return nullptr;
@@ -237,6 +248,7 @@ TMarkGroup *TOpenProject::PutGroup(const QString &aName, const QStringList &aMem
         FProject->setiMarkGroup(selected);
     }
     group->setiDefault(aDefault);
+    group->setiRepetir(aRepetir);
     group->PutMarks(aMembers);
     emit groupsChanged();
     return group;
