@@ -82,12 +82,15 @@ QDialogButtonBox *OkCancel(QDialog *aDialog, const QString &aOk)
     return buttons;
 }
 
-QHBoxLayout *FileRow(QLineEdit *aEdit, QPushButton *aBrowse)
+// The file row of a form: its label names the edit as buddy, so that "&" gives the edit a key.
+void AddFileRow(QFormLayout *aForm, const QString &aLabel, QLineEdit *aEdit, QPushButton *aBrowse)
 {
     auto *row = new QHBoxLayout;
     row->addWidget(aEdit, 1);
     row->addWidget(aBrowse);
-    return row;
+    auto *label = new QLabel(aLabel, aEdit->parentWidget());
+    label->setBuddy(aEdit);
+    aForm->addRow(label, row);
 }
 
 } // namespace
@@ -202,7 +205,7 @@ TfrmExportMarks::TfrmExportMarks(TfrmProjetos *aWorkspace) : QDialog(aWorkspace)
     form->addRow(tr("&Formato"), cmbFormat);
     form->addRow(tr("&Grupo"), cmbGroup);
     form->addRow(QString(), chkNotes);
-    form->addRow(tr("&Arquivo"), FileRow(edtFile, btnBrowse));
+    AddFileRow(form, tr("&Arquivo"), edtFile, btnBrowse);
     auto *lay = new QVBoxLayout(this);
     lay->addLayout(form);
     lay->addStretch(1);
@@ -308,7 +311,7 @@ TfrmImportMarks::TfrmImportMarks(TfrmProjetos *aWorkspace) : QDialog(aWorkspace)
     btnsOkCancel = OkCancel(this, tr("Importar"));
 
     auto *form = new QFormLayout;
-    form->addRow(tr("&Arquivo"), FileRow(edtFile, btnBrowse));
+    AddFileRow(form, tr("&Arquivo"), edtFile, btnBrowse);
     form->addRow(tr("&Formato"), cmbFormat);
     form->addRow(tr("&Grupo"), cmbGroup);
     form->addRow(QString(), chkNotes);

@@ -16,6 +16,7 @@
 #include <QUndoStack>
 
 #include "TestSupport.h"
+#include "uLayoutCheck.h"
 #include "project/uMarkExchange.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
@@ -46,6 +47,8 @@ private slots:
     void importRefused_data();
     void importRefused();
     void checkLinksRepairsAfterConfirmation();
+    void dialogsInBothLanguages_data();
+    void dialogsInBothLanguages();
 
 private:
     void Mark(const QString &aName, qint32 aIni, qint32 aFim);
@@ -337,6 +340,69 @@ void TestWorkspaceExchange::checkLinksRepairsAfterConfirmation()
     QFile file(OpenProject().MarkFileName());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains(movedTo.toUtf8()));
+}
+
+void TestWorkspaceExchange::dialogsInBothLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("pt-br") << QString();
+    QTest::newRow("en-us") << "en-us";
+}
+
+void TestWorkspaceExchange::dialogsInBothLanguages()
+{
+    // Each dialog at its smallest with nothing cut; with QUORVEL_SCREENSHOTS set to a folder its
+    // picture is kept there ("exchange-export-pt-br.png", ...).
+    QFETCH(QString, language);
+    const TLanguageScope translation(language);
+    QVERIFY(translation.Ok());
+    const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
+    const QString suffix = language.isEmpty() ? QStringLiteral("pt-br") : language;
+    auto look = [&](QDialog *aDialog, const QString &aName, const QString &aEnglishTitle) {
+        QVERIFY(aDialog);
+        if (!language.isEmpty())
+            QCOMPARE(aDialog->windowTitle(), aEnglishTitle);
+        const QSize shown = aDialog->size();
+        aDialog->resize(aDialog->minimumSizeHint());
+        QApplication::processEvents();
+        const QStringList problems = LayoutProblems(aDialog);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        aDialog->resize(shown);
+        QApplication::processEvents();
+        if (!shots.isEmpty())
+            QVERIFY(aDialog->grab().save(QStringLiteral("%1/exchange-%2-%3.png").arg(shots, aName, suffix)));
+        aDialog->close();
+        QTRY_VERIFY(!aDialog->isVisible());
+    };
+    if (!language.isEmpty())
+        QTRY_COMPARE(P().btnProjectExport->text(), QStringLiteral("Export marks…")); // the window follows the language
+    auto *exporting = Open<TfrmExportMarks>(P().btnProjectExport);
+    look(exporting, QStringLiteral("export"), QStringLiteral("Export marks"));
+
+    auto *importing = Open<TfrmImportMarks>(P().btnProjectImport);
+    QVERIFY(importing);
+    importing->edtFile->setText(Write(QStringLiteral("legendas.srt"),
+                                      "1\n00:00:05,000 --> 00:00:09,500\nChegada\n\n2\n00:00:12,000 --> 00:00:11,000\nAo contrário\n\n"
+                                      "3\n00:00:20,000 --> 00:00:26,000\nMeio\n\n"));
+    importing->cmbGroup->setEditText(QStringLiteral("Legendas"));
+    look(importing, QStringLiteral("import"), QStringLiteral("Import marks"));
+    importing = Open<TfrmImportMarks>(P().btnProjectImport);
+    importing->edtFile->setText(FDir->filePath(QStringLiteral("legendas.srt")));
+    QTest::mouseClick(importing->btnsOkCancel->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(Dialog<TfrmImportReport>());
+    look(Dialog<TfrmImportReport>(), QStringLiteral("import-report"), QStringLiteral("Marks imported"));
+
+    // A link to a file that moved, and the mark past the media's end.
+    TPointNote *note = OpenProject().InsertPointNote(QStringLiteral("Roteiro"));
+    TPointNoteLink *link = OpenProject().InsertLink(note, QStringLiteral("roteiro"));
+    link->setiLink(FDir->filePath(QStringLiteral("roteiro-antigo.odt")));
+    link->setiType(pnltFile);
+    Mark(QStringLiteral("Créditos"), 590000, 600000);
+    QVERIFY(FWindow->ProjectSave());
+    FEngine->EmitLength(595000);
+    auto *checking = Open<TfrmCheckLinks>(P().btnProjectCheckLinks);
+    QVERIFY(checking && checking->lstProblems->topLevelItemCount() == 2);
+    look(checking, QStringLiteral("check-links"), QStringLiteral("Check links"));
 }
 
 QTEST_MAIN(TestWorkspaceExchange)
