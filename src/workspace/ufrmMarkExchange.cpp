@@ -19,7 +19,9 @@
 #include "common/uTextFile.h"
 #include "project/uMarks.h"
 #include "workspace/core/uOpenProject.h"
+#include "workspace/core/uGridModel.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosTimeline.h"
 
 namespace {
@@ -127,6 +129,8 @@ void TImportMarksCommand::redo()
             FOpen.SetGroupDeleted(g.Group, false);
             FOpen.SetGroupMembers(g.Group, g.After);
         }
+        if (!FNotes.isEmpty() && NotesShown)
+            NotesShown();
         return;
     }
     FDone = true;
@@ -152,8 +156,11 @@ void TImportMarksCommand::redo()
     // Many entities at once: every view reads its rows again, once.
     if (!FMarks.isEmpty())
         emit FOpen.marksReset();
-    if (!FNotes.isEmpty())
+    if (!FNotes.isEmpty()) {
         emit FOpen.notesReset();
+        if (NotesShown)
+            NotesShown();
+    }
     for (int i = 0; i < project->iCountGroups(); ++i) {
         TMarkGroup *g = project->MarkGroupAt(i);
         if (i >= groups)
@@ -176,6 +183,8 @@ void TImportMarksCommand::undo()
         FOpen.SetPointNoteDeleted(n, true);
     for (TMark *m : std::as_const(FMarks))
         FOpen.SetMarkDeleted(m, true);
+    if (!FNotes.isEmpty() && NotesShown)
+        NotesShown();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -387,6 +396,13 @@ void TfrmImportMarks::Import()
         return refuse(tr("%1 não tem marcas a importar.").arg(file)
                       + (result->Report.isEmpty() ? QString() : u'\n' + result->Report.join(u'\n')));
     auto *command = new TImportMarksCommand(open, entries, cmbGroup->currentText().trimmed(), read);
+    TfrmProjetos *workspace = FWorkspace;
+    command->NotesShown = [workspace] {
+        TPointNotePanel *notes = workspace->PointNotePanel();
+        notes->FNotesModel->Clear();
+        if (const TMarkProject *project = workspace->iMarkProject())
+            notes->PointNoteGridPutAll(*project);
+    };
     FWorkspace->TimelinePanel()->Push(command); // the stack keeps it: the project is open for editing
     const TImportResult &done = command->Result();
     const QString summary = tr("Importadas: %1 marcas, %2 notas de posição; ignoradas: %3.")

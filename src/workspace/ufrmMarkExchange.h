@@ -5,6 +5,8 @@
 // exchange layer the command line uses too. An import is one change on the open project's undo
 // stack; what it changed and skipped is listed in a dialog afterwards.
 
+#include <functional>
+
 #include <QDialog>
 #include <QList>
 #include <QUndoCommand>
@@ -36,6 +38,9 @@ public:
     void redo() override;
     // What was read and what the import did (filled by the first redo).
     const TImportResult &Result() const { return FResult; }
+    // Called after each redo and undo that added or took back point notes (the notes grid is
+    // filled by its page, not from the open project's signals).
+    std::function<void()> NotesShown;
 
 private:
     TOpenProject &FOpen;

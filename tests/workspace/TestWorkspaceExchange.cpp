@@ -27,7 +27,9 @@
 #include "workspace/ufrmCheckLinks.h"
 #include "workspace/ufrmMarkExchange.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/core/uGridModel.h"
 #include "workspace/ufrmProjetosMarks.h"
+#include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmProjetosTimeline.h"
 #include "ui_ufrmProjetosMarks.h"
@@ -224,6 +226,8 @@ void TestWorkspaceExchange::importSkipsAndUndoes()
     QCOMPARE(FWindow->MarksPanel()->MarksModel()->Cell(TMarksModel::kPointFim, row), QStringLiteral("20000"));
     TPointNote *point = OpenProject().FindPointNote(QStringLiteral("Um ponto"));
     QVERIFY(point && !point->isDeleted());
+    TGridModel *notes = FWindow->PointNotePanel()->FNotesModel;
+    QVERIFY(notes->FindRow(1, QStringLiteral("Um ponto"), Qt::CaseSensitive) >= 1); // the notes page lists it
     TMarkGroup *group = OpenProject().FindGroup(QStringLiteral("Importadas"));
     QVERIFY(group && !group->isDeleted());
     QCOMPARE(group->iMarks().size(), 2);
@@ -234,6 +238,7 @@ void TestWorkspaceExchange::importSkipsAndUndoes()
     QVERIFY(point->isDeleted());
     QVERIFY(group->isDeleted());
     QCOMPARE(Stack()->index(), before);
+    QCOMPARE(notes->FindRow(1, QStringLiteral("Um ponto"), Qt::CaseSensitive), -1);
     FWindow->TimelinePanel()->RedoAction()->trigger();
     QVERIFY(!first->isDeleted() && !point->isDeleted() && !group->isDeleted());
     FWindow->TimelinePanel()->UndoAction()->trigger();
