@@ -208,6 +208,10 @@
 <context>
     <name>TfrmCheckLinks</name>
     <message>
+        <source>Corrigir o link "%1"</source>
+        <translation>Repair the link "%1"</translation>
+    </message>
+    <message>
         <source>Verificar links</source>
         <translation>Check links</translation>
     </message>

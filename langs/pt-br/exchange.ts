@@ -208,6 +208,10 @@
 <context>
     <name>TfrmCheckLinks</name>
     <message>
+        <source>Corrigir o link "%1"</source>
+        <translation>Corrigir o link "%1"</translation>
+    </message>
+    <message>
         <source>Verificar links</source>
         <translation>Verificar links</translation>
     </message>

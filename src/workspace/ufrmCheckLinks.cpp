@@ -1,6 +1,7 @@
 #include "ufrmCheckLinks.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUndoCommand>
 #include <QVBoxLayout>
 
 #include "common/uDialogService.h"
@@ -35,6 +37,30 @@ public:
 
 private:
     TfrmProjetos &FWorkspace;
+};
+
+// A link pointed at another target, undone as the other changes of the open project.
+class TLinkTargetCommand : public QUndoCommand
+{
+public:
+    TLinkTargetCommand(TOpenProject &aOpen, TPointNote *aNote, TPointNoteLink *aLink, const QString &aAfter)
+        : FOpen(aOpen), FNote(aNote), FLink(aLink), FBefore(aLink->iLink()), FAfter(aAfter)
+    {
+        setText(QCoreApplication::translate("TfrmCheckLinks", "Corrigir o link \"%1\"").arg(aLink->iNomeExibicao()));
+    }
+    void undo() override { Set(FBefore); }
+    void redo() override { Set(FAfter); }
+
+private:
+    void Set(const QString &aTarget)
+    {
+        FLink->setiLink(aTarget);
+        FOpen.LinkChanged(FNote);
+    }
+    TOpenProject &FOpen;
+    TPointNote *FNote;
+    TPointNoteLink *FLink;
+    QString FBefore, FAfter;
 };
 
 } // namespace
@@ -120,8 +146,7 @@ bool TfrmCheckLinks::Repair(TCheckProblem &aProblem, const QString &aTarget)
     for (int i = 0; i < note->iLinkCount(); ++i) {
         TPointNoteLink *link = note->LinkAt(i);
         if (link && !link->isDeleted() && link->iLink() == aProblem.Target) {
-            link->setiLink(aTarget);
-            open.LinkChanged(note);
+            FWorkspace->TimelinePanel()->Push(new TLinkTargetCommand(open, note, link, aTarget));
             aProblem.FixedTo = aTarget;
             return true;
         }
@@ -157,7 +182,6 @@ void TfrmCheckLinks::SearchIn()
     }
     Fill();
     if (fixed > 0) {
-        FWorkspace->SetStatusModified(wssProject, true);
         dialogs.Message(this, windowTitle(),
                         tr("%1 link(s) alterado(s). Salve o projeto para guardar as alterações.").arg(fixed),
                         TDialogService::diInformation);

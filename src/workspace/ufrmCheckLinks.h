@@ -4,7 +4,8 @@
 // "quorvel-cli project check" reports it (links whose target is gone, marks and notes beyond the
 // media's end, group members that name no mark), and "Procurar em…", which looks for moved link
 // targets under a folder and points a link at the one file found there only after the user
-// confirms that change. Changed links go into the open project, to be saved with it.
+// confirms that change. Each changed link is a change of the open project, on its undo stack, to
+// be saved with it.
 
 #include <QDialog>
 

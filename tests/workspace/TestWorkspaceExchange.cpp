@@ -340,6 +340,11 @@ void TestWorkspaceExchange::checkLinksRepairsAfterConfirmation()
     QVERIFY(FWindow->iStatusProject().Has(mmrkModificado));
     QVERIFY(dialog->lstProblems->findItems(movedTo, Qt::MatchContains, 1).size() == 1);
     QVERIFY(dialog->lblSummary->text().startsWith(QStringLiteral("1 problema(s)")));
+    // The change is undone as any other, and done again.
+    FWindow->TimelinePanel()->UndoAction()->trigger();
+    QCOMPARE(note->LinkAt(1)->iLink(), moved);
+    FWindow->TimelinePanel()->RedoAction()->trigger();
+    QCOMPARE(note->LinkAt(1)->iLink(), movedTo);
     QTest::mouseClick(dialog->btnsClose->button(QDialogButtonBox::Close), Qt::LeftButton);
     QVERIFY(FWindow->ProjectSave());
     QFile file(OpenProject().MarkFileName());
