@@ -113,19 +113,8 @@ QString TPlayerControl::RepeatText() const
 {
     if (!PlaysExcerpts() || FLoop.Line() < 0)
         return {};
-    QString text;
     const TMark *mark = const_cast<TPlayerControl *>(this)->LineMark(FLoop.Line());
-    const int count = mark ? mark->iRepetir() : 1;
-    if (FLoop.Forever() || count == 0)
-        text = tr("repetição %1 (até parar)").arg(FLoop.Turn());
-    else if (count != 1)
-        text = tr("repetição %1 de %2").arg(FLoop.Turn()).arg(count);
-    if (FLoop.ListCount() != 1) {
-        const QString list = FLoop.ListCount() == 0 ? tr("grupo: vez %1 (até parar)").arg(FLoop.ListTurn())
-                                                    : tr("grupo: vez %1 de %2").arg(FLoop.ListTurn()).arg(FLoop.ListCount());
-        text = text.isEmpty() ? list : text + QStringLiteral(" · ") + list;
-    }
-    return text;
+    return ::RepeatText(FLoop, mark ? mark->iRepetir() : 1);
 }
 
 bool TPlayerControl::ToggleLoopForever()

@@ -98,6 +98,10 @@ TfrmAcompanhamento::TfrmAcompanhamento(QWidget *aOwner) : QWidget(aOwner, Qt::Wi
     auto *marks = new QVBoxLayout(FMarksPage);
     marks->addWidget(jvstrngrdAcompanhaMark, 2);
     marks->addWidget(lblAcompanhaMarkName);
+    lblAcompanhaRepeat = new QLabel(FMarksPage);
+    lblAcompanhaRepeat->setObjectName(QStringLiteral("lblAcompanhaRepeat"));
+    lblAcompanhaRepeat->hide();
+    marks->addWidget(lblAcompanhaRepeat);
     marks->addWidget(mmoAcompanhaMarkText, 1);
     FNotesPage = new QWidget(pgcAcompanha);
     lblAcompanhaPNName = new QLabel(FNotesPage);

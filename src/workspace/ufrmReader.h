@@ -61,6 +61,7 @@ public:
     QTabWidget *pgcAcompanha = nullptr;
     QTableView *jvstrngrdAcompanhaMark = nullptr;
     QLabel *lblAcompanhaMarkName = nullptr;
+    QLabel *lblAcompanhaRepeat = nullptr; // "repetição 2 de 5"
     QPlainTextEdit *mmoAcompanhaMarkText = nullptr;
     QLabel *lblAcompanhaPNName = nullptr;
     QPlainTextEdit *mmoAcompanhaPNText = nullptr;

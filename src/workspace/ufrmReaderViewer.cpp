@@ -339,7 +339,11 @@ void TfrmViewer::MarksStep(qint32 aPoint)
     };
     const qint32 previous = FLoopPoint;
     FLoopPoint = aPoint;
-    if (LoopStep(*project, *FTrackingLines, info.iPlayList(), *FLoop, previous, aPoint, actions))
+    const bool turned = LoopStep(*project, *FTrackingLines, info.iPlayList(), *FLoop, previous, aPoint, actions);
+    const TMark *playing = FLoop->Line() >= 0 ? FTrackingLines->MarkOfLine(*project, FLoop->Line()) : nullptr;
+    if (FManager->Acompanhamento())
+        FollowUp::ShowRepeat(FollowUpView(), RepeatText(*FLoop, playing ? playing->iRepetir() : 1));
+    if (turned)
         return; // turned back to the excerpt's (or the list's) start
     ::MarksStep(*project, *FTrackingLines, info.iPlayList(), aPoint, actions);
 }
@@ -354,6 +358,7 @@ TFollowUpView TfrmViewer::FollowUpView() const
     view.jvstrngrdAcompanhaMark = follow->jvstrngrdAcompanhaMark;
     view.FMarkModel = follow->FMarkModel;
     view.lblAcompanhaMarkName = follow->lblAcompanhaMarkName;
+    view.lblAcompanhaRepeat = follow->lblAcompanhaRepeat;
     view.mmoAcompanhaMarkText = follow->mmoAcompanhaMarkText;
     view.lblAcompanhaPNName = follow->lblAcompanhaPNName;
     view.mmoAcompanhaPNText = follow->mmoAcompanhaPNText;

@@ -188,6 +188,7 @@ private slots:
         At(3100);
         QVERIFY(Engine()->IsPlaying());
         QCOMPARE(Engine()->Calls, QStringList{QStringLiteral("SetTime 2001")});
+        QCOMPARE(FollowUp()->lblAcompanhaRepeat->text(), QStringLiteral("repetição 2 de 2"));
         At(2001);
         At(2500);
         At(3100);
