@@ -46,3 +46,8 @@ void ShowMessage(const QString &aText, const QString &aCaption)
     TDialogService::Instance().Message(nullptr, aCaption.isEmpty() ? AppTitle() : aCaption, aText,
                                        TDialogService::diNone);
 }
+
+QString TDialogService::SaveFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return QString();
+}

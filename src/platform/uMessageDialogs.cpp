@@ -95,6 +95,12 @@ QString TMessageDialogs::ExistingFolder(QWidget *aParent, const QString &aCaptio
     return QFileDialog::getExistingDirectory(aParent, Caption(aCaption), aFolder);
 }
 
+QString TMessageDialogs::SaveFileName(QWidget *aParent, const QString &aCaption, const QString &aFile,
+                                      const QString &aFilter)
+{
+    return QFileDialog::getSaveFileName(aParent, Caption(aCaption), aFile, QtFilter(aFilter));
+}
+
 QString TMessageDialogs::QtFilter(const QString &aFilter)
 {
     if (!aFilter.contains(u'|') || aFilter.contains(QLatin1String(";;")))

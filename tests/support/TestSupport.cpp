@@ -82,6 +82,12 @@ QString TScriptedDialogs::ExistingFolder(QWidget *, const QString &aCaption, con
     return FFileNames.isEmpty() ? QString() : FFileNames.dequeue();
 }
 
+QString TScriptedDialogs::SaveFileName(QWidget *, const QString &aCaption, const QString &, const QString &)
+{
+    Shown.append({QStringLiteral("SaveFileName"), aCaption, QString(), diNone});
+    return FFileNames.isEmpty() ? QString() : FFileNames.dequeue();
+}
+
 QStringList TScriptedDialogs::Texts() const
 {
     QStringList texts;
