@@ -70,6 +70,8 @@ public:
     TGridModel *FLinksModel = nullptr;
 
     void Retranslate();
+    // Whether the window came back where the user last put it (false: never placed yet).
+    bool iPlaced() const { return FPlaced; }
 
 protected:
     void closeEvent(QCloseEvent *aEvent) override;
@@ -77,6 +79,7 @@ protected:
 
 private:
     QString FIniName;
+    bool FPlaced = false;
     QWidget *FMarksPage = nullptr;
     QWidget *FNotesPage = nullptr;
 };
@@ -162,6 +165,8 @@ public:
     TSpeedControl *FSpeed = nullptr;     // cmbVelocidade and the keys - + =
 
     void Retranslate();
+    // Whether the window came back where the user last put it (false: never placed yet).
+    bool iPlaced() const { return FPlaced; }
 
 protected:
     void closeEvent(QCloseEvent *aEvent) override;
@@ -191,6 +196,7 @@ private:
     std::unique_ptr<TMarkProjectTimelineSource> FTimelineSource;
     TTimelineView *FTimeline = nullptr;
     QString FIniName;
+    bool FPlaced = false;
     bool FSliderMove = false;
 };
 
@@ -207,6 +213,8 @@ public:
     Reader::TMarkProjectLista *iMarkProject() const { return FProjects.iMarkProject(); }
     int iLanguageIndex() const { return FLanguageIndex; }
     void setiLanguageIndex(int aIndex) { FLanguageIndex = aIndex; }
+    // The window the reader's windows open centred on when the user has not placed them yet.
+    void setiOwnerWindow(QWidget *aWindow) { FOwnerWindow = aWindow; }
 
     // Adds a project (with the mark of a link: its play list is that mark). A project that cannot
     // be read is told (when there is something to tell) and not added: false.
@@ -235,6 +243,7 @@ private:
     QPointer<TfrmViewer> FViewer;
     QPointer<TfrmAcompanhamento> FAcompanhamento;
     QPointer<TfrmAuxProject> FAuxProject;
+    QPointer<QWidget> FOwnerWindow;
     bool FClosing = false;
 };
 
@@ -249,6 +258,6 @@ bool StartReader(const QString &aLink, const QString &aMark, int aLanguageIndex)
 void CloseReader();
 
 // A reader window's place and size, section "Posicao" of aIniName (the current values as
-// defaults), read at creation and written at closing.
-void LoadReaderPlacement(QWidget *aWindow, const QString &aIniName);
+// defaults), read at creation and written at closing. Load tells whether a place was stored.
+bool LoadReaderPlacement(QWidget *aWindow, const QString &aIniName);
 void SaveReaderPlacement(const QWidget *aWindow, const QString &aIniName);

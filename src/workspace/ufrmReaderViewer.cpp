@@ -178,12 +178,14 @@ TfrmViewer::TfrmViewer(TfrmManager *aManager)
     connect(FEngine, &TMediaEngine::Stopped, this, &TfrmViewer::OnStopped);
 
     FIniName = AppFolder() + QStringLiteral("ViewerPos.ini");
-    LoadReaderPlacement(this, FIniName);
+    FPlaced = LoadReaderPlacement(this, FIniName);
     Retranslate();
 }
 
 TfrmViewer::~TfrmViewer()
 {
+    // Written when the window goes, however the reader closes (the follow-up's close takes it too).
+    SaveReaderPlacement(this, FIniName);
     // No engine event reaches a half-destroyed window.
     if (FEngine)
         FEngine->disconnect(this);
@@ -218,7 +220,6 @@ void TfrmViewer::closeEvent(QCloseEvent *aEvent)
 {
     if (FEngine->IsPlaying())
         FEngine->Stop();
-    SaveReaderPlacement(this, FIniName);
     QWidget::closeEvent(aEvent);
     QMetaObject::invokeMethod(FManager, &QWidget::close, Qt::QueuedConnection);
 }

@@ -292,6 +292,55 @@ private slots:
         QVERIFY(!QFileInfo::exists(file + QStringLiteral(".jv001")));
     }
 
+    // The viewer and its follow-up open centred on the window the reader is opened from, the
+    // follow-up beside the viewer, not under it; the next reader opens them where the user left them.
+    void windowsOpenCentredThenWhereLeft()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString file = MakeProject(dir, QStringLiteral("Aula"), {{QStringLiteral("A"), 0, 1000}});
+        QWidget front;
+        front.setGeometry(150, 100, 500, 400);
+        front.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&front));
+        QApplication::setActiveWindow(&front);
+        QVERIFY(StartReader(file, QStringLiteral("A"), 0));
+        const QRect screen = Viewer()->screen()->availableGeometry();
+        Viewer()->resize(360, 300);
+        FollowUp()->resize(300, 300);
+        CloseReader();
+        // Sizes stored, places not: the first opening.
+        for (const auto &[ini, width] : {std::pair{"ViewerPos.ini", 360}, std::pair{"AcompanhaPos.ini", 300}}) {
+            TMyIniFile f(FApp->File(QString::fromLatin1(ini)));
+            f.EraseSection(QStringLiteral("Posicao"));
+            f.WriteInteger(QStringLiteral("Posicao"), QStringLiteral("Width"), width);
+            f.WriteInteger(QStringLiteral("Posicao"), QStringLiteral("Height"), 300);
+            QVERIFY(f.UpdateFile());
+        }
+        QApplication::setActiveWindow(&front);
+        QVERIFY(StartReader(file, QStringLiteral("A"), 0));
+        const QRect viewer = Viewer()->frameGeometry();
+        const QRect follow = FollowUp()->frameGeometry();
+        const QPoint offset = viewer.center() - front.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() < 40, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(!viewer.intersects(follow), qPrintable(QStringLiteral("%1,%2 %3x%4 / %5,%6 %7x%8")
+                                                          .arg(viewer.x()).arg(viewer.y()).arg(viewer.width()).arg(viewer.height())
+                                                          .arg(follow.x()).arg(follow.y()).arg(follow.width()).arg(follow.height())));
+        QVERIFY(screen.contains(viewer));
+        QVERIFY(screen.contains(follow));
+        QVERIFY(FollowUp()->isVisible() && Viewer()->isVisible());
+
+        // Where the user puts them, they come back (the viewer's close takes the follow-up along).
+        Viewer()->move(10, 20);
+        const QPoint left(Viewer()->frameGeometry().right() + 10, 30);
+        FollowUp()->move(left);
+        Viewer()->close();
+        QTRY_VERIFY(!frmManager());
+        QVERIFY(StartReader(file, QStringLiteral("A"), 0));
+        QCOMPARE(Viewer()->pos(), QPoint(10, 20));
+        QCOMPARE(FollowUp()->pos(), left);
+    }
+
     // The three windows at the smallest size a user would give them and maximised, in both
     // languages: nothing overlaps, no text is cut.
     void windowsLayout_data()

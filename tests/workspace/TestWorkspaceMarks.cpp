@@ -898,12 +898,18 @@ void TestWorkspaceMarks::pontosValidos()
     Mark(QStringLiteral("A"), 10000, 20000);
     Mark(QStringLiteral("B"), 30000, 40000);
     TAcompanhaPanel *panel = FWindow->AcompanhaPanel();
+    FWindow->setGeometry(20, 10, 760, 580); // inside the 800x600 test screen
     panel->OpenPontosValidos(QStringLiteral("MarkFim"));
     TfrmPontosValidos *window = panel->PontosValidos(QStringLiteral("MarkFim"));
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Pontos válidos - Marcas Fim"));
     QCOMPARE(window->iForm(), QStringLiteral("MarkFim"));
     QCOMPARE(window->List()->count(), 2);
+    // Never placed: centred on the workspace's window, kept inside the screen.
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY(area.contains(window->frameGeometry()));
+    const QPoint offset = window->frameGeometry().center() - FWindow->window()->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() < 40, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 
     // A double-click with nothing selected: the slider goes to 0.
     M().advtrckbrMarkFim->setValue(5000);
@@ -913,7 +919,11 @@ void TestWorkspaceMarks::pontosValidos()
     window->List()->setCurrentRow(1);
     emit window->List()->itemDoubleClicked(window->List()->item(1));
     QCOMPARE(M().advtrckbrMarkFim->value(), 40000);
+    // The other kind's window opens beside the first (put to the left by the user), not over it.
+    window->move(area.topLeft());
     panel->OpenPontosValidos(QStringLiteral("MarkIni"));
+    QVERIFY(!panel->PontosValidos(QStringLiteral("MarkIni"))->frameGeometry().intersects(window->frameGeometry()));
+    QVERIFY(area.contains(panel->PontosValidos(QStringLiteral("MarkIni"))->frameGeometry()));
     panel->PontosValidos(QStringLiteral("MarkIni"))->List()->setCurrentRow(1);
     emit panel->PontosValidos(QStringLiteral("MarkIni"))->Chosen(QStringLiteral("B"));
     QCOMPARE(M().advtrckbrMarkInicio->value(), 30000);
