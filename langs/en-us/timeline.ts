@@ -177,4 +177,23 @@
         <translation>could not decode the audio of %1</translation>
     </message>
 </context>
+<context>
+    <name>TPointNotePanel</name>
+    <message>
+        <source>inserir a nota "%1"</source>
+        <translation>insert the note "%1"</translation>
+    </message>
+    <message>
+        <source>alterar a nota "%1"</source>
+        <translation>change the note "%1"</translation>
+    </message>
+    <message>
+        <source>apagar a nota "%1"</source>
+        <translation>delete the note "%1"</translation>
+    </message>
+    <message>
+        <source>recuperar a nota "%1"</source>
+        <translation>recover the note "%1"</translation>
+    </message>
+</context>
 </TS>

@@ -177,4 +177,23 @@
         <translation>não foi possível decodificar o áudio de %1</translation>
     </message>
 </context>
+<context>
+    <name>TPointNotePanel</name>
+    <message>
+        <source>inserir a nota "%1"</source>
+        <translation>inserir a nota "%1"</translation>
+    </message>
+    <message>
+        <source>alterar a nota "%1"</source>
+        <translation>alterar a nota "%1"</translation>
+    </message>
+    <message>
+        <source>apagar a nota "%1"</source>
+        <translation>apagar a nota "%1"</translation>
+    </message>
+    <message>
+        <source>recuperar a nota "%1"</source>
+        <translation>recuperar a nota "%1"</translation>
+    </message>
+</context>
 </TS>

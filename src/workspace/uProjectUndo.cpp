@@ -15,54 +15,24 @@ TMarkFields MarkFieldsOf(const TMark &aMark)
     f.TimeFim = aMark.iTimeFim();
     f.Duration = aMark.iDuration();
     f.Text = aMark.iText();
+    f.Repetir = aMark.iRepetir();
     return f;
 }
 
-TMarkFieldsCommand::TMarkFieldsCommand(TOpenProject &aOpen, TMark *aMark, const TMarkFields &aBefore,
-                                       const TMarkFields &aAfter, const QString &aText, bool aDone)
-    : QUndoCommand(aText), FOpen(aOpen), FMark(aMark), FBefore(aBefore), FAfter(aAfter), FSkipRedo(aDone)
+template <typename TEntity, typename TFields, void (TOpenProject::*Update)(TEntity *, const TFields &),
+          void (TOpenProject::*SetDeleted)(TEntity *, bool)>
+void TFieldsCommand<TEntity, TFields, Update, SetDeleted>::Put(const TFields &aFields)
 {
-}
-
-void TMarkFieldsCommand::undo()
-{
-    const bool deleted = FMark->isDeleted();
-    FOpen.UpdateMark(FMark, FBefore);
-    if (deleted) // the fields only: a deletion is a command of its own
-        FOpen.SetMarkDeleted(FMark, true);
-}
-
-void TMarkFieldsCommand::redo()
-{
-    if (FSkipRedo) {
-        FSkipRedo = false;
-        return;
-    }
-    const bool deleted = FMark->isDeleted();
-    FOpen.UpdateMark(FMark, FAfter);
+    // Update makes the entity live: a deleted one is deleted again.
+    const bool deleted = FEntity->isDeleted();
+    (FOpen.*Update)(FEntity, aFields);
     if (deleted)
-        FOpen.SetMarkDeleted(FMark, true);
+        (FOpen.*SetDeleted)(FEntity, true);
 }
 
-TMarkDeletedCommand::TMarkDeletedCommand(TOpenProject &aOpen, TMark *aMark, bool aDeleted, const QString &aText,
-                                         bool aDone)
-    : QUndoCommand(aText), FOpen(aOpen), FMark(aMark), FDeleted(aDeleted), FSkipRedo(aDone)
-{
-}
-
-void TMarkDeletedCommand::undo()
-{
-    FOpen.SetMarkDeleted(FMark, !FDeleted);
-}
-
-void TMarkDeletedCommand::redo()
-{
-    if (FSkipRedo) {
-        FSkipRedo = false;
-        return;
-    }
-    FOpen.SetMarkDeleted(FMark, FDeleted);
-}
+template class TFieldsCommand<TMark, TMarkFields, &TOpenProject::UpdateMark, &TOpenProject::SetMarkDeleted>;
+template class TFieldsCommand<TPointNote, TPointNoteFields, &TOpenProject::UpdatePointNote,
+                              &TOpenProject::SetPointNoteDeleted>;
 
 TColourCommand::TColourCommand(TOpenProject &aOpen, TMark *aMark, TMarkGroup *aGroup, const QString &aBefore,
                                const QString &aAfter, const QString &aText)
@@ -84,7 +54,7 @@ TGroupsCommand::TStates TGroupsCommand::Snapshot(const TOpenProject &aOpen)
     if (const TMarkProject *project = aOpen.Project())
         for (int i = 0; i < project->iCountGroups(); ++i) {
             TMarkGroup *g = project->MarkGroupAt(i);
-            states.push_back({g, g->iMarks(), g->iDefault(), g->isDeleted()});
+            states.push_back({g, g->iMarks(), g->iDefault(), g->isDeleted(), g->iRepetir()});
         }
     return states;
 }
@@ -95,7 +65,7 @@ TGroupsCommand::TGroupsCommand(TOpenProject &aOpen, TStates aBefore, TStates aAf
     // Groups made by the change were not there before: undone, they are deleted.
     for (const TState &a : FAfter)
         if (std::none_of(FBefore.begin(), FBefore.end(), [&a](const TState &b) { return b.Group == a.Group; }))
-            FBefore.push_back({a.Group, a.Members, false, true});
+            FBefore.push_back({a.Group, a.Members, false, true, a.Repetir});
 }
 
 void TGroupsCommand::redo()
@@ -109,8 +79,20 @@ void TGroupsCommand::redo()
 
 void TGroupsCommand::Apply(const TStates &aStates)
 {
-    for (const TState &s : aStates)
+    for (const TState &s : aStates) {
+        if (s.Group)
+            s.Group->setiRepetir(s.Repetir); // told with the rest by SetGroupState's signal
         FOpen.SetGroupState(s.Group, s.Members, s.Default, s.Deleted);
+    }
+}
+
+TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote)
+{
+    TPointNoteFields f;
+    f.PointIni = aNote.iPointIni();
+    f.TimeText = aNote.iTimeIni();
+    f.Text = aNote.iText();
+    return f;
 }
 
 TProjectUndo::TProjectUndo(TOpenProject &aOpen, QObject *aParent)

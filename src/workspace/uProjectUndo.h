@@ -15,38 +15,71 @@ class QUndoStack;
 
 // The fields of aMark as the editor would save them.
 TMarkFields MarkFieldsOf(const TMark &aMark);
+// The fields of aNote as the note editor would save them.
+TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote);
 
-// A mark's positions, times and text from aBefore to aAfter. aDone: the change was already made
-// (by the editor), so the first redo does nothing.
-class TMarkFieldsCommand : public QUndoCommand
+// An entity's fields from aBefore to aAfter through TOpenProject's Update operation; its deleted
+// flag stays as it is (a deletion is a command of its own). aDone: the change was already made
+// (by an editor), so the first redo does nothing.
+template <typename TEntity, typename TFields, void (TOpenProject::*Update)(TEntity *, const TFields &),
+          void (TOpenProject::*SetDeleted)(TEntity *, bool)>
+class TFieldsCommand : public QUndoCommand
 {
 public:
-    TMarkFieldsCommand(TOpenProject &aOpen, TMark *aMark, const TMarkFields &aBefore, const TMarkFields &aAfter,
-                       const QString &aText, bool aDone = false);
-    void undo() override;
-    void redo() override;
+    TFieldsCommand(TOpenProject &aOpen, TEntity *aEntity, const TFields &aBefore, const TFields &aAfter,
+                   const QString &aText, bool aDone = false)
+        : QUndoCommand(aText), FOpen(aOpen), FEntity(aEntity), FBefore(aBefore), FAfter(aAfter), FSkipRedo(aDone)
+    {
+    }
+    void undo() override { Put(FBefore); }
+    void redo() override
+    {
+        if (FSkipRedo)
+            FSkipRedo = false;
+        else
+            Put(FAfter);
+    }
 
 private:
+    void Put(const TFields &aFields);
     TOpenProject &FOpen;
-    TMark *FMark;
-    TMarkFields FBefore, FAfter;
+    TEntity *FEntity;
+    TFields FBefore, FAfter;
     bool FSkipRedo;
 };
 
-// A mark deleted (aDeleted) or recovered; a new mark (aInserted) is undone by deleting it.
-class TMarkDeletedCommand : public QUndoCommand
+// An entity deleted (aDeleted) or recovered; a new one is undone by deleting it.
+template <typename TEntity, void (TOpenProject::*SetDeleted)(TEntity *, bool)>
+class TDeletedCommand : public QUndoCommand
 {
 public:
-    TMarkDeletedCommand(TOpenProject &aOpen, TMark *aMark, bool aDeleted, const QString &aText, bool aDone = false);
-    void undo() override;
-    void redo() override;
+    TDeletedCommand(TOpenProject &aOpen, TEntity *aEntity, bool aDeleted, const QString &aText, bool aDone = false)
+        : QUndoCommand(aText), FOpen(aOpen), FEntity(aEntity), FDeleted(aDeleted), FSkipRedo(aDone)
+    {
+    }
+    void undo() override { (FOpen.*SetDeleted)(FEntity, !FDeleted); }
+    void redo() override
+    {
+        if (FSkipRedo)
+            FSkipRedo = false;
+        else
+            (FOpen.*SetDeleted)(FEntity, FDeleted);
+    }
 
 private:
     TOpenProject &FOpen;
-    TMark *FMark;
+    TEntity *FEntity;
     bool FDeleted;
     bool FSkipRedo;
 };
+
+using TMarkFieldsCommand = TFieldsCommand<TMark, TMarkFields, &TOpenProject::UpdateMark, &TOpenProject::SetMarkDeleted>;
+using TMarkDeletedCommand = TDeletedCommand<TMark, &TOpenProject::SetMarkDeleted>;
+using TPointNoteFieldsCommand =
+    TFieldsCommand<TPointNote, TPointNoteFields, &TOpenProject::UpdatePointNote, &TOpenProject::SetPointNoteDeleted>;
+using TPointNoteDeletedCommand = TDeletedCommand<TPointNote, &TOpenProject::SetPointNoteDeleted>;
+
+
 
 // The colour of a mark, or of a group (aGroup given; aMark then nullptr), from aBefore to aAfter.
 class TColourCommand : public QUndoCommand
@@ -67,7 +100,7 @@ private:
 
 // The groups as they were before and after a change of the groups grid (a group made or
 // changed, made default, deleted or recovered, items removed): undo and redo put every group's
-// members, default and deleted flags back. A group made by the change is deleted by its undo.
+// members, default and deleted flags and repeat counts back. A group made by the change is deleted by its undo.
 class TGroupsCommand : public QUndoCommand
 {
 public:
@@ -77,6 +110,7 @@ public:
         QStringList Members;
         bool Default = false;
         bool Deleted = false;
+        int Repetir = 1;
     };
     using TStates = std::vector<TState>;
     static TStates Snapshot(const TOpenProject &aOpen);
@@ -91,6 +125,8 @@ private:
     TStates FBefore, FAfter;
     bool FSkipRedo = true;
 };
+
+
 
 // The open project's undo stack: emptied whenever the project is freed or read again; its clean
 // state (the project as last opened or saved) is the project's unmodified state.

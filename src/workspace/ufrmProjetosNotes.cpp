@@ -22,7 +22,9 @@
 #include "ui_ufrmProjetosNotes.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uOpenProject.h"
+#include "workspace/uProjectUndo.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosTimeline.h"
 
 namespace {
 QStringList NoteCells(const TPointNote &aNote, const QString &aStatus)
@@ -289,6 +291,7 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
     };
     QString oldName;
     TPointNote *note = nullptr;
+    bool inserted = false;
     if (inPlace) {
         note = noteNamed(aName);
         if (!note)
@@ -320,16 +323,25 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
                 }
             }
             note = open.InsertPointNote(aName);
+            inserted = true;
         }
     }
     if (!note)
         return false;
+    const TPointNoteFields before = PointNoteFieldsOf(*note);
     open.SetLastPointNoteIni(note->iPointIni());
     TPointNoteFields fields;
     fields.PointIni = ui->advtrckbrPointNotePosition->value();
     fields.TimeText = PlayerPositionText();
     fields.Text = ui->mmoPointNoteText->toPlainText().split(u'\n');
     open.UpdatePointNote(note, fields);
+    // Undone: a new note goes (is deleted), a changed one gets its position and text back.
+    if (inserted)
+        FWorkspace->TimelinePanel()->Push(
+            new TPointNoteDeletedCommand(open, note, false, tr("inserir a nota \"%1\"").arg(note->iName()), true));
+    else
+        FWorkspace->TimelinePanel()->Push(
+            new TPointNoteFieldsCommand(open, note, before, fields, tr("alterar a nota \"%1\"").arg(note->iName()), true));
     FEditedNote = note;
     if (aOldName)
         *aOldName = oldName;
@@ -402,7 +414,9 @@ void TPointNotePanel::ToggleNoteDeleted(TPointNote *aNote)
     if (!aNote)
         return;
     const bool deleted = !aNote->isDeleted();
-    FWorkspace->Open().SetPointNoteDeleted(aNote, deleted);
+    FWorkspace->TimelinePanel()->Push(new TPointNoteDeletedCommand(
+        FWorkspace->Open(), aNote, deleted,
+        (deleted ? tr("apagar a nota \"%1\"") : tr("recuperar a nota \"%1\"")).arg(aNote->iName())));
     ui->jvImgPointNoteDel->setVisible(deleted);
     PointNoteGridStatus(*aNote, deleted);
 }

@@ -24,6 +24,7 @@
 #include "platform/uMediaEngine.h"
 #include "playback/core/uTrackingPass.h"
 #include "project/uMarks.h"
+#include "workspace/core/uLongText.h"
 #include "workspace/core/uGridModel.h"
 
 using namespace Reader;
@@ -101,6 +102,10 @@ TfrmAcompanhamento::TfrmAcompanhamento(QWidget *aOwner) : QWidget(aOwner, Qt::Wi
     auto *marks = new QVBoxLayout(FMarksPage);
     marks->addWidget(jvstrngrdAcompanhaMark, 2);
     marks->addWidget(lblAcompanhaMarkName);
+    lblAcompanhaRepeat = new QLabel(FMarksPage);
+    lblAcompanhaRepeat->setObjectName(QStringLiteral("lblAcompanhaRepeat"));
+    lblAcompanhaRepeat->hide();
+    marks->addWidget(lblAcompanhaRepeat);
     marks->addWidget(mmoAcompanhaMarkText, 1);
     FNotesPage = new QWidget(pgcAcompanha);
     lblAcompanhaPNName = new QLabel(FNotesPage);
@@ -299,7 +304,7 @@ void TfrmAuxProject::Fill(TMarkProject *aProject, const QString &aFileName)
     if (!aProject || !aProject->iHasContent())
         return;
     edtProjectName->setText(aFileName.isEmpty() ? aProject->GetMarkFileName() : aFileName);
-    mmoProjectText->setPlainText(aProject->iText().join(u'\n'));
+    mmoProjectText->setPlainText(WrapLongLines(aProject->iText().join(u'\n')));
     lblProjectMidiaExt->setText(aProject->iMediaFileExt());
     QList<QStringList> rows;
     for (int i = 0; i < aProject->iCountMarks(); ++i) {

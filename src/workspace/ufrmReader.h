@@ -61,6 +61,7 @@ public:
     QTabWidget *pgcAcompanha = nullptr;
     QTableView *jvstrngrdAcompanhaMark = nullptr;
     QLabel *lblAcompanhaMarkName = nullptr;
+    QLabel *lblAcompanhaRepeat = nullptr; // "repetição 2 de 5"
     QPlainTextEdit *mmoAcompanhaMarkText = nullptr;
     QLabel *lblAcompanhaPNName = nullptr;
     QPlainTextEdit *mmoAcompanhaPNText = nullptr;
@@ -123,6 +124,9 @@ private:
 
 class TfrmManager;
 
+class TExcerptLoop;
+class TSpeedControl;
+
 class TfrmViewer : public QWidget
 {
     Q_OBJECT
@@ -158,6 +162,7 @@ public:
     QToolButton *jvImgNext = nullptr;
     QToolButton *jvImgLast = nullptr;
     QToolButton *btnDetalhes = nullptr; // brings the "Aux Reader" window to screen
+    TSpeedControl *FSpeed = nullptr;     // cmbVelocidade and the keys - + =
 
     void Retranslate();
     // Whether the window came back where the user last put it (false: never placed yet).
@@ -185,6 +190,9 @@ private:
     QStackedLayout *FDisplay = nullptr;
     TMediaEngine *FEngine = nullptr;
     std::unique_ptr<TTrackingLines> FTrackingLines;
+    // The repeats of the excerpts of the project in front, and the position of the last pass.
+    std::unique_ptr<TExcerptLoop> FLoop;
+    qint32 FLoopPoint = -1;
     std::unique_ptr<TMarkProjectTimelineSource> FTimelineSource;
     TTimelineView *FTimeline = nullptr;
     QString FIniName;

@@ -19,6 +19,7 @@
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSobre.h"
 #include "shell/uShellRegistry.h"
+#include "shell/ufrmCrashConfig.h"
 #include "shell/ufrmCrashSystem.h"
 #include "shell/ufrmLeftBar.h"
 #include "shell/ufrmPrincipalQuorvel.h"
@@ -190,6 +191,14 @@ private slots:
             QApplication::processEvents();
             Shot(&crash, QStringLiteral("crash"), lang, size);
             problems = LayoutProblems(&crash);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            // The crash configuration with its mail settings (the TLS choice among them).
+            TfrmCrashConfig config;
+            config.resize(config.sizeHint().boundedTo(size));
+            config.show();
+            QApplication::processEvents();
+            Shot(&config, QStringLiteral("crash-config"), lang, size);
+            problems = LayoutProblems(&config);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
             main.close();
         }

@@ -38,7 +38,9 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/ufrmNoteLink.h"
+#include "playback/uTimelineView.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosTimeline.h"
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmSlideView.h"
 
@@ -199,6 +201,7 @@ private slots:
     void init();
     void cleanup();
     void noteAtPosition();
+    void noteUndoneAndRedone();
     void noteNameRefused_data();
     void noteNameRefused();
     void renameLoadedNote_data();
@@ -319,6 +322,27 @@ TPointNote *TestPointNotes::Note(const QString &aName) const
 {
     TMarkProject *project = FWindow->iMarkProject();
     return project && project->GetPointNote(aName) ? project->iPointNote() : nullptr;
+}
+
+void TestPointNotes::noteUndoneAndRedone()
+{
+    FEngine->EmitLength(600000); // the media's length: the timeline shows it
+    BeginNote(QStringLiteral("Abertura"));
+    N().btnPointNoteAdd->click();
+    TPointNote *note = Note(QStringLiteral("Abertura"));
+    QVERIFY(note && !note->isDeleted());
+    TTimelineView *timeline = FWindow->TimelinePanel()->View();
+    QVERIFY(!timeline->NotePoint(0).isNull()); // its pin on the timeline
+    // "Desfazer" and "Refazer" beside the timeline.
+    auto *undo = FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineUndo"));
+    auto *redo = FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineRedo"));
+    QVERIFY(undo && redo && undo->isEnabled());
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QVERIFY(note->isDeleted());
+    QVERIFY(timeline->NotePoint(0).isNull());
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QVERIFY(!note->isDeleted());
+    QVERIFY(!timeline->NotePoint(0).isNull());
 }
 
 void TestPointNotes::noteAtPosition()

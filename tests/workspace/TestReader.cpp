@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
+#include <QComboBox>
 #include <QtTest>
 
 #include "TestSupport.h"
@@ -25,6 +26,7 @@ struct TMarkDef {
     QString Name;
     qint32 Start;
     qint32 End;
+    int Repeat = 1;
 };
 
 QString MakeProject(const QDir &aDir, const QString &aBase, const QList<TMarkDef> &aMarks,
@@ -42,6 +44,7 @@ QString MakeProject(const QDir &aDir, const QString &aBase, const QList<TMarkDef
         mark->setiPointIni(def.Start);
         mark->setiPointFim(def.End);
         mark->putText({QStringLiteral("texto ") + def.Name});
+        mark->setiRepetir(def.Repeat);
         names << def.Name;
     }
     if (!aDefaultGroup.isEmpty()) {
@@ -168,6 +171,41 @@ private slots:
         QVERIFY(Engine()->Calls.contains(QStringLiteral("Stop")));
         QTRY_VERIFY(!frmManager());
         QCOMPARE(Files(dir), before);
+    }
+
+    // The reader honours a mark's count: at its end the excerpt plays again, and only after the
+    // last turn the reader stops. Its speed box and keys set the engine's speed.
+    void loopedExcerptAndSpeed()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString file = MakeProject(dir, QStringLiteral("Aula"), {{QStringLiteral("Tema"), 2000, 3000, 2}});
+        QVERIFY(StartReader(file, QStringLiteral("Tema"), 0));
+        QVERIFY(Viewer());
+        At(2001);
+        At(2500);
+        Engine()->Calls.clear();
+        At(3100);
+        QVERIFY(Engine()->IsPlaying());
+        QCOMPARE(Engine()->Calls, QStringList{QStringLiteral("SetTime 2001")});
+        QCOMPARE(FollowUp()->lblAcompanhaRepeat->text(), QStringLiteral("repetição 2 de 2"));
+        At(2001);
+        At(2500);
+        At(3100);
+        QVERIFY(!Engine()->IsPlaying());
+        QVERIFY(Engine()->Calls.contains(QStringLiteral("Stop")));
+        QTRY_VERIFY(!frmManager());
+
+        QVERIFY(StartReader(file, QStringLiteral("Tema"), 0));
+        auto *speed = Viewer()->findChild<QComboBox *>(QStringLiteral("cmbVelocidade"));
+        QVERIFY(speed);
+        speed->setCurrentIndex(5);
+        QCOMPARE(Engine()->GetRate(), 1.5);
+        Viewer()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Viewer()));
+        QTest::keyClick(Viewer()->jvImgPause, Qt::Key_Minus);
+        QCOMPARE(Engine()->GetRate(), 1.25);
+        QCOMPARE(speed->currentIndex(), 4);
     }
 
     // A link followed inside the reader: the new project waits while the first plays; "Last"
