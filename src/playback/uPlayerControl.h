@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "playback/core/uPlayerLogic.h"
+#include "playback/uWorkspacePlayer.h"
 
 class QTimer;
 class TMediaEngine;
@@ -50,8 +51,10 @@ public:
     void TakeBackMode();   // from the radio group again
 
     // A file double-clicked in the file list; aFileLines are the list's lines in order. False
-    // while a video is still resolving (nothing happens then).
-    bool PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines);
+    // while a video is still resolving (nothing happens then). aDone, when given, is called when
+    // the player side has finished: for a video after its wait, with cfMediaLoaded whenever the
+    // media played (also when the user paused or stopped it meanwhile).
+    bool PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines, TChosenFileDone aDone = {});
     void PlayNextSeq();
     void PlayNextRandom();
     // Excerpts: one mark, the marks of a group, going to line aIndex of the excerpt list.
@@ -112,6 +115,10 @@ signals:
 
 private:
     void FinishVideoStart();
+    // Another media is loaded while a chosen video resolves: the wait ends, its caller is told.
+    void SupersedeVideoStart();
+    // While a project is loaded its media stays: folder play does not move on.
+    bool FolderPlayAllowed() const;
     bool ShowNextFile(const QString &aName, const QString &aCaptionPrefix);
     void Seek(qint32 aMs);
 
@@ -130,5 +137,7 @@ private:
     TEndSliderWatch FEndWatch;
     qint32 FAppliedLength = -1; // length last applied to the editors in this media run
     bool FStartingVideo = false;
+    bool FStartPlayed = false; // the video resolving showed that it plays (an event, a pause)
+    TChosenFileDone FVideoDone; // the caller's step after the wait
     QString FChosenFile;
 };

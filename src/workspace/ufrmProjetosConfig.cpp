@@ -1,8 +1,10 @@
 #include "ufrmProjetosConfig.h"
 
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QTableView>
 
+#include "playback/uWorkspacePlayer.h"
 #include "ui_ufrmProjetosConfig.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/ufrmProjetos.h"
@@ -12,6 +14,12 @@ TConfigPanel::TConfigPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
 {
     ui->setupUi(this);
     Retranslate();
+    // "Como tocar uma pasta" acts at once: the next end of a media follows the new mode.
+    for (QRadioButton *button : {ui->rbTocarUm, ui->rbTocarSequencia, ui->rbTocarAleatorio})
+        connect(button, &QRadioButton::clicked, this, [this] {
+            if (TWorkspacePlayer *player = FWorkspace->Player())
+                player->SetFolderMode(PlayerTocarIndex());
+        });
 }
 
 TConfigPanel::~TConfigPanel() = default;

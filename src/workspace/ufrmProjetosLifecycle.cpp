@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,6 +36,25 @@
 
 namespace {
 const QString kSessionPrincipal = QStringLiteral("Principal");
+
+// A mark file that holds no mark, no note and no description (a missing one too).
+bool MarkFileEmpty(const QString &aFile)
+{
+    if (!QFileInfo::exists(aFile))
+        return true;
+    TMarkProject project(aFile, TMarkProject::paReadOnly);
+    project.MFread();
+    return !project.LoadFailed() && project.iCountMarks() == 0 && project.iCountNotes() == 0
+           && project.iText().join(QString()).trimmed().isEmpty();
+}
+
+// Whether a mark file reads whole (as a project).
+bool MarkFileReads(const QString &aFile)
+{
+    TMarkProject project(aFile, TMarkProject::paReadOnly);
+    project.MFread();
+    return !project.LoadFailed();
+}
 
 QString FolderOf(const QString &aPath)
 {
@@ -65,6 +85,9 @@ bool TfrmProjetos::CheckAndCreateProject()
     }
     if (FMyMMRK)
         return false;
+    // A save killed in the middle left its temporary file beside the project: it goes now.
+    for (const QString &leftover : RemoveLeftoverSaveFiles(FMyMMRKName))
+        MyException().SetiLogString(QStringLiteral("Projetos - arquivo temporário de gravação removido - %1").arg(leftover));
     if (QFileInfo::exists(FMyMMRKName)) {
         QString error;
         if (!CopyFileAtomic(FMyMMRKName, BackupFileName(FMyMMRKName), &error)) {
@@ -197,7 +220,9 @@ bool TfrmProjetos::FreeProject(bool aSave)
     if (!FMyMMRK)
         return true;
     const QString markFile = FMyMMRK->MarkFileName();
-    const bool hadContent = FMyMMRK->iHasContent();
+    // "Fechar sem salvar" returns the file to its backup (its state at opening); only a project
+    // that was still empty then (no mark, no note, no description) is deleted instead.
+    const bool stillEmpty = FCloseNoSave && MarkFileEmpty(BackupFileName(markFile));
     bool ok = true;
     if (aSave)
         ok = WriteProject(tr("Fechar"));
@@ -209,7 +234,7 @@ bool TfrmProjetos::FreeProject(bool aSave)
     const QString backup = BackupFileName(markFile);
     if (FCloseNoSave && QFileInfo::exists(backup)) {
         QString error;
-        if (hadContent) {
+        if (!stillEmpty) {
             ok = CopyFileAtomic(backup, markFile, &error);
         } else {
             QFile file(markFile);
@@ -397,11 +422,34 @@ void TfrmProjetos::UpdateStaleBackupPanel()
     auto &p = *FProject->ui;
     const bool stale = !FMyMMRK && !FMyMMRKName.isEmpty() && QFileInfo::exists(BackupFileName(FMyMMRKName))
                        && FindInUseMarker(FMyMMRKName).isEmpty();
-    p.lblStaleBackup->setText(
-        stale ? tr("O projeto %1 tem uma cópia de segurança deixada por uma execução que não terminou normalmente. "
-                   "Enquanto ela existir o projeto não pode ser editado.")
-                    .arg(QFileInfo(FMyMMRKName).fileName())
-              : QString());
+    QString text;
+    if (stale) {
+        // Which copy to keep: the newer one, unless it does not read whole.
+        const QFileInfo mark(FMyMMRKName);
+        const QFileInfo backup(BackupFileName(FMyMMRKName));
+        const bool markReads = mark.exists() && MarkFileReads(FMyMMRKName);
+        const bool backupReads = MarkFileReads(backup.filePath());
+        const bool markNewer = mark.exists() && mark.lastModified() >= backup.lastModified();
+        const QLocale locale;
+        text = tr("O projeto %1 tem uma cópia de segurança deixada por uma execução que não terminou normalmente. "
+                  "Enquanto ela existir o projeto não pode ser editado.")
+                   .arg(mark.fileName());
+        text += u'\n'
+                + (mark.exists() ? tr("Arquivo do projeto: gravado em %1; %2.")
+                                       .arg(locale.toString(mark.lastModified(), QLocale::ShortFormat),
+                                            markReads ? tr("lê-se por inteiro") : tr("não pôde ser lido por inteiro"))
+                                 : tr("Arquivo do projeto: não existe."));
+        text += u'\n'
+                + tr("Cópia de segurança: gravada em %1; %2.")
+                      .arg(locale.toString(backup.lastModified(), QLocale::ShortFormat),
+                           backupReads ? tr("lê-se por inteiro") : tr("não pôde ser lida por inteiro"));
+        const bool keepMark = markReads && (markNewer || !backupReads);
+        text += u'\n'
+                + (keepMark ? tr("Recomendado: \"Descartar a cópia\", pois o arquivo do projeto é o mais novo.")
+                            : tr("Recomendado: \"Restaurar a cópia\", pois ela é a mais nova ou o arquivo do projeto "
+                                 "não pode ser lido."));
+    }
+    p.lblStaleBackup->setText(text);
     p.pnlStaleBackup->setVisible(stale);
     if (stale)
         ui->pgcEdit->setCurrentWidget(ui->tsProjetos);
@@ -423,6 +471,8 @@ bool TfrmProjetos::RestoreStaleBackup(const QString &aMarkFile)
     }
     QFile::remove(backup);
     UpdateStaleBackupPanel();
+    // The question is answered: the project opens.
+    OpenProject(aMarkFile);
     return true;
 }
 
@@ -440,5 +490,6 @@ bool TfrmProjetos::DiscardStaleBackup(const QString &aMarkFile)
         return false;
     }
     UpdateStaleBackupPanel();
+    OpenProject(aMarkFile);
     return true;
 }

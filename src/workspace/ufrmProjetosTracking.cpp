@@ -171,7 +171,7 @@ void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
         return;
     TTrackingActions actions;
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
-    ::PointNotesStep(*FWorkspace->iMarkProject(), aPoint, actions);
+    FNoteWatch.Step(*FWorkspace->iMarkProject(), aPoint, actions);
 }
 
 void TAcompanhaPanel::MarksStep(qint32 aPoint)
@@ -180,7 +180,10 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
         return;
     TWorkspacePlayer *player = FWorkspace->Player();
     TTrackingActions actions;
-    actions.Seek = [player](qint32 aMs) { SeekPlayer(player, aMs); };
+    actions.Seek = [this, player](qint32 aMs) {
+        FNoteWatch.Restart();
+        SeekPlayer(player, aMs);
+    };
     actions.MarkShow = [this](int aLine) { MarkShow(aLine); };
     actions.AfterLast = [this, player] {
         // On the marks page the user is editing: playback goes on past the last excerpt.
@@ -209,6 +212,7 @@ void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
     const qint32 target = RewindShownTo(*project, list, aRow - 1);
     if (target < 0)
         return;
+    FNoteWatch.Restart();
     SeekPlayer(player, target);
     player->PlayNextTrecho(aRow - 1);
 }

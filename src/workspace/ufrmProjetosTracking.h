@@ -72,4 +72,5 @@ private:
     TfrmProjetos *FWorkspace = nullptr;
     std::array<QPointer<TfrmPontosValidos>, 3> FPontosValidos;
     TTrackingLines FTrackingLines; // the play list's marks, kept between passes
+    TPointNoteWatch FNoteWatch;    // the notes passed by play, between passes
 };

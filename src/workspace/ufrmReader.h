@@ -36,6 +36,7 @@ class TMarkProject;
 class TMyIniFile;
 class TPointNote;
 class TTrackingLines;
+class TPointNoteWatch;
 class TVideoSurface;
 struct TFollowUpView;
 
@@ -175,6 +176,7 @@ private:
     QStackedLayout *FDisplay = nullptr;
     TMediaEngine *FEngine = nullptr;
     std::unique_ptr<TTrackingLines> FTrackingLines;
+    std::unique_ptr<TPointNoteWatch> FNoteWatch;
     QString FIniName;
     bool FSliderMove = false;
 };

@@ -60,7 +60,8 @@ QToolButton *NavButton(QWidget *aParent, const char *aName, QStyle::StandardPixm
 } // namespace
 
 TfrmViewer::TfrmViewer(TfrmManager *aManager)
-    : QWidget(aManager, Qt::Window), FManager(aManager), FTrackingLines(std::make_unique<TTrackingLines>())
+    : QWidget(aManager, Qt::Window), FManager(aManager), FTrackingLines(std::make_unique<TTrackingLines>()),
+      FNoteWatch(std::make_unique<TPointNoteWatch>())
 {
     setObjectName(QStringLiteral("frmViewer"));
     resize(720, 480);
@@ -203,6 +204,7 @@ void TfrmViewer::PlayMedia(const QString &aMedia)
     FDisplay->setCurrentWidget(video ? static_cast<QWidget *>(vlcMP1) : jvGifAnim1);
     jvGifAnim1->SetAnimated(!video);
     FTrackingLines->Invalidate();
+    FNoteWatch->Restart();
     FEngine->Play(aMedia);
 }
 
@@ -269,7 +271,7 @@ void TfrmViewer::PointNotesStep(qint32 aPoint)
         return;
     TTrackingActions actions;
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
-    ::PointNotesStep(*project, aPoint, actions);
+    FNoteWatch->Step(*project, aPoint, actions);
 }
 
 void TfrmViewer::MarksStep(qint32 aPoint)
@@ -281,7 +283,10 @@ void TfrmViewer::MarksStep(qint32 aPoint)
     TMarkInfo &info = entry->iMarkInfo();
     TTrackingActions actions;
     actions.EndAfterJump = true;
-    actions.Seek = [this](qint32 aMs) { FEngine->SetTime(aMs); };
+    actions.Seek = [this](qint32 aMs) {
+        FNoteWatch->Restart();
+        FEngine->SetTime(aMs);
+    };
     actions.MarkShow = [this](int aLine) { MarkShow(aLine); };
     actions.AfterLast = [this, &info] {
         // The project's excerpts are over: it stops, and the stop drops it.
