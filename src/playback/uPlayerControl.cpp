@@ -11,6 +11,15 @@
 #include "playback/uPlayerHost.h"
 #include "project/uMarks.h"
 
+namespace {
+int gWaitUnitMs = 1000;
+}
+
+void TPlayerControl::SetWaitUnitMs(int aMs)
+{
+    gWaitUnitMs = qMax(1, aMs);
+}
+
 TPlayerControl::TPlayerControl(TMediaEngine *aEngine, TPlayerHost *aHost, QObject *aParent)
     : QObject(aParent)
     , FEngine(aEngine)
@@ -105,7 +114,7 @@ bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList 
         FStartingVideo = true;
         FStartPlayed = false;
         FVideoDone = std::move(aDone);
-        FWaitTimer->start(qBound(1, FHost->WaitSeconds(), 5) * 1000);
+        FWaitTimer->start(qBound(1, FHost->WaitSeconds(), 5) * gWaitUnitMs);
         return true;
     }
     if (IsAudioFile(aFullPath)) {

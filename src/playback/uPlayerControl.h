@@ -26,6 +26,9 @@ public:
     ~TPlayerControl() override;
 
     TMediaEngine *Engine() const { return FEngine; }
+    // Length of one second of the wait after starting a video (1000 ms; tests that walk many
+    // videos make it shorter).
+    static void SetWaitUnitMs(int aMs);
     TMySort *MySort() const { return FMySort; }
 
     // State.

@@ -15,16 +15,19 @@
 #include "project/uMarks.h"
 #include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosConfig.h"
+#include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosConfig.h"
+#include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosPlayer.h"
 #include "workspace/uFollowUpView.h"
 
 namespace {
 constexpr int kFollowUpPage = 2;    // page of the left page control
 constexpr int kMarksEditPage = 2;   // "Marcas de trechos do projeto" of the editing page control
+constexpr int kMarkEditorPage = 0;  // "Marcas" (the mark editor) inside it
 
 TPlayerControl *ControlOf(TWorkspacePlayer *aPlayer)
 {
@@ -186,8 +189,10 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
     };
     actions.MarkShow = [this](int aLine) { MarkShow(aLine); };
     actions.AfterLast = [this, player] {
-        // On the marks page the user is editing: playback goes on past the last excerpt.
-        if (FWorkspace->Form()->pgcEdit->currentIndex() == kMarksEditPage)
+        // In the mark editor the user is editing: playback goes on past the last excerpt. On
+        // the page of groups and lists (where a group is started from its grid) it pauses.
+        if (FWorkspace->Form()->pgcEdit->currentIndex() == kMarksEditPage
+            && FWorkspace->MarksPanel()->ui->pgcMarcasEGrupos->currentIndex() == kMarkEditorPage)
             return;
         if (TPlayerControl *control = ControlOf(player))
             control->PauseAction();
