@@ -13,6 +13,7 @@
 #include "project/uMarks.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/uWorkspaceHost.h"
+#include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosMarks.h"
 
@@ -81,13 +82,13 @@ void BM_KeyboardMark(benchmark::State &aState)
     TMarksPanel *panel = window.MarksPanel();
     qint32 position = 1000;
     for (auto _ : aState) {
-        const int rows = panel->FMarksModel->RowCount();
+        const int rows = panel->MarksModel()->RowCount();
         gEngine->SetTime(position);
         panel->lblTrackMarkInicioDblClick(); // I
         gEngine->SetTime(position + 1500);
         panel->lblTrackMarkFimDblClick();    // O
         panel->KeyInsertMark();              // M
-        if (panel->FMarksModel->RowCount() != rows + 1)
+        if (panel->MarksModel()->RowCount() != rows + 1)
             aState.SkipWithError("no new row");
         position += 3000;
     }

@@ -150,6 +150,56 @@ void TMarkGroup::RemoveMark(const QString &aMarkName)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Colours
+
+bool IsMarkColourText(const QString &aText)
+{
+    if (aText.size() != 7 || aText.at(0) != u'#')
+        return false;
+    for (qsizetype i = 1; i < 7; ++i) {
+        const char16_t c = aText.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return false;
+    }
+    return true;
+}
+
+QString MarkColour(const TMarkProject &aProject, const TMark &aMark)
+{
+    if (IsMarkColourText(aMark.iCor()))
+        return aMark.iCor();
+    for (int i = 0; i < aProject.iCountGroups(); ++i) {
+        const TMarkGroup *group = aProject.MarkGroupAt(i);
+        if (group->isDeleted() || !IsMarkColourText(group->iCor()))
+            continue;
+        for (const QString &member : group->iMarks())
+            if (SameName(member, aMark.iNome()))
+                return group->iCor();
+    }
+    return QString();
+}
+
+void TMarkColours::Rebuild(const TMarkProject &aProject)
+{
+    FByName.clear();
+    // Walked from the last group to the first, so that the first group's colour is the one kept.
+    for (int i = aProject.iCountGroups() - 1; i >= 0; --i) {
+        const TMarkGroup *group = aProject.MarkGroupAt(i);
+        if (group->isDeleted() || !IsMarkColourText(group->iCor()))
+            continue;
+        for (const QString &member : group->iMarks())
+            FByName.insert(TNameKey{member}, group->iCor());
+    }
+}
+
+QString TMarkColours::For(const TMark &aMark) const
+{
+    if (IsMarkColourText(aMark.iCor()))
+        return aMark.iCor();
+    return FByName.value(TNameKey{aMark.iNome()});
+}
+
+// ---------------------------------------------------------------------------------------------
 // TPointNoteLink
 
 TPointNoteLink::TPointNoteLink() = default;

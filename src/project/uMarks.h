@@ -111,6 +111,10 @@ public:
     void setiDeleted(bool aValue) { FDeleted = aValue; }
     bool isShowing() const { return FIsShowing; }
     void setisShowing(bool aValue) { FIsShowing = aValue; }
+    // The mark's own colour, "#RRGGBB", or empty (it then takes its groups' colour, see
+    // MarkColour). Kept as the file has it; only IsMarkColourText texts are shown.
+    QString iCor() const { return FCor; }
+    void setiCor(const QString &aValue) { FCor = aValue; }
 
     // Positions 0, time texts and text emptied; name, track and flags stay.
     void Clear();
@@ -131,6 +135,7 @@ private:
     QStringList FText;
     bool FDeleted = false;
     bool FIsShowing = false;
+    QString FCor;
     TIndexedSlot FSlot;
 };
 
@@ -149,6 +154,9 @@ public:
     void setiDefault(bool aValue) { FDefault = aValue; }
     const QStringList &iMarks() const { return FMarks; }
     bool isDeleted() const { return FDeleted; }
+    // The colour of the group's marks that have none of their own, "#RRGGBB", or empty.
+    QString iCor() const { return FCor; }
+    void setiCor(const QString &aValue) { FCor = aValue; }
 
     // The member list := a copy of aList's lines.
     void PutMarks(const QStringList &aList) { FMarks = aList; }
@@ -162,6 +170,7 @@ private:
     bool FDefault = false;
     QStringList FMarks;
     bool FDeleted = false;
+    QString FCor;
     TIndexedSlot FSlot;
 };
 
@@ -301,6 +310,14 @@ private:
     TIndexedSlot FSlot;
 };
 
+// Whether aText is a colour as the mark file holds it: "#" and six hexadecimal digits.
+bool IsMarkColourText(const QString &aText);
+
+// The colour a mark is drawn in: its own, else that of the first group (in group order, deleted
+// groups skipped) that lists it and has a colour, else empty (the viewer's default). For many
+// marks at once, TMarkColours answers the same without a walk over the groups per mark.
+QString MarkColour(const TMarkProject &aProject, const TMark &aMark);
+
 // Changes the mark file aMarkFile as one step under its writer lock: opens it (paExplicitSave;
 // a missing file gives an empty project), MFread, aChange, MFWrite. Another writer waits for
 // the lock up to aWaitMs (-1: the default wait) and then works on what this one saved. aChange
@@ -395,12 +412,11 @@ public:
     // Selects the note (last match), then, in it, the last link of that display name.
     bool GetPointNoteLink(const QString &aPNoteName, const QString &aPNLinkName);
     bool GetPointNoteLink(const QString &aPNoteName, int aPNLinkIndex);
-    bool ModifyMark(const QString &aName) { return GetMark(aName); }
-    bool ModifyPointNote(const QString &aName) { return GetPointNote(aName); }
-    bool ModifyPointNoteLink(const QString &aPNoteName, const QString &aPNLinkName)
-    {
-        return GetPointNoteLink(aPNoteName, aPNLinkName);
-    }
+    // The entity a name selects (the last of that name, letter case ignored) without changing
+    // the selection; nullptr when none.
+    TMark *MarkNamed(const QString &aName) const { return MarkAt(FMarkNames.Last(aName)); }
+    TMarkGroup *MarkGroupNamed(const QString &aName) const { return MarkGroupAt(FGroupNames.Last(aName)); }
+    TPointNote *PointNoteNamed(const QString &aName) const { return PointNoteAt(FNoteNames.Last(aName)); }
 
     // Insertion: each appends a new entity and selects it.
     TMark *InsertMark(const QString &aName);
@@ -519,4 +535,19 @@ private:
     TEntityNameIndex FMarkNames;
     TEntityNameIndex FGroupNames;
     TEntityNameIndex FNoteNames;
+};
+
+// The group colours of a project's marks, looked up by mark name (letter case ignored): built
+// once, then asked for each mark. Rebuild it after the groups or their colours change.
+class TMarkColours
+{
+public:
+    TMarkColours() = default;
+    explicit TMarkColours(const TMarkProject &aProject) { Rebuild(aProject); }
+    void Rebuild(const TMarkProject &aProject);
+    // What MarkColour gives for aMark.
+    QString For(const TMark &aMark) const;
+
+private:
+    QHash<TNameKey, QString> FByName;
 };

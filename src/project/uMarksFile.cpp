@@ -4,12 +4,16 @@
 // Layout of a mark file (besides the store's advertise section):
 //   "Project@" + base name   keys MediaFileName, MediaFileExt, MediaFilePath; mult Texto
 //   "Mark@Minhas Marcas"     headers "Mark@" + mark name   (Track, Nome, PointIni, PointFim,
-//                                                           TimeIni, TimeFim, Duration; Texto)
-//                            headers "Grupo@" + group name (Nome, Default; Texto = members)
+//                                                           TimeIni, TimeFim, Duration, [Cor];
+//                                                           Texto)
+//                            headers "Grupo@" + group name (Nome, Default, [Cor]; Texto =
+//                                                           members)
 //   "PointNote@" + note name header "Info"                 (Nome, PointIni, PointFim, TimeIni,
 //                                                           TimeFim; Texto)
 //                            headers "Link@" + display name (Nome, Link, MarkName, Tipo,
 //                                                           AutoOpen)
+// Keys in brackets are optional: written only when the entity has a value, never created by a
+// read, so files of projects that do not use them stay as they were.
 // Anything else in the file is left where it is.
 #include "uMarks.h"
 
@@ -36,6 +40,7 @@ const QString kMarkName = QStringLiteral("MarkName");
 const QString kTipo = QStringLiteral("Tipo");
 const QString kAutoOpen = QStringLiteral("AutoOpen");
 const QString kInfo = QStringLiteral("Info");
+const QString kCor = QStringLiteral("Cor");
 const QString kMarkPrefix = QStringLiteral("Mark");
 const QString kGroupPrefix = QStringLiteral("Grupo");
 const QString kNotePrefix = QStringLiteral("PointNote");
@@ -96,6 +101,13 @@ public:
         }
     }
 
+    // The key's text, or empty when the block has no such key (which is not created).
+    QString Optional(const QString &aKey) const
+    {
+        const TKeyIndex *k = Find(aKey);
+        return k ? k->AsString() : QString();
+    }
+
     // aContent := the mult's lines; an absent mult is created from aContent.
     void Mult(const QString &aMult, QStringList &aContent)
     {
@@ -129,6 +141,21 @@ private:
     const QString FHeader;
     const TCommon *FBlock = nullptr;
 };
+
+// Writes an optional text key: its value when there is one; when there is none, an empty value
+// only where the block already holds the key (a value taken away), so that blocks that never had
+// it stay as they were.
+void WriteOptional(TManager &aFile, const QString &aSection, const QString &aHeader, const QString &aKey,
+                   const QString &aValue)
+{
+    if (aValue.isEmpty()) {
+        const TSectionIndex *s = aFile.MySections().SectionExists(aSection);
+        const THeaderIndex *h = s ? s->HeaderExists(aHeader) : nullptr;
+        if (!h || !h->Elements().FindKey(aKey))
+            return;
+    }
+    aFile.WriteStr(aSection, aKey, aValue, ipEnd, aHeader);
+}
 
 } // namespace
 
@@ -177,11 +204,13 @@ void TMarkProject::ReadMarksAndGroups()
             mark->FTimeIni = block.Str(kTimeIni, QString());
             mark->FTimeFim = block.Str(kTimeFim, QString());
             mark->FDuration = block.Str(kDuration, QString());
+            mark->FCor = block.Optional(kCor);
             block.Mult(kTexto, mark->FText);
         } else if (prefix == kGroupPrefix) {
             TBlockReader block(file, kMarksSection, header, &h->Elements());
             TMarkGroup *group = AppendMarkGroup(block.Str(kNome, QString()));
             group->FDefault = block.Bool(kDefault, false);
+            group->FCor = block.Optional(kCor);
             block.Mult(kTexto, group->FMarks);
         }
     }
@@ -275,6 +304,7 @@ void TMarkProject::WriteMarks()
         file.WriteStr(kMarksSection, kTimeIni, mark->FTimeIni, ipEnd, header);
         file.WriteStr(kMarksSection, kTimeFim, mark->FTimeFim, ipEnd, header);
         file.WriteStr(kMarksSection, kDuration, mark->FDuration, ipEnd, header);
+        WriteOptional(file, kMarksSection, header, kCor, mark->FCor);
         file.WriteMult(mark->FText, kTexto, kMarksSection, header, ipEnd);
     }
 }
@@ -290,6 +320,7 @@ void TMarkProject::WriteGroups()
         }
         file.WriteStr(kMarksSection, kNome, group->FName, ipEnd, header);
         file.WriteBool(kMarksSection, kDefault, group->FDefault, ipEnd, header);
+        WriteOptional(file, kMarksSection, header, kCor, group->FCor);
         file.WriteMult(group->FMarks, kTexto, kMarksSection, header, ipEnd);
     }
 }

@@ -15,7 +15,6 @@
 
 #include "common/Util.h"
 #include "common/uDialogService.h"
-#include "common/uMyIniFile.h"
 #include "common/uProgramState.h"
 #include "platform/uGlobalHotKey.h"
 #include "platform/uMediaEngine.h"
@@ -29,6 +28,8 @@
 #include "ui_ufrmProjetosProject.h"
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uProjectModels.h"
+#include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosConfig.h"
@@ -71,7 +72,7 @@ public:
 }
 
 TfrmProjetos::TfrmProjetos(QWidget *aOwner)
-    : TfrmBasic(aOwner), ui(std::make_unique<Ui::TfrmProjetosForm>())
+    : TfrmBasic(aOwner), ui(std::make_unique<Ui::TfrmProjetosForm>()), FOpen(new TOpenProject(this))
 {
     setObjectName(QStringLiteral("frmProjetos"));
     auto *client = new QWidget(ClientArea());
@@ -80,13 +81,14 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     clientLayout->setContentsMargins(0, 0, 0, 0);
     clientLayout->addWidget(client);
 
+    FOptions = std::make_unique<TWorkspaceOptions>(AppFolder() + QStringLiteral("ConfigMark.ini"));
     FFolderBrowser = new TFolderBrowserPanel(this);
     FFiles = new TFilesPanel(this);
     FProject = new TProjectPanel(this);
     FMarks = new TMarksPanel(this);
     FPointNote = new TPointNotePanel(this);
     FAcompanha = new TAcompanhaPanel(this);
-    FConfig = new TConfigPanel(this);
+    FConfig = new TConfigPanel(*FOptions);
     PutPanel(ui->tsFolderBrowser, FFolderBrowser);
     PutPanel(ui->tsAcompanhamento, FAcompanha);
     PutPanel(ui->tsArquivos, FFiles);
@@ -124,14 +126,21 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     SetupPlayer();
 
     // Creation steps: options, names, recent folders, first pages, buttons, keys.
-    FIniConfig = std::make_unique<TMyIniFile>(AppFolder() + QStringLiteral("ConfigMark.ini"));
     ConfigRead();
+    // "Como tocar uma pasta" acts when clicked: the next end of a media follows the new mode.
+    connect(FOptions.get(), &TWorkspaceOptions::changed, this, [this, mode = FOptions->PlayerTocar()]() mutable {
+        if (FOptions->PlayerTocar() == mode)
+            return;
+        mode = FOptions->PlayerTocar();
+        if (FPlayer)
+            FPlayer->SetFolderMode(mode);
+    });
     FOldName = QStringLiteral("Projetos");
     FRecentName = AdjustTrailingChar(UserFolder(), u'/', true) + QStringLiteral("Recent.inx");
     for (QTabWidget *tabs : {ui->pgcBrowser, ui->pgcEdit, FMarks->ui->pgcMarcasEGrupos, FPointNote->ui->pgcPointNote,
-                             FMarks->ui->pgcMarkGroupItens, FAcompanha->ui->pgcAcompanha,
-                             FConfig->ui->pgcConfigArquivosPlayer, FConfig->ui->pgcConfig})
+                             FMarks->ui->pgcMarkGroupItens, FAcompanha->ui->pgcAcompanha})
         tabs->setCurrentIndex(0);
+    FConfig->ShowFirstPages();
     RetranslateUi();
     ProjectButtons(QStringLiteral("None"));
     MarkButtons(QStringLiteral("None"));
@@ -147,9 +156,9 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     connect(FProject->ui->jvstrngrdProjectNames, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &aIndex) { OpenFoundProject(TGridModel::GridRow(aIndex)); });
     connect(FProject->ui->btnStaleBackupRestore, &QPushButton::clicked, this,
-            [this] { RestoreStaleBackup(FMyMMRKName); });
+            [this] { RestoreStaleBackup(FOpen->MarkFileName()); });
     connect(FProject->ui->btnStaleBackupDiscard, &QPushButton::clicked, this,
-            [this] { DiscardStaleBackup(FMyMMRKName); });
+            [this] { DiscardStaleBackup(FOpen->MarkFileName()); });
     SetupKeys();
     // Working copies left by a reader of a run that did not end normally: told, then removed.
     const QStringList leftovers = Reader::LeftoverReaderCopies();
@@ -167,12 +176,11 @@ TfrmProjetos::~TfrmProjetos()
     // The reader goes with the workspace, its working copies deleted.
     CloseReader();
     // A loaded project is saved and closed before anything of the window goes.
-    if (FMyMMRK)
+    if (FOpen->Project())
         ProjectCloseSave();
     if (FPlayer && FPlayer->IsPlaying())
         FPlayer->Stop();
     ConfigWrite();
-    FIniConfig.reset();
     if (FHotKey)
         FHotKey->Unregister();
     // The player's engine goes before the video surface it renders on.
@@ -182,7 +190,7 @@ TfrmProjetos::~TfrmProjetos()
 
 void TfrmProjetos::closeEvent(QCloseEvent *aEvent)
 {
-    if (FMyMMRK)
+    if (FOpen->Project())
         ProjectCloseSave();
     if (FPlayer && FPlayer->IsPlaying())
         FPlayer->Stop();
@@ -242,23 +250,6 @@ void TfrmProjetos::RetranslateUi()
     }
     setProperty(kRetranslated, true);
 }
-
-TStatusMMrk &TfrmProjetos::StatusSet(TWsStatusSet aSet)
-{
-    switch (aSet) {
-    case wssStatus: return FStatus;
-    case wssProject: return FStatusProject;
-    case wssMark: return FStatusMark;
-    case wssPointNote: break;
-    }
-    return FStatusPointNote;
-}
-
-void TfrmProjetos::SetStatusOpen(TWsStatusSet aSet) { ::SetStatusOpen(StatusSet(aSet)); }
-void TfrmProjetos::SetStatusClosed(TWsStatusSet aSet) { ::SetStatusClosed(StatusSet(aSet)); }
-void TfrmProjetos::SetStatusNone(TWsStatusSet aSet) { ::SetStatusNone(StatusSet(aSet)); }
-void TfrmProjetos::SetStatusModified(TWsStatusSet aSet, bool aFlag) { ::SetStatusModified(StatusSet(aSet), aFlag); }
-void TfrmProjetos::SetStatusSaved(TWsStatusSet aSet, bool aFlag) { ::SetStatusSaved(StatusSet(aSet), aFlag); }
 
 void TfrmProjetos::ProjectButtons(const QString &aMode)
 {
@@ -346,39 +337,22 @@ void TfrmProjetos::ClearControls(const QString &aCommand)
     auto &m = *FMarks->ui;
     auto &n = *FPointNote->ui;
     TMediaEngine *engine = FPlayer ? FPlayer->Engine() : nullptr;
-    if (any({"MARK", "MARKALL"})) {
-        m.edtMarkName->clear();
-        m.mmoMarkText->clear();
-        if (!FConfig->ui->chkMarkTrechoAnterior->isChecked()) {
-            const bool moving = FMarkMove;
-            FMarkMove = true;
-            m.advtrckbrMarkInicio->setValue(0);
-            if (engine && engine->GetLength() > 0)
-                m.advtrckbrMarkFim->setValue(engine->GetLength());
-            else
-                m.advtrckbrMarkFim->setValue(m.advtrckbrMarkFim->maximum());
-            FMarkMove = moving;
-            m.lblTrackMarkInicio->setText(QStringLiteral("00:00:00"));
-            m.lblTrackMarkFim->setText(engine ? engine->GetLengthText() : QStringLiteral("00:00:00"));
-            m.lblTrackMarkDif->setText(m.lblTrackMarkFim->text());
-        }
-        m.jvImgMarkDeleted->hide();
-        m.jvImgMarkPlay->hide();
-    }
+    if (any({"MARK", "MARKALL"}))
+        FMarks->ClearMarkEditor(FOptions->MarkTrechoAnterior());
     if (any({"MARKGROUPINS", "MARKALL"})) {
         m.edtMarkGroupName->clear();
         m.chkGrupoDefault->setChecked(false);
     }
     if (any({"MARKGROUPS", "MARKALL"}))
-        FMarks->FGroupsModel->Clear();
+        FMarks->GroupsModel()->Clear();
     if (any({"MARKGROUPITENS", "MARKALL"}))
-        FMarks->FGroupItensModel->Clear();
+        FMarks->GroupItemsModel()->SetGroup(nullptr);
     if (any({"MARKMARKS", "MARKALL"}))
-        FMarks->FMarksModel->Clear();
+        FMarks->MarksModel()->Clear();
     if (any({"POINTNOTE", "POINTNOTEALL", "POINTNOTEINS"})) {
         n.edtPointNoteName->clear();
         n.mmoPointNoteText->clear();
-        if (!FConfig->ui->chkPointNoteTrechoAnterior->isChecked())
+        if (!FOptions->PointNoteTrechoAnterior())
             n.advtrckbrPointNotePosition->setValue(0);
         if (c != QLatin1String("POINTNOTEINS")) {
             n.jvImgPointNoteDel->hide();
@@ -406,7 +380,7 @@ void TfrmProjetos::pgcEditChange(int aIndex)
     if (aIndex == 0) {
         ui->pgcBrowser->setCurrentIndex(0);
         FFiles->ShowAllFiles();
-    } else if (aIndex == 1 && FConfig->ui->chkArquivoFindFile->isChecked() && !FChosenFile.isEmpty()) {
-        FFiles->FindFileAgain(FChosenFile);
+    } else if (aIndex == 1 && FOptions->ArquivoFindFile() && !FOpen->ChosenFile().isEmpty()) {
+        FFiles->FindFileAgain();
     }
 }

@@ -13,7 +13,7 @@
 #include <QStringList>
 
 #include "widgets/ufrmBasic.h"
-#include "workspace/core/uWorkspaceStatus.h"
+#include "workspace/core/uOpenProject.h"
 
 class QAction;
 class QShortcut;
@@ -25,15 +25,12 @@ class TGlobalHotKey;
 class TManager;
 class TMarkProject;
 class TMarksPanel;
-class TMyIniFile;
 class TPointNotePanel;
 class TProjectPanel;
 class TSearchPanel;
+class TWorkspaceOptions;
 class TWorkspacePlayer;
 namespace Ui { class TfrmProjetosForm; }
-
-// Which of the four status sets a status routine changes.
-enum TWsStatusSet { wssStatus, wssProject, wssMark, wssPointNote };
 
 class TfrmProjetos : public TfrmBasic
 {
@@ -43,19 +40,21 @@ public:
     // Saves and closes an open project before anything else goes, then writes the options.
     ~TfrmProjetos() override;
 
+    // The open project with its state; every view of it follows its signals.
+    TOpenProject &Open() const { return *FOpen; }
     // The open project (none: nullptr) and the status sets.
-    TMarkProject *iMarkProject() const { return FMyMMRK.get(); }
-    TStatusMMrk iStatus() const { return FStatus; }
-    TStatusMMrk iStatusProject() const { return FStatusProject; }
-    TStatusMMrk iStatusMark() const { return FStatusMark; }
-    TStatusMMrk iStatusPointNote() const { return FStatusPointNote; }
+    TMarkProject *iMarkProject() const { return FOpen->Project(); }
+    TStatusMMrk iStatus() const { return FOpen->Status(wssStatus); }
+    TStatusMMrk iStatusProject() const { return FOpen->Status(wssProject); }
+    TStatusMMrk iStatusMark() const { return FOpen->Status(wssMark); }
+    TStatusMMrk iStatusPointNote() const { return FOpen->Status(wssPointNote); }
 
-    // The only routines that change a status set.
-    void SetStatusOpen(TWsStatusSet aSet);
-    void SetStatusClosed(TWsStatusSet aSet);
-    void SetStatusNone(TWsStatusSet aSet);
-    void SetStatusModified(TWsStatusSet aSet, bool aFlag);
-    void SetStatusSaved(TWsStatusSet aSet, bool aFlag);
+    // The routines that change a status set (those of the open project).
+    void SetStatusOpen(TWsStatusSet aSet) { FOpen->SetStatusOpen(aSet); }
+    void SetStatusClosed(TWsStatusSet aSet) { FOpen->SetStatusClosed(aSet); }
+    void SetStatusNone(TWsStatusSet aSet) { FOpen->SetStatusNone(aSet); }
+    void SetStatusModified(TWsStatusSet aSet, bool aFlag) { FOpen->SetStatusModified(aSet, aFlag); }
+    void SetStatusSaved(TWsStatusSet aSet, bool aFlag) { FOpen->SetStatusSaved(aSet, aFlag); }
 
     // Clears a named group of controls ("Project", "ProjectAll", "ProjectGrid", "Mark", "MarkAll",
     // "MarkGroupIns", "MarkGroups", "MarkGroupItens", "MarkMarks", "PointNote", "PointNoteIns",
@@ -77,8 +76,8 @@ public:
     // extension without the dot.
     void SetProjectFileFields(const QString &aFolder, const QString &aProjectName, const QString &aMediaExt);
     // The file of the player's caption (full path of the file chosen in the file list).
-    void SetChosenFile(const QString &aFullPath) { FChosenFile = aFullPath; }
-    QString ChosenFile() const { return FChosenFile; }
+    void SetChosenFile(const QString &aFullPath) { FOpen->SetChosenFile(aFullPath); }
+    QString ChosenFile() const { return FOpen->ChosenFile(); }
     // The buttons' actions, also reached by the keys and by tests.
     void ProjectCreate();   // "Criar para o arquivo atual"
     bool ProjectSave();     // "Salvar"; false when it could not write or open again
@@ -97,7 +96,9 @@ public:
     // Hides the "Pontos válidos" window of a kind ("MarkIni", "MarkFim", "PointNote").
     void ClosePontosValidos(const QString &aForm);
 
-    // Options ("ConfigMark.ini" in the program folder, ufrmProjetosOptions.cpp).
+    // Options ("ConfigMark.ini" in the program folder, ufrmProjetosOptions.cpp): read at
+    // creation (the player's volume and folder mode follow them), written when the window goes.
+    TWorkspaceOptions &Options() const { return *FOptions; }
     void ConfigRead();
     void ConfigWrite();
     bool HotKeyRegistered() const;
@@ -125,18 +126,9 @@ public:
     const Ui::TfrmProjetosForm *Form() const { return ui.get(); }
 
     // Shared state of the editing side.
-    QString FMyMMRKName;                 // mark file being opened or open
-    QString FMyMMRKViewName, FMyMMRKViewNameOpened;
-    std::unique_ptr<TMarkProject> FMyMMRKView; // read-only view project
-    QStringList FMyMMRKViewListToDel;    // files to delete when the view project goes
     bool FCloseNoSave = false;           // only while "Fechar sem salvar" runs
     QString FoldFileName, FoldFileExt, FoldFilePath, FNameToFind;
     QString FOldName, FNewName;          // caption of the window button, now and next
-    QString FOldMarkName, FOldPointNoteName, FOldPointNoteLinkName;
-    int FOldPositionMarkInicio = 0;
-    qint32 FLastMarkIni = -1, FLastMarkFim = -1, FLastPointNoteIni = -1; // -1: none yet
-    bool FMarkMove = false;              // the window moves the bars itself
-    int FTrechoIndex = 0;
     // Recent folders (the browser's).
     std::unique_ptr<TManager> FRecentFolder;
     QString FRecentName;
@@ -154,7 +146,6 @@ protected:
     void closeEvent(QCloseEvent *aEvent) override;
 
 private:
-    TStatusMMrk &StatusSet(TWsStatusSet aSet);
     void pgcBrowserChange(int aIndex);
     void pgcEditChange(int aIndex);
     void SetupPlayer();
@@ -172,6 +163,7 @@ private:
     void UpdateStaleBackupPanel();
 
     const std::unique_ptr<Ui::TfrmProjetosForm> ui;
+    TOpenProject *FOpen = nullptr; // owned (child)
     TFolderBrowserPanel *FFolderBrowser = nullptr;
     TFilesPanel *FFiles = nullptr;
     TProjectPanel *FProject = nullptr;
@@ -184,11 +176,5 @@ private:
     TGlobalHotKey *FHotKey = nullptr;
     QShortcut *FSaveShortcut = nullptr;
 
-    std::unique_ptr<TMarkProject> FMyMMRK;
-    std::unique_ptr<TMyIniFile> FIniConfig;
-    QString FChosenFile;
-    TStatusMMrk FStatus;
-    TStatusMMrk FStatusProject{mmrkNone};
-    TStatusMMrk FStatusMark{mmrkNone};
-    TStatusMMrk FStatusPointNote{mmrkNone};
+    std::unique_ptr<TWorkspaceOptions> FOptions;
 };

@@ -1,25 +1,36 @@
 #include "ufrmProjetosConfig.h"
 
-#include <QHeaderView>
+#include <QCheckBox>
 #include <QRadioButton>
-#include <QTableView>
+#include <QSpinBox>
 
-#include "playback/uWorkspacePlayer.h"
 #include "ui_ufrmProjetosConfig.h"
-#include "workspace/core/uGridModel.h"
-#include "workspace/ufrmProjetos.h"
+#include "workspace/core/uWorkspaceOptions.h"
 
-TConfigPanel::TConfigPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), ui(std::make_unique<Ui::TConfigPanel>()), FWorkspace(aWorkspace)
+TConfigPanel::TConfigPanel(TWorkspaceOptions &aOptions, QWidget *aParent)
+    : QWidget(aParent), ui(std::make_unique<Ui::TConfigPanel>()), FOptions(aOptions)
 {
     ui->setupUi(this);
     Retranslate();
-    // "Como tocar uma pasta" acts at once: the next end of a media follows the new mode.
-    for (QRadioButton *button : {ui->rbTocarUm, ui->rbTocarSequencia, ui->rbTocarAleatorio})
-        connect(button, &QRadioButton::clicked, this, [this] {
-            if (TWorkspacePlayer *player = FWorkspace->Player())
-                player->SetFolderMode(PlayerTocarIndex());
+    ShowOptions();
+    connect(&FOptions, &TWorkspaceOptions::changed, this, &TConfigPanel::ShowOptions);
+
+    const QList<QPair<QCheckBox *, void (TWorkspaceOptions::*)(bool)>> boxes = {
+        {ui->chkArquivoPlayerExpandVideo, &TWorkspaceOptions::SetPlayerExpandVideo},
+        {ui->chkArquivoFindFile, &TWorkspaceOptions::SetArquivoFindFile},
+        {ui->chkProjectAutoOpen, &TWorkspaceOptions::SetProjectAutoOpen},
+        {ui->chkProjectSaveAlways, &TWorkspaceOptions::SetProjectSaveAlways},
+        {ui->chkMarkTrechoAnterior, &TWorkspaceOptions::SetMarkTrechoAnterior},
+        {ui->chkPointNoteTrechoAnterior, &TWorkspaceOptions::SetPointNoteTrechoAnterior}};
+    for (const auto &[box, setter] : boxes)
+        connect(box, &QCheckBox::toggled, &FOptions, setter);
+    const QList<QRadioButton *> modes = {ui->rbTocarUm, ui->rbTocarSequencia, ui->rbTocarAleatorio};
+    for (int i = 0; i < modes.size(); ++i)
+        connect(modes[i], &QRadioButton::toggled, this, [this, i](bool aOn) {
+            if (aOn)
+                FOptions.SetPlayerTocar(i);
         });
+    connect(ui->seEspera, &QSpinBox::valueChanged, &FOptions, &TWorkspaceOptions::SetWaitSetToResolve);
 }
 
 TConfigPanel::~TConfigPanel() = default;
@@ -29,21 +40,24 @@ void TConfigPanel::Retranslate()
     ui->retranslateUi(this);
 }
 
-int TConfigPanel::PlayerTocarIndex() const
+void TConfigPanel::ShowFirstPages()
 {
-    if (ui->rbTocarSequencia->isChecked())
-        return 1;
-    if (ui->rbTocarAleatorio->isChecked())
-        return 2;
-    return 0;
+    ui->pgcConfigArquivosPlayer->setCurrentIndex(0);
+    ui->pgcConfig->setCurrentIndex(0);
 }
 
-void TConfigPanel::SetPlayerTocarIndex(int aIndex)
+void TConfigPanel::ShowOptions()
 {
-    switch (aIndex) {
-    case 0: ui->rbTocarUm->setChecked(true); break;
+    ui->chkArquivoPlayerExpandVideo->setChecked(FOptions.PlayerExpandVideo());
+    ui->chkArquivoFindFile->setChecked(FOptions.ArquivoFindFile());
+    ui->chkProjectAutoOpen->setChecked(FOptions.ProjectAutoOpen());
+    ui->chkProjectSaveAlways->setChecked(FOptions.ProjectSaveAlways());
+    ui->chkMarkTrechoAnterior->setChecked(FOptions.MarkTrechoAnterior());
+    ui->chkPointNoteTrechoAnterior->setChecked(FOptions.PointNoteTrechoAnterior());
+    switch (FOptions.PlayerTocar()) {
     case 1: ui->rbTocarSequencia->setChecked(true); break;
     case 2: ui->rbTocarAleatorio->setChecked(true); break;
-    default: break;
+    default: ui->rbTocarUm->setChecked(true); break;
     }
+    ui->seEspera->setValue(FOptions.WaitSetToResolve());
 }

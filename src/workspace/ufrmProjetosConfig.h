@@ -4,28 +4,27 @@
 
 #include <QWidget>
 
-class TGridModel;
-class TfrmProjetos;
+class TWorkspaceOptions;
 namespace Ui { class TConfigPanel; }
 
-// Page "Configurações": the workspace options kept in "ConfigMark.ini".
-// Controls carry their object names; the workspace window reaches them through ui.
+// Page "Configurações": the controls of the workspace options. They show the options they are
+// given and write every change back at once; the rest of the workspace reads the options.
 class TConfigPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TConfigPanel(TfrmProjetos *aWorkspace, QWidget *aParent = nullptr);
+    explicit TConfigPanel(TWorkspaceOptions &aOptions, QWidget *aParent = nullptr);
     ~TConfigPanel() override;
 
-    // Texts again in the current language (designer texts and grid titles).
+    // Texts again in the current language (designer texts).
     void Retranslate();
-
-    const std::unique_ptr<Ui::TConfigPanel> ui;
-
-    // Item index of "Como tocar uma pasta" (0..2); out of range is ignored.
-    int PlayerTocarIndex() const;
-    void SetPlayerTocarIndex(int aIndex);
+    // The page's tabs back to their first pages.
+    void ShowFirstPages();
 
 private:
-    TfrmProjetos *FWorkspace = nullptr;
+    // The controls from the options.
+    void ShowOptions();
+
+    const std::unique_ptr<Ui::TConfigPanel> ui;
+    TWorkspaceOptions &FOptions;
 };

@@ -20,7 +20,6 @@
 #include "common/uDialogService.h"
 #include "common/uException.h"
 #include "playback/uWorkspacePlayer.h"
-#include "ui_ufrmProjetosConfig.h"
 #include "ui_ufrmProjetosFiles.h"
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uBrowserRules.h"
@@ -30,7 +29,7 @@
 #include "workspace/ufrmEditMasksIni.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosBrowser.h"
-#include "workspace/ufrmProjetosConfig.h"
+#include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmRegrasNomes.h"
 
@@ -486,7 +485,7 @@ void TFilesPanel::ChosenFileProjectSide(const QString &aFullPath, TChosenFileRes
             if (host.ChangeButtonCaption && w.FNewName != w.FOldName)
                 host.ChangeButtonCaption(kSessionPrincipal, w.FOldName, w.FNewName, w.FNewName);
             w.FOldName = w.FNewName;
-            if (w.ConfigPanel()->ui->chkProjectAutoOpen->isChecked() && QFileInfo::exists(folder + projectName)) {
+            if (w.Options().ProjectAutoOpen() && QFileInfo::exists(folder + projectName)) {
                 if (w.OpenProject(folder + projectName))
                     w.ProjectButtons(QStringLiteral("Edit"));
             }
@@ -506,9 +505,8 @@ void TFilesPanel::ChosenFileProjectSide(const QString &aFullPath, TChosenFileRes
 // ---------------------------------------------------------------------------------------------
 // Back to the project's file when the page "Projetos" is shown
 
-void TFilesPanel::FindFileAgain(const QString &aFile)
+void TFilesPanel::FindFileAgain()
 {
-    Q_UNUSED(aFile)
     TfrmProjetos &w = *FWorkspace;
     const auto &p = *w.ProjectPanel()->ui;
     if (!w.FNameToFind.isEmpty() && SelectedName() == w.FNameToFind)

@@ -38,7 +38,7 @@ public:
     // its text).
     void ShowAllFiles();
     // Brings the folder browser and the file list back to the project's file.
-    void FindFileAgain(const QString &aFile);
+    void FindFileAgain();
 
     // The folder listed (no trailing "/"), the names listed (in the list's order, once the
     // folder is read) and the selected name.

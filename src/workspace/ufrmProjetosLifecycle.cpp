@@ -22,14 +22,13 @@
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
 #include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosConfig.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosNotes.h"
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/uWorkspaceHost.h"
-#include "workspace/ufrmProjetosConfig.h"
+#include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
@@ -64,7 +63,7 @@ QString FolderOf(const QString &aPath)
 
 bool TfrmProjetos::CheckAndCreateProject()
 {
-    switch (CheckMarkFileName(FMyMMRKName, LoggedUser())) {
+    switch (CheckMarkFileName(FOpen->MarkFileName(), LoggedUser())) {
     case mncInconsistent:
         ShowMessage(tr("Inconsistencia encontrada no nome do projeto."));
         return false;
@@ -75,36 +74,36 @@ bool TfrmProjetos::CheckAndCreateProject()
         break;
     }
     // A backup beside the file: it is open for editing, or a run ended without closing it.
-    if (QFileInfo::exists(BackupFileName(FMyMMRKName))) {
+    if (QFileInfo::exists(BackupFileName(FOpen->MarkFileName()))) {
         UpdateStaleBackupPanel();
         return false;
     }
-    if (!FindInUseMarker(FMyMMRKName).isEmpty()) {
+    if (!FindInUseMarker(FOpen->MarkFileName()).isEmpty()) {
         ShowMessage(tr("Este arquivo está sendo usado por outro programa."));
         return false;
     }
-    if (FMyMMRK)
+    if (FOpen->Project())
         return false;
     // A save killed in the middle left its temporary file beside the project: it goes now.
-    for (const QString &leftover : RemoveLeftoverSaveFiles(FMyMMRKName))
+    for (const QString &leftover : RemoveLeftoverSaveFiles(FOpen->MarkFileName()))
         MyException().SetiLogString(QStringLiteral("Projetos - arquivo temporário de gravação removido - %1").arg(leftover));
-    if (QFileInfo::exists(FMyMMRKName)) {
+    if (QFileInfo::exists(FOpen->MarkFileName())) {
         QString error;
-        if (!CopyFileAtomic(FMyMMRKName, BackupFileName(FMyMMRKName), &error)) {
+        if (!CopyFileAtomic(FOpen->MarkFileName(), BackupFileName(FOpen->MarkFileName()), &error)) {
             ShowMessage(tr("Não foi possível fazer a cópia de segurança do projeto, por isso ele não foi aberto.\n%1")
                             .arg(error));
             return false;
         }
     }
-    FMyMMRK = std::make_unique<TMarkProject>(FMyMMRKName, TMarkProject::paExplicitSave);
+    FOpen->SetProject(std::make_unique<TMarkProject>(FOpen->MarkFileName(), TMarkProject::paExplicitSave));
     return true;
 }
 
 bool TfrmProjetos::OpenProject(const QString &aMarkFile)
 {
-    if (FMyMMRK && !CloseProject(true, true))
+    if (FOpen->Project() && !CloseProject(true, true))
         return false;
-    FMyMMRKName = aMarkFile;
+    FOpen->SetMarkFileName(aMarkFile);
     FProject->ui->pnlStaleBackup->hide();
     if (!CheckAndCreateProject())
         return false;
@@ -112,10 +111,10 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     const QString folder = FolderOf(aMarkFile);
     auto &p = *FProject->ui;
     p.edtProjectName->setText(QFileInfo(aMarkFile).fileName());
-    FMyMMRK->MFread();
-    if (FMyMMRK->LoadFailed()) {
+    FOpen->ReadProject();
+    if (FOpen->Project()->LoadFailed()) {
         // Nothing of the file is lost: it is never written, and its backup goes.
-        FMyMMRK.reset();
+        FOpen->SetProject(nullptr);
         QFile::remove(BackupFileName(aMarkFile));
         p.edtProjectName->clear();
         SetStatusNone(wssStatus);
@@ -123,7 +122,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
         ShowMessage(tr("O arquivo do projeto não pôde ser lido; ele não foi aberto e continua como estava."));
         return false;
     }
-    const QString ext = FMyMMRK->iMediaFileExt();
+    const QString ext = FOpen->Project()->iMediaFileExt();
     const QString media = MediaFileFor(aMarkFile, ext);
     if (!QFileInfo::exists(media)) {
         ShowMessage(tr("Arquivo de mídia correspondente não encontrado."));
@@ -136,8 +135,8 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     if (FPlayer) {
         FPlayer->SetVideoVisible(IsVideoFile(media));
         FPlayer->PlayAndPause(media);
-        for (int i = 0; i < FMyMMRK->iCountGroups(); ++i) {
-            const TMarkGroup *group = FMyMMRK->MarkGroupAt(i);
+        for (int i = 0; i < FOpen->Project()->iCountGroups(); ++i) {
+            const TMarkGroup *group = FOpen->Project()->MarkGroupAt(i);
             if (group && group->iDefault() && !group->isDeleted()) {
                 FPlayer->PlayGroup(group->iName());
                 FPlayer->SeekToTrecho(0);
@@ -147,8 +146,8 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     LoadProjectControls();
     p.lblPastaDoProjeto->setText(folder);
     p.lblProjectMidiaExt->setText(ext);
-    if (FChosenFile.isEmpty())
-        FChosenFile = media;
+    if (FOpen->ChosenFile().isEmpty())
+        FOpen->SetChosenFile(media);
     FNewName = MediaBaseName(aMarkFile);
     const TWorkspaceHost &host = TWorkspaceHost::Instance();
     if (host.ChangeButtonCaption && FNewName != FOldName)
@@ -164,7 +163,7 @@ void TfrmProjetos::LoadProjectControls()
     ClearControls(QStringLiteral("ProjectALL"));
     ClearControls(QStringLiteral("MarkAll"));
     ClearControls(QStringLiteral("PointNoteAll"));
-    TMarkProject &project = *FMyMMRK;
+    TMarkProject &project = *FOpen->Project();
     const bool hasMarks = project.iCountMarks() > 0;
     const bool hasNotes = project.iCountNotes() > 0;
     if (hasMarks || hasNotes) {
@@ -175,8 +174,8 @@ void TfrmProjetos::LoadProjectControls()
         SetStatusOpen(wssProject);
     }
     if (hasMarks) {
-        FMarks->MarkGridPutAll(project);
-        FMarks->GroupsShow(project);
+        FMarks->MarkGridPutAll();
+        FMarks->GroupsShow();
         SetStatusOpen(wssMark);
     }
     if (hasNotes) {
@@ -191,24 +190,24 @@ bool TfrmProjetos::PutProjectFields()
     const auto &p = *FProject->ui;
     const QString name = p.edtProjectName->text();
     const qsizetype at = name.indexOf(u'@');
-    FMyMMRK->setiMediaFileName(at >= 0 ? name.left(at) : name);
-    FMyMMRK->setiMediaFileExt(p.lblProjectMidiaExt->text());
-    FMyMMRK->setiMediaFilePath(p.lblPastaDoProjeto->text());
-    FMyMMRK->PutText(p.mmoProjectText->toPlainText().split(u'\n'));
+    FOpen->Project()->setiMediaFileName(at >= 0 ? name.left(at) : name);
+    FOpen->Project()->setiMediaFileExt(p.lblProjectMidiaExt->text());
+    FOpen->Project()->setiMediaFilePath(p.lblPastaDoProjeto->text());
+    FOpen->Project()->PutText(p.mmoProjectText->toPlainText().split(u'\n'));
     return WriteProject(tr("Salvar"));
 }
 
 // Writes the project and tells the user when the file could not be saved.
 bool TfrmProjetos::WriteProject(const QString &aWhat)
 {
-    const TSaveResult result = FMyMMRK->MFWrite();
+    const TSaveResult result = FOpen->Save();
     if (result)
         return true;
     const QString reason = result.Error();
-    MyException().SetiLogString(QStringLiteral("Projetos - %1 - %2 - %3").arg(aWhat, FMyMMRKName, reason));
+    MyException().SetiLogString(QStringLiteral("Projetos - %1 - %2 - %3").arg(aWhat, FOpen->MarkFileName(), reason));
     ShowMessage(tr("Não foi possível gravar o projeto %1.\n%2\nO projeto continua aberto e a cópia de segurança "
                    "foi mantida.")
-                    .arg(FMyMMRKName, reason));
+                    .arg(FOpen->MarkFileName(), reason));
     return false;
 }
 
@@ -217,9 +216,9 @@ bool TfrmProjetos::WriteProject(const QString &aWhat)
 // removed. False when the write or the return to the backup failed; the backup then stays.
 bool TfrmProjetos::FreeProject(bool aSave)
 {
-    if (!FMyMMRK)
+    if (!FOpen->Project())
         return true;
-    const QString markFile = FMyMMRK->MarkFileName();
+    const QString markFile = FOpen->Project()->MarkFileName();
     // "Fechar sem salvar" returns the file to its backup (its state at opening); only a project
     // that was still empty then (no mark, no note, no description) is deleted instead.
     const bool stillEmpty = FCloseNoSave && MarkFileEmpty(BackupFileName(markFile));
@@ -228,7 +227,7 @@ bool TfrmProjetos::FreeProject(bool aSave)
         ok = WriteProject(tr("Fechar"));
     if (!ok)
         return false;
-    FMyMMRK.reset(); // opened for explicit saves: freeing writes nothing
+    FOpen->SetProject(nullptr); // opened for explicit saves: freeing writes nothing
     emit ProjectFreed();
 
     const QString backup = BackupFileName(markFile);
@@ -258,13 +257,13 @@ bool TfrmProjetos::FreeProject(bool aSave)
 
 bool TfrmProjetos::CloseProject(bool aSave, bool aClear)
 {
-    if (!FMyMMRK)
+    if (!FOpen->Project())
         return true;
     if (aSave && !PutProjectFields())
         return false;
     if (!FreeProject(false)) {
         MyException().SetiLogString(QStringLiteral("Erro ao liberar MMRK File"));
-        if (FMyMMRK)
+        if (FOpen->Project())
             return false;
     }
     if (aClear) {
@@ -282,7 +281,7 @@ bool TfrmProjetos::CloseProject(bool aSave, bool aClear)
 
 bool TfrmProjetos::ReopenProject()
 {
-    return OpenProject(FMyMMRKName);
+    return OpenProject(FOpen->MarkFileName());
 }
 
 void TfrmProjetos::ShowProjectClosedState(const QString &aReason)
@@ -301,7 +300,7 @@ void TfrmProjetos::ShowProjectClosedState(const QString &aReason)
 
 bool TfrmProjetos::ProjectSave()
 {
-    if (!FMyMMRK)
+    if (!FOpen->Project())
         return false;
     if (!CloseProject(true, false))
         return false;
@@ -311,20 +310,20 @@ bool TfrmProjetos::ProjectSave()
         return false;
     }
     auto &m = *FMarks->ui;
-    if (FLastMarkIni != -1) {
-        FMarkMove = true;
-        m.advtrckbrMarkInicio->setValue(FLastMarkIni);
-        m.advtrckbrMarkFim->setValue(FLastMarkFim);
-        FMarkMove = false;
+    if (FOpen->LastMarkIni() != -1) {
+        FOpen->SetMarkMove(true);
+        m.advtrckbrMarkInicio->setValue(FOpen->LastMarkIni());
+        m.advtrckbrMarkFim->setValue(FOpen->LastMarkFim());
+        FOpen->SetMarkMove(false);
     }
-    if (FLastPointNoteIni != -1)
-        FPointNote->ui->advtrckbrPointNotePosition->setValue(FLastPointNoteIni);
-    if (FStatusMark.Has(mmrkAberto)) {
+    if (FOpen->LastPointNoteIni() != -1)
+        FPointNote->ui->advtrckbrPointNotePosition->setValue(FOpen->LastPointNoteIni());
+    if (iStatusMark().Has(mmrkAberto)) {
         MarkButtons(QStringLiteral("None"));
         SetStatusModified(wssMark, false);
         SetStatusClosed(wssMark);
     }
-    if (FStatusPointNote.Has(mmrkAberto)) {
+    if (iStatusPointNote().Has(mmrkAberto)) {
         PointNoteButtons(QStringLiteral("None"));
         SetStatusModified(wssPointNote, false);
         SetStatusClosed(wssPointNote);
@@ -336,7 +335,7 @@ void TfrmProjetos::ProjectCloseSave()
 {
     if (!CloseProject(true, true))
         return;
-    FLastMarkIni = FLastMarkFim = FLastPointNoteIni = -1;
+    FOpen->ForgetLastPositions();
 }
 
 void TfrmProjetos::ProjectCloseNoSave()
@@ -345,13 +344,13 @@ void TfrmProjetos::ProjectCloseNoSave()
     const bool closed = CloseProject(false, true);
     FCloseNoSave = false;
     if (closed)
-        FLastMarkIni = FLastMarkFim = FLastPointNoteIni = -1;
+        FOpen->ForgetLastPositions();
 }
 
 void TfrmProjetos::ProjectCreate()
 {
-    if (FStatus.Has(mmrkAberto) && FMyMMRK) {
-        if (FConfig->ui->chkProjectSaveAlways->isChecked() && !WriteProject(tr("Criar")))
+    if (iStatus().Has(mmrkAberto) && FOpen->Project()) {
+        if (FOptions->ProjectSaveAlways() && !WriteProject(tr("Criar")))
             return;
         if (!FreeProject(false))
             return;
@@ -359,13 +358,13 @@ void TfrmProjetos::ProjectCreate()
             SetStatusClosed(set);
     }
     const auto &p = *FProject->ui;
-    FMyMMRKName = p.lblPastaDoProjeto->text() + p.edtProjectName->text();
+    FOpen->SetMarkFileName(p.lblPastaDoProjeto->text() + p.edtProjectName->text());
     if (!CheckAndCreateProject())
         return;
     SetStatusOpen(wssProject);
     if (!ProjectSave()) {
         // Nothing could be written: the project is dropped and the media can be tried again.
-        FMyMMRK.reset();
+        FOpen->SetProject(nullptr);
         SetStatusClosed(wssProject);
         ProjectButtons(QStringLiteral("Create"));
         return;
@@ -377,11 +376,11 @@ void TfrmProjetos::ProjectCreate()
 
 void TfrmProjetos::ProjectDelete()
 {
-    if (!FMyMMRK)
+    if (!FOpen->Project())
         return;
     if (!TDialogService::Instance().Ask(this, AppTitle(), tr("Tem certeza que deseja apagar o projeto?")))
         return;
-    const QString markFile = FMyMMRK->MarkFileName();
+    const QString markFile = FOpen->Project()->MarkFileName();
     FreeProject(false);
     QFile file(markFile);
     if (file.exists() && !file.remove())
@@ -394,7 +393,7 @@ void TfrmProjetos::ProjectDelete()
         SetStatusClosed(set);
     ProjectButtons(QStringLiteral("None"));
     if (FPlayer)
-        FPlayer->SetFolderMode(FConfig->PlayerTocarIndex());
+        FPlayer->SetFolderMode(FOptions->PlayerTocar());
 }
 
 void TfrmProjetos::SetProjectFileFields(const QString &aFolder, const QString &aProjectName, const QString &aMediaExt)
@@ -420,14 +419,14 @@ void TfrmProjetos::OpenFoundProject(int aRow)
 void TfrmProjetos::UpdateStaleBackupPanel()
 {
     auto &p = *FProject->ui;
-    const bool stale = !FMyMMRK && !FMyMMRKName.isEmpty() && QFileInfo::exists(BackupFileName(FMyMMRKName))
-                       && FindInUseMarker(FMyMMRKName).isEmpty();
+    const bool stale = !FOpen->Project() && !FOpen->MarkFileName().isEmpty() && QFileInfo::exists(BackupFileName(FOpen->MarkFileName()))
+                       && FindInUseMarker(FOpen->MarkFileName()).isEmpty();
     QString text;
     if (stale) {
         // Which copy to keep: the newer one, unless it does not read whole.
-        const QFileInfo mark(FMyMMRKName);
-        const QFileInfo backup(BackupFileName(FMyMMRKName));
-        const bool markReads = mark.exists() && MarkFileReads(FMyMMRKName);
+        const QFileInfo mark(FOpen->MarkFileName());
+        const QFileInfo backup(BackupFileName(FOpen->MarkFileName()));
+        const bool markReads = mark.exists() && MarkFileReads(FOpen->MarkFileName());
         const bool backupReads = MarkFileReads(backup.filePath());
         const bool markNewer = mark.exists() && mark.lastModified() >= backup.lastModified();
         const QLocale locale;
@@ -458,7 +457,7 @@ void TfrmProjetos::UpdateStaleBackupPanel()
 bool TfrmProjetos::RestoreStaleBackup(const QString &aMarkFile)
 {
     const QString backup = BackupFileName(aMarkFile);
-    if (aMarkFile.isEmpty() || !QFileInfo::exists(backup) || (FMyMMRK && FMyMMRK->MarkFileName() == aMarkFile))
+    if (aMarkFile.isEmpty() || !QFileInfo::exists(backup) || (FOpen->Project() && FOpen->Project()->MarkFileName() == aMarkFile))
         return false;
     if (!TDialogService::Instance().Ask(this, AppTitle(),
                                         tr("Restaurar a cópia de segurança sobre o arquivo do projeto? O que foi "
@@ -479,7 +478,7 @@ bool TfrmProjetos::RestoreStaleBackup(const QString &aMarkFile)
 bool TfrmProjetos::DiscardStaleBackup(const QString &aMarkFile)
 {
     const QString backup = BackupFileName(aMarkFile);
-    if (aMarkFile.isEmpty() || !QFileInfo::exists(backup) || (FMyMMRK && FMyMMRK->MarkFileName() == aMarkFile))
+    if (aMarkFile.isEmpty() || !QFileInfo::exists(backup) || (FOpen->Project() && FOpen->Project()->MarkFileName() == aMarkFile))
         return false;
     if (!TDialogService::Instance().Ask(this, AppTitle(),
                                         tr("Descartar a cópia de segurança? O arquivo do projeto fica como está.")))

@@ -16,23 +16,11 @@
 #include "store/UMyIniExInx.h"
 #include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosMarks.h"
-#include "workspace/core/uGridModel.h"
+#include "workspace/core/uOpenProject.h"
+#include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 
 namespace {
-// Columns 1 to 7 of a mark's row; column 0 (the selection) stays as it is.
-QStringList MarkCells(const TMark &aMark, const QString &aStatus)
-{
-    return {aStatus,
-            QString::number(aMark.iTrack()),
-            aMark.iNome(),
-            QString::number(aMark.iPointIni()),
-            QString::number(aMark.iPointFim()),
-            aMark.iTimeIni(),
-            aMark.iTimeFim(),
-            aMark.iDuration(),
-            QString()};
-}
 constexpr int kMarkNameColumn = 2;
 constexpr int kMarkFimColumn = 4;
 const QString kSemNome = QStringLiteral("Sem nome");
@@ -60,19 +48,19 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     : QWidget(aParent), ui(std::make_unique<Ui::TMarksPanel>()), FWorkspace(aWorkspace)
 {
     ui->setupUi(this);
-    FGroupsModel = new TGridModel(QStringList(), 3, this);
+    FGroupsModel = new TGroupsModel(aWorkspace->Open(), this);
     ui->jvstrngrdMarkGroupGroups->setModel(FGroupsModel);
     ui->jvstrngrdMarkGroupGroups->verticalHeader()->hide();
     ui->jvstrngrdMarkGroupGroups->horizontalHeader()->setStretchLastSection(true);
     // "Status" and "Default" hold one short word: the name gets the rest.
     for (int col : {0, 1})
         ui->jvstrngrdMarkGroupGroups->horizontalHeader()->setSectionResizeMode(col, QHeaderView::ResizeToContents);
-    FMarksModel = new TGridModel(QStringList(), 9, this);
+    FMarksModel = new TMarksModel(aWorkspace->Open(), this);
     ui->jvstrngrdMarkMarks->setModel(FMarksModel);
     ui->jvstrngrdMarkMarks->verticalHeader()->hide();
     ui->jvstrngrdMarkMarks->horizontalHeader()->setStretchLastSection(true);
     ui->jvstrngrdMarkMarks->horizontalHeader()->setDefaultSectionSize(84);
-    FGroupItensModel = new TGridModel(QStringList(), 1, this);
+    FGroupItensModel = new TGroupItemsModel(aWorkspace->Open(), this);
     ui->jvstrngrdMarkGroupItens->setModel(FGroupItensModel);
     ui->jvstrngrdMarkGroupItens->verticalHeader()->hide();
     ui->jvstrngrdMarkGroupItens->horizontalHeader()->setStretchLastSection(true);
@@ -101,6 +89,8 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     Retranslate();
     // After "Salvar" the project is read again: the bars go back to where the user was.
     connect(FWorkspace, &TfrmProjetos::ProjectLoaded, this, &TMarksPanel::RestoreMarkBars);
+    // Entities of a project read again or freed are gone: the editor holds none of them.
+    connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, [this] { FEditedMark = nullptr; });
 }
 
 TMarksPanel::~TMarksPanel() = default;
@@ -194,61 +184,43 @@ qint32 TMarksPanel::PlayerTime() const
 
 void TMarksPanel::SetBar(QSlider *aBar, qint32 aValue)
 {
-    const bool moving = FWorkspace->FMarkMove;
-    FWorkspace->FMarkMove = true;
+    const bool moving = FWorkspace->Open().MarkMove();
+    FWorkspace->Open().SetMarkMove(true);
     aBar->setValue(aValue);
-    FWorkspace->FMarkMove = moving;
+    FWorkspace->Open().SetMarkMove(moving);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Grid rows
 
-void TMarksPanel::MarkGridPutAll(const TMarkProject &aProject)
+void TMarksPanel::MarkGridPutAll()
 {
-    QList<QStringList> rows;
-    const int count = aProject.iCountMarks();
-    rows.reserve(count);
-    if (aProject.MarkNamesUnique()) {
-        // The usual project: one row per mark, with no need to look for a row of the same name.
-        for (int i = 0; i < count; ++i) {
-            const TMark *mark = aProject.MarkAt(i);
-            if (mark && !mark->isDeleted())
-                rows.append(MarkCells(*mark, QString()));
-        }
-        FMarksModel->AppendRows(rows);
-        return;
-    }
-    QHash<QString, int> rowOfName; // lower-case name -> index in rows
-    rowOfName.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const TMark *mark = aProject.MarkAt(i);
-        if (!mark || mark->isDeleted())
-            continue;
-        const QString key = mark->iNome().toLower();
-        const auto found = rowOfName.constFind(key);
-        if (found != rowOfName.constEnd()) {
-            rows[*found] = MarkCells(*mark, rows[*found].value(0));
-            continue;
-        }
-        rowOfName.insert(key, int(rows.size()));
-        rows.append(MarkCells(*mark, QString()));
-    }
-    FMarksModel->AppendRows(rows);
+    FMarksModel->Reload();
 }
 
-void TMarksPanel::MarkGridPut(const TMark &aMark, const QString &aOldName)
+void TMarksPanel::ClearMarkEditor(bool aKeepBars)
 {
-    if (aMark.isDeleted())
-        return;
-    const QString key = aOldName.isEmpty() ? aMark.iNome() : aOldName;
-    const int row = FMarksModel->FindRow(kMarkNameColumn, key, Qt::CaseSensitive);
-    if (row < 0) {
-        FMarksModel->AppendRow(MarkCells(aMark, QString()));
-        return;
+    FEditedMark = nullptr;
+    ui->edtMarkName->clear();
+    ui->mmoMarkText->clear();
+    if (!aKeepBars) {
+        TOpenProject &open = FWorkspace->Open();
+        TWorkspacePlayer *player = FWorkspace->Player();
+        TMediaEngine *engine = player ? player->Engine() : nullptr;
+        const bool moving = open.MarkMove();
+        open.SetMarkMove(true);
+        ui->advtrckbrMarkInicio->setValue(0);
+        if (engine && engine->GetLength() > 0)
+            ui->advtrckbrMarkFim->setValue(engine->GetLength());
+        else
+            ui->advtrckbrMarkFim->setValue(ui->advtrckbrMarkFim->maximum());
+        open.SetMarkMove(moving);
+        ui->lblTrackMarkInicio->setText(QStringLiteral("00:00:00"));
+        ui->lblTrackMarkFim->setText(engine ? engine->GetLengthText() : QStringLiteral("00:00:00"));
+        ui->lblTrackMarkDif->setText(ui->lblTrackMarkFim->text());
     }
-    const QStringList cells = MarkCells(aMark, QString());
-    for (int col = 1; col <= 7; ++col)
-        FMarksModel->SetCell(col, row, cells[col]);
+    ui->jvImgMarkDeleted->hide();
+    ui->jvImgMarkPlay->hide();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,9 +228,9 @@ void TMarksPanel::MarkGridPut(const TMark &aMark, const QString &aOldName)
 
 void TMarksPanel::advtrckbrMarkInicioChange(int aValue)
 {
-    if (FWorkspace->FMarkMove)
+    if (FWorkspace->Open().MarkMove())
         return;
-    FWorkspace->FLastMarkIni = aValue;
+    FWorkspace->Open().SetLastMarkIni(aValue);
     // The time text of the bar's position; the player itself is not moved (its position would
     // only go there and back).
     ui->lblTrackMarkInicio->setText(TMediaEngine::TimeText(aValue));
@@ -267,9 +239,9 @@ void TMarksPanel::advtrckbrMarkInicioChange(int aValue)
 
 void TMarksPanel::advtrckbrMarkFimChange(int aValue)
 {
-    if (FWorkspace->FMarkMove)
+    if (FWorkspace->Open().MarkMove())
         return;
-    FWorkspace->FLastMarkFim = aValue;
+    FWorkspace->Open().SetLastMarkFim(aValue);
     ui->lblTrackMarkFim->setText(TMediaEngine::TimeText(aValue));
     ShowDuration();
 }
@@ -308,10 +280,10 @@ void TMarksPanel::lbl6DblClick()
     QSlider *ini = ui->advtrckbrMarkInicio;
     QSlider *fim = ui->advtrckbrMarkFim;
     if (ini->value() == fim->value()) {
-        ini->setValue(FWorkspace->FOldPositionMarkInicio);
+        ini->setValue(FWorkspace->Open().OldPositionMarkInicio());
         return;
     }
-    FWorkspace->FOldPositionMarkInicio = ini->value();
+    FWorkspace->Open().SetOldPositionMarkInicio(ini->value());
     ini->setValue(fim->value());
     fim->setValue(fim->maximum());
 }
@@ -327,7 +299,7 @@ void TMarksPanel::lblFinalAnteriorDblClick()
     const int lastFim = FMarksModel->Cell(kMarkFimColumn, lastRow).toInt(&ok);
     if (!ok)
         return;
-    FWorkspace->FOldPositionMarkInicio = ui->advtrckbrMarkInicio->value();
+    FWorkspace->Open().SetOldPositionMarkInicio(ui->advtrckbrMarkInicio->value());
     ui->advtrckbrMarkInicio->setValue(lastFim);
     TWorkspacePlayer *player = FWorkspace->Player();
     const qint32 length = player && player->Engine() ? player->Engine()->GetLength() : 0;
@@ -336,10 +308,10 @@ void TMarksPanel::lblFinalAnteriorDblClick()
 
 void TMarksPanel::RestoreMarkBars()
 {
-    if (FWorkspace->FLastMarkIni == -1)
+    if (FWorkspace->Open().LastMarkIni() == -1)
         return;
-    SetBar(ui->advtrckbrMarkInicio, FWorkspace->FLastMarkIni);
-    SetBar(ui->advtrckbrMarkFim, FWorkspace->FLastMarkFim);
+    SetBar(ui->advtrckbrMarkInicio, FWorkspace->Open().LastMarkIni());
+    SetBar(ui->advtrckbrMarkFim, FWorkspace->Open().LastMarkFim());
     // The time labels follow the bars they describe.
     ui->lblTrackMarkInicio->setText(TMediaEngine::TimeText(ui->advtrckbrMarkInicio->value()));
     ui->lblTrackMarkFim->setText(TMediaEngine::TimeText(ui->advtrckbrMarkFim->value()));
@@ -378,82 +350,62 @@ void TMarksPanel::btnMarkAddClick()
 
 bool TMarksPanel::SaveMark(const QString &aName)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
-    if (!project)
+    TOpenProject &open = FWorkspace->Open();
+    if (!open.Project())
         return false;
     const QString editName = ui->edtMarkName->text();
-    const QString oldMarkName = FWorkspace->FOldMarkName;
+    const QString oldMarkName = open.OldMarkName();
     const bool found = FMarksModel->FindRow(kMarkNameColumn, aName, Qt::CaseSensitive) >= 1;
     const bool inPlace = (!oldMarkName.isEmpty() && oldMarkName == editName) || found;
+    // The mark the editor loaded, when it is the one a name stands for; else the project's mark
+    // of that name.
+    auto markNamed = [this, &open](const QString &aMarkName) {
+        if (FEditedMark && FEditedMark->iNome().compare(aMarkName, Qt::CaseInsensitive) == 0)
+            return FEditedMark;
+        return open.FindMark(aMarkName);
+    };
 
     TMark *mark = nullptr;
-    QString old;
-    if (inPlace && project->GetMark(aName)) {
-        mark = project->iMark();
-        mark->setiNome(aName);
-        // The row to rewrite is the one of the name saved.
-        old = aName;
+    if (inPlace && (mark = markNamed(aName))) {
+        open.RenameMark(mark, aName); // the letter case typed
     } else if (!inPlace && !oldMarkName.isEmpty() && oldMarkName != editName
                && TDialogService::Instance().Ask(
                    this, AppTitle(),
                    tr("Se você está mudando o nome da marca clique em sim.") + QLatin1Char('\n')
                        + tr("Caso esteja criando uma marca baseada em outra clique em não."))
-               && project->GetMark(oldMarkName)) {
+               && (mark = markNamed(oldMarkName))) {
         // Rename: the old block leaves the mark file, and the groups follow the new name.
-        mark = project->iMark();
-        mark->setiNome(editName);
-        old = oldMarkName;
-        if (TManager *file = project->iMarkFile())
-            file->RemoveHeader(TMarkProject::kMarksSection, QStringLiteral("Mark@") + old);
-        for (int g = 0; g < project->iCountGroups(); ++g) {
-            TMarkGroup *group = project->MarkGroupAt(g);
-            QStringList members = group->iMarks();
-            bool changed = false;
-            for (QString &member : members)
-                if (member.compare(old, Qt::CaseInsensitive) == 0) {
-                    member = editName;
-                    changed = true;
-                }
-            if (changed)
-                group->PutMarks(members);
-        }
+        open.RenameMark(mark, editName);
     } else {
-        project->GetMarcas();
-        if (project->iMarcas().contains(aName))
-            return false;
-        mark = project->InsertMark(aName);
-        old.clear();
+        mark = open.InsertMark(aName);
     }
     if (!mark)
         return false;
 
-    FWorkspace->FLastMarkIni = mark->iPointIni();
-    FWorkspace->FLastMarkFim = mark->iPointFim();
-    mark->setiPointIni(ui->advtrckbrMarkInicio->value());
-    mark->setiPointFim(ui->advtrckbrMarkFim->value());
-    mark->setiTimeIni(ui->lblTrackMarkInicio->text());
-    mark->setiTimeFim(ui->lblTrackMarkFim->text());
-    mark->setiDuration(ui->lblTrackMarkDif->text());
+    open.SetLastMark(mark->iPointIni(), mark->iPointFim());
+    TMarkFields fields;
+    fields.PointIni = ui->advtrckbrMarkInicio->value();
+    fields.PointFim = ui->advtrckbrMarkFim->value();
+    fields.TimeIni = ui->lblTrackMarkInicio->text();
+    fields.TimeFim = ui->lblTrackMarkFim->text();
+    fields.Duration = ui->lblTrackMarkDif->text();
     const QString text = ui->mmoMarkText->toPlainText();
-    mark->putText(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
-    mark->Delete(false);
+    fields.Text = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    open.UpdateMark(mark, fields);
 
     FWorkspace->ClearControls(QStringLiteral("Mark"));
     FWorkspace->MarkButtons(QStringLiteral("None"));
-    project->GetMarcas();
-    MarkGridPut(*mark, old);
-    FWorkspace->FOldMarkName.clear();
+    open.SetOldMarkName(QString());
     return true;
 }
 
 void TMarksPanel::btnMarkDelClick()
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
-    TMark *mark = project ? project->iMark() : nullptr;
-    if (!mark)
+    // The mark shown in the editor, whatever the player or the tracking selected meanwhile.
+    if (!FEditedMark)
         return;
-    mark->Delete(!mark->isDeleted());
-    ui->jvImgMarkDeleted->setVisible(mark->isDeleted());
+    FWorkspace->Open().SetMarkDeleted(FEditedMark, !FEditedMark->isDeleted());
+    ui->jvImgMarkDeleted->setVisible(FEditedMark->isDeleted());
 }
 
 void TMarksPanel::btn3Click()
@@ -464,36 +416,32 @@ void TMarksPanel::btn3Click()
 
 void TMarksPanel::jvstrngrdMarkMarksDblClick(int aRow)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
-    if (!project || aRow < 1 || aRow >= FMarksModel->RowCount() - 1)
+    TOpenProject &open = FWorkspace->Open();
+    TMark *mark = FMarksModel->MarkAt(aRow);
+    if (!open.Project() || !mark)
         return;
-    FWorkspace->FMarkMove = true;
+    open.SetMarkMove(true);
     TWorkspacePlayer *player = FWorkspace->Player();
     if (player && player->Engine() && player->Engine()->IsPlaying())
         player->Engine()->Pause();
-    const QString name = FMarksModel->Cell(kMarkNameColumn, aRow);
-    if (name.isEmpty() || !project->GetMark(name)) {
-        FWorkspace->FMarkMove = false;
-        return;
-    }
-    const TMark *mark = project->iMark();
-    FWorkspace->FLastMarkIni = mark->iPointIni();
-    FWorkspace->FLastMarkFim = mark->iPointFim();
+    const QString name = mark->iNome();
+    FEditedMark = mark;
+    open.SetLastMark(mark->iPointIni(), mark->iPointFim());
     ui->advtrckbrMarkFim->setValue(mark->iPointFim());
     ui->advtrckbrMarkInicio->setValue(mark->iPointIni());
     ui->lblTrackMarkInicio->setText(mark->iTimeIni());
     ui->lblTrackMarkFim->setText(mark->iTimeFim());
     ui->lblTrackMarkDif->setText(mark->iDuration());
     ui->edtMarkName->setText(name);
-    FWorkspace->FOldMarkName = name;
+    open.SetOldMarkName(name);
     ui->mmoMarkText->setPlainText(mark->iText().join(QLatin1Char('\n')));
     ui->jvImgMarkDeleted->setVisible(mark->isDeleted());
 
     FWorkspace->MarkButtons(QStringLiteral("Edit"));
-    FWorkspace->SetStatusOpen(wssMark);
+    open.SetStatusOpen(wssMark);
     ui->pgcMarcasEGrupos->setCurrentWidget(ui->tsMarcasEditor);
     ui->jvImgMarkPlay->show();
-    FWorkspace->FMarkMove = false;
+    open.SetMarkMove(false);
 }
 
 bool TMarksPanel::ShowMark(const QString &aName)

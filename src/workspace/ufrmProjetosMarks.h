@@ -6,7 +6,9 @@
 
 class QLabel;
 class QSlider;
-class TGridModel;
+class TGroupItemsModel;
+class TGroupsModel;
+class TMarksModel;
 class TMark;
 class TMarkProject;
 class TfrmProjetos;
@@ -28,15 +30,20 @@ public:
     void Retranslate();
 
     const std::unique_ptr<Ui::TMarksPanel> ui;
-    // Every mark of aProject into the marks grid in index order, as MarkGridPut would put them one
-    // by one (deleted marks left out; a name met again rewrites its row).
-    void MarkGridPutAll(const TMarkProject &aProject);
-    // Adds or updates the row of aMark (key: aOldName when not empty, else its name; the name
-    // compared with letter case); column 0 is not touched. A deleted mark is not shown.
-    void MarkGridPut(const TMark &aMark, const QString &aOldName);
-    // The groups grid from the project's groups ("Padrão" in column 1 for a default group);
-    // nothing when the project has no group.
-    void GroupsShow(const TMarkProject &aProject);
+    // The marks grid read again from the open project in index order (deleted marks left out; a
+    // name met again takes the row of the first). Later changes show by themselves.
+    void MarkGridPutAll();
+    // The groups grid read again from the project's groups ("Padrão" in column 1 for a default
+    // group).
+    void GroupsShow();
+    // The grids' models (marks, groups, the items of the group chosen).
+    TMarksModel *MarksModel() const { return FMarksModel; }
+    TGroupsModel *GroupsModel() const { return FGroupsModel; }
+    TGroupItemsModel *GroupItemsModel() const { return FGroupItensModel; }
+    // The mark the editor shows (nullptr: none, or a new one not inserted yet).
+    TMark *EditedMark() const { return FEditedMark; }
+    // Clears the mark editor ("Mark" of ClearControls): name, text, the bars unless aKeepBars.
+    void ClearMarkEditor(bool aKeepBars);
 
     // Bars and labels.
     void advtrckbrMarkInicioChange(int aValue);
@@ -90,10 +97,6 @@ public:
     void KeyNextTrecho();
     void KeyPrevTrecho();
 
-    TGridModel *FGroupsModel = nullptr; // jvstrngrdMarkGroupGroups
-    TGridModel *FMarksModel = nullptr; // jvstrngrdMarkMarks
-    TGridModel *FGroupItensModel = nullptr; // jvstrngrdMarkGroupItens
-
 protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
@@ -106,10 +109,14 @@ private:
     // The selected data row of a grid view (from 1), -1 when none.
     int SelectedGroupRow() const;
     qint32 PlayerTime() const;
-    // A bar moved by the window (FMarkMove on meanwhile).
+    // A bar moved by the window (FOpen->MarkMove() on meanwhile).
     void SetBar(QSlider *aBar, qint32 aValue);
 
     TfrmProjetos *FWorkspace = nullptr;
+    TGroupsModel *FGroupsModel = nullptr;       // jvstrngrdMarkGroupGroups
+    TMarksModel *FMarksModel = nullptr;         // jvstrngrdMarkMarks
+    TGroupItemsModel *FGroupItensModel = nullptr; // jvstrngrdMarkGroupItens
+    TMark *FEditedMark = nullptr; // the mark loaded into the editor
     int FDragRow = -1;      // marks-grid row pressed for a drag (from 1)
     bool FDragging = false;
     QPoint FDragStart;

@@ -11,15 +11,13 @@
 #include "project/uMarks.h"
 #include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosMarks.h"
-#include "workspace/core/uGridModel.h"
+#include "workspace/core/uOpenProject.h"
+#include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmSelectSome.h"
 
 namespace {
-constexpr int kStatusColumn = 0;
-constexpr int kMarkNameColumn = 2;
-constexpr int kGroupNameColumn = 2;
-const QString kSelecionada = QStringLiteral("Selecionada");
+constexpr int kGroupNameColumn = TGroupsModel::kName;
 
 QAction *AddMenuAction(QWidget *aView, const char *aObjectName)
 {
@@ -81,64 +79,34 @@ void TMarksPanel::SetupGroups()
 
 void TMarksPanel::btnMarkGroupAddClick()
 {
-    TMarkProject *project = OpenProject();
     const QString name = ui->edtMarkGroupName->text();
-    if (!project || name.isEmpty())
+    if (!OpenProject() || name.isEmpty() || !FMarksModel->AnySelected())
         return;
-    TMarkGroup *group = nullptr;
-    for (int i = 0; i < project->iCountGroups() && !group; ++i)
-        if (project->MarkGroupAt(i)->iName() == name) {
-            project->GetMarkGroup(i);
-            group = project->iMarkGroup();
-        }
-    if (!AnyMarkSelected())
-        return;
-    if (!group)
-        group = project->InsertMarkGroup(name);
-    group->setiDefault(ui->chkGrupoDefault->isChecked());
-    QStringList members;
-    for (int row = 1; row < FMarksModel->RowCount() - 1; ++row)
-        if (FMarksModel->Cell(kStatusColumn, row) == kSelecionada)
-            members << FMarksModel->Cell(kMarkNameColumn, row);
-    group->PutMarks(members);
-    project->GetGroups();
-    GroupsShow(*project);
+    FWorkspace->Open().PutGroup(name, FMarksModel->SelectedNames(), ui->chkGrupoDefault->isChecked());
     FWorkspace->ClearControls(QStringLiteral("MarkGroupIns"));
 }
 
-void TMarksPanel::GroupsShow(const TMarkProject &aProject)
+void TMarksPanel::GroupsShow()
 {
-    if (aProject.iCountGroups() == 0)
-        return;
-    FWorkspace->ClearControls(QStringLiteral("MarkGroups"));
-    QList<QStringList> rows;
-    rows.reserve(aProject.iCountGroups());
-    for (int i = 0; i < aProject.iCountGroups(); ++i) {
-        const TMarkGroup *group = aProject.MarkGroupAt(i);
-        rows.append({group->isDeleted() ? QStringLiteral("Deletado") : QString(),
-                     group->iDefault() ? QStringLiteral("Padrão") : QString(), group->iName()});
-    }
-    FGroupsModel->AppendRows(rows);
+    FGroupsModel->Reload();
 }
 
 void TMarksPanel::jvstrngrdMarkGroupGroupsClick(int aRow)
 {
-    FWorkspace->ClearControls(QStringLiteral("MarkGroupItens"));
-    const QString name = aRow >= 1 ? FGroupsModel->Cell(kGroupNameColumn, aRow) : QString();
-    if (!name.isEmpty())
-        GroupItemsShow(name);
-    ui->edtMarkGroupName->setText(name);
+    TMarkGroup *group = FGroupsModel->GroupAt(aRow);
+    FGroupItensModel->SetGroup(group);
+    ui->edtMarkGroupName->setText(group ? group->iName() : QString());
 }
 
 bool TMarksPanel::ShowGroup(const QString &aName)
 {
-    const int row = FGroupsModel->FindName(kGroupNameColumn, aName);
+    const int row = FGroupsModel->FindName(TGroupsModel::kName, aName);
     if (row < 1)
         return false;
     FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsMarcas);
     ui->pgcMarcasEGrupos->setCurrentWidget(ui->tsListaMarcasGrupos);
     ui->pgcMarkGroupItens->setCurrentWidget(ui->tsMarcasDoGrupo);
-    const QModelIndex index = FGroupsModel->index(row - 1, kGroupNameColumn);
+    const QModelIndex index = FGroupsModel->index(row - 1, TGroupsModel::kName);
     ui->jvstrngrdMarkGroupGroups->setCurrentIndex(index);
     ui->jvstrngrdMarkGroupGroups->selectRow(row - 1);
     ui->jvstrngrdMarkGroupGroups->scrollTo(index);
@@ -148,44 +116,32 @@ bool TMarksPanel::ShowGroup(const QString &aName)
 
 void TMarksPanel::GroupItemsShow(const QString &aGroupName)
 {
-    FWorkspace->ClearControls(QStringLiteral("MarkGroupItens"));
-    TMarkProject *project = FWorkspace->iMarkProject();
-    if (!project || !project->GetMarkGroup(aGroupName))
-        return;
-    QList<QStringList> rows;
-    for (const QString &member : project->iMarkGroup()->iMarks())
-        rows.append({member});
-    FGroupItensModel->AppendRows(rows);
+    FGroupItensModel->SetGroup(FWorkspace->Open().FindGroup(aGroupName));
 }
 
 int TMarksPanel::SelectedGroupRow() const
 {
     const int row = SelectedRow(ui->jvstrngrdMarkGroupGroups);
-    if (row < 1 || FGroupsModel->Cell(kGroupNameColumn, row).isEmpty())
-        return -1;
-    return row;
+    return FGroupsModel->GroupAt(row) ? row : -1;
 }
 
 void TMarksPanel::Definirselecionadocomopadro1Click()
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
     const int row = SelectedGroupRow();
-    if (!project || row < 0)
+    if (!FWorkspace->iMarkProject() || row < 0)
         return;
-    project->SetMarkGroupDefault(FGroupsModel->Cell(kGroupNameColumn, row));
-    GroupsShow(*project);
+    FWorkspace->Open().SetGroupDefault(FGroupsModel->GroupAt(row)->iName());
     ui->jvstrngrdMarkGroupGroups->selectRow(row - 1);
 }
 
 void TMarksPanel::ApagarGrupo1Click()
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
     const int row = SelectedGroupRow();
-    if (!project || row < 0 || !project->GetMarkGroup(FGroupsModel->Cell(kGroupNameColumn, row)))
+    if (!FWorkspace->iMarkProject() || row < 0)
         return;
-    TMarkGroup *group = project->iMarkGroup();
-    group->Delete(!group->isDeleted());
-    FGroupsModel->SetCell(kStatusColumn, row, group->isDeleted() ? QStringLiteral("Deletado") : QString());
+    TMarkGroup *group = FGroupsModel->GroupAt(row);
+    FWorkspace->Open().SetGroupDeleted(group, !group->isDeleted());
+    ui->jvstrngrdMarkGroupGroups->selectRow(row - 1);
 }
 
 void TMarksPanel::Removeritens1Click()
@@ -194,18 +150,16 @@ void TMarksPanel::Removeritens1Click()
     const int row = SelectedGroupRow();
     if (!project || row < 0)
         return;
-    const QString name = FGroupsModel->Cell(kGroupNameColumn, row);
-    if (!project->GetMarkGroup(name))
-        return;
+    const QString name = FGroupsModel->GroupAt(row)->iName();
     TfrmRemoveGroupItens dialog(FWorkspace);
-    dialog.SetItems(project->iMarkGroup()->iMarks());
+    dialog.SetItems(FGroupsModel->GroupAt(row)->iMarks());
     dialog.exec();
     // The group is looked up again: the dialog's event loop may have changed the project.
-    TMarkProject *now = FWorkspace->iMarkProject();
-    if (now != project || !project->GetMarkGroup(name))
+    TMarkGroup *group = FWorkspace->iMarkProject() == project ? FWorkspace->Open().FindGroup(name) : nullptr;
+    if (!group)
         return;
-    project->iMarkGroup()->PutMarks(dialog.UncheckedItems());
-    GroupItemsShow(name);
+    FWorkspace->Open().SetGroupMembers(group, dialog.UncheckedItems());
+    FGroupItensModel->SetGroup(group);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -213,28 +167,19 @@ void TMarksPanel::Removeritens1Click()
 
 bool TMarksPanel::AnyMarkSelected() const
 {
-    for (int row = 1; row < FMarksModel->RowCount() - 1; ++row)
-        if (FMarksModel->Cell(kStatusColumn, row) == kSelecionada)
-            return true;
-    return false;
+    return FMarksModel->AnySelected();
 }
 
 void TMarksPanel::Selecionartodas1Click()
 {
-    if (!OpenProject())
-        return;
-    for (int row = 1; row < FMarksModel->RowCount() - 1; ++row)
-        if (!FMarksModel->Cell(kMarkNameColumn, row).isEmpty())
-            FMarksModel->SetCell(kStatusColumn, row, kSelecionada);
+    if (OpenProject())
+        FMarksModel->SetAllSelected(true);
 }
 
 void TMarksPanel::Desselecionartodas1Click()
 {
-    if (!OpenProject())
-        return;
-    for (int row = 1; row < FMarksModel->RowCount() - 1; ++row)
-        if (!FMarksModel->Cell(kMarkNameColumn, row).isEmpty())
-            FMarksModel->SetCell(kStatusColumn, row, QString());
+    if (OpenProject())
+        FMarksModel->SetAllSelected(false);
 }
 
 void TMarksPanel::Selecionaralgumas1Click()
@@ -251,8 +196,8 @@ void TMarksPanel::Selecionaralgumas1Click()
         return;
     const QSet<QString> names(checked.cbegin(), checked.cend());
     for (int row = 1; row < FMarksModel->RowCount() - 1; ++row)
-        if (names.contains(FMarksModel->Cell(kMarkNameColumn, row)))
-            FMarksModel->SetCell(kStatusColumn, row, kSelecionada);
+        if (names.contains(FMarksModel->Cell(TMarksModel::kName, row)))
+            FMarksModel->SetSelected(row, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -260,16 +205,5 @@ void TMarksPanel::Selecionaralgumas1Click()
 
 void TMarksPanel::MoveMarkRow(int aFrom, int aTo)
 {
-    const int last = FMarksModel->RowCount() - 2;
-    if (aFrom < 1 || aFrom > last || aTo < 1 || aTo > last || aFrom == aTo)
-        return;
-    const QStringList moving = FMarksModel->Row(aFrom);
-    const int step = aTo > aFrom ? 1 : -1;
-    for (int row = aFrom; row != aTo; row += step) {
-        const QStringList next = FMarksModel->Row(row + step);
-        for (int col = 0; col < FMarksModel->ColCount(); ++col)
-            FMarksModel->SetCell(col, row, next.value(col));
-    }
-    for (int col = 0; col < FMarksModel->ColCount(); ++col)
-        FMarksModel->SetCell(col, aTo, moving.value(col));
+    FMarksModel->MoveRow(aFrom, aTo);
 }

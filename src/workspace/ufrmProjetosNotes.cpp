@@ -225,13 +225,13 @@ void TPointNotePanel::btnPointNoteNewClick()
 
 void TPointNotePanel::advtrckbrPointNotePositionChange(int aPosition)
 {
-    if (FWorkspace->FMarkMove)
+    if (FWorkspace->Open().MarkMove())
         return;
-    FWorkspace->FMarkMove = true;
-    FWorkspace->FLastPointNoteIni = aPosition;
+    FWorkspace->Open().SetMarkMove(true);
+    FWorkspace->Open().SetLastPointNoteIni(aPosition);
     SetMediaBarThumb(aPosition);
     ui->lblTrackPointNotePosition->setText(TMediaEngine::TimeText(aPosition));
-    FWorkspace->FMarkMove = false;
+    FWorkspace->Open().SetMarkMove(false);
 }
 
 void TPointNotePanel::lblTrackPointNotePositionDblClick()
@@ -264,7 +264,7 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
     if (!project)
         return false;
     const QString edited = ui->edtPointNoteName->text();
-    const QString &loaded = FWorkspace->FOldPointNoteName;
+    const QString &loaded = FWorkspace->Open().OldPointNoteName();
     // The grid compares names with their letter case.
     const bool found = FNotesModel->FindRow(kNoteNameColumn, aName, Qt::CaseSensitive) >= 1;
     const bool inPlace = (!loaded.isEmpty() && loaded == edited) || found;
@@ -307,7 +307,7 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
     }
     if (!note)
         return false;
-    FWorkspace->FLastPointNoteIni = note->iPointIni();
+    FWorkspace->Open().SetLastPointNoteIni(note->iPointIni());
     const qint32 position = ui->advtrckbrPointNotePosition->value();
     const QString positionText = PlayerPositionText();
     note->setiPointIni(position);
@@ -326,7 +326,7 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
         FWorkspace->SetStatusSaved(wssPointNote, false);
         project->GetPointNotes();
         PointNoteGridPut(*note, oldName);
-        FWorkspace->FOldPointNoteName.clear();
+        FWorkspace->Open().SetOldPointNoteName(QString());
     }
     return true;
 }
@@ -344,7 +344,7 @@ bool TPointNotePanel::StorePointNote()
     // and the notes grid lists it.
     if (TPointNote *note = Project()->iPointNote()) {
         PointNoteGridPut(*note, oldName);
-        FWorkspace->FOldPointNoteName = note->iName();
+        FWorkspace->Open().SetOldPointNoteName(note->iName());
     }
     return true;
 }
@@ -355,7 +355,7 @@ void TPointNotePanel::btnPointNoteClearClick()
     FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
     FWorkspace->PointNoteButtons(QStringLiteral("None"));
     // Nothing is edited any more: no note to attach links to.
-    FWorkspace->FOldPointNoteName.clear();
+    FWorkspace->Open().SetOldPointNoteName(QString());
     FWorkspace->SetStatusSaved(wssPointNote, false);
     if (FWorkspace->iStatusPointNote().Has(mmrkAberto))
         FWorkspace->SetStatusClosed(wssPointNote);
@@ -363,8 +363,8 @@ void TPointNotePanel::btnPointNoteClearClick()
 
 void TPointNotePanel::RestoreNoteBar()
 {
-    if (FWorkspace->FLastPointNoteIni != -1)
-        ui->advtrckbrPointNotePosition->setValue(FWorkspace->FLastPointNoteIni);
+    if (FWorkspace->Open().LastPointNoteIni() != -1)
+        ui->advtrckbrPointNotePosition->setValue(FWorkspace->Open().LastPointNoteIni());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -413,14 +413,14 @@ void TPointNotePanel::jvstrngrdPointNoteALLDblClick(int aRow)
     if (!project || name.isEmpty() || !project->GetPointNote(name))
         return;
     TPointNote *note = project->iPointNote();
-    FWorkspace->FLastPointNoteIni = note->iPointIni();
+    FWorkspace->Open().SetLastPointNoteIni(note->iPointIni());
     ui->advtrckbrPointNotePosition->setValue(note->iPointIni());
     ui->edtPointNoteName->setText(name);
     ui->lblTrackPointNotePosition->setText(note->iTimeIni());
-    FWorkspace->FOldPointNoteName = name;
+    FWorkspace->Open().SetOldPointNoteName(name);
     ui->mmoPointNoteText->setPlainText(note->iText().join(u'\n'));
     FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
-    FWorkspace->FOldPointNoteLinkName.clear();
+    FWorkspace->Open().SetOldPointNoteLinkName(QString());
     for (int i = 0; i < note->iLinkCount(); ++i) {
         TPointNoteLink *link = note->LinkAt(i);
         if (!link)

@@ -200,7 +200,7 @@ TPointNoteLink *TPointNotePanel::InsertLinkFromWindow(const TfrmNoteLink &aWindo
     link->setiMarkName(aMarkName);
     link->setisDeleted(false);
     SetJumpHandlers(*link);
-    FWorkspace->FOldPointNoteLinkName.clear();
+    FWorkspace->Open().SetOldPointNoteLinkName(QString());
     LinkGridPut(*link);
     return link;
 }
@@ -235,8 +235,8 @@ void TPointNotePanel::DragDropFileTarget1Drop(const QStringList &aPaths)
         PrepareNewLink(*window, path, kind);
         if (markFile) {
             FWorkspace->OpenViewProject(path);
-            if (FWorkspace->FMyMMRKView)
-                window->SetMarks(FWorkspace->FMyMMRKView->iMarcas());
+            if (FWorkspace->Open().ViewProject())
+                window->SetMarks(FWorkspace->Open().ViewProject()->iMarcas());
         }
         window->exec();
         const QString markName = markFile ? window->SelectedMarkName() : QString();
@@ -293,7 +293,7 @@ void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
     const QString name = aRow >= 1 ? FLinksModel->Cell(kLinkNameColumn, aRow) : QString();
     if (!note || name.isEmpty() || !note->GetLink(name))
         return;
-    FWorkspace->FOldPointNoteLinkName = name;
+    FWorkspace->Open().SetOldPointNoteLinkName(name);
     TPointNoteLink *link = note->iLink();
     std::unique_ptr<TfrmNoteLink> window = NewLinkWindow(nullptr);
     if (!window)
@@ -307,8 +307,8 @@ void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
     const bool markFile = IsMarkFile(link->iLink());
     if (markFile) {
         FWorkspace->OpenViewProject(link->iLink());
-        if (FWorkspace->FMyMMRKView) {
-            const QStringList marks = FWorkspace->FMyMMRKView->iMarcas();
+        if (FWorkspace->Open().ViewProject()) {
+            const QStringList marks = FWorkspace->Open().ViewProject()->iMarcas();
             window->SetMarks(marks);
             // The link's mark stays chosen unless the user picks another.
             const int at = marks.indexOf(link->iMarkName());
@@ -320,12 +320,12 @@ void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
     }
     window->exec();
     const QString markName = window->SelectedMarkName();
-    note->GetLink(FWorkspace->FOldPointNoteLinkName);
+    note->GetLink(FWorkspace->Open().OldPointNoteLinkName());
     link = note->iLink();
     if (markFile)
         FWorkspace->FreeViewProject(false);
     if (!window->iResult() || !window->iModified() || !link) {
-        FWorkspace->FOldPointNoteLinkName.clear();
+        FWorkspace->Open().SetOldPointNoteLinkName(QString());
         return;
     }
     const QString oldName = link->iNomeExibicao();
@@ -375,7 +375,7 @@ void TPointNotePanel::LinkGridPut(const TPointNoteLink &aLink)
 {
     if (aLink.isDeleted())
         return;
-    QString &old = FWorkspace->FOldPointNoteLinkName;
+    const QString old = FWorkspace->Open().OldPointNoteLinkName();
     int row = old.isEmpty() ? -1 : FLinksModel->FindRow(kLinkNameColumn, old);
     if (row < 1)
         row = FLinksModel->AppendRow(QStringList(FLinksModel->ColCount(), QString()));
@@ -384,7 +384,7 @@ void TPointNotePanel::LinkGridPut(const TPointNoteLink &aLink)
     FLinksModel->SetCell(kLinkNameColumn, row, aLink.iNomeExibicao());
     FLinksModel->SetCell(4, row, aLink.iLink());
     FLinksModel->SetCell(5, row, aLink.iMarkName());
-    old.clear();
+    FWorkspace->Open().SetOldPointNoteLinkName(QString());
 }
 
 void TPointNotePanel::LinkGridStatus(const TPointNoteLink &aLink, bool aDeleted)

@@ -22,7 +22,7 @@ void TfrmProjetos::OpenFileFromShell(const QString &aFileName)
     }
     const QString path = info.absoluteFilePath();
     if (iStatusProject().Has(mmrkAberto)) {
-        if (FMyMMRK && (FMyMMRK->MarkFileName() == path || FChosenFile == path))
+        if (FOpen->Project() && (FOpen->Project()->MarkFileName() == path || FOpen->ChosenFile() == path))
             return;
         ShowMessage(tr("Feche o projeto aberto antes de abrir %1.").arg(path));
         return;

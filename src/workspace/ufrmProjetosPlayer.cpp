@@ -17,13 +17,13 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetos.h"
-#include "workspace/ufrmProjetosConfig.h"
+#include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmProjetosTracking.h"
 #include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosConfig.h"
+
 #include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosNotes.h"
 #include "ui_ufrmProjetosProject.h"
@@ -53,10 +53,10 @@ public:
     }
     bool ExpandVideo() const override
     {
-        return W() && W()->ConfigPanel()->ui->chkArquivoPlayerExpandVideo->isChecked();
+        return W() && W()->Options().PlayerExpandVideo();
     }
-    int WaitSeconds() const override { return W() ? W()->ConfigPanel()->ui->seEspera->value() : 1; }
-    int PlayModeIndex() const override { return W() ? W()->ConfigPanel()->PlayerTocarIndex() : 0; }
+    int WaitSeconds() const override { return W() ? W()->Options().WaitSetToResolve() : 1; }
+    int PlayModeIndex() const override { return W() ? W()->Options().PlayerTocar() : 0; }
     qint32 MarkStart() const override { return W() ? W()->MarksPanel()->ui->advtrckbrMarkInicio->value() : 0; }
     qint32 MarkEnd() const override { return W() ? W()->MarksPanel()->ui->advtrckbrMarkFim->value() : 0; }
     void SetMarkStart(qint32 aMs) override { SetSlider(W() ? W()->MarksPanel()->ui->advtrckbrMarkInicio : nullptr, aMs); }
@@ -69,11 +69,11 @@ public:
             return;
         auto &m = *w->MarksPanel()->ui;
         auto &n = *w->PointNotePanel()->ui;
-        const bool oldMove = w->FMarkMove;
-        w->FMarkMove = true;
+        const bool oldMove = w->Open().MarkMove();
+        w->Open().SetMarkMove(true);
         for (QSlider *s : {m.advtrckbrMarkInicio, m.advtrckbrMarkFim, n.advtrckbrPointNotePosition})
             s->setMaximum(qMax(0, aLength));
-        const TLengthResets resets = BarsResetByLength(w->FLastMarkIni, w->FLastMarkFim, w->FLastPointNoteIni);
+        const TLengthResets resets = BarsResetByLength(w->Open().LastMarkIni(), w->Open().LastMarkFim(), w->Open().LastPointNoteIni());
         if (resets.MarkStart)
             m.advtrckbrMarkInicio->setValue(0);
         if (resets.MarkEnd)
@@ -82,7 +82,7 @@ public:
             n.advtrckbrPointNotePosition->setValue(aLength);
         // The end label tells the end bar's time.
         m.lblTrackMarkFim->setText(TMediaEngine::TimeText(m.advtrckbrMarkFim->value()));
-        w->FMarkMove = oldMove;
+        w->Open().SetMarkMove(oldMove);
     }
     void FillAcompanhaMarks(const QStringList &aNames) override
     {
@@ -117,10 +117,10 @@ private:
         if (!aSlider)
             return;
         TfrmProjetos *w = W();
-        const bool oldMove = w->FMarkMove;
-        w->FMarkMove = true;
+        const bool oldMove = w->Open().MarkMove();
+        w->Open().SetMarkMove(true);
         aSlider->setValue(aMs);
-        w->FMarkMove = oldMove;
+        w->Open().SetMarkMove(oldMove);
     }
 };
 } // namespace

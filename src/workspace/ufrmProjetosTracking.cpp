@@ -14,12 +14,11 @@
 #include "playback/uWorkspacePlayerFull.h"
 #include "project/uMarks.h"
 #include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosConfig.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/ufrmProjetos.h"
-#include "workspace/ufrmProjetosConfig.h"
+#include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosPlayer.h"
 #include "workspace/uFollowUpView.h"
@@ -198,7 +197,7 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
             control->PauseAction();
         else if (player->Engine())
             player->Engine()->Pause();
-        if (FWorkspace->ConfigPanel()->ui->chkArquivoPlayerExpandVideo->isChecked())
+        if (FWorkspace->Options().PlayerExpandVideo())
             player->ExpandDocked(false);
     };
     ::MarksStep(*FWorkspace->iMarkProject(), FTrackingLines, player->PlayList(), aPoint, actions);

@@ -8,7 +8,7 @@
 
 #include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosNotes.h"
-#include "workspace/core/uGridModel.h"
+#include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmPontosValidos.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosMarks.h"
@@ -68,7 +68,7 @@ void TAcompanhaPanel::OpenPontosValidos(const QString &aForm)
     } else {
         window->setWindowTitle(aForm == kMarkIni ? tr("Pontos válidos - Marcas de início")
                                                  : tr("Pontos válidos - Marcas Fim"));
-        const TGridModel *marks = FWorkspace->MarksPanel()->FMarksModel;
+        const TGridRowsModel *marks = FWorkspace->MarksPanel()->MarksModel();
         for (int row = 1; row < marks->RowCount() - 1; ++row)
             names << marks->Cell(2, row);
     }
@@ -81,7 +81,7 @@ void TAcompanhaPanel::PontosValidosChosen(const QString &aForm, const QString &a
 {
     // Name column and position column of the grid the kind reads.
     const bool note = aForm == kPointNote;
-    const TGridModel *grid = note ? FWorkspace->PointNotePanel()->FNotesModel : FWorkspace->MarksPanel()->FMarksModel;
+    const TGridRowsModel *grid = note ? static_cast<const TGridRowsModel *>(FWorkspace->PointNotePanel()->FNotesModel) : FWorkspace->MarksPanel()->MarksModel();
     const int nameColumn = note ? 1 : 2;
     const int positionColumn = note ? 2 : (aForm == kMarkIni ? 3 : 4);
     int value = 0;

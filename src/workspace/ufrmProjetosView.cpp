@@ -49,15 +49,15 @@ void TfrmProjetos::DoJumpMark(const QString &aLink, const QString &aMarca)
 
 void TfrmProjetos::OpenViewProject(const QString &aMarkFile)
 {
-    if (FMyMMRKView)
+    if (FOpen->ViewProject())
         FreeViewProject(false);
-    FMyMMRKViewName = aMarkFile;
+    FOpen->SetViewName(aMarkFile);
     if (!CheckAndCreateView())
         return;
-    FMyMMRKView->MFread();
-    FMyMMRKView->GetMarcas();
-    if (FMyMMRKView->LoadFailed()
-        || !QFileInfo::exists(ViewProjectMediaFile(aMarkFile, FMyMMRKView->iMediaFileExt()))) {
+    FOpen->ViewProject()->MFread();
+    FOpen->ViewProject()->GetMarcas();
+    if (FOpen->ViewProject()->LoadFailed()
+        || !QFileInfo::exists(ViewProjectMediaFile(aMarkFile, FOpen->ViewProject()->iMediaFileExt()))) {
         ShowMessage(tr("Arquivo de mídia correspondente não encontrado."));
         FreeViewProject(false);
     }
@@ -65,8 +65,8 @@ void TfrmProjetos::OpenViewProject(const QString &aMarkFile)
 
 bool TfrmProjetos::CheckAndCreateView()
 {
-    FMyMMRKViewListToDel.clear();
-    const QString markFile = FMyMMRKViewName;
+    FOpen->ViewFilesToDelete().clear();
+    const QString markFile = FOpen->ViewName();
     // Anybody's project can be viewed: only the consistency of the name is checked.
     if (CheckMarkFileName(markFile, MarkFileOwner(markFile)) == mncInconsistent) {
         ShowMessage(tr("Inconsistencia encontrada no nome do projeto."));
@@ -81,8 +81,8 @@ bool TfrmProjetos::CheckAndCreateView()
         return false;
     const QString copy = InUseMarkerName(markFile, 1);
     if (openForEditing) {
-        FMyMMRKViewNameOpened = copy;
-        FMyMMRKViewListToDel << copy;
+        FOpen->SetViewNameOpened(copy);
+        FOpen->ViewFilesToDelete() << copy;
     } else {
         QString error;
         // On record before it exists: a run killed meanwhile leaves nothing unknown behind.
@@ -92,20 +92,20 @@ bool TfrmProjetos::CheckAndCreateView()
             MyException().SetiLogString(QStringLiteral("frmProjetos - CheckAndCreateView - %1 - %2").arg(backup, error));
             return false;
         }
-        FMyMMRKViewNameOpened = copy;
-        FMyMMRKViewListToDel << backup << copy;
+        FOpen->SetViewNameOpened(copy);
+        FOpen->ViewFilesToDelete() << backup << copy;
     }
-    if (FMyMMRKView)
+    if (FOpen->ViewProject())
         return false;
     QString error;
-    Reader::RecordCopy(FMyMMRKViewNameOpened);
-    if (!CopyFileAtomic(backup, FMyMMRKViewNameOpened, &error)) {
+    Reader::RecordCopy(FOpen->ViewNameOpened());
+    if (!CopyFileAtomic(backup, FOpen->ViewNameOpened(), &error)) {
         MyException().SetiLogString(
-            QStringLiteral("frmProjetos - CheckAndCreateView - %1 - %2").arg(FMyMMRKViewNameOpened, error));
+            QStringLiteral("frmProjetos - CheckAndCreateView - %1 - %2").arg(FOpen->ViewNameOpened(), error));
         FreeViewProject(false);
         return false;
     }
-    FMyMMRKView = std::make_unique<TMarkProject>(FMyMMRKViewNameOpened, TMarkProject::paReadOnly);
+    FOpen->SetViewProject(std::make_unique<TMarkProject>(FOpen->ViewNameOpened(), TMarkProject::paReadOnly));
     return true;
 }
 
@@ -113,14 +113,14 @@ void TfrmProjetos::FreeViewProject(bool aSave)
 {
     // The view never writes: it is opened read-only, whatever aSave says.
     Q_UNUSED(aSave);
-    FMyMMRKView.reset();
+    FOpen->SetViewProject(nullptr);
     QStringList removed;
-    for (const QString &file : std::as_const(FMyMMRKViewListToDel)) {
+    for (const QString &file : std::as_const(FOpen->ViewFilesToDelete())) {
         if (QFileInfo::exists(file) && !QFile::remove(file))
             MyException().SetiLogString(QStringLiteral("frmProjetos - FreeViewProject - %1").arg(file));
         else
             removed << file;
     }
     Reader::ForgetCopies(removed);
-    FMyMMRKViewListToDel.clear();
+    FOpen->ViewFilesToDelete().clear();
 }

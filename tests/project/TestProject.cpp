@@ -78,6 +78,7 @@ void CompareProjects(const TMarkProject &a, const TMarkProject &b)
         QCOMPARE(y->iDuration(), x->iDuration());
         QCOMPARE(y->iText(), x->iText());
         QCOMPARE(y->isDeleted(), x->isDeleted());
+        QCOMPARE(y->iCor(), x->iCor());
     }
     QCOMPARE(b.iCountGroups(), a.iCountGroups());
     for (int i = 0; i < a.iCountGroups(); ++i) {
@@ -85,6 +86,7 @@ void CompareProjects(const TMarkProject &a, const TMarkProject &b)
         QCOMPARE(y->iName(), x->iName());
         QCOMPARE(y->iDefault(), x->iDefault());
         QCOMPARE(y->iMarks(), x->iMarks());
+        QCOMPARE(y->iCor(), x->iCor());
     }
     QCOMPARE(b.iCountNotes(), a.iCountNotes());
     for (int i = 0; i < a.iCountNotes(); ++i) {
@@ -170,6 +172,9 @@ private slots:
     void unreadableFileNeverOverwritten();
     void openModes_data();
     void openModes();
+    void colours_data();
+    void colours();
+    void fileWithoutColoursUnchanged();
 
 private:
     TTempAppFolder FApp;
@@ -1019,4 +1024,90 @@ void TestProject::openModes()
 }
 
 QTEST_GUILESS_MAIN(TestProject)
+void TestProject::colours_data()
+{
+    // Colours given to the marks A, B, C and the groups G1 (A, B), G2 (B, C, B) of the small
+    // project; what each mark is drawn in; whether the file holds the key "Cor".
+    QTest::addColumn<QStringList>("markCores");
+    QTest::addColumn<QStringList>("groupCores");
+    QTest::addColumn<QStringList>("drawn");
+    QTest::addColumn<bool>("keyInFile");
+    QTest::newRow("none") << QStringList{"", "", ""} << QStringList{"", ""} << QStringList{"", "", ""} << false;
+    QTest::newRow("own") << QStringList{"#FF0000", "", "#00ff00"} << QStringList{"", ""}
+                         << QStringList{"#FF0000", "", "#00ff00"} << true;
+    QTest::newRow("first group's") << QStringList{"", "", ""} << QStringList{"#112233", "#445566"}
+                                   << QStringList{"#112233", "#112233", "#445566"} << true;
+    QTest::newRow("own before group's") << QStringList{"", "#ABCDEF", ""} << QStringList{"#112233", ""}
+                                        << QStringList{"#112233", "#ABCDEF", ""} << true;
+    QTest::newRow("a group without colour is passed over")
+        << QStringList{"", "", ""} << QStringList{"", "#445566"} << QStringList{"", "#445566", "#445566"} << true;
+    // A text that is not a colour is kept as the file has it and drawn as none.
+    QTest::newRow("not a colour") << QStringList{"vermelho", "#12345", ""} << QStringList{"#GG0000", ""}
+                                  << QStringList{"", "", ""} << true;
+}
+
+void TestProject::colours()
+{
+    QFETCH(QStringList, markCores);
+    QFETCH(QStringList, groupCores);
+    QFETCH(QStringList, drawn);
+    QFETCH(bool, keyInFile);
+    const QString file = FApp.File(QStringLiteral("Cores @ ana.mmrk"));
+    QFile::remove(file);
+    MakeSmallProject(file);
+    {
+        TMarkProject p(file, TMarkProject::paExplicitSave);
+        p.MFread();
+        for (int i = 0; i < 3; ++i)
+            p.MarkAt(i)->setiCor(markCores[i]);
+        for (int i = 0; i < 2; ++i)
+            p.MarkGroupAt(i)->setiCor(groupCores[i]);
+        QVERIFY(p.MFWrite());
+    }
+    const qsizetype keys = QString::fromUtf8(ReadBytes(file)).count(QStringLiteral("<Key=Cor>"));
+    QCOMPARE(keys > 0, keyInFile);
+    TMarkProject back(file, TMarkProject::paReadOnly);
+    back.MFread();
+    const TMarkColours colours(back);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(back.MarkAt(i)->iCor(), markCores[i]);
+        QCOMPARE(MarkColour(back, *back.MarkAt(i)), drawn[i]);
+        QCOMPARE(colours.For(*back.MarkAt(i)), drawn[i]);
+    }
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(back.MarkGroupAt(i)->iCor(), groupCores[i]);
+
+    // A colour taken away leaves an empty value (read as none); one never given adds nothing.
+    {
+        TMarkProject p(file, TMarkProject::paExplicitSave);
+        p.MFread();
+        for (int i = 0; i < 3; ++i)
+            p.MarkAt(i)->setiCor(QString());
+        for (int i = 0; i < 2; ++i)
+            p.MarkGroupAt(i)->setiCor(QString());
+        QVERIFY(p.MFWrite());
+    }
+    TMarkProject cleared(file, TMarkProject::paReadOnly);
+    cleared.MFread();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(MarkColour(cleared, *cleared.MarkAt(i)), QString());
+    const QString text = QString::fromUtf8(ReadBytes(file));
+    QCOMPARE(text.count(QStringLiteral("<Key=Cor>")), keys);
+    QCOMPARE(text.count(QStringLiteral("<Key=Cor>\r\nS|\r\n")), keys);
+}
+
+void TestProject::fileWithoutColoursUnchanged()
+{
+    const QString file = FApp.File(kWorkedName);
+    QVERIFY(CopyFixture(kWorkedName, file));
+    const QByteArray before = ReadBytes(file);
+    {
+        TMarkProject p(file, TMarkProject::paExplicitSave);
+        p.MFread();
+        QCOMPARE(MarkColour(p, *p.MarkAt(0)), QString());
+        QVERIFY(p.MFWrite());
+    }
+    QCOMPARE(ReadBytes(file), before);
+}
+
 #include "TestProject.moc"

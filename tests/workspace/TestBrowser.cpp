@@ -33,7 +33,6 @@
 #include "uModalDialog.h"
 #include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosBrowser.h"
-#include "ui_ufrmProjetosConfig.h"
 #include "ui_ufrmProjetosFiles.h"
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uGridModel.h"
@@ -43,7 +42,6 @@
 #include "workspace/ufrmEditMasksIni.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosBrowser.h"
-#include "workspace/ufrmProjetosConfig.h"
 #include "workspace/ufrmProjetosFiles.h"
 #include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmRecentFolder.h"
@@ -94,6 +92,8 @@ private slots:
 private:
     void ShowFolder(const QString &aFolder);
     void DoubleClick(const QString &aName);
+    // The user clicks an option's box on the page "Configurações" when it is not as wanted.
+    void SetOption(const char *aBox, bool aOn);
     QString Media(const QString &aName);
     TFilesPanel *Files() const { return FWindow->FilesPanel(); }
     TFolderBrowserPanel *Browser() const { return FWindow->FolderBrowserPanel(); }
@@ -158,6 +158,15 @@ void TestBrowser::DoubleClick(const QString &aName)
 {
     QVERIFY2(Files()->SelectFile(aName), qPrintable(aName + QStringLiteral(" not listed: ") + Files()->FileNames().join(u',')));
     Files()->lstFileFilesDblClick();
+}
+
+void TestBrowser::SetOption(const char *aBox, bool aOn)
+{
+    auto *box = FWindow->findChild<QCheckBox *>(QLatin1String(aBox));
+    QVERIFY(box);
+    if (box->isChecked() != aOn)
+        box->click();
+    QCOMPARE(box->isChecked(), aOn);
 }
 
 void TestBrowser::firstState()
@@ -537,13 +546,13 @@ void TestBrowser::doubleClickAutoOpen()
     QVERIFY(!FWindow->iMarkProject());
 
     // Without auto-open the project is listed, not opened.
-    FWindow->ConfigPanel()->ui->chkProjectAutoOpen->setChecked(false);
+    SetOption("chkProjectAutoOpen", false);
     QTRY_VERIFY(Files()->FileNames().contains(QStringLiteral("Filme @ ana.mmrk")));
     DoubleClick(QStringLiteral("Filme.avi"));
     QVERIFY(!FWindow->iMarkProject());
     QCOMPARE(FWindow->ProjectPanel()->FProjectNamesModel->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
 
-    FWindow->ConfigPanel()->ui->chkProjectAutoOpen->setChecked(true);
+    SetOption("chkProjectAutoOpen", true);
     DoubleClick(QStringLiteral("Filme.avi"));
     QVERIFY(FWindow->iMarkProject());
     QVERIFY(Project().btnadvglassProjectDel->isEnabled());

@@ -25,6 +25,7 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/uWorkspaceHost.h"
+#include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosPlayer.h"
@@ -116,7 +117,7 @@ void TestMarksX11::marksByKeyboardAndPlaysThemAsAGroup()
         QTest::keyClick(grid, Qt::Key_O);
         QTest::keyClick(grid, Qt::Key_M);
     }
-    TGridModel *marks = window.MarksPanel()->FMarksModel;
+    TMarksModel *marks = window.MarksPanel()->MarksModel();
     QCOMPARE(marks->RowCount(), 5);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(marks->Cell(2, i + 1), QStringLiteral("Marca %1").arg(i + 1));

@@ -352,7 +352,7 @@ void TestPointNotes::noteAtPosition()
     // Moving the note bar moves no player; the note's last position follows the bar.
     N().advtrckbrPointNotePosition->setSliderPosition(90000);
     N().advtrckbrPointNotePosition->triggerAction(QAbstractSlider::SliderMove);
-    QCOMPARE(FWindow->FLastPointNoteIni, 90000);
+    QCOMPARE(FWindow->Open().LastPointNoteIni(), 90000);
     QVERIFY(!FEngine->Calls.contains(QStringLiteral("SetTime 90000")));
 }
 
@@ -499,7 +499,7 @@ void TestPointNotes::dropMarkFileListsMarks()
     QCOMPARE(link->iMarkName(), QStringLiteral("Refrão"));
     QVERIFY(link->iOnDelegaMarca());
     // The view is gone with its companion files.
-    QVERIFY(!FWindow->FMyMMRKView);
+    QVERIFY(!FWindow->Open().ViewProject());
     QVERIFY(!QFileInfo::exists(BackupFileName(linked)));
     QVERIFY(!QFileInfo::exists(InUseMarkerName(linked, 1)));
 }
@@ -650,7 +650,7 @@ void TestPointNotes::editLinkUndoAndRename()
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Portal"));
     QCOMPARE(Panel()->FLinksModel->RowCount(), 3);
     QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Portal"));
-    QVERIFY(FWindow->FOldPointNoteLinkName.isEmpty());
+    QVERIFY(FWindow->Open().OldPointNoteLinkName().isEmpty());
 }
 
 void TestPointNotes::storedNoteTakesLaterEdits()
@@ -786,15 +786,15 @@ void TestPointNotes::viewProject()
     }
     const QByteArray backupBefore = openForEditing ? ReadBytes(backup) : QByteArray();
     FWindow->OpenViewProject(linked);
-    QVERIFY(FWindow->FMyMMRKView);
-    QVERIFY(FWindow->FMyMMRKView->IsReadOnly());
-    QCOMPARE(FWindow->FMyMMRKView->iMarcas(),
+    QVERIFY(FWindow->Open().ViewProject());
+    QVERIFY(FWindow->Open().ViewProject()->IsReadOnly());
+    QCOMPARE(FWindow->Open().ViewProject()->iMarcas(),
              openForEditing ? QStringList{QStringLiteral("Antiga")} : (QStringList{"Intro", "Fim"}));
-    QCOMPARE(FWindow->FMyMMRKViewNameOpened, InUseMarkerName(linked, 1));
+    QCOMPARE(FWindow->Open().ViewNameOpened(), InUseMarkerName(linked, 1));
     QVERIFY(QFileInfo::exists(InUseMarkerName(linked, 1)));
     QVERIFY(QFileInfo::exists(backup));
     FWindow->FreeViewProject(false);
-    QVERIFY(!FWindow->FMyMMRKView);
+    QVERIFY(!FWindow->Open().ViewProject());
     QVERIFY(!QFileInfo::exists(InUseMarkerName(linked, 1)));
     QCOMPARE(QFileInfo::exists(backup), openForEditing);
     if (openForEditing)
@@ -808,7 +808,7 @@ void TestPointNotes::viewProjectRefused()
     const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro")});
     Touch(InUseMarkerName(linked, 7));
     FWindow->OpenViewProject(linked);
-    QVERIFY(!FWindow->FMyMMRKView);
+    QVERIFY(!FWindow->Open().ViewProject());
     QVERIFY(FDialogs->Shown.isEmpty());
     QVERIFY(!QFileInfo::exists(BackupFileName(linked)));
     QFile::remove(InUseMarkerName(linked, 7));
@@ -816,7 +816,7 @@ void TestPointNotes::viewProjectRefused()
     // Its media is gone: the message, no view, nothing left behind.
     QFile::remove(FMediaDir->filePath(QStringLiteral("Outro.avi")));
     FWindow->OpenViewProject(linked);
-    QVERIFY(!FWindow->FMyMMRKView);
+    QVERIFY(!FWindow->Open().ViewProject());
     QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Arquivo de mídia correspondente não encontrado.")});
     QVERIFY(!QFileInfo::exists(BackupFileName(linked)));
     QVERIFY(!QFileInfo::exists(InUseMarkerName(linked, 1)));

@@ -72,10 +72,10 @@ private:
     // Chooses aMedia as the file list would for a media file without project, then creates it.
     bool Create(const QString &aMedia);
     QPushButton *Button(const char *aName) { return FWindow->findChild<QPushButton *>(QLatin1String(aName)); }
-    TGridModel *Grid(const char *aName)
+    TGridRowsModel *Grid(const char *aName)
     {
         auto *view = FWindow->findChild<QTableView *>(QLatin1String(aName));
-        return view ? qobject_cast<TGridModel *>(view->model()) : nullptr;
+        return view ? qobject_cast<TGridRowsModel *>(view->model()) : nullptr;
     }
 
     std::unique_ptr<TTempAppFolder> FApp;
@@ -167,7 +167,7 @@ void TestWorkspace::newWindow()
         {"jvstrngrdAcompanhaPNLinks", {"AutoOpen", "Link"}},
         {"jvstrngrdAcompanhaMark", {"Nome da marca"}}};
     for (const auto &[name, titles] : grids) {
-        TGridModel *grid = Grid(name);
+        TGridRowsModel *grid = Grid(name);
         QVERIFY2(grid, name);
         QCOMPARE(grid->RowCount(), 2);
         QCOMPARE(grid->Row(0), titles);
@@ -187,7 +187,8 @@ void TestWorkspace::newWindow()
 
 void TestWorkspace::clearControls()
 {
-    TGridModel *found = Grid("jvstrngrdProjectNames");
+    auto *found = qobject_cast<TGridModel *>(Grid("jvstrngrdProjectNames"));
+    QVERIFY(found);
     found->AppendRow({QStringLiteral("Filme @ ana.mmrk")});
     auto *ext = FWindow->findChild<QLabel *>(QStringLiteral("lblProjectMidiaExt"));
     ext->setText(QStringLiteral("avi"));
@@ -201,7 +202,11 @@ void TestWorkspace::clearControls()
     auto *ini = FWindow->findChild<QLabel *>(QStringLiteral("lblTrackMarkInicio"));
     name->setText(QStringLiteral("m"));
     ini->setText(QStringLiteral("00:01:00"));
-    Grid("jvstrngrdMarkMarks")->AppendRow({QString(), QStringLiteral("0"), QStringLiteral("m")});
+    // A project with one mark, which the marks grid shows.
+    const QTemporaryDir dir;
+    FWindow->Open().SetProject(std::make_unique<TMarkProject>(dir.filePath(QStringLiteral("Filme @ ana.mmrk")),
+                                                              TMarkProject::paExplicitSave));
+    QVERIFY(FWindow->Open().InsertMark(QStringLiteral("m")));
     FWindow->ClearControls(QStringLiteral("Mark")); // "deixar trecho anterior marcado" is on
     QVERIFY(name->text().isEmpty());
     QCOMPARE(ini->text(), QStringLiteral("00:01:00"));
@@ -210,6 +215,7 @@ void TestWorkspace::clearControls()
     FWindow->ClearControls(QStringLiteral("MarkAll"));
     QCOMPARE(ini->text(), QStringLiteral("00:00:00"));
     QCOMPARE(Grid("jvstrngrdMarkMarks")->RowCount(), 2);
+    FWindow->Open().SetProject(nullptr);
 }
 
 void TestWorkspace::createSaveTwice()

@@ -7,6 +7,7 @@
 
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uMarkFileRules.h"
+#include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/core/uWorkspaceStatus.h"
 
 Q_DECLARE_METATYPE(TStatusMMrk)
@@ -24,6 +25,8 @@ private slots:
     void nameRules();
     void inUseMarkers();
     void gridConventions();
+    void optionsDefaultsAndFile();
+    void optionsChangedOnce();
 };
 
 void TestWorkspaceCore::statusBits()
@@ -174,3 +177,59 @@ void TestWorkspaceCore::gridConventions()
 
 QTEST_GUILESS_MAIN(TestWorkspaceCore)
 #include "TestWorkspaceCore.moc"
+
+// Each option has its default when the file lacks its key; values out of range are not taken;
+// what is written is read back.
+void TestWorkspaceCore::optionsDefaultsAndFile()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("ConfigMark.ini"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Config]\r\nArquivoPlayerTocar=7\r\nProjectAutoOpen=1\r\nWaitSetToResolve=9\r\nVolume=40\r\n");
+    file.close();
+    TWorkspaceOptions options(name);
+    QCOMPARE(options.Volume(), -1);
+    options.Read();
+    QCOMPARE(options.PlayerTocar(), 0);
+    QVERIFY(!options.PlayerExpandVideo());
+    QVERIFY(options.ArquivoFindFile());
+    QVERIFY(options.ProjectAutoOpen());
+    QVERIFY(options.ProjectSaveAlways());
+    QVERIFY(options.MarkTrechoAnterior());
+    QVERIFY(options.PointNoteTrechoAnterior());
+    QCOMPARE(options.WaitSetToResolve(), 5);
+    QCOMPARE(options.Volume(), 40);
+    options.SetMarkTrechoAnterior(false);
+    QVERIFY(options.Write());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    lines.sort();
+    QCOMPARE(lines, (QStringList{"ArquivoFindFile=1", "ArquivoPlayerTocar=0", "MarkTrechoAnterior=0",
+                                 "PlayerExpandVideo=0", "PointNoteTrechoAnterior=1", "ProjectAutoOpen=1",
+                                 "ProjectSaveAlways=1", "Volume=40", "WaitSetToResolve=5", "[Config]"}));
+}
+
+// changed() comes once per setter that changes a value and once for a whole Read.
+void TestWorkspaceCore::optionsChangedOnce()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("ConfigMark.ini"));
+    TWorkspaceOptions options(name);
+    QSignalSpy changed(&options, &TWorkspaceOptions::changed);
+    options.SetProjectAutoOpen(false); // already so
+    QCOMPARE(changed.count(), 0);
+    options.SetProjectAutoOpen(true);
+    options.SetPlayerTocar(2);
+    QCOMPARE(changed.count(), 2);
+    options.Read(); // no file: nothing changes
+    QCOMPARE(changed.count(), 2);
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Config]\r\nArquivoPlayerTocar=1\r\nProjectAutoOpen=0\r\nPlayerExpandVideo=1\r\n");
+    file.close();
+    options.Read();
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(options.PlayerTocar(), 1);
+    QVERIFY(options.PlayerExpandVideo());
+}

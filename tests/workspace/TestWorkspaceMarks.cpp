@@ -34,6 +34,7 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/ufrmPontosValidos.h"
+#include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosConfig.h"
 #include "workspace/ufrmProjetosMarks.h"
@@ -101,7 +102,7 @@ private:
     QStringList GridNames() const;  // column 2 of the marks grid
     const TControls &M() const { return FControls; }
     const TControls &A() const { return FControls; }
-    TGridModel *Marks() const { return FWindow->MarksPanel()->FMarksModel; }
+    TMarksModel *Marks() const { return FWindow->MarksPanel()->MarksModel(); }
     TPlayerControl *Control() const { return qobject_cast<TWorkspacePlayerFull *>(FWindow->Player())->Control(); }
     // A position event of the engine while playing, and the queued steps of the pass run.
     void PlayAt(qint32 aMs);
@@ -267,7 +268,7 @@ void TestWorkspaceMarks::rename()
 
     FWindow->MarksPanel()->jvstrngrdMarkMarksDblClick(1);
     QCOMPARE(M().edtMarkName->text(), QStringLiteral("Abertura"));
-    QCOMPARE(FWindow->FOldMarkName, QStringLiteral("Abertura"));
+    QCOMPARE(FWindow->Open().OldMarkName(), QStringLiteral("Abertura"));
     QVERIFY(M().jvImgMarkPlay->isVisible());
     M().edtMarkName->setText(QStringLiteral("Abertura 2"));
     M().advtrckbrMarkInicio->setValue(12000);
@@ -295,7 +296,7 @@ void TestWorkspaceMarks::cancelThenNewAsks()
     FWindow->MarksPanel()->jvstrngrdMarkMarksDblClick(1);
     M().btn3->click();
     QVERIFY(M().edtMarkName->text().isEmpty());
-    QCOMPARE(FWindow->FOldMarkName, QStringLiteral("Abertura")); // "Cancelar" keeps it
+    QCOMPARE(FWindow->Open().OldMarkName(), QStringLiteral("Abertura")); // "Cancelar" keeps it
     FDialogs->SetNextAnswer(false);
     Mark(QStringLiteral("Refrão"), 30000, 40000);
     QCOMPARE(FDialogs->Texts().last(), kRenameQuestion);
@@ -320,7 +321,7 @@ void TestWorkspaceMarks::bars()
     M().advtrckbrMarkFim->setValue(10000);
     QCOMPARE(M().lblTrackMarkFim->text(), QStringLiteral("00:00:10"));
     QCOMPARE(M().lblTrackMarkDif->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(FWindow->FLastMarkFim, 10000);
+    QCOMPARE(FWindow->Open().LastMarkFim(), 10000);
 
     // "Alternar para Marca Final" twice.
     M().advtrckbrMarkInicio->setValue(10000);
@@ -343,8 +344,8 @@ void TestWorkspaceMarks::bars()
     QCOMPARE(M().advtrckbrMarkFim->value(), kLength);
 
     // Bars put back after a save.
-    FWindow->FLastMarkIni = 4000;
-    FWindow->FLastMarkFim = 8000;
+    FWindow->Open().SetLastMarkIni(4000);
+    FWindow->Open().SetLastMarkFim(8000);
     panel->RestoreMarkBars();
     QCOMPARE(M().advtrckbrMarkInicio->value(), 4000);
     QCOMPARE(M().advtrckbrMarkFim->value(), 8000);
@@ -384,11 +385,11 @@ void TestWorkspaceMarks::groups()
     panel->btnMarkGroupAddClick();
     QCOMPARE(FWindow->iMarkProject()->iCountGroups(), 0);
 
-    Marks()->SetCell(0, 1, QStringLiteral("Selecionada"));
-    Marks()->SetCell(0, 3, QStringLiteral("Selecionada"));
+    Marks()->SetSelected(1, true);
+    Marks()->SetSelected(3, true);
     M().chkGrupoDefault->setChecked(true);
     M().btnMarkGroupAdd->click();
-    TGridModel *groups = panel->FGroupsModel;
+    TGroupsModel *groups = panel->GroupsModel();
     QCOMPARE(groups->RowCount(), 3);
     QCOMPARE(groups->Row(1), (QStringList{"", "Padrão", "Abertura"}));
     QVERIFY(M().edtMarkGroupName->text().isEmpty());
@@ -399,7 +400,7 @@ void TestWorkspaceMarks::groups()
     // Again with one selected mark: the list is replaced, the default dropped.
     panel->Desselecionartodas1Click();
     QVERIFY(!panel->AnyMarkSelected());
-    Marks()->SetCell(0, 2, QStringLiteral("Selecionada"));
+    Marks()->SetSelected(2, true);
     M().edtMarkGroupName->setText(QStringLiteral("Abertura"));
     M().btnMarkGroupAdd->click();
     QCOMPARE(FWindow->iMarkProject()->iCountGroups(), 1);
@@ -414,7 +415,7 @@ void TestWorkspaceMarks::groups()
     M().jvstrngrdMarkGroupGroups->setCurrentIndex(groups->index(1, 2));
     panel->jvstrngrdMarkGroupGroupsClick(2);
     QCOMPARE(M().edtMarkGroupName->text(), QStringLiteral("Tudo"));
-    TGridModel *items = panel->FGroupItensModel;
+    TGroupItemsModel *items = panel->GroupItemsModel();
     QCOMPARE(items->RowCount(), 5);
     QCOMPARE(items->Cell(0, 3), QStringLiteral("C"));
 
@@ -438,7 +439,7 @@ void TestWorkspaceMarks::selectSomeAndRemoveItems()
     TMarksPanel *panel = FWindow->MarksPanel();
     for (const QString &name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
         Mark(name, 1000, 2000);
-    Marks()->SetCell(0, 1, QStringLiteral("Selecionada"));
+    Marks()->SetSelected(1, true);
     {
         TModalDialog modal(std::function<void(TfrmSelectSome *)>([](TfrmSelectSome *aDialog) {
             QCOMPARE(aDialog->windowTitle(), QStringLiteral("Selecionar algumas"));
@@ -456,7 +457,7 @@ void TestWorkspaceMarks::selectSomeAndRemoveItems()
     panel->Selecionartodas1Click();
     M().edtMarkGroupName->setText(QStringLiteral("G"));
     M().btnMarkGroupAdd->click();
-    M().jvstrngrdMarkGroupGroups->setCurrentIndex(panel->FGroupsModel->index(0, 2));
+    M().jvstrngrdMarkGroupGroups->setCurrentIndex(panel->GroupsModel()->index(0, 2));
     panel->jvstrngrdMarkGroupGroupsClick(1);
     // Every item checked: the group is left empty.
     {
@@ -471,14 +472,14 @@ void TestWorkspaceMarks::selectSomeAndRemoveItems()
     }
     QVERIFY(FWindow->iMarkProject()->GetMarkGroup(QStringLiteral("G")));
     QVERIFY(FWindow->iMarkProject()->iMarkGroup()->iMarks().isEmpty());
-    QCOMPARE(panel->FGroupItensModel->RowCount(), 2);
+    QCOMPARE(panel->GroupItemsModel()->RowCount(), 2);
 }
 
 void TestWorkspaceMarks::dragReorders()
 {
     for (const QString &name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")})
         Mark(name, 1000, 2000);
-    Marks()->SetCell(0, 1, QStringLiteral("Selecionada"));
+    Marks()->SetSelected(1, true);
     FWindow->MarksPanel()->MoveMarkRow(1, 3);
     QCOMPARE(GridNames(), (QStringList{"B", "C", "A", "D"}));
     QCOMPARE(Marks()->Cell(0, 3), QStringLiteral("Selecionada")); // the selection travels with its row

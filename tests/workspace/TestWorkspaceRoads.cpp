@@ -95,7 +95,7 @@ void TestWorkspaceRoads::typicalRoad()
     road.ShowPage(QStringLiteral("pgcEdit"), 1);
     road.Type(QStringLiteral("mmoProjectText"), QStringLiteral("Ensaio geral"));
     QVERIFY(road.Click(QStringLiteral("btnadvglassProjectSave")));
-    TGridModel *marks = road.Grid(QStringLiteral("jvstrngrdMarkMarks"));
+    TGridRowsModel *marks = road.Grid(QStringLiteral("jvstrngrdMarkMarks"));
     QCOMPARE(marks->RowCount(), 4);
     const QStringList first = marks->Row(1).mid(2, 3);
     const QStringList second = marks->Row(2).mid(2, 3);
@@ -275,8 +275,8 @@ void TestWorkspaceRoads::viewCopiesOnRecord()
     const QString linked = road.WriteProject(QStringLiteral("Outro.mp4"), {{QStringLiteral("Cena"), 1000, 2000}});
     QVERIFY(road.Open());
     road.W()->OpenViewProject(linked);
-    QVERIFY(road.W()->FMyMMRKView);
-    const QStringList copies = road.W()->FMyMMRKViewListToDel;
+    QVERIFY(road.W()->Open().ViewProject());
+    const QStringList copies = road.W()->Open().ViewFilesToDelete();
     QCOMPARE(copies.size(), 2);
     for (const QString &copy : copies)
         QVERIFY2(Reader::LeftoverReaderCopies().contains(copy), qPrintable(copy));
@@ -285,9 +285,9 @@ void TestWorkspaceRoads::viewCopiesOnRecord()
 
     // Killed while viewing: the next workspace says so and removes them; the project opens again.
     road.W()->OpenViewProject(linked);
-    QVERIFY(road.W()->FMyMMRKView);
-    road.W()->FMyMMRKViewListToDel.clear(); // as if the run ended here
-    road.W()->FMyMMRKView.reset();
+    QVERIFY(road.W()->Open().ViewProject());
+    road.W()->Open().ViewFilesToDelete().clear(); // as if the run ended here
+    road.W()->Open().SetViewProject(nullptr);
     road.CloseWindow();
     road.Dialogs().Shown.clear();
     QVERIFY(road.Open());

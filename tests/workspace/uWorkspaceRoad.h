@@ -33,6 +33,7 @@
 #include "uWorkspaceTestUser.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uMarkFileRules.h"
+#include "workspace/core/uOpenProject.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosFiles.h"
@@ -109,10 +110,11 @@ public:
     TPlayerControl *Control() const { return qobject_cast<TWorkspacePlayerFull *>(FWindow->Player())->Control(); }
 
     template <class T = QWidget> T *Find(const QString &aName) const { return FWindow->findChild<T *>(aName); }
-    TGridModel *Grid(const QString &aName) const
+    // The model of a grid (title row 0, data rows from 1, one empty last row).
+    TGridRowsModel *Grid(const QString &aName) const
     {
         auto *view = Find<QTableView>(aName);
-        return view ? qobject_cast<TGridModel *>(view->model()) : nullptr;
+        return view ? qobject_cast<TGridRowsModel *>(view->model()) : nullptr;
     }
 
     // Shows the page of a tab widget that holds aPage (by object name), as a click on its tab.
