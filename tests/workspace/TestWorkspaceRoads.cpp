@@ -49,6 +49,7 @@ private slots:
     void groupFromItsGridPausesAfterLast();
     void positionZeroWhilePausedMovesLabel();
     void killedSaveLeftoverRemoved();
+    void editorStateStaysWithItsProject();
 
 private:
     // Double-clicks aMedia and creates its project with "Criar para o arquivo atual".
@@ -439,6 +440,44 @@ void TestWorkspaceRoads::killedSaveLeftoverRemoved()
     QVERIFY(road.OpenExisting(QStringLiteral("Filme.mp4")));
     QVERIFY(!QFileInfo::exists(leftover));
     QVERIFY(QFileInfo::exists(foreign)); // another project's
+}
+
+// A mark chosen in one project and let go ("Cancelar") is not renamed in the next project by I,
+// O, M; nor is one chosen before "Salvar".
+void TestWorkspaceRoads::editorStateStaysWithItsProject()
+{
+    TWorkspaceRoad road;
+    road.AddFile(QStringLiteral("A.mp4"));
+    road.AddFile(QStringLiteral("B.mp4"));
+    const QString a = road.WriteProject(QStringLiteral("A.mp4"), {{QStringLiteral("Marca 1"), 1000, 2000},
+                                                                   {QStringLiteral("Marca 2"), 3000, 4000}});
+    road.WriteProject(QStringLiteral("B.mp4"), {{QStringLiteral("Marca 1"), 5000, 6000}});
+    QVERIFY(road.Open());
+    QVERIFY(road.OpenExisting(QStringLiteral("B.mp4")));
+    road.ShowPage(QStringLiteral("pgcEdit"), 2);
+    road.ShowPage(QStringLiteral("pgcMarcasEGrupos"), 1);
+    QVERIFY(road.DoubleClickRow(QStringLiteral("jvstrngrdMarkMarks"), 1, 2));
+    QCOMPARE(road.Find<QLineEdit>(QStringLiteral("edtMarkName"))->text(), QStringLiteral("Marca 1"));
+    QVERIFY(road.Click(QStringLiteral("btn3")));
+    QVERIFY(road.Click(QStringLiteral("btnadvglassProjectCloseSave")));
+    QVERIFY(road.DoubleClickFile(QStringLiteral("A.mp4")));
+    QTRY_VERIFY(road.W()->iMarkProject());
+    road.Engine()->EmitLength(kLength);
+    road.Dialogs().Shown.clear();
+    road.ShowPage(QStringLiteral("pgcEdit"), 2);
+    KeyMark(road, 50000, 60000);
+    QVERIFY2(road.Dialogs().Texts().isEmpty(), qPrintable(road.Dialogs().Texts().join(u'|')));
+    // A mark chosen, then "Salvar": M after it makes a new mark as well.
+    road.ShowPage(QStringLiteral("pgcMarcasEGrupos"), 1);
+    QVERIFY(road.DoubleClickRow(QStringLiteral("jvstrngrdMarkMarks"), 2, 2));
+    QVERIFY(road.Click(QStringLiteral("btnadvglassProjectSave")));
+    road.ShowPage(QStringLiteral("pgcEdit"), 2);
+    KeyMark(road, 70000, 80000);
+    QVERIFY2(road.Dialogs().Texts().isEmpty(), qPrintable(road.Dialogs().Texts().join(u'|')));
+    QVERIFY(road.Click(QStringLiteral("btnadvglassProjectSave")));
+    const QString shown = TWorkspaceRoad::CliShow(a).join(u'\n');
+    for (const char *name : {"Marca 1", "Marca 2", "Marca 3", "Marca 4"})
+        QVERIFY2(shown.contains(QLatin1String(name)), name);
 }
 
 QTEST_MAIN(TestWorkspaceRoads)
