@@ -166,7 +166,9 @@ void TfrmProjetos::LoadProjectControls()
     TMarkProject &project = *FOpen->Project();
     const bool hasMarks = project.iCountMarks() > 0;
     const bool hasNotes = project.iCountNotes() > 0;
-    if (hasMarks || hasNotes) {
+    // A project without marks or notes yet is open for editing too: its first mark can be made,
+    // and a double-click in the file list cannot give it another media's name.
+    {
         auto &p = *FProject->ui;
         p.edtProjectName->setText(project.GetMarkFileName());
         p.mmoProjectText->setPlainText(project.iText().join(u'\n'));
@@ -188,11 +190,16 @@ void TfrmProjetos::LoadProjectControls()
 bool TfrmProjetos::PutProjectFields()
 {
     const auto &p = *FProject->ui;
-    const QString name = p.edtProjectName->text();
-    const qsizetype at = name.indexOf(u'@');
-    FOpen->Project()->setiMediaFileName(at >= 0 ? name.left(at) : name);
-    FOpen->Project()->setiMediaFileExt(p.lblProjectMidiaExt->text());
-    FOpen->Project()->setiMediaFilePath(p.lblPastaDoProjeto->text());
+    // The media fields are given once, when the project is created; afterwards they stay what
+    // the file says, whatever the file list showed meanwhile.
+    TMarkProject &project = *FOpen->Project();
+    if (project.iMediaFileName().isEmpty() && project.iMediaFileExt().isEmpty()) {
+        const QString name = p.edtProjectName->text();
+        const qsizetype at = name.indexOf(u'@');
+        project.setiMediaFileName(at >= 0 ? name.left(at) : name);
+        project.setiMediaFileExt(p.lblProjectMidiaExt->text());
+        project.setiMediaFilePath(p.lblPastaDoProjeto->text());
+    }
     FOpen->Project()->PutText(p.mmoProjectText->toPlainText().split(u'\n'));
     return WriteProject(tr("Salvar"));
 }

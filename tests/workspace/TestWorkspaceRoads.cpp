@@ -50,6 +50,7 @@ private slots:
     void positionZeroWhilePausedMovesLabel();
     void killedSaveLeftoverRemoved();
     void editorStateStaysWithItsProject();
+    void emptyProjectGetsMarksAndKeepsItsMedia();
 
 private:
     // Double-clicks aMedia and creates its project with "Criar para o arquivo atual".
@@ -478,6 +479,36 @@ void TestWorkspaceRoads::editorStateStaysWithItsProject()
     const QString shown = TWorkspaceRoad::CliShow(a).join(u'\n');
     for (const char *name : {"Marca 1", "Marca 2", "Marca 3", "Marca 4"})
         QVERIFY2(shown.contains(QLatin1String(name)), name);
+}
+
+// A project closed before it had any mark opens for editing again: its first mark can be made,
+// and a double-click on another media file gives it neither that media's name nor its folder.
+void TestWorkspaceRoads::emptyProjectGetsMarksAndKeepsItsMedia()
+{
+    TWorkspaceRoad road;
+    road.AddFile(QStringLiteral("A.mp4"));
+    road.AddFile(QStringLiteral("B.mp3"));
+    QVERIFY(road.Open());
+    QVERIFY(CreateFor(road, QStringLiteral("A.mp4")));
+    QVERIFY(road.Click(QStringLiteral("btnadvglassProjectCloseSave")));
+    const QString markFile = road.MarkFileOf(QStringLiteral("A.mp4"));
+    QVERIFY(road.OpenExisting(QStringLiteral("A.mp4")));
+    road.Engine()->EmitLength(kLength);
+    QVERIFY(road.DoubleClickFile(QStringLiteral("B.mp3")));
+    QCOMPARE(road.Engine()->FileName(), road.Media(QStringLiteral("A.mp4"))); // ignored while A is open
+    QVERIFY(road.Click(QStringLiteral("btnadvglassProjectSave")));
+    road.ShowPage(QStringLiteral("pgcEdit"), 2);
+    QVERIFY(road.Click(QStringLiteral("btnMarkNew")));
+    QVERIFY(road.Enabled(QStringLiteral("btnMarkAdd")));
+    QVERIFY(road.Click(QStringLiteral("btn3")));
+    KeyMark(road, 10000, 20000);
+    QCOMPARE(road.W()->iMarkProject()->iCountMarks(), 1);
+    QVERIFY(road.Click(QStringLiteral("btnadvglassProjectCloseSave")));
+    TMarkProject project(markFile, TMarkProject::paReadOnly);
+    project.MFread();
+    QCOMPARE(project.iMediaFileName().trimmed(), QStringLiteral("A"));
+    QCOMPARE(project.iMediaFileExt(), QStringLiteral("mp4"));
+    QCOMPARE(project.iCountMarks(), 1);
 }
 
 QTEST_MAIN(TestWorkspaceRoads)
