@@ -51,6 +51,7 @@ private slots:
     void killedSaveLeftoverRemoved();
     void editorStateStaysWithItsProject();
     void emptyProjectGetsMarksAndKeepsItsMedia();
+    void letterInListIsTheList();
 
 private:
     // Double-clicks aMedia and creates its project with "Criar para o arquivo atual".
@@ -509,6 +510,25 @@ void TestWorkspaceRoads::emptyProjectGetsMarksAndKeepsItsMedia()
     QCOMPARE(project.iMediaFileName().trimmed(), QStringLiteral("A"));
     QCOMPARE(project.iMediaFileExt(), QStringLiteral("mp4"));
     QCOMPARE(project.iCountMarks(), 1);
+}
+
+// M typed in the file list jumps to a file; it inserts no mark.
+void TestWorkspaceRoads::letterInListIsTheList()
+{
+    TWorkspaceRoad road;
+    road.AddFile(QStringLiteral("Abre.mp3"));
+    road.AddFile(QStringLiteral("Musica.mp3"));
+    QVERIFY(road.Open());
+    QVERIFY(CreateFor(road, QStringLiteral("Abre.mp3")));
+    road.ShowPage(QStringLiteral("pgcEdit"), 0);
+    auto *list = road.Find<QAbstractItemView>(QStringLiteral("lstFileFiles"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_M);
+    QCOMPARE(road.W()->iMarkProject()->iCountMarks(), 0);
+    QCOMPARE(road.W()->FilesPanel()->SelectedName(), QStringLiteral("Musica.mp3"));
+    // Outside the list the key marks.
+    road.Key('M');
+    QCOMPARE(road.W()->iMarkProject()->iCountMarks(), 1);
 }
 
 QTEST_MAIN(TestWorkspaceRoads)

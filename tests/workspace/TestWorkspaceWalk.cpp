@@ -192,7 +192,7 @@ QString TestWorkspaceWalk::Walk(quint32 aSeed, int aActions)
             action = QStringLiteral("end of the media");
             road.Engine()->EmitEndReached();
         } else if (kind < 68) {
-            const QString name = pick({QStringLiteral("Abertura"), QStringLiteral("Fim"), QStringLiteral("Meio"),
+            const QString name = pick({QStringLiteral("Abertura"), QStringLiteral("ABERTURA"), QStringLiteral("Fim"), QStringLiteral("Meio"),
                                        QStringLiteral("Cena %1").arg(random.bounded(5u))});
             action = QStringLiteral("mark editor: Nova, ") + name + QStringLiteral(", Inserir");
             road.ShowPage(QStringLiteral("pgcEdit"), 2);
