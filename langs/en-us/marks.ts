@@ -58,6 +58,10 @@
         <source>Remover itens</source>
         <translation>Remove items</translation>
     </message>
+    <message>
+        <source>Já existe uma marca de trecho com o nome %1.</source>
+        <translation>There is already an excerpt mark named %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCheckList</name>

@@ -184,4 +184,11 @@
         <translation>Player</translation>
     </message>
 </context>
+<context>
+    <name>TWorkspacePlayer</name>
+    <message>
+        <source>Não foi possível reproduzir(abrir) o arquivo.</source>
+        <translation>Could not play (open) the file.</translation>
+    </message>
+</context>
 </TS>

@@ -58,6 +58,10 @@
         <source>Remover itens</source>
         <translation>Remover itens</translation>
     </message>
+    <message>
+        <source>Já existe uma marca de trecho com o nome %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmCheckList</name>

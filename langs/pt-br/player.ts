@@ -184,4 +184,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TWorkspacePlayer</name>
+    <message>
+        <source>Não foi possível reproduzir(abrir) o arquivo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
