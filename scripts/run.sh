@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Quorvel Projects.
+# Installs what is missing, builds the program, its command-line companion and their data (not
+# the tests or the benchmarks: scripts/test.sh builds those) and starts Quorvel Projects.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-quorvel_setup
+quorvel_setup "${QUORVEL_RUN_TARGETS[@]}"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Nenhuma tela disponível (DISPLAY vazio): iniciando o programa sob Xvfb."

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages), configures and builds incrementally into build/.
-# Sourced by run.sh and test.sh; usable alone: scripts/setup.sh
+# Sourced by run.sh (which builds only the program, its command-line companion and their data)
+# and test.sh (which builds everything); alone, scripts/setup.sh builds everything.
 set -euo pipefail
 
 QUORVEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,11 +15,22 @@ QUORVEL_PACKAGES=(
   libcurl4-openssl-dev libssl-dev libpulse-dev libxcb1-dev libxcb-keysyms1-dev libbenchmark-dev
   libavformat-dev libavcodec-dev libavfilter-dev libswscale-dev libavutil-dev
   qt6-translations-l10n
+  # build: manual pages, completion and changelog made by packaging/*.py
+  python3
   # tests: X server, sound server, mail server, tools that make and check fixtures
-  xvfb xauth x11-xkb-utils xdotool pulseaudio python3 python3-aiosmtpd python3-pyftpdlib openssl imagemagick ffmpeg
-  # install and package: icons, desktop entry, AppStream and MIME checks, manual pages, cpack DEB
-  librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils groff-base dpkg-dev file
+  xvfb xauth x11-xkb-utils xdotool pulseaudio python3-aiosmtpd python3-pyftpdlib openssl imagemagick ffmpeg mpv
+  # benchmarks: the tools quorvel-cli is measured against
+  ripgrep jq
+  # tests: a Wayland session (headless weston with XWayland, Qt's Wayland plug-in)
+  weston xwayland qt6-wayland
+  # install and package: icons, desktop entry, AppStream and MIME checks, manual pages, cpack DEB,
+  # the package's check, the caches of a user's own prefix
+  librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils groff-base dpkg-dev file lintian
+  gtk-update-icon-cache
 )
+
+# What scripts/run.sh builds: the program, its command-line companion and their data.
+QUORVEL_RUN_TARGETS=(quorvel quorvel-cli quorvel_translations)
 
 quorvel_install_packages() {
   local missing=()
@@ -31,24 +43,38 @@ quorvel_install_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Instalando pacotes que faltam: ${missing[*]}"
   local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+    # Without a terminal sudo cannot ask for the password and answers only in its own words.
+    if ! [ -t 0 ] && ! sudo -n true 2>/dev/null; then
+      echo "Para instalar esses pacotes o script precisa de root (apt-get), e o sudo não pode pedir a senha sem um terminal." >&2
+      echo "Instale-os uma vez num terminal:" >&2
+      echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
+      echo "ou rode este comando de novo num terminal (ou como root)." >&2
+      return 1
+    fi
+  fi
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
   "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# quorvel_build [TARGET...]: configures when needed and builds the targets (all without any).
 quorvel_build() {
   export CCACHE_BASEDIR="$QUORVEL_ROOT" CCACHE_NOHASHDIR=true
   if [ ! -f "$QUORVEL_BUILD/build.ninja" ]; then
     cmake -S "$QUORVEL_ROOT" -B "$QUORVEL_BUILD" -G Ninja \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
   fi
-  cmake --build "$QUORVEL_BUILD" -j "$(nproc)"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$QUORVEL_BUILD" -j "$(nproc)" "${targets[@]}"
 }
 
+# quorvel_setup [TARGET...]
 quorvel_setup() {
   quorvel_install_packages
-  quorvel_build
+  quorvel_build "$@"
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

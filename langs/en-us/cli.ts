@@ -559,5 +559,9 @@ Exit status: 0 success, 1 failure (nothing was changed), 2 usage error.
         <translation>%1 result(s) in %2 project(s)
 </translation>
     </message>
+    <message>
+        <source>o módulo de mídia não pôde ser carregado: %1</source>
+        <translation>the media module could not be loaded: %1</translation>
+    </message>
 </context>
 </TS>

@@ -114,6 +114,38 @@
         <source>Link</source>
         <translation>Link</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Time INI</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>TimeFim</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Time Fim</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Nome da marca</source>
+        <translation>Mark name</translation>
+    </message>
+    <message>
+        <source>Nome para exibição</source>
+        <translation>Display name</translation>
+    </message>
 </context>
 <context>
     <name>TfrmManager</name>

@@ -396,9 +396,8 @@
         <translation>I will donate</translation>
     </message>
     <message>
-        <location filename="../src/shell/ufrmApresentaQuorvel.cpp" line="234"/>
         <source>R$</source>
-        <translation>R$</translation>
+        <translation>BRL</translation>
     </message>
     <message>
         <location filename="../src/shell/ufrmApresentaQuorvel.cpp" line="235"/>
@@ -529,6 +528,10 @@
         <location filename="../src/shell/ufrmApresentaQuorvel.cpp" line="357"/>
         <source>O tutorial de criação de projetos ainda não está disponível nesta versão do programa.</source>
         <translation>The project creation tutorial is not available in this version of the program yet.</translation>
+    </message>
+    <message>
+        <source>Obrigado! Sua nota foi guardada. Nenhuma página de doação está configurada.</source>
+        <translation>Thank you! Your rating was saved. No donation page is configured.</translation>
     </message>
 </context>
 <context>
@@ -982,6 +985,14 @@
         <source>Os dados do usuário &quot;%1&quot; estão danificados no arquivo de usuários; não é possível entrar com ele. O problema foi registrado no log.</source>
         <translation>The data of the user &quot;%1&quot; are damaged in the users file; this user cannot log in. The problem was written to the log.</translation>
     </message>
+    <message>
+        <source>Não foi possível criar a pasta do usuário:
+%1
+Projetos e listas do usuário não poderão ser gravados.</source>
+        <translation>The user folder could not be created:
+%1
+The user&apos;s projects and lists cannot be saved.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrincipal</name>
@@ -1284,6 +1295,10 @@
         <location filename="../src/shell/uLogins.cpp" line="33"/>
         <source>A resposta contém caracteres que não podem ser guardados. Processo abortado!</source>
         <translation>The answer holds characters that cannot be stored. Process aborted!</translation>
+    </message>
+    <message>
+        <source>Nome longo demais: a pasta do usuário teria mais de 255 bytes. Processo abortado!</source>
+        <translation>Name too long: the user folder would have more than 255 bytes. Process aborted!</translation>
     </message>
 </context>
 <context>

@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Editar Recent Folders</source>
-        <translation>Editar Recent Folders</translation>
+        <translation>Edit Recent Folders</translation>
     </message>
     <message>
         <source>Pasta</source>
@@ -370,6 +370,10 @@
     <message>
         <source>Nome da marca</source>
         <translation>Mark name</translation>
+    </message>
+    <message>
+        <source>Deletado</source>
+        <translation>Deleted</translation>
     </message>
 </context>
 <context>
@@ -745,6 +749,24 @@ The backup was kept in %2.</translation>
     <message>
         <source>Configurações</source>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>TMarksModel</name>
+    <message>
+        <source>Selecionada</source>
+        <translation>Selected</translation>
+    </message>
+</context>
+<context>
+    <name>TGroupsModel</name>
+    <message>
+        <source>Deletado</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
     </message>
 </context>
 </TS>

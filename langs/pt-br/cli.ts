@@ -559,5 +559,9 @@ Saída: 0 sucesso, 1 falha (nada foi alterado), 2 erro de uso.
         <translation>%1 resultado(s) em %2 projeto(s)
 </translation>
     </message>
+    <message>
+        <source>o módulo de mídia não pôde ser carregado: %1</source>
+        <translation>o módulo de mídia não pôde ser carregado: %1</translation>
+    </message>
 </context>
 </TS>

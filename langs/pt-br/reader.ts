@@ -114,6 +114,38 @@
         <source>Link</source>
         <translation>Link</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Time INI</source>
+        <translation>Time INI</translation>
+    </message>
+    <message>
+        <source>TimeFim</source>
+        <translation>TimeFim</translation>
+    </message>
+    <message>
+        <source>Time Fim</source>
+        <translation>Time Fim</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Nome do Grupo</source>
+        <translation>Nome do Grupo</translation>
+    </message>
+    <message>
+        <source>Nome da marca</source>
+        <translation>Nome da marca</translation>
+    </message>
+    <message>
+        <source>Nome para exibição</source>
+        <translation>Nome para exibição</translation>
+    </message>
 </context>
 <context>
     <name>TfrmManager</name>

@@ -530,6 +530,10 @@
         <source>O tutorial de criação de projetos ainda não está disponível nesta versão do programa.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Obrigado! Sua nota foi guardada. Nenhuma página de doação está configurada.</source>
+        <translation>Obrigado! Sua nota foi guardada. Nenhuma página de doação está configurada.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmBaseDLG</name>
@@ -982,6 +986,14 @@
         <source>Os dados do usuário &quot;%1&quot; estão danificados no arquivo de usuários; não é possível entrar com ele. O problema foi registrado no log.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Não foi possível criar a pasta do usuário:
+%1
+Projetos e listas do usuário não poderão ser gravados.</source>
+        <translation>Não foi possível criar a pasta do usuário:
+%1
+Projetos e listas do usuário não poderão ser gravados.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrincipal</name>
@@ -1284,6 +1296,10 @@
         <location filename="../src/shell/uLogins.cpp" line="33"/>
         <source>A resposta contém caracteres que não podem ser guardados. Processo abortado!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome longo demais: a pasta do usuário teria mais de 255 bytes. Processo abortado!</source>
+        <translation>Nome longo demais: a pasta do usuário teria mais de 255 bytes. Processo abortado!</translation>
     </message>
 </context>
 <context>

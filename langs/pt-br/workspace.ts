@@ -371,6 +371,10 @@
         <source>Nome da marca</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Deletado</source>
+        <translation>Deletado</translation>
+    </message>
 </context>
 <context>
     <name>TPointNotePanel</name>
@@ -741,6 +745,24 @@ A cópia de segurança foi mantida em %2.</source>
     <message>
         <source>Configurações</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMarksModel</name>
+    <message>
+        <source>Selecionada</source>
+        <translation>Selecionada</translation>
+    </message>
+</context>
+<context>
+    <name>TGroupsModel</name>
+    <message>
+        <source>Deletado</source>
+        <translation>Deletado</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Padrão</translation>
     </message>
 </context>
 </TS>

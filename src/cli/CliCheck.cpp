@@ -9,7 +9,7 @@
 #include <QJsonObject>
 
 #include "CliCommands.h"
-#include "platform/probe/uVlcMediaProbe.h"
+#include "CliMediaModule.h"
 #include "project/uMarkCheck.h"
 #include "project/uMarkExchange.h"
 #include "project/uMarkSearch.h"
@@ -115,9 +115,10 @@ int RunProjectCheck(const QStringList &aArgs)
             files.append(t);
     }
 
-    std::unique_ptr<TVlcMediaProbe> engine;
+    // The media engine comes with the media module, loaded only when lengths are read.
+    std::unique_ptr<TMediaLengthProbe> engine;
     if (probe)
-        engine = std::make_unique<TVlcMediaProbe>();
+        engine = LoadMediaLengthProbe();
     std::unique_ptr<TMovedTargetFinder> finder;
     if (!fixFolder.isEmpty())
         finder = std::make_unique<TMovedTargetFinder>(fixFolder);
@@ -125,7 +126,7 @@ int RunProjectCheck(const QStringList &aArgs)
     bool anything = !walkProblems.isEmpty();
     QJsonArray projects;
     for (const QString &file : files) {
-        TProjectCheck check = CheckProject(file, engine && engine->IsValid() ? engine.get() : nullptr);
+        TProjectCheck check = CheckProject(file, engine.get());
         if (finder && FindMovedTargets(check, *finder) > 0) {
             if (!json)
                 for (const TCheckProblem &p : check.Problems)

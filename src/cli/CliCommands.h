@@ -10,12 +10,13 @@ constexpr int kCliUsage = 2;  // the command line was wrong
 
 // A message of the command line in the user's language (context "quorvel-cli"); the source texts
 // are Portuguese. Mark constant texts with QT_TRANSLATE_NOOP("quorvel-cli", ...).
-QString CliTr(const char *aText); // CliMain.cpp
+QString CliTr(const char *aText); // CliText.cpp
 
 // Each command group takes the arguments after its name.
 int RunStoreCommand(const QStringList &aArgs);   // CliStore.cpp
 int RunProjectCommand(const QStringList &aArgs); // CliProject.cpp
-int RunMediaCommand(const QStringList &aArgs);   // CliMedia.cpp
+// "media ...": run by the media module (CliMediaModule.h), loaded on first use.
+int RunMediaCommand(const QStringList &aArgs);   // CliMediaLoader.cpp; media/CliMedia.cpp in the module
 // "project export ..." and "project import ...": the arguments after "export" / "import".
 int RunProjectExport(const QStringList &aArgs); // CliExchange.cpp
 int RunProjectImport(const QStringList &aArgs); // CliExchange.cpp

@@ -26,11 +26,6 @@ int Usage(const QString &aProblem = QString())
 
 } // namespace
 
-QString CliTr(const char *aText)
-{
-    return QCoreApplication::translate("quorvel-cli", aText);
-}
-
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);

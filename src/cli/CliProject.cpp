@@ -4,13 +4,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStringList>
 
 #include "CliCommands.h"
+#include "project/uMarkFileScan.h"
 #include "project/uMarks.h"
+#include "project/uProjectJson.h"
 
 namespace {
 
@@ -38,86 +37,6 @@ int Fail(const QString &aMessage)
     return kCliFailed;
 }
 
-QJsonArray Lines(const QStringList &aLines)
-{
-    return QJsonArray::fromStringList(aLines);
-}
-
-QJsonObject MarkJson(const TMark &aMark)
-{
-    return QJsonObject{
-        {QStringLiteral("track"), aMark.iTrack()},
-        {QStringLiteral("name"), aMark.iNome()},
-        {QStringLiteral("start"), aMark.iPointIni()},
-        {QStringLiteral("end"), aMark.iPointFim()},
-        {QStringLiteral("timeStart"), aMark.iTimeIni()},
-        {QStringLiteral("timeEnd"), aMark.iTimeFim()},
-        {QStringLiteral("duration"), aMark.iDuration()},
-        {QStringLiteral("text"), Lines(aMark.iText())},
-        {QStringLiteral("deleted"), aMark.isDeleted()},
-    };
-}
-
-QJsonObject GroupJson(const TMarkGroup &aGroup)
-{
-    return QJsonObject{
-        {QStringLiteral("name"), aGroup.iName()},
-        {QStringLiteral("default"), aGroup.iDefault()},
-        {QStringLiteral("marks"), Lines(aGroup.iMarks())},
-    };
-}
-
-QJsonObject LinkJson(const TPointNoteLink &aLink)
-{
-    return QJsonObject{
-        {QStringLiteral("name"), aLink.iNomeExibicao()},
-        {QStringLiteral("target"), aLink.iLink()},
-        {QStringLiteral("type"), aLink.GetTypeStr()},
-        {QStringLiteral("markName"), aLink.iMarkName()},
-        {QStringLiteral("autoOpen"), aLink.iAutoOpen()},
-    };
-}
-
-QJsonObject NoteJson(const TPointNote &aNote)
-{
-    QJsonArray links;
-    for (int i = 0; i < aNote.iLinkCount(); ++i)
-        links.append(LinkJson(*aNote.LinkAt(i)));
-    return QJsonObject{
-        {QStringLiteral("name"), aNote.iName()},
-        {QStringLiteral("start"), aNote.iPointIni()},
-        {QStringLiteral("end"), aNote.iPointFim()},
-        {QStringLiteral("timeStart"), aNote.iTimeIni()},
-        {QStringLiteral("timeEnd"), aNote.iTimeFim()},
-        {QStringLiteral("text"), Lines(aNote.iText())},
-        {QStringLiteral("links"), links},
-    };
-}
-
-QJsonObject ProjectJson(const TMarkProject &aProject)
-{
-    QJsonArray marks, groups, notes;
-    for (int i = 0; i < aProject.iCountMarks(); ++i)
-        marks.append(MarkJson(*aProject.MarkAt(i)));
-    for (int i = 0; i < aProject.iCountGroups(); ++i)
-        groups.append(GroupJson(*aProject.MarkGroupAt(i)));
-    for (int i = 0; i < aProject.iCountNotes(); ++i)
-        notes.append(NoteJson(*aProject.PointNoteAt(i)));
-    return QJsonObject{
-        {QStringLiteral("markFile"), aProject.GetMarkFileName()},
-        {QStringLiteral("section"), aProject.Section()},
-        {QStringLiteral("media"), QJsonObject{
-             {QStringLiteral("name"), aProject.iMediaFileName()},
-             {QStringLiteral("extension"), aProject.iMediaFileExt()},
-             {QStringLiteral("folder"), aProject.iMediaFilePath()},
-         }},
-        {QStringLiteral("description"), Lines(aProject.iText())},
-        {QStringLiteral("marks"), marks},
-        {QStringLiteral("groups"), groups},
-        {QStringLiteral("notes"), notes},
-    };
-}
-
 // project show FILE: the whole project as JSON on standard output. The file is only read.
 int CmdShow(const QStringList &aArgs)
 {
@@ -135,6 +54,24 @@ int CmdShow(const QStringList &aArgs)
             return Fail(QCoreApplication::translate("quorvel-cli", "não foi possível ler o arquivo %1: %2").arg(fileName, probe.errorString()));
     }
 
+    // The usual mark file is written as JSON while its lines are scanned, without a project or a
+    // JSON tree in memory; any other goes through the project.
+    {
+        QFile file(fileName);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError) {
+            const TMarkFileScan scan(fileName, bytes);
+            if (scan.Ok()) {
+                WriteProjectShowJson(fileName, scan, [](const char *aData, qsizetype aSize) {
+                    return std::fwrite(aData, 1, size_t(aSize), stdout) == size_t(aSize);
+                });
+                QString why;
+                return FlushStdout(why) ? kCliOk : Fail(why);
+            }
+        }
+    }
     TMarkProject project(fileName, TMarkProject::paReadOnly);
     if (project.LoadFailed()) {
         const QString why = project.iMarkFile() ? project.iMarkFile()->LastError() : QString();
@@ -142,7 +79,7 @@ int CmdShow(const QStringList &aArgs)
     }
     project.MFread();
 
-    const QByteArray json = QJsonDocument(ProjectJson(project)).toJson(QJsonDocument::Indented);
+    const QByteArray json = ProjectShowJson(project);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     QString why;
     return FlushStdout(why) ? kCliOk : Fail(why);

@@ -153,8 +153,29 @@ int RunSearchCommand(const QStringList &aArgs)
         return kCliFailed;
     }
 
-    TMarkSearchIndex index;
-    const TSearchResult result = index.Search(folder, options, std::max(1, QThread::idealThreadCount()));
+    // One pass over the files, without an index: the text output is written as the hits come,
+    // file after file; JSON needs the counts first, so its hits are kept.
+    const int threads = std::max(1, QThread::idealThreadCount());
+    const bool terminal = isatty(fileno(stdout)) != 0;
+    QString lastFile;
+    qsizetype hitCount = 0;
+    auto printHits = [&](const QList<TSearchHit> &aHits) {
+        for (const TSearchHit &h : aHits) {
+            if (h.MarkFile != lastFile) {
+                Print((lastFile.isEmpty() ? QString() : QStringLiteral("\n")) + h.MarkFile + u'\n'
+                      + CliTr("  mídia: %1\n").arg(h.MediaFile));
+                lastFile = h.MarkFile;
+            }
+            QString what = QStringLiteral("%1 \"%2\"").arg(KindLabel(h.Kind), h.Name);
+            if (h.Kind == shkLink)
+                what += CliTr(" (nota \"%1\")").arg(h.NoteName);
+            Print(QStringLiteral("  %1  %2\n    %3\n")
+                      .arg(CliTr("%1 a %2").arg(TimeText(h.Start), TimeText(h.End)), what, Highlighted(h, terminal)));
+        }
+        hitCount += aHits.size();
+    };
+    const TSearchResult result = json ? SearchMarkFolder(folder, options, threads)
+                                      : SearchMarkFolder(folder, options, threads, printHits);
 
     if (json) {
         QJsonArray projects;
@@ -192,22 +213,8 @@ int RunSearchCommand(const QStringList &aArgs)
         const QByteArray out = QJsonDocument(root).toJson(QJsonDocument::Indented);
         std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     } else {
-        const bool terminal = isatty(fileno(stdout)) != 0;
-        QString lastFile;
-        for (const TSearchHit &h : result.Hits) {
-            if (h.MarkFile != lastFile) {
-                Print((lastFile.isEmpty() ? QString() : QStringLiteral("\n")) + h.MarkFile + u'\n'
-                      + CliTr("  mídia: %1\n").arg(h.MediaFile));
-                lastFile = h.MarkFile;
-            }
-            QString what = QStringLiteral("%1 \"%2\"").arg(KindLabel(h.Kind), h.Name);
-            if (h.Kind == shkLink)
-                what += CliTr(" (nota \"%1\")").arg(h.NoteName);
-            Print(QStringLiteral("  %1  %2\n    %3\n")
-                      .arg(CliTr("%1 a %2").arg(TimeText(h.Start), TimeText(h.End)), what, Highlighted(h, terminal)));
-        }
-        Print((result.Hits.isEmpty() ? QString() : QStringLiteral("\n"))
-              + CliTr("%1 resultado(s) em %2 projeto(s)\n").arg(result.Hits.size()).arg(result.FilesSearched));
+        Print((hitCount == 0 ? QString() : QStringLiteral("\n"))
+              + CliTr("%1 resultado(s) em %2 projeto(s)\n").arg(hitCount).arg(result.FilesSearched));
     }
     for (const TSearchProblem &p : result.Problems)
         Print(QStringLiteral("quorvel-cli search: ") + CliTr("aviso: %1").arg(p.File + QStringLiteral(": ") + p.Message)

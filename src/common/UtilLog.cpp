@@ -3,7 +3,6 @@
 #include "Util.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
 
 #include "uClock.h"
@@ -14,23 +13,9 @@ namespace {
 
 const QString kLogTitle = QStringLiteral("[LogBrivo]");
 
-// The locale's long time format without its time-zone part: Qt's long formats end in the zone
-// ("HH:mm:ss t"), which the log never carried, so "14:05:09" stays "14:05:09" in the C and
-// Brazilian locales. Quoted literal text is kept as it is.
-QString LongTimeFormat(const QLocale &aLocale)
-{
-    const QString format = aLocale.timeFormat(QLocale::LongFormat);
-    QString out;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't')
-            continue;
-        out += c;
-    }
-    return out.trimmed();
-}
+// One time format for every entry, whatever the language of the run: a log written by English
+// and Portuguese runs would otherwise mix "3:12:42 PM" with "15:10:55".
+const QString kLogTimeFormat = QStringLiteral("HH:mm:ss");
 
 QString DateText(const QDate &aDate)
 {
@@ -83,9 +68,8 @@ void WriteLogFile(const QString &aText, QStringList &aLines, const QString &aFil
         lines.append(QString());
 
     const QDateTime now = TClock::Instance().Now();
-    const QLocale locale;
     const QString dateText = DateText(now.date());
-    const QString timeText = locale.toString(now.time(), LongTimeFormat(locale));
+    const QString timeText = now.time().toString(kLogTimeFormat);
 
     const QString dateKey = u'[' + dateText;
     qsizetype found = -1;

@@ -10,7 +10,8 @@ class TShellService
 {
 public:
     virtual ~TShellService() = default;
-    // Opens a document, folder, web or mail address with the associated program.
+    // Opens a document, folder, web or mail address with the associated program. A file that is
+    // itself a program is never run (the desktop shell refuses it).
     virtual bool OpenTarget(const QString &aTarget) = 0;
     // Starts aProgram detached with aArguments in aFolder (empty: current folder). When aProgram
     // is a document rather than a program, it opens with its associated program.

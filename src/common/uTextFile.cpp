@@ -51,6 +51,12 @@ const TAnsiTable &AnsiTable()
 
 } // namespace
 
+const char16_t *AnsiUnits()
+{
+    const TAnsiTable &table = AnsiTable();
+    return table.OneUnitEach ? table.Unit : nullptr;
+}
+
 QStringList SplitTextLines(const QString &aText)
 {
     QStringList lines;

@@ -17,6 +17,10 @@ QStringList SplitTextLines(const QString &aText);
 // removed; anything else is Windows-1252. aEncoding (optional) receives what was found.
 QString DecodeTextBytes(const QByteArray &aBytes, TTextEncoding *aEncoding = nullptr);
 
+// The character of each byte value in Windows-1252 as DecodeTextBytes decodes it (256 units), or
+// null when the system's converter does not give one character for every byte.
+const char16_t *AnsiUnits();
+
 // Encodes lines with CR LF after every line. With teAnsi a line that Windows-1252 cannot hold
 // switches the whole text to UTF-8 with a byte-order mark; aUsed (optional) tells which was used.
 QByteArray EncodeTextLines(const QStringList &aLines, TTextEncoding aEncoding = TTextEncoding::teAnsi,

@@ -1,31 +1,73 @@
 #include "uDesktopShell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "common/uDialogService.h"
+#include "common/uException.h"
 #include "platform/uMessageDialogs.h"
 
 namespace {
 
-// An executable file is taken for a program only when it is one (a binary or a script with "#!"):
-// on some mounted volumes every document carries the executable bit.
-bool IsProgramFile(const QFileInfo &aInfo)
+// The types a desktop runs rather than shows: programs, libraries, scripts, launchers and
+// installers (and every type that inherits one of them).
+const char *const kProgramTypes[] = {
+    "application/x-executable",   "application/x-pie-executable", "application/x-sharedlib",
+    "application/x-shellscript",  "application/x-desktop",        "application/x-ms-dos-executable",
+    "application/x-msdownload",   "application/x-msi",            "application/x-java-archive",
+    "application/vnd.appimage",   "application/x-perl",           "application/x-ruby",
+    "text/x-python",              "text/x-python3",               "application/x-csh",
+    "text/x-tcl",                 "application/x-object",         "application/x-core",
+};
+
+bool IsProgramType(const QMimeType &aType)
 {
-    if (!aInfo.isFile() || !aInfo.isExecutable())
-        return false;
-    QFile file(aInfo.absoluteFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(4);
-    return head == QByteArray("\x7f" "ELF") || head.startsWith("#!");
+    for (const char *name : kProgramTypes)
+        if (aType.inherits(QString::fromLatin1(name)))
+            return true;
+    return false;
+}
+
+void Refuse(const QString &aFile)
+{
+    MyException().SetiLogString(QStringLiteral("Programa não aberto - %1").arg(aFile));
+    ShowMessage(QCoreApplication::translate("TDesktopShell",
+                                            "O arquivo \"%1\" é um programa e não foi aberto: o Quorvel não "
+                                            "executa arquivos. A pasta dele é mostrada no gerenciador de arquivos.")
+                    .arg(aFile));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(aFile).absolutePath()));
 }
 
 } // namespace
+
+bool TDesktopShell::IsProgramFile(const QString &aFileName)
+{
+    const QFileInfo info(aFileName);
+    if (!info.isFile())
+        return false;
+    QFile file(info.absoluteFilePath());
+    // Unreadable: nothing can tell what it is; an executable one may still run.
+    if (!file.open(QIODevice::ReadOnly))
+        return info.isExecutable();
+    const QByteArray head = file.read(4);
+    file.close();
+    if (head == QByteArray("\x7f" "ELF") || head.startsWith("#!") || head.startsWith("MZ"))
+        return true;
+    static const QMimeDatabase mimes;
+    if (IsProgramType(mimes.mimeTypeForFile(info, QMimeDatabase::MatchDefault))
+        || IsProgramType(mimes.mimeTypeForFile(info, QMimeDatabase::MatchContent)))
+        return true;
+    // On some mounted volumes every file carries the executable bit: with it, only a file of a
+    // known document type is a document.
+    return info.isExecutable() && mimes.mimeTypeForFile(info, QMimeDatabase::MatchContent).isDefault();
+}
 
 QUrl TDesktopShell::UrlFor(const QString &aTarget)
 {
@@ -51,7 +93,13 @@ QUrl TDesktopShell::UrlFor(const QString &aTarget)
 bool TDesktopShell::OpenTarget(const QString &aTarget)
 {
     const QUrl url = UrlFor(aTarget);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    if (!url.isValid())
+        return false;
+    if (url.isLocalFile() && IsProgramFile(url.toLocalFile())) {
+        Refuse(url.toLocalFile());
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
 }
 
 bool TDesktopShell::StartProgram(const QString &aProgram, const QStringList &aArguments, const QString &aFolder)
@@ -64,7 +112,7 @@ bool TDesktopShell::StartProgram(const QString &aProgram, const QStringList &aAr
     const QFileInfo info(path);
     QString program;
     if (info.exists()) {
-        if (IsProgramFile(info))
+        if (IsProgramFile(info.absoluteFilePath()))
             program = info.absoluteFilePath();
     } else if (!aProgram.contains(u'/')) {
         program = QStandardPaths::findExecutable(aProgram);

@@ -11,6 +11,9 @@
 class TDesktopShell : public TShellService
 {
 public:
+    // A local file that is a program (IsProgramFile) is never handed to the desktop, whose
+    // handler might run it: it is refused with a message and a log line, and its folder is shown
+    // in the file manager.
     bool OpenTarget(const QString &aTarget) override;
     // A program (an executable file, or a name found on PATH) starts detached; anything else
     // (a document, folder or address) opens with its associated program and aArguments are
@@ -21,6 +24,10 @@ public:
     // written; "name@host" as a mail address; anything else as the user would type it in a
     // browser ("www.x.com" becomes http). An empty URL for an empty target.
     static QUrl UrlFor(const QString &aTarget);
+    // True for a file a desktop would run rather than show: a binary or script ("\x7fELF", "MZ",
+    // "#!"), a file whose type is a program, library, script or launcher, and an executable file
+    // of no known type or that cannot be read.
+    static bool IsProgramFile(const QString &aFileName);
 };
 
 // Installs the desktop shell and the Widgets dialog service for the whole program (the main

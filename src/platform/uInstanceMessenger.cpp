@@ -5,10 +5,12 @@
 
 #include <QtEndian>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -19,9 +21,14 @@ const QByteArray kTag = QByteArrayLiteral("QUORVEL-OPEN 1\n");
 const QByteArray kAck = QByteArrayLiteral("OK\n");
 constexpr quint32 kMaxPayload = 1 << 20; // more than any command line holds
 constexpr int kMaxFiles = 4096;
+// A second start sends at once: a connection that has not delivered its message by then is
+// dropped, and no more than this many are heard at a time, so idle connections cannot use up the
+// holder's descriptors.
+constexpr int kIdleTimeoutMs = 3000;
+constexpr int kMaxConnections = 32;
 
-// The peer's user must be ours: the socket lives in the per-user runtime folder, but when that
-// folder is missing it falls back to the shared temporary folder.
+// The peer's user must be ours, on both ends: the folder of the socket is private, and this
+// holds even if it were not.
 bool SameUser(QLocalSocket *aSocket)
 {
     struct ucred cred {};
@@ -33,7 +40,7 @@ bool SameUser(QLocalSocket *aSocket)
 } // namespace
 
 TInstanceMessenger::TInstanceMessenger(const QString &aLockFileName, QObject *aParent)
-    : QObject(aParent), FSocketName(aLockFileName + QStringLiteral(".socket"))
+    : QObject(aParent), FSocketName(aLockFileName.isEmpty() ? QString() : aLockFileName + QStringLiteral(".socket"))
 {
 }
 
@@ -47,6 +54,12 @@ bool TInstanceMessenger::Listen()
 {
     if (FServer && FServer->isListening())
         return true;
+    // Without the lock's private folder there is nowhere safe to listen (a bare name would be
+    // made in the shared temporary folder).
+    if (FSocketName.isEmpty() || !QDir::isAbsolutePath(FSocketName)) {
+        FError = QStringLiteral("sem pasta privada para o soquete");
+        return false;
+    }
     QLocalServer::removeServer(FSocketName);
     FServer = new QLocalServer(this);
     FServer->setSocketOptions(QLocalServer::UserAccessOption);
@@ -64,10 +77,14 @@ void TInstanceMessenger::Accept()
 {
     while (QLocalSocket *socket = FServer->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!SameUser(socket)) {
+        if (!SameUser(socket) || FConnections >= kMaxConnections) {
             socket->abort();
+            socket->deleteLater();
             continue;
         }
+        ++FConnections;
+        connect(socket, &QObject::destroyed, this, [this] { --FConnections; });
+        QTimer::singleShot(kIdleTimeoutMs, socket, [socket] { socket->abort(); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
         if (socket->bytesAvailable() > 0)
             Read(socket);
@@ -131,6 +148,11 @@ bool TInstanceMessenger::Send(const QString &aLockFileName, const QStringList &a
     const QByteArray message = kTag + count(quint32(payload.size())) + payload;
 
     const QDeadlineTimer deadline(aTimeoutMs);
+    if (aLockFileName.isEmpty() || !QDir::isAbsolutePath(aLockFileName)) {
+        if (aError)
+            *aError = QStringLiteral("sem pasta privada para o soquete");
+        return false;
+    }
     QLocalSocket socket;
     QString error;
     // The holder takes the lock before it listens: wait for it a little.
@@ -145,6 +167,13 @@ bool TInstanceMessenger::Send(const QString &aLockFileName, const QStringList &a
             return false;
         }
         QThread::msleep(100);
+    }
+    // Nothing goes to a listener of another user (the paths handed over are private).
+    if (!SameUser(&socket)) {
+        socket.abort();
+        if (aError)
+            *aError = QStringLiteral("o soquete %1 pertence a outro usuário").arg(socket.serverName());
+        return false;
     }
     socket.write(message);
     socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime())));

@@ -8,8 +8,9 @@ class QLocalSocket;
 
 // Hands the files of a second start to the running instance. The instance that holds the
 // single-instance lock listens on a local socket beside the lock file (aLockFileName + ".socket");
-// a second start connects, sends its files and waits for the acknowledgement. Only processes of
-// the same user are heard; everything else is dropped unread.
+// a second start connects, checks that the listener is a process of its own user, sends its files
+// and waits for the acknowledgement. Only processes of the same user are heard; everything else is
+// dropped unread, and a connection that stays idle is closed.
 class TInstanceMessenger : public QObject
 {
     Q_OBJECT
@@ -40,4 +41,5 @@ private:
     QString FSocketName;
     QString FError;
     QLocalServer *FServer = nullptr;
+    int FConnections = 0; // connections being heard
 };

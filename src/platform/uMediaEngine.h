@@ -39,6 +39,20 @@ public:
 
     // Shows the next video frame and stays paused there.
     virtual void NextFrame() = 0;
+    // Shows exactly the video frame before the one shown and stays paused there. By default: a
+    // seek one frame back.
+    virtual void PrevFrame() { SetTime(qMax(0, GetTime() - qRound(FrameMs()))); }
+    // Length of one video frame in ms (40 when the engine cannot tell).
+    virtual double FrameMs() const { return 40; }
+
+    // Play speed: 1 is normal, 0.5 half, 2 double. The pitch of the sound stays. The rate stays
+    // for later media until set again.
+    virtual void SetRate(double aRate) { FRate = aRate; }
+    virtual double GetRate() const { return FRate; }
+    // Wall-clock milliseconds between two position events while playing; 0 when every move of
+    // the position is reported at once (the player then needs no timer of its own for the end
+    // of an excerpt).
+    virtual int TimeTickMs() const { return 0; }
     // Saves the picture shown now as a PNG file; false when there is no picture (audio, nothing
     // loaded) or the file cannot be written.
     virtual bool TakeSnapshot(const QString &aFileName) = 0;
@@ -68,4 +82,7 @@ signals:
     // Left-button click and double-click on the video surface.
     void Clicked();
     void DoubleClicked();
+
+private:
+    double FRate = 1.0;
 };

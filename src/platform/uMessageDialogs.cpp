@@ -1,6 +1,7 @@
 #include "uMessageDialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -14,26 +15,40 @@ QString Caption(const QString &aCaption)
     return aCaption.isEmpty() ? AppTitle() : aCaption;
 }
 
+// A message box says which program speaks: its caption followed by the program's title.
+QString BoxTitle(const QString &aCaption)
+{
+    if (aCaption.isEmpty() || aCaption == AppTitle())
+        return AppTitle();
+    return aCaption + QStringLiteral(" - ") + AppTitle();
+}
+
+// Every box carries an icon; a message that names none is information.
 QMessageBox::Icon BoxIcon(TDialogService::TIcon aIcon)
 {
     switch (aIcon) {
-    case TDialogService::diInformation:
-        return QMessageBox::Information;
     case TDialogService::diWarning:
         return QMessageBox::Warning;
     case TDialogService::diError:
         return QMessageBox::Critical;
+    case TDialogService::diInformation:
     case TDialogService::diNone:
         break;
     }
-    return QMessageBox::NoIcon;
+    return QMessageBox::Information;
+}
+
+// Without an owner the box is centred on the window the user works in, not on the screen.
+QWidget *BoxParent(QWidget *aParent)
+{
+    return aParent ? aParent : QApplication::activeWindow();
 }
 
 } // namespace
 
 void TMessageDialogs::Message(QWidget *aParent, const QString &aCaption, const QString &aText, TIcon aIcon)
 {
-    QMessageBox box(BoxIcon(aIcon), Caption(aCaption), aText, QMessageBox::Ok, aParent);
+    QMessageBox box(BoxIcon(aIcon), BoxTitle(aCaption), aText, QMessageBox::Ok, BoxParent(aParent));
     box.setObjectName(QStringLiteral("dlgMessage"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -42,7 +57,8 @@ void TMessageDialogs::Message(QWidget *aParent, const QString &aCaption, const Q
 
 bool TMessageDialogs::Ask(QWidget *aParent, const QString &aCaption, const QString &aText)
 {
-    QMessageBox box(QMessageBox::Warning, Caption(aCaption), aText, QMessageBox::Yes | QMessageBox::No, aParent);
+    QMessageBox box(QMessageBox::Warning, BoxTitle(aCaption), aText, QMessageBox::Yes | QMessageBox::No,
+                    BoxParent(aParent));
     box.setObjectName(QStringLiteral("dlgAsk"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);

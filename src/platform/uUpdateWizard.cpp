@@ -251,7 +251,9 @@ TfrmUpdateWizard::TfrmUpdateWizard(QWidget *aParent, const QString &aCurrentVers
     });
     connect(btnConfigurar, &QPushButton::clicked, this, [this] {
         TfrmUpdateConfig config(this);
-        config.exec();
+        // Once configured, the check can be started again from the first page.
+        if (config.exec() == QDialog::Accepted && FPage == kPageEnd)
+            ShowPage(kPageStart);
     });
     connect(rbAceito, &QRadioButton::toggled, this, &TfrmUpdateWizard::UpdateButtons);
     ShowPage(kPageStart);
@@ -297,7 +299,8 @@ void TfrmUpdateWizard::UpdateButtons()
     btnReiniciar->setVisible(FPage == kPageEnd && FRestartReady);
     btnCancelar->setVisible(FPage == kPageDownload || busy);
     btnSair->setEnabled(!busy);
-    btnConfigurar->setEnabled(!busy && FPage == kPageStart);
+    // The end page may send the user to "Configurar...", so it is offered there too.
+    btnConfigurar->setEnabled(!busy && (FPage == kPageStart || FPage == kPageEnd));
 }
 
 void TfrmUpdateWizard::RunWorker(const std::function<void()> &aWork)

@@ -23,6 +23,25 @@ bool TVideoSurface::HasNativeOutput()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+bool TVideoSurface::PreferNativeOutputPlatform(int aArgc, char **aArgv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                         || qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    if (!wayland)
+        return false;
+    for (int i = 1; i < aArgc; ++i) {
+        const QByteArray arg(aArgv[i]);
+        if (arg == "--")
+            break;
+        if (arg == "-platform" || arg == "--platform" || arg.startsWith("-platform=") || arg.startsWith("--platform="))
+            return false;
+    }
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb"));
+    return true;
+}
+
 quint32 TVideoSurface::NativeWindowId()
 {
     return HasNativeOutput() ? quint32(winId()) : 0;

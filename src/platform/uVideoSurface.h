@@ -15,6 +15,10 @@ public:
 
     // True when the engine can draw into this widget's native window (platform "xcb").
     static bool HasNativeOutput();
+    // Called before the application object exists. In a Wayland session that also offers X11
+    // (XWayland: DISPLAY set) the program runs on X11, where the video can be embedded, unless
+    // the user chose a platform (QT_QPA_PLATFORM, -platform). Returns true when it chose X11.
+    static bool PreferNativeOutputPlatform(int aArgc, char **aArgv);
     // The X11 window id to draw into; 0 when there is no native output.
     quint32 NativeWindowId();
 

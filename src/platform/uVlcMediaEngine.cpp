@@ -1,6 +1,7 @@
 #include "platform/uVlcMediaEngine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -262,6 +263,8 @@ bool TVlcMediaEngine::Load(qint32 aStartMs)
         FState = esError;
         return false;
     }
+    // The rate belongs to the run: every new one gets the rate chosen.
+    libvlc_media_player_set_rate(FPlayer, float(FRate));
     return true;
 }
 
@@ -432,6 +435,48 @@ void TVlcMediaEngine::NextFrame()
     FState = esPaused;
 }
 
+// libvlc has no step back. A seek while paused shows the picture at the new position, and libvlc
+// seeks precisely (it decodes from the key frame before and shows the first frame whose time is at
+// or after the position asked), so asking a third of a frame before the previous frame's own time
+// lands on that frame whatever the rounding of its time stamp.
+void TVlcMediaEngine::PrevFrame()
+{
+    if (!FPlayer || IsTerminal() || (FState != esPlaying && FState != esPaused))
+        return;
+    if (libvlc_media_player_has_vout(FPlayer) == 0)
+        return; // no picture to step through
+    if (FState == esPlaying)
+        Pause();
+    const double frame = FrameMs();
+    // The frame on screen is the last one starting at or before the position (1 ms of slack for
+    // a position rounded down from a frame's time).
+    const qint64 shown = qint64(std::floor((double(GetTime()) + 1.0) / frame));
+    const qint64 previous = std::max<qint64>(shown - 1, 0);
+    const qint64 at = qint64(std::llround(double(previous) * frame));
+    SeekPlayer(std::max<qint64>(at - qint64(frame / 3), 0));
+    FLastTime = at;
+    FLastTimeAt = std::chrono::steady_clock::now();
+    FPausedAt = at;
+    FSteps = 0;
+    FState = esPaused;
+}
+
+void TVlcMediaEngine::SetRate(double aRate)
+{
+    if (aRate <= 0)
+        return;
+    // Keep the extrapolated position continuous across the change.
+    if (FState == esPlaying && FLastTimeAt != TClockPoint{}) {
+        FLastTime = EstimatedTime();
+        FLastTimeAt = std::chrono::steady_clock::now();
+    }
+    FRate = aRate;
+    // libvlc stretches the sound to the new speed with its "scaletempo" filter (on by default,
+    // "--audio-time-stretch"), so the pitch stays.
+    if (FPlayer)
+        libvlc_media_player_set_rate(FPlayer, float(aRate));
+}
+
 bool TVlcMediaEngine::TakeSnapshot(const QString &aFileName)
 {
     if (!FPlayer || FState == esIdle || libvlc_media_player_has_vout(FPlayer) == 0)
@@ -494,7 +539,8 @@ qint64 TVlcMediaEngine::EstimatedTime() const
     const qint64 passed = std::chrono::duration_cast<std::chrono::milliseconds>(
                               std::chrono::steady_clock::now() - FLastTimeAt)
                               .count();
-    return FLastTime + std::clamp<qint64>(passed, 0, MaxExtrapolationMs);
+    // The media moves FRate times as fast as the clock.
+    return FLastTime + qint64(std::clamp<qint64>(passed, 0, MaxExtrapolationMs) * FRate);
 }
 
 void TVlcMediaEngine::ClearStepping()

@@ -38,6 +38,11 @@ public:
     void SetTime(qint32 aMs) override;
     qint32 GetLength() const override;
     void NextFrame() override;
+    void PrevFrame() override;
+    double FrameMs() const override;
+    void SetRate(double aRate) override;
+    double GetRate() const override { return FRate; }
+    int TimeTickMs() const override { return 250; }
     bool TakeSnapshot(const QString &aFileName) override;
     QString GetMrl() const override;
     int GetAudioVolume() const override;
@@ -63,7 +68,6 @@ private:
     void BindSurface();
     bool IsTerminal() const;
     bool TimeSeen() const;
-    double FrameMs() const;
     qint64 EstimatedTime() const;
     void ClearStepping();
     void SeekPlayer(qint64 aMs);
@@ -94,5 +98,6 @@ private:
     qint64 FPausedAt = -1; // position of the picture held by a pause or a frame step; -1 none
     int FSteps = 0;        // frames stepped since FPausedAt
     mutable double FFrameMs = 0;
+    double FRate = 1.0;
     TDeliveryProbe FDeliveryProbe;
 };

@@ -1,5 +1,8 @@
 #include "uPlayerControl.h"
 
+#include <cmath>
+#include <limits>
+
 #include <QFileInfo>
 #include <QTimer>
 
@@ -29,6 +32,15 @@ TPlayerControl::TPlayerControl(TMediaEngine *aEngine, TPlayerHost *aHost, QObjec
 {
     FWaitTimer->setSingleShot(true);
     connect(FWaitTimer, &QTimer::timeout, this, &TPlayerControl::FinishVideoStart);
+    FExcerptTimer = new QTimer(this);
+    FExcerptTimer->setSingleShot(true);
+    FExcerptTimer->setTimerType(Qt::PreciseTimer);
+    connect(FExcerptTimer, &QTimer::timeout, this, [this] {
+        // Only when nothing moved since the event it was armed at.
+        if (FEngine->IsPlaying() && FExcerptWatch.Previous() == FTimerFrom && !FExcerptWatch.AwaitingSeek()
+            && PlaysExcerpts())
+            ExcerptPosition(FTimerEnd, true);
+    });
     connect(FEngine, &TMediaEngine::TimeChanged, this, &TPlayerControl::OnTime);
     connect(FEngine, &TMediaEngine::LengthChanged, this, &TPlayerControl::OnLength);
     connect(FEngine, &TMediaEngine::EndReached, this, &TPlayerControl::OnEndReached);
@@ -72,12 +84,200 @@ void TPlayerControl::TakeBackMode()
 void TPlayerControl::Seek(qint32 aMs)
 {
     FEndWatch.Seeked(aMs);
+    FExcerptWatch.Seeked(aMs);
+    FTimerPosition = -1;
+    FExcerptTimer->stop();
     FEngine->SetTime(aMs);
     // While paused the engine reports no position: the time label and the slider follow the
     // picture here.
     if (!FEngine->IsPlaying() && FEngine->IsPaused())
         emit PositionShown(qMax(0, aMs));
 }
+
+void TPlayerControl::NoteSeek()
+{
+    FEndWatch.Restarted();
+    FExcerptWatch.Restarted();
+    FTimerPosition = -1;
+    FExcerptTimer->stop();
+}
+
+void TPlayerControl::SetRate(double aRate)
+{
+    if (!(aRate > 0))
+        return;
+    FRate = aRate;
+    FEndWatch.SetRate(aRate);
+    FExcerptWatch.SetRate(aRate);
+    FEngine->SetRate(aRate);
+    emit RateChanged(aRate);
+}
+
+void TPlayerControl::FillRules(TTrackingActions &aActions) const
+{
+    aActions.Antes = FHost->ContextBefore();
+    aActions.Depois = FHost->ContextAfter();
+    aActions.Length = FEngine->GetLength();
+    aActions.Rate = FRate;
+}
+
+QString TPlayerControl::RepeatText() const
+{
+    if (!PlaysExcerpts() || FLoop.Line() < 0)
+        return {};
+    QString text;
+    const TMark *mark = const_cast<TPlayerControl *>(this)->LineMark(FLoop.Line());
+    const int count = mark ? mark->iRepetir() : 1;
+    if (FLoop.Forever() || count == 0)
+        text = tr("repetição %1 (até parar)").arg(FLoop.Turn());
+    else if (count != 1)
+        text = tr("repetição %1 de %2").arg(FLoop.Turn()).arg(count);
+    if (FLoop.ListCount() != 1) {
+        const QString list = FLoop.ListCount() == 0 ? tr("grupo: vez %1 (até parar)").arg(FLoop.ListTurn())
+                                                    : tr("grupo: vez %1 de %2").arg(FLoop.ListTurn()).arg(FLoop.ListCount());
+        text = text.isEmpty() ? list : text + QStringLiteral(" · ") + list;
+    }
+    return text;
+}
+
+bool TPlayerControl::ToggleLoopForever()
+{
+    if (!PlaysExcerpts() || FPlayerList.isEmpty())
+        return false;
+    FLoop.SetForever(!FLoop.Forever());
+    emit LoopChanged();
+    return true;
+}
+
+void TPlayerControl::StartList(int aListCount)
+{
+    FLoop.Start(int(FPlayerList.size()), aListCount);
+    FExcerptWatch.Restarted();
+    FTimerPosition = -1;
+    FExcerptTimer->stop();
+    emit LoopChanged();
+}
+
+TMark *TPlayerControl::LineMark(int aLine)
+{
+    TMarkProject *project = FHost->Project();
+    if (!project)
+        return nullptr;
+    FLines.Sync(*project, FPlayerList);
+    return FLines.MarkOfLine(*project, aLine);
+}
+
+TPlayStretch TPlayerControl::LineStretch(const TMark &aMark) const
+{
+    return ContextStretch(aMark.iPointIni(), aMark.iPointFim(), FHost->ContextBefore(), FHost->ContextAfter(),
+                          FEngine->GetLength());
+}
+
+// Where a turn starts an excerpt again: the start of its context, or its start + 1 ms as the
+// first play of an excerpt does.
+qint32 TPlayerControl::TurnTarget(const TMark &aMark) const
+{
+    const TPlayStretch stretch = LineStretch(aMark);
+    if (stretch.Ini < aMark.iPointIni())
+        return stretch.Ini;
+    return qMin(aMark.iPointIni() + 1, qMax(aMark.iPointIni(), aMark.iPointFim()));
+}
+
+// The line whose stretch holds aMs, looking from the line being played onwards first; -1 when
+// none does.
+int TPlayerControl::LineAt(qint32 aMs)
+{
+    const int count = int(FPlayerList.size());
+    const int from = qMax(0, FLoop.Line());
+    for (int k = 0; k < count; ++k) {
+        const int line = (from + k) % count;
+        if (const TMark *mark = LineMark(line)) {
+            const TPlayStretch stretch = LineStretch(*mark);
+            if (stretch.Ini <= aMs && aMs <= stretch.Fim)
+                return line;
+        }
+    }
+    return -1;
+}
+
+// Excerpt play at position aMs (an event, or the timer standing for the end of the stretch): when
+// normal play reaches the end of the line being played, it turns back to the line's start while
+// the line has turns left, then to the list's first line while the list has, and after the last
+// line's last turn pauses (where the workspace pauses after the last excerpt, or the end slider
+// stands at that excerpt's end). True when this position was handled here; otherwise the tracking
+// pass goes on from it (to the next line).
+bool TPlayerControl::ExcerptPosition(qint32 aMs, bool aFromTimer)
+{
+    FExcerptTimer->stop();
+    if (!aFromTimer && FTimerPosition >= 0) {
+        // The timer stood for the end already; coarse events still short of it are not play.
+        if (aMs < FTimerPosition)
+            return false;
+        FTimerPosition = -1;
+    }
+    if (aFromTimer)
+        FTimerPosition = aMs;
+    if (!FHost->Project() || FPlayerList.isEmpty())
+        return false;
+    int line = FLoop.Line();
+    TMark *mark = line >= 0 ? LineMark(line) : nullptr;
+    if (!mark) {
+        FExcerptWatch.Position(aMs, std::numeric_limits<qint32>::max());
+    } else {
+        const TPlayStretch stretch = LineStretch(*mark);
+        if (FExcerptWatch.Position(aMs, stretch.Fim)) {
+            switch (FLoop.Passed(line, mark->iRepetir())) {
+            case TExcerptLoop::ltLineAgain:
+                mark->setisShowing(false);
+                Seek(TurnTarget(*mark));
+                emit LoopChanged();
+                return true;
+            case TExcerptLoop::ltListAgain:
+                for (int i = 0; i < FPlayerList.size(); ++i)
+                    if (TMark *each = LineMark(i))
+                        each->setisShowing(false);
+                if (TMark *first = LineMark(0))
+                    Seek(TurnTarget(*first));
+                emit LoopChanged();
+                return true;
+            case TExcerptLoop::ltNone:
+                break;
+            }
+            const bool last = line == FPlayerList.size() - 1;
+            const bool endSliderHere = FHost->MarkEnd() == mark->iPointFim();
+            if (last && (FHost->PausesAfterLast() || endSliderHere)) {
+                if (FEngine->IsPlaying())
+                    PauseAction();
+                if (FHost->PausesAfterLast())
+                    ExpandDocked(false);
+                return true;
+            }
+            return false;
+        }
+        // Between two coarse events the end may come: a timer meets it.
+        const qint32 left = stretch.Fim - aMs;
+        if (!aFromTimer && FEngine->TimeTickMs() > 0 && FEngine->IsPlaying() && left > 0
+            && left <= FExcerptWatch.MaxPlayStep() && !FExcerptWatch.AwaitingSeek()) {
+            FTimerFrom = aMs;
+            FTimerEnd = stretch.Fim;
+            FExcerptTimer->start(int(std::ceil(double(left) / FRate)));
+        }
+    }
+    // The line being played follows the position.
+    const bool inside = mark && [&] {
+        const TPlayStretch stretch = LineStretch(*mark);
+        return stretch.Ini <= aMs && aMs <= stretch.Fim;
+    }();
+    if (!inside) {
+        const int found = LineAt(aMs);
+        if (found >= 0 && found != line) {
+            FLoop.Enter(found);
+            emit LoopChanged();
+        }
+    }
+    return false;
+}
+
 
 bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines, TChosenFileDone aDone)
 {
@@ -140,7 +340,7 @@ bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList 
         done(cfMarkOpened);
         return true;
     }
-    ShellRun(aFullPath, QString(), QStringLiteral("Open"), info.absolutePath());
+    ShellOpen(aFullPath); // a document, never run as a program
     done(cfOtherFile);
     return true;
 }
@@ -265,13 +465,19 @@ void TPlayerControl::OnEndReached()
 
 void TPlayerControl::PreviewMark(const QString &aMarkName)
 {
+    // The rewind is a move back like the slider's: the excerpts after it are shown again (the
+    // engine's own report of the new position comes only later), so a mark previewed a second
+    // time is named again.
+    SliderChanged(0);
     Seek(0);
     const QStringList list{aMarkName};
     SetPlayerWhat(pwMarkFile, pwTrecho);
     SetPlayList(list);
+    StartList(1);
     FHost->FillAcompanhaMarks(list);
     FTrechoIndex = 0;
-    FHost->MarkShow(0);
+    if (FHost->ContextBefore() <= 0)
+        FHost->MarkShow(0); // with context it is named when play reaches it
     PlayNextTrecho(0);
     ExpandDocked(true);
 }
@@ -292,9 +498,13 @@ void TPlayerControl::PlayGroup(const QString &aGroupName)
     if (FEngine->GetTime() != 0)
         Seek(0);
     QStringList list;
-    if (project->GetMarkGroup(aGroupName) && project->iMarkGroup())
+    int listCount = 1;
+    if (project->GetMarkGroup(aGroupName) && project->iMarkGroup()) {
         list = project->iMarkGroup()->iMarks();
+        listCount = project->iMarkGroup()->iRepetir();
+    }
     SetPlayList(list);
+    StartList(listCount);
     FHost->FillAcompanhaMarks(list);
     SetPlayerWhat(pwMarkFile, pwGrupo);
     FTrechoIndex = 0;
@@ -309,14 +519,18 @@ void TPlayerControl::PlayNextTrecho(int aIndex)
     if (project && aIndex >= 0 && aIndex < FPlayerList.size()) {
         project->GetMark(FPlayerList.at(aIndex));
         if (TMark *mark = project->iMark()) {
-            const qint32 target = TrechoSeekTarget(position, mark->iPointIni());
+            const qint32 target = StretchSeekTarget(position, mark->iPointIni(), LineStretch(*mark));
             if (target >= 0)
                 Seek(target);
         }
+        FLoop.Enter(aIndex);
+        emit LoopChanged();
     }
     if (!FEngine->IsPlaying())
         FEngine->Resume();
-    FHost->MarkShow(aIndex);
+    // With context before it the excerpt is named when play reaches it (the tracking pass).
+    if (FHost->ContextBefore() <= 0)
+        FHost->MarkShow(aIndex);
 }
 
 void TPlayerControl::SeekToTrecho(int aIndex)
@@ -326,7 +540,7 @@ void TPlayerControl::SeekToTrecho(int aIndex)
         return;
     project->GetMark(FPlayerList.at(aIndex));
     if (TMark *mark = project->iMark()) {
-        const qint32 target = TrechoSeekTarget(FEngine->GetTime(), mark->iPointIni());
+        const qint32 target = StretchSeekTarget(FEngine->GetTime(), mark->iPointIni(), LineStretch(*mark));
         if (target >= 0)
             Seek(target);
     }
@@ -350,10 +564,21 @@ void TPlayerControl::OnTime(qint32 aMs)
         FStartPlayed = true;
     emit PositionShown(aMs);
     SliderChanged(aMs);
+    const bool excerpts = PlaysExcerpts();
+    if (excerpts && ExcerptPosition(aMs, false)) {
+        // A turn back (its seek is awaited by the end-slider watch too) or the pause at the end.
+        FLastPoint = aMs;
+        emit PositionChanged(aMs);
+        return;
+    }
     const bool crossed = FEndWatch.Position(aMs, FHost->MarkEnd());
-    if (crossed && (FPlayerWhatSet.Has(pwMarkFile) || FHost->ProjectOpen()) && FEngine->IsPlaying())
+    // While excerpts play, an end slider standing at the end of the excerpt being played is that
+    // excerpt's end: its repeats and context decide (ExcerptPosition).
+    const TMark *playing = excerpts && FLoop.Line() >= 0 ? LineMark(FLoop.Line()) : nullptr;
+    const bool excerptEnd = playing && FHost->MarkEnd() == playing->iPointFim();
+    if (crossed && !excerptEnd && (FPlayerWhatSet.Has(pwMarkFile) || FHost->ProjectOpen()) && FEngine->IsPlaying())
         FEngine->Pause();
-    if (FPlayerWhatSet.Has(pwTrecho) || FPlayerWhatSet.Has(pwGrupo))
+    if (excerpts)
         FHost->TrackingPass(aMs);
     FLastPoint = aMs;
     emit PositionChanged(aMs);
@@ -425,6 +650,15 @@ void TPlayerControl::PrevFrame()
 void TPlayerControl::NextFrame()
 {
     FEngine->NextFrame();
+}
+
+void TPlayerControl::FrameBack()
+{
+    if (!FEngine->IsPlaying() && !FEngine->IsPaused())
+        return;
+    FEndWatch.Restarted();
+    FExcerptWatch.Restarted();
+    FEngine->PrevFrame();
 }
 
 void TPlayerControl::PlayNext()

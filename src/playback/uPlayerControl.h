@@ -10,9 +10,11 @@
 #include <QStringList>
 
 #include "playback/core/uPlayerLogic.h"
+#include "playback/core/uTrackingPass.h"
 #include "playback/uWorkspacePlayer.h"
 
 class QTimer;
+class TMark;
 class TMediaEngine;
 class TMySort;
 class TPlayerHost;
@@ -43,6 +45,19 @@ public:
     qint32 LastPoint() const { return FLastPoint; }
     // The position events as the end-slider pause sees them.
     const TEndSliderWatch &EndWatch() const { return FEndWatch; }
+    // Repeats of the excerpt list playing now.
+    const TExcerptLoop &Loop() const { return FLoop; }
+    // "repetição 2 de 5" for the follow-up while the excerpt playing repeats (empty when it plays
+    // once); "repetição 3 (até parar)" for a count of 0 or key L.
+    QString RepeatText() const;
+    // Key L: the excerpt playing repeats until the user stops (again: back to its count). Only
+    // while an excerpt list plays; false otherwise.
+    bool ToggleLoopForever();
+    // Play speed (kPlayRates); the engine keeps the pitch.
+    double Rate() const { return FRate; }
+    void SetRate(double aRate);
+    // The tracking pass's context, media length and speed, as this player plays.
+    void FillRules(TTrackingActions &aActions) const;
     // While a chosen video waits to resolve, no other file may start.
     bool IsStartingVideo() const { return FStartingVideo; }
 
@@ -75,6 +90,8 @@ public:
     void PositionZero();
     void PrevFrame();
     void NextFrame();
+    // "," one frame back exactly (the button "Voltar 100 ms" stays as it is).
+    void FrameBack();
     void PlayNext();
     void PlayFromMarkIni();
     // The user moved the media slider (seek) / the slider's value changed.
@@ -82,7 +99,7 @@ public:
     void SliderChanged(qint32 aValue);
     // A seek made from outside the control (the editors' sliders): the next position event is
     // not normal play.
-    void NoteSeek() { FEndWatch.Restarted(); }
+    void NoteSeek();
     // Surface clicks.
     void ToggleFromSurface();
     void ToggleFromAnimation();
@@ -115,8 +132,18 @@ signals:
     void PositionChanged(qint32 aMs);
     void LengthChanged(qint32 aMs);
     void MediaEnded();
+    void RateChanged(double aRate);
+    // The repeat of the excerpt list moved on (a turn, key L, a new list).
+    void LoopChanged();
 
 private:
+    bool ExcerptPosition(qint32 aMs, bool aFromTimer);
+    TMark *LineMark(int aLine);
+    TPlayStretch LineStretch(const TMark &aMark) const;
+    int LineAt(qint32 aMs);
+    qint32 TurnTarget(const TMark &aMark) const;
+    void StartList(int aListCount);
+    bool PlaysExcerpts() const { return FPlayerWhatSet.Has(pwTrecho) || FPlayerWhatSet.Has(pwGrupo); }
     void FinishVideoStart();
     // Another media is loaded while a chosen video resolves: the wait ends, its caller is told.
     void SupersedeVideoStart();
@@ -138,6 +165,16 @@ private:
     int FTrechoIndex = 0;
     qint32 FLastPoint = 0;
     TEndSliderWatch FEndWatch;
+    // Excerpt play: the end of the stretch being played, its repeats, and a timer that meets the
+    // end between two of the engine's coarse position events.
+    TEndSliderWatch FExcerptWatch;
+    TExcerptLoop FLoop;
+    TTrackingLines FLines;
+    QTimer *FExcerptTimer = nullptr;
+    qint32 FTimerPosition = -1; // position the timer's end stands for, until an event passes it
+    qint32 FTimerFrom = -1;     // event the timer was armed at
+    qint32 FTimerEnd = -1;      // the end it meets
+    double FRate = 1.0;
     qint32 FAppliedLength = -1; // length last applied to the editors in this media run
     bool FStartingVideo = false;
     bool FStartPlayed = false; // the video resolving showed that it plays (an event, a pause)

@@ -40,6 +40,14 @@ public:
     // One tracking pass at each position event while excerpts or a group play.
     virtual void TrackingPass(qint32 aPositionMs) = 0;
 
+    // Context played around every excerpt: ms before its start and after its end ("antes",
+    // "depois" of the configuration page).
+    virtual qint32 ContextBefore() const { return 0; }
+    virtual qint32 ContextAfter() const { return 0; }
+    // Whether play pauses after the last excerpt of the list (the workspace goes on while its
+    // marks page is shown, where the end slider decides).
+    virtual bool PausesAfterLast() const { return true; }
+
     // "Nota" under the player: a new point note at the position.
     virtual void NewPointNote() {}
 

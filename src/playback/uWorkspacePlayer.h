@@ -79,6 +79,14 @@ public:
     virtual void SeekFromEditor(qint32 aMs);
     // The player's texts again in the language now installed.
     virtual void Retranslate() {}
+    // Play speed (1 normal; the pitch stays), shown on the player's speed control.
+    virtual double Rate() const { return 1.0; }
+    virtual void SetRate(double) {}
+    // Key L: the excerpt playing repeats until stopped, or back to its count; false when no
+    // excerpt plays.
+    virtual bool ToggleLoopForever() { return false; }
+    // "repetição 2 de 5" while the excerpt playing repeats; empty otherwise.
+    virtual QString RepeatText() const { return {}; }
 
     // The player the workspace window creates (owned by aParent). A program build installs the
     // full player here; tests install one over a scripted engine. Without a factory: the basic
@@ -91,4 +99,7 @@ signals:
     void PositionChanged(qint32 aMs);
     void LengthChanged(qint32 aMs);
     void MediaEnded();
+    void RateChanged(double aRate);
+    // The repeat of the excerpts moved on (RepeatText changed).
+    void LoopChanged();
 };

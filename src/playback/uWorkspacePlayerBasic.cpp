@@ -46,7 +46,7 @@ bool TWorkspacePlayer::PlayChosenFile(const QString &aFullPath, const QStringLis
     } else if (IsMarkFile(aFullPath)) {
         result = cfMarkToOpen;
     } else {
-        ShellRun(aFullPath, QString(), QStringLiteral("Open"), info.absolutePath());
+        ShellOpen(aFullPath); // a document, never run as a program
     }
     if (aDone)
         aDone(result);

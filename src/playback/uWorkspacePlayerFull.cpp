@@ -1,11 +1,14 @@
 #include "uWorkspacePlayerFull.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
@@ -22,6 +25,7 @@
 #include "playback/uPlayerControl.h"
 #include "playback/uPlayerHost.h"
 #include "playback/ufrmPlayer.h"
+#include "widgets/uTextInput.h"
 
 namespace {
 // A track bar whose thumb goes straight to where it is clicked.
@@ -123,6 +127,14 @@ TWorkspacePlayerFull::TWorkspacePlayerFull(TMediaEngine *aEngine, QWidget *aSurf
         FMediaTrack->setMaximum(qMax(0, aMs));
     });
     connect(FEngine, &TMediaEngine::DoubleClicked, this, [this] { FControl->Snapshot(SnapshotFileName()); });
+    connect(FControl, &TPlayerControl::LoopChanged, this, &TWorkspacePlayer::LoopChanged);
+    connect(FControl, &TPlayerControl::RateChanged, this, [this](double aRate) {
+        if (FSpeed) {
+            const QSignalBlocker block(FSpeed);
+            FSpeed->setCurrentIndex(PlayRateIndex(aRate));
+        }
+        emit RateChanged(aRate);
+    });
 }
 
 TWorkspacePlayerFull::~TWorkspacePlayerFull()
@@ -236,6 +248,32 @@ void TWorkspacePlayerFull::BuildPanel()
         FVolume->setValue(FVolCtrl->Volume());
     }
     bar->addWidget(FVolume);
+    // Speed beside the volume; keys - and + (= back to normal) outside text boxes.
+    FSpeed = new QComboBox(panel);
+    FSpeed->setObjectName(QStringLiteral("cmbVelocidade"));
+    FSpeed->setFocusPolicy(Qt::TabFocus);
+    for (int i = 0; i < kPlayRateCount; ++i)
+        FSpeed->addItem(QString(), kPlayRates[i]);
+    FSpeed->setCurrentIndex(PlayRateIndex(FControl->Rate()));
+    bar->addWidget(FSpeed);
+    connect(FSpeed, &QComboBox::currentIndexChanged, FControl, [this](int aIndex) {
+        if (aIndex >= 0 && aIndex < kPlayRateCount)
+            FControl->SetRate(kPlayRates[aIndex]);
+    });
+    const struct {
+        QKeySequence Key;
+        int Steps; // 0: normal speed
+    } speedKeys[] = {{QKeySequence(Qt::Key_Minus), -1}, {QKeySequence(Qt::Key_Plus), 1},
+                     {QKeySequence(Qt::SHIFT | Qt::Key_Plus), 1}, {QKeySequence(Qt::Key_Equal), 0}};
+    for (const auto &key : speedKeys) {
+        auto *shortcut = new QShortcut(key.Key, panel);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, steps = key.Steps] {
+            if (TakesText(QApplication::focusWidget()))
+                return;
+            SetRate(steps == 0 ? 1.0 : StepPlayRate(FControl->Rate(), steps));
+        });
+    }
     layout->addLayout(bar);
 
     connect(FPlayPrinc, &QPushButton::clicked, FControl, &TPlayerControl::Resume);
@@ -280,13 +318,45 @@ void TWorkspacePlayerFull::Retranslate()
         {"btnNota", tr("Nova nota de posição neste ponto")},
         {"advtrckbrVolume", tr("Controle de volume")}};
     for (const auto &[name, hint] : hints)
-        if (auto *widget = FPanel->findChild<QWidget *>(QLatin1String(name)))
+        if (auto *widget = FPanel->findChild<QWidget *>(QLatin1String(name))) {
             widget->setToolTip(hint);
+            // Picture buttons and sliders have no text of their own: screen readers say the hint.
+            auto *button = qobject_cast<QAbstractButton *>(widget);
+            if ((button && button->text().isEmpty()) || qobject_cast<QSlider *>(widget))
+                widget->setAccessibleName(hint);
+        }
     FDestacar->setText(FDetached ? tr("Acoplar") : tr("Destacar"));
+    FSpeed->setToolTip(tr("Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)"));
+    FSpeed->setAccessibleName(tr("Velocidade"));
+    // The decimal separator of the language shown.
+    const QString separator = tr(",", "separador decimal da velocidade");
+    const QChar point = separator.isEmpty() ? QLatin1Char(',') : separator.at(0);
+    for (int i = 0; i < kPlayRateCount && i < FSpeed->count(); ++i)
+        FSpeed->setItemText(i, PlayRateText(kPlayRates[i], point));
     if (auto *nota = FPanel->findChild<QPushButton *>(QStringLiteral("btnNota")))
         nota->setText(tr("Nota"));
     if (FDetached && FfrmPlayer)
         FfrmPlayer->setWindowTitle(tr("Player") + QLatin1Char(' ') + FFileName->text());
+}
+
+double TWorkspacePlayerFull::Rate() const
+{
+    return FControl->Rate();
+}
+
+void TWorkspacePlayerFull::SetRate(double aRate)
+{
+    FControl->SetRate(aRate);
+}
+
+bool TWorkspacePlayerFull::ToggleLoopForever()
+{
+    return FControl->ToggleLoopForever();
+}
+
+QString TWorkspacePlayerFull::RepeatText() const
+{
+    return FControl->RepeatText();
 }
 
 TfrmPlayer *TWorkspacePlayerFull::PlayerWindowForm() const
@@ -414,15 +484,23 @@ void TWorkspacePlayerFull::ApplyExpand(bool aExpand)
         return;
     // Enlarged again before it collapsed (a preview or a group after the video's start): the
     // height to go back to stays the one before the first enlargement.
+    // In a splitter every pane goes back to its size (the timeline under the player too).
+    auto *splitter = qobject_cast<QSplitter *>(area->parentWidget());
     if (aExpand) {
-        if (!FExpanded)
+        if (!FExpanded) {
             FOldDockHeight = AreaHeight(area);
+            FOldSizes = splitter ? splitter->sizes() : QList<int>();
+        }
         FExpanded = true;
         SetAreaHeight(area, area->parentWidget()->height() - 30);
     } else if (FExpanded) {
         FExpanded = false;
-        if (FOldDockHeight > 0)
+        if (splitter && FOldSizes.size() == splitter->count()) {
+            splitter->setSizes(FOldSizes);
+            splitter->update();
+        } else if (FOldDockHeight > 0) {
             SetAreaHeight(area, FOldDockHeight);
+        }
     }
 }
 
@@ -448,19 +526,33 @@ void TWorkspacePlayerFull::SetAnimation(bool aOn)
         FAnim->SetAnimated(aOn);
 }
 
-void TWorkspacePlayerFull::Replay(qint32 aPosition)
+void TWorkspacePlayerFull::Replay(qint32 aPosition, bool aPaused)
 {
     const QString file = FControl->ReplayFile(FFileName ? FFileName->text() : QString());
     if (file.isEmpty())
         return;
-    if (FEngine->Play(file))
-        FEngine->SetTime(aPosition);
+    if (!FEngine->Play(file))
+        return;
+    FEngine->SetTime(aPosition);
+    if (!aPaused)
+        return;
+    // A video the user had paused stays paused, on the picture of its point: the pause waits for
+    // the first position of the new run (the seek has landed then; paused before it, the picture
+    // would be the first one of the file while the slider shows the point).
+    auto *landed = new QObject(this);
+    connect(FEngine, &TMediaEngine::TimeChanged, landed, [this, landed] {
+        delete landed;
+        FControl->PauseAction();
+    });
+    for (auto ended : {&TMediaEngine::Stopped, &TMediaEngine::EndReached, &TMediaEngine::EncounteredError})
+        connect(FEngine, ended, landed, [landed] { delete landed; });
 }
 
 void TWorkspacePlayerFull::ToggleDetach()
 {
     PlayerPanel();
     FOldPoint = FEngine->GetTime();
+    const bool paused = FEngine->IsPaused();
     if (!FDetached) {
         FEngine->Stop();
         if (!FfrmPlayer)
@@ -477,7 +569,7 @@ void TWorkspacePlayerFull::ToggleDetach()
         FfrmPlayer->show();
         if (FDockParent)
             SetAreaHeight(FDockParent, 2);
-        Replay(FOldPoint);
+        Replay(FOldPoint, paused);
         FControl->SetPlayerWindow(pwinWindow);
     } else {
         FEngine->Stop();
@@ -492,7 +584,7 @@ void TWorkspacePlayerFull::ToggleDetach()
         }
         FDetached = false;
         FDestacar->setText(tr("Destacar"));
-        Replay(FOldPoint);
+        Replay(FOldPoint, paused);
         FFileName->show();
         if (FfrmPlayer)
             FfrmPlayer->close();
@@ -516,17 +608,23 @@ void TWorkspacePlayerFull::FullScreen()
     auto *layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     const bool wasVideo = FDisplay->currentIndex() == 0;
+    // The engine draws into the surface's native window, so that window must stay the same one:
+    // Qt keeps it when the surface moves between windows that have native windows of their own,
+    // and destroys it with a window that closes. The surface goes back before the form closes.
+    form->winId();
     if (surface) {
         FDisplay->removeWidget(surface);
         layout->addWidget(surface);
         surface->show();
+        connect(form, &TFullScreenForm::Closing, this, [this, form, layout, surface, wasVideo] {
+            if (!surface || surface->parentWidget() != form)
+                return;
+            layout->removeWidget(surface);
+            FDisplay->insertWidget(0, surface);
+            SetVideoVisible(wasVideo);
+        });
     }
     form->exec();
-    if (surface) {
-        layout->removeWidget(surface);
-        surface->setParent(FDisplayHost);
-        FDisplay->insertWidget(0, surface);
-    }
     SetVideoVisible(wasVideo);
     FControl->SetPlayerWindow(before);
     delete form;

@@ -9,6 +9,7 @@
 #include "playback/core/uPlayerLogic.h"
 #include "playback/uWorkspacePlayer.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -51,6 +52,10 @@ public:
     QStringList PlayList() const override;
     void SeekFromEditor(qint32 aMs) override;
     void Retranslate() override;
+    double Rate() const override;
+    void SetRate(double aRate) override;
+    bool ToggleLoopForever() override;
+    QString RepeatText() const override;
 
     TPlayerControl *Control() const { return FControl; }
     TPlayerWindow PlayerWindow() const;
@@ -67,7 +72,7 @@ private:
     void ShowFile(const QString &aFullPath, const QString &aCaptionPrefix);
     void ShowNoExecInfo();
     void SetAnimation(bool aOn);
-    void Replay(qint32 aPosition);
+    void Replay(qint32 aPosition, bool aPaused);
     QWidget *PlayerArea() const; // pnlPlayer, the panel's docked parent
 
     TMediaEngine *FEngine = nullptr;
@@ -85,6 +90,7 @@ private:
     QLabel *FFileName = nullptr;
     QSlider *FMediaTrack = nullptr;
     QSlider *FVolume = nullptr;
+    QComboBox *FSpeed = nullptr;
     QLabel *FPositionTime = nullptr;
     QLabel *FFinalTime = nullptr;
     QPushButton *FPlayPrinc = nullptr;
@@ -92,6 +98,7 @@ private:
     bool FVideoVisible = true;
     int FOldDockHeight = 0;
     bool FExpanded = false; // enlarged: FOldDockHeight holds the height to go back to
+    QList<int> FOldSizes;   // the splitter's panes before the enlargement
     bool FUserVolume = false; // the user moved the volume slider in this run
     int oldW = 0;
     int oldH = 0;

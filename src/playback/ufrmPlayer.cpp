@@ -37,6 +37,12 @@ TFullScreenForm::TFullScreenForm(QWidget *aOwner)
     setModal(true);
 }
 
+void TFullScreenForm::done(int aResult)
+{
+    emit Closing();
+    QDialog::done(aResult);
+}
+
 void TFullScreenForm::keyPressEvent(QKeyEvent *aEvent)
 {
     if (aEvent->key() == Qt::Key_Escape || !aEvent->text().isEmpty()) {

@@ -27,6 +27,12 @@ class TFullScreenForm : public QDialog
     Q_OBJECT
 public:
     explicit TFullScreenForm(QWidget *aOwner = nullptr);
+    void done(int aResult) override;
+
+signals:
+    // The form is about to close, in whatever way (a key, the window manager): closing a window
+    // destroys the native windows inside it, so what must outlive the form is taken out here.
+    void Closing();
 
 protected:
     void keyPressEvent(QKeyEvent *aEvent) override;

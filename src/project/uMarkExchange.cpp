@@ -51,6 +51,10 @@ TExchangeEntry EntryOfMark(const TMark &aMark, QStringList *aWarnings)
     e.Start = qint32(NonNegative(aMark.iPointIni()));
     e.End = std::max(e.Start, aMark.iPointFim());
     e.Text = aMark.iText();
+    e.Repeat = aMark.iRepetir();
+    if (aWarnings && e.Repeat == 0)
+        aWarnings->append(QStringLiteral("a marca \"%1\" repete até parar: as listas de execução a tocam uma vez")
+                              .arg(e.Name));
     if (aWarnings && (e.Start != aMark.iPointIni() || e.End != aMark.iPointFim()))
         aWarnings->append(QStringLiteral("a marca \"%1\" (%2 ms a %3 ms) foi exportada como %4 ms a %5 ms")
                               .arg(e.Name).arg(aMark.iPointIni()).arg(aMark.iPointFim()).arg(e.Start).arg(e.End));
@@ -245,6 +249,18 @@ bool Playable(const TExchangeEntry &aEntry)
     return !aEntry.IsNote && aEntry.End > aEntry.Start;
 }
 
+// How many entries a play list writes for an entry: its count, once for "until stopped".
+int PlayListTimes(const TExchangeEntry &aEntry)
+{
+    return qMax(1, aEntry.Repeat);
+}
+
+// An mpv EDL value: "%n%" + text takes exactly n bytes, whatever they hold (commas, ...).
+QByteArray EdlValue(const QByteArray &aUtf8)
+{
+    return '%' + QByteArray::number(aUtf8.size()) + '%' + aUtf8;
+}
+
 QString AbsoluteMedia(const QString &aMediaFile)
 {
     return aMediaFile.isEmpty() ? QString() : QFileInfo(aMediaFile).absoluteFilePath();
@@ -252,15 +268,16 @@ QString AbsoluteMedia(const QString &aMediaFile)
 
 QByteArray WriteEdl(const QList<TExchangeEntry> &aEntries, const QString &aMediaFile)
 {
-    // "%n%" + path takes exactly n bytes as the file name, whatever they hold (commas, ...).
-    const QByteArray path = AbsoluteMedia(aMediaFile).toUtf8();
+    const QByteArray path = EdlValue(AbsoluteMedia(aMediaFile).toUtf8());
     QByteArray out = "# mpv EDL v0\n";
     for (const TExchangeEntry &e : aEntries) {
         if (!Playable(e))
             continue;
-        out += '%' + QByteArray::number(path.size()) + '%' + path + ','
-            + ExchangeSecondsText(e.Start, 3).toLatin1() + ','
-            + ExchangeSecondsText(e.End - e.Start, 3).toLatin1() + '\n';
+        const QByteArray line = path + ',' + ExchangeSecondsText(e.Start, 3).toLatin1() + ','
+                              + ExchangeSecondsText(e.End - e.Start, 3).toLatin1() + ",title="
+                              + EdlValue(e.Name.toUtf8()) + '\n';
+        for (int turn = 0; turn < PlayListTimes(e); ++turn)
+            out += line;
     }
     return out;
 }
@@ -288,23 +305,25 @@ QByteArray WriteXspf(const QList<TExchangeEntry> &aEntries, const QString &aMedi
     for (const TExchangeEntry &e : aEntries) {
         if (!Playable(e))
             continue;
-        xml.writeStartElement(QStringLiteral("track"));
-        if (!location.isEmpty())
-            xml.writeTextElement(QStringLiteral("location"), location);
-        xml.writeTextElement(QStringLiteral("title"), e.Name);
-        const QString text = e.Text.join(u'\n');
-        if (!text.trimmed().isEmpty())
-            xml.writeTextElement(QStringLiteral("annotation"), text);
-        xml.writeTextElement(QStringLiteral("duration"), QString::number(e.End - e.Start));
-        xml.writeStartElement(QStringLiteral("extension"));
-        xml.writeAttribute(QStringLiteral("application"), kVlcApp);
-        xml.writeTextElement(kVlcNs, QStringLiteral("id"), QString::number(id++));
-        xml.writeTextElement(kVlcNs, QStringLiteral("option"),
-                             QStringLiteral("start-time=") + ExchangeSecondsText(e.Start, 3));
-        xml.writeTextElement(kVlcNs, QStringLiteral("option"),
-                             QStringLiteral("stop-time=") + ExchangeSecondsText(e.End, 3));
-        xml.writeEndElement(); // extension
-        xml.writeEndElement(); // track
+        for (int turn = 0; turn < PlayListTimes(e); ++turn) {
+            xml.writeStartElement(QStringLiteral("track"));
+            if (!location.isEmpty())
+                xml.writeTextElement(QStringLiteral("location"), location);
+            xml.writeTextElement(QStringLiteral("title"), e.Name);
+            const QString text = e.Text.join(u'\n');
+            if (!text.trimmed().isEmpty())
+                xml.writeTextElement(QStringLiteral("annotation"), text);
+            xml.writeTextElement(QStringLiteral("duration"), QString::number(e.End - e.Start));
+            xml.writeStartElement(QStringLiteral("extension"));
+            xml.writeAttribute(QStringLiteral("application"), kVlcApp);
+            xml.writeTextElement(kVlcNs, QStringLiteral("id"), QString::number(id++));
+            xml.writeTextElement(kVlcNs, QStringLiteral("option"),
+                                 QStringLiteral("start-time=") + ExchangeSecondsText(e.Start, 3));
+            xml.writeTextElement(kVlcNs, QStringLiteral("option"),
+                                 QStringLiteral("stop-time=") + ExchangeSecondsText(e.End, 3));
+            xml.writeEndElement(); // extension
+            xml.writeEndElement(); // track
+        }
     }
     xml.writeEndElement(); // trackList
     xml.writeEndElement(); // playlist
@@ -425,6 +444,16 @@ bool CollectExportEntries(const TMarkProject &aProject, const TExportOptions &aO
                 aWarnings->append(QStringLiteral("o grupo \"%1\" lista \"%2\", que não é uma marca do projeto")
                                       .arg(group->iName(), member));
         }
+        // A repeated group: its marks again for each further turn (play lists only).
+        if (group->iRepetir() == 0 && aWarnings)
+            aWarnings->append(QStringLiteral("o grupo \"%1\" repete até parar: as listas de execução o tocam uma vez")
+                                  .arg(group->iName()));
+        const QList<TExchangeEntry> once = aEntries;
+        for (int turn = 1; turn < group->iRepetir(); ++turn)
+            for (TExchangeEntry e : once) {
+                e.GroupTurn = true;
+                aEntries.append(e);
+            }
     }
     if (aOptions.Notes) {
         for (int i = 0; i < aProject.iCountNotes(); ++i) {
@@ -438,19 +467,33 @@ bool CollectExportEntries(const TMarkProject &aProject, const TExportOptions &aO
 
 QString ProjectMediaFile(const TMarkProject &aProject)
 {
-    const QFileInfo info(aProject.MarkFileName());
+    return MarkFileMediaFile(aProject.MarkFileName(), aProject.iMediaFileExt());
+}
+
+QString MarkFileMediaFile(const QString &aMarkFile, const QString &aExtension)
+{
+    const QFileInfo info(aMarkFile);
     QString base = info.fileName();
     base = base.left(base.indexOf(u'.') < 0 ? base.size() : base.indexOf(u'.'));
     base = base.left(base.indexOf(u'@') < 0 ? base.size() : base.indexOf(u'@'));
     QString file = info.absolutePath() + u'/' + base.trimmed();
-    if (!aProject.iMediaFileExt().isEmpty())
-        file += u'.' + aProject.iMediaFileExt();
+    if (!aExtension.isEmpty())
+        file += u'.' + aExtension;
     return file;
 }
 
 QByteArray WriteExchange(TExchangeFormat aFormat, const QList<TExchangeEntry> &aEntries,
                          const QString &aMediaFile, const QString &aTitle)
 {
+    if (aFormat != efEDL && aFormat != efXSPF) {
+        // Repeats are for play lists: the other formats describe each excerpt once.
+        QList<TExchangeEntry> once;
+        for (const TExchangeEntry &e : aEntries)
+            if (!e.GroupTurn)
+                once.append(e);
+        if (once.size() != aEntries.size())
+            return WriteExchange(aFormat, once, aMediaFile, aTitle);
+    }
     switch (aFormat) {
     case efWebVTT: return WriteWebVTT(aEntries);
     case efSubRip: return WriteSubRip(aEntries);

@@ -67,6 +67,11 @@ struct TExchangeEntry
     qint32 End = 0;   // ms; for a note the end of its window
     QStringList Text; // description (mark) or text (note), line by line
     int Line = 0;     // import: the line of the input the entry starts on (1-based)
+    // Export: how many times a mark plays in a row (its "Repetir"; 0 until stopped). Play lists
+    // (EDL, XSPF) hold it as repeated entries, a count of 0 as one; the other formats once.
+    int Repeat = 1;
+    // Export: an entry of a further turn of a repeated group; only play lists hold it.
+    bool GroupTurn = false;
 };
 
 struct TExportOptions
@@ -88,9 +93,12 @@ bool CollectExportEntries(const TMarkProject &aProject, const TExportOptions &aO
 // (before the first "." and then before the first "@", blanks trimmed), "." and the stored
 // media extension.
 QString ProjectMediaFile(const TMarkProject &aProject);
+// The same from the mark file's path and the media's extension (its "MediaFileExt").
+QString MarkFileMediaFile(const QString &aMarkFile, const QString &aExtension);
 
 // The document of aFormat for aEntries. aTitle names an XSPF play list; aMediaFile is the media
-// that EDL and XSPF entries point at (they skip notes). Cue formats (WebVTT, SubRip, FFmpeg
+// that EDL and XSPF entries point at (they skip notes, and repeat each entry its Repeat count;
+// an EDL entry carries the mark's name as mpv's "title", which mpv shows as a chapter). Cue formats (WebVTT, SubRip, FFmpeg
 // chapters) list entries by start time, as their readers expect; the others keep the given
 // order. Empty entries give a valid empty document.
 QByteArray WriteExchange(TExchangeFormat aFormat, const QList<TExchangeEntry> &aEntries,
@@ -105,8 +113,11 @@ bool ExportMarks(const TMarkProject &aProject, TExchangeFormat aFormat, const TE
 // per thing skipped ("linha N: ...") and aSkipped (optional) is raised by one for each. aData is
 // UTF-8 (a byte-order mark honoured; text that is not valid UTF-8 is read as Windows-1252, which
 // is reported as well). Lines end with CR LF, LF or CR.
+// Lines are decoded as the reading goes. With aLimit > 0 the reading stops at the entry past
+// aLimit: aOverLimit (optional) is then set and the entries read so far are returned.
 QList<TExchangeEntry> ParseExchange(TExchangeFormat aFormat, const QByteArray &aData,
-                                    QStringList &aProblems, int *aSkipped = nullptr);
+                                    QStringList &aProblems, int *aSkipped = nullptr, int aLimit = 0,
+                                    bool *aOverLimit = nullptr);
 QList<TExchangeEntry> ParseAudacityLabels(const QString &aText, QStringList &aProblems,
                                           int *aSkipped = nullptr);
 QList<TExchangeEntry> ParseSubRip(const QString &aText, QStringList &aProblems, int *aSkipped = nullptr);

@@ -281,7 +281,14 @@ bool ImportIntoMarkFile(const QString &aMarkFile, TExchangeFormat aFormat, const
                         : QStringLiteral("o formato %1 não é importado (importam-se webvtt, srt e audacity)")
                               .arg(ExchangeFormatWord(format)));
 
-    const QList<TExchangeEntry> entries = ParseExchange(format, aData, aResult.Report, &aResult.Skipped);
+    // Counted while read: the entry past the limit ends the reading and refuses the import.
+    bool overLimit = false;
+    const QList<TExchangeEntry> entries =
+        ParseExchange(format, aData, aResult.Report, &aResult.Skipped, kMaxImportEntries, &overLimit);
+    if (overLimit)
+        return fail(QStringLiteral("há entradas demais para importar (mais de %1; o limite é %1 por importação); o "
+                                   "projeto não foi alterado")
+                        .arg(kMaxImportEntries));
     if (entries.isEmpty()) {
         if (aResult.Skipped > 0)
             return fail(QStringLiteral("nada pôde ser lido do arquivo a importar; o projeto não foi alterado"));

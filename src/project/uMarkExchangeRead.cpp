@@ -2,6 +2,8 @@
 // and says, line by line, what it skipped and why.
 #include "uMarkExchange.h"
 
+#include <memory>
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -27,6 +29,89 @@ public:
 private:
     QStringList &FLines;
     int *FSkipped;
+};
+
+
+// The lines of an input, decoded one at a time as a parser asks for them (SplitTextLines's
+// lines: CR LF, LF and CR each end a line, a final line end starts none), so that a parser that
+// stops early has decoded no more than it read. Asked in order: at(i) and has(i) for i no smaller
+// than any index asked before, less one.
+class TLazyLines
+{
+public:
+    // Over decoded text.
+    explicit TLazyLines(const QString &aText) : FText(&aText) {}
+    // Over bytes, each line decoded as UTF-8 (aUtf8) or as Windows-1252.
+    TLazyLines(const QByteArray &aBytes, bool aUtf8) : FBytes(&aBytes), FUtf8(aUtf8) {}
+
+    bool has(qsizetype aIndex) { return Reach(aIndex); }
+    bool isEmpty() { return !Reach(0); }
+    QString at(qsizetype aIndex)
+    {
+        Reach(aIndex);
+        return aIndex == FIndex ? FLine : FPrevious;
+    }
+
+private:
+    bool Reach(qsizetype aIndex)
+    {
+        while (FIndex < aIndex) {
+            if (!Next())
+                return false;
+        }
+        return FIndex >= aIndex && FIndex >= 0;
+    }
+    bool Next()
+    {
+        const qsizetype size = FText ? FText->size() : FBytes->size();
+        if (FPos >= size)
+            return false;
+        qsizetype end = FPos;
+        if (FText) {
+            const QChar *d = FText->constData();
+            while (end < size && d[end] != u'\r' && d[end] != u'\n')
+                ++end;
+        } else {
+            const char *d = FBytes->constData();
+            while (end < size && d[end] != '\r' && d[end] != '\n')
+                ++end;
+        }
+        FPrevious = FLine;
+        if (FText)
+            FLine = FText->mid(FPos, end - FPos);
+        else if (FUtf8)
+            FLine = QString::fromUtf8(FBytes->constData() + FPos, end - FPos);
+        else
+            FLine = DecodeTextBytes(QByteArray::fromRawData(FBytes->constData() + FPos, end - FPos));
+        const bool crlf = end + 1 < size
+            && (FText ? (FText->at(end) == u'\r' && FText->at(end + 1) == u'\n')
+                      : (FBytes->at(end) == '\r' && FBytes->at(end + 1) == '\n'));
+        FPos = end + (crlf ? 2 : 1);
+        ++FIndex;
+        return true;
+    }
+
+    const QString *FText = nullptr;
+    const QByteArray *FBytes = nullptr;
+    bool FUtf8 = false;
+    qsizetype FPos = 0;
+    qsizetype FIndex = -1;
+    QString FLine, FPrevious;
+};
+
+// Stops a parser at the entry past aLimit (0: no limit).
+struct TEntryLimit
+{
+    int Limit = 0;
+    bool *Over = nullptr;
+    bool Reached(const QList<TExchangeEntry> &aEntries) const
+    {
+        if (Limit <= 0 || aEntries.size() <= Limit)
+            return false;
+        if (Over)
+            *Over = true;
+        return true;
+    }
 };
 
 // Shortened copy of a line for messages.
@@ -303,6 +388,30 @@ bool StartsBlock(const QString &aLine, QLatin1String aWord)
 
 } // namespace
 
+namespace {
+
+// Whether the bytes are valid UTF-8, as a stateless decoder of the whole text would find, checked
+// a piece at a time (pieces end after a line feed, which no UTF-8 sequence holds).
+bool IsUtf8Text(const QByteArray &aData)
+{
+    constexpr qsizetype kPiece = 1 << 16;
+    for (qsizetype at = 0; at < aData.size();) {
+        qsizetype end = std::min(aData.size(), at + kPiece);
+        if (end < aData.size()) {
+            const qsizetype lf = aData.indexOf('\n', end);
+            end = lf < 0 ? aData.size() : lf + 1;
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString piece = utf8(QByteArrayView(aData).sliced(at, end - at));
+        if (utf8.hasError())
+            return false;
+        at = end;
+    }
+    return true;
+}
+
+} // namespace
+
 QString DecodeExchangeText(const QByteArray &aData, QString *aNote)
 {
     if (aData.startsWith("\xEF\xBB\xBF") || aData.startsWith("\xFF\xFE") || aData.startsWith("\xFE\xFF"))
@@ -316,13 +425,15 @@ QString DecodeExchangeText(const QByteArray &aData, QString *aNote)
     return DecodeTextBytes(aData);
 }
 
-QList<TExchangeEntry> ParseAudacityLabels(const QString &aText, QStringList &aProblems, int *aSkipped)
+namespace {
+
+QList<TExchangeEntry> ReadAudacityLabels(TLazyLines &lines, QStringList &aProblems, int *aSkipped,
+                                         const TEntryLimit &aLimit)
 {
     TProblems problems(aProblems, aSkipped);
     QList<TExchangeEntry> entries;
-    const QStringList lines = SplitTextLines(aText);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
+    for (qsizetype i = 0; lines.has(i) && !aLimit.Reached(entries); ++i) {
+        const QString line = lines.at(i);
         const int lineNo = int(i + 1);
         if (line.trimmed().isEmpty())
             continue;
@@ -368,11 +479,10 @@ QList<TExchangeEntry> ParseAudacityLabels(const QString &aText, QStringList &aPr
     return entries;
 }
 
-QList<TExchangeEntry> ParseSubRip(const QString &aText, QStringList &aProblems, int *aSkipped)
+QList<TExchangeEntry> ReadSubRip(TLazyLines &lines, QStringList &aProblems, int *aSkipped, const TEntryLimit &aLimit)
 {
     TProblems problems(aProblems, aSkipped);
     QList<TExchangeEntry> entries;
-    const QStringList lines = SplitTextLines(aText);
 
     enum { sIdle, sText, sSkip } state = sIdle;
     int cueLine = 0;
@@ -394,8 +504,8 @@ QList<TExchangeEntry> ParseSubRip(const QString &aText, QStringList &aProblems, 
         strayReported = false;
     };
 
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
+    for (qsizetype i = 0; lines.has(i) && !aLimit.Reached(entries); ++i) {
+        const QString line = lines.at(i);
         const int lineNo = int(i + 1);
         if (line.trimmed().isEmpty()) {
             finish();
@@ -443,39 +553,39 @@ QList<TExchangeEntry> ParseSubRip(const QString &aText, QStringList &aProblems, 
             break;
         }
     }
-    finish();
+    if (!aLimit.Reached(entries))
+        finish();
+    aLimit.Reached(entries);
     return entries;
 }
 
-QList<TExchangeEntry> ParseWebVTT(const QString &aText, QStringList &aProblems, int *aSkipped)
+QList<TExchangeEntry> ReadWebVTT(TLazyLines &lines, QStringList &aProblems, int *aSkipped, const TEntryLimit &aLimit)
 {
     TProblems problems(aProblems, aSkipped);
     QList<TExchangeEntry> entries;
-    const QStringList lines = SplitTextLines(aText);
     if (lines.isEmpty())
         return entries;
-    const QString &first = lines.first();
+    const QString first = lines.at(0);
     if (!(first == QLatin1String("WEBVTT") || first.startsWith(QLatin1String("WEBVTT "))
           || first.startsWith(QLatin1String("WEBVTT\t")))) {
         problems.Skip(1, QStringLiteral("falta a assinatura \"WEBVTT\": o arquivo não é WebVTT; nada lido"));
         return entries;
     }
-    const qsizetype n = lines.size();
     qsizetype i = 1;
     // The header runs to the first blank line (a timing line there starts the first cue).
-    while (i < n && !lines.at(i).isEmpty() && !lines.at(i).contains(QLatin1String("-->")))
+    while (lines.has(i) && !lines.at(i).isEmpty() && !lines.at(i).contains(QLatin1String("-->")))
         ++i;
     auto skipBlock = [&] {
-        while (i < n && !lines.at(i).isEmpty())
+        while (lines.has(i) && !lines.at(i).isEmpty())
             ++i;
     };
 
-    while (i < n) {
+    while (lines.has(i) && !aLimit.Reached(entries)) {
         if (lines.at(i).isEmpty()) {
             ++i;
             continue;
         }
-        const QString &head = lines.at(i);
+        const QString head = lines.at(i);
         const int headNo = int(i + 1);
         if (!head.contains(QLatin1String("-->"))) {
             if (StartsBlock(head, QLatin1String("NOTE")) || StartsBlock(head, QLatin1String("STYLE"))
@@ -485,13 +595,13 @@ QList<TExchangeEntry> ParseWebVTT(const QString &aText, QStringList &aProblems, 
             }
             // A cue identifier; its timing must follow on the next line.
             ++i;
-            if (i >= n || !lines.at(i).contains(QLatin1String("-->"))) {
+            if (!lines.has(i) || !lines.at(i).contains(QLatin1String("-->"))) {
                 problems.Skip(headNo, QStringLiteral("bloco sem tempos: %1; ignorado").arg(Quote(head)));
                 skipBlock();
                 continue;
             }
         }
-        const QString &timing = lines.at(i);
+        const QString timing = lines.at(i);
         const int timingNo = int(i + 1);
         ++i;
         qint64 start = 0, end = 0;
@@ -501,26 +611,59 @@ QList<TExchangeEntry> ParseWebVTT(const QString &aText, QStringList &aProblems, 
             continue;
         }
         QStringList payload;
-        while (i < n && !lines.at(i).isEmpty() && !lines.at(i).contains(QLatin1String("-->"))) {
+        while (lines.has(i) && !lines.at(i).isEmpty() && !lines.at(i).contains(QLatin1String("-->"))) {
             payload.append(VttPlainText(lines.at(i)));
             ++i;
         }
         AddCue(entries, problems, timingNo, start, end, payload);
     }
+    aLimit.Reached(entries);
     return entries;
 }
 
-QList<TExchangeEntry> ParseExchange(TExchangeFormat aFormat, const QByteArray &aData, QStringList &aProblems,
-                                    int *aSkipped)
+} // namespace
+
+QList<TExchangeEntry> ParseAudacityLabels(const QString &aText, QStringList &aProblems, int *aSkipped)
 {
-    QString note;
-    const QString text = DecodeExchangeText(aData, &note);
-    if (!note.isEmpty())
-        aProblems.append(note);
+    TLazyLines lines(aText);
+    return ReadAudacityLabels(lines, aProblems, aSkipped, {});
+}
+
+QList<TExchangeEntry> ParseSubRip(const QString &aText, QStringList &aProblems, int *aSkipped)
+{
+    TLazyLines lines(aText);
+    return ReadSubRip(lines, aProblems, aSkipped, {});
+}
+
+QList<TExchangeEntry> ParseWebVTT(const QString &aText, QStringList &aProblems, int *aSkipped)
+{
+    TLazyLines lines(aText);
+    return ReadWebVTT(lines, aProblems, aSkipped, {});
+}
+
+QList<TExchangeEntry> ParseExchange(TExchangeFormat aFormat, const QByteArray &aData, QStringList &aProblems,
+                                    int *aSkipped, int aLimit, bool *aOverLimit)
+{
+    if (aOverLimit)
+        *aOverLimit = false;
+    // Text with a byte-order mark is decoded whole; otherwise line by line, as UTF-8 when all of
+    // it is, else as Windows-1252.
+    QString text;
+    std::unique_ptr<TLazyLines> lines;
+    if (aData.startsWith("\xEF\xBB\xBF") || aData.startsWith("\xFF\xFE") || aData.startsWith("\xFE\xFF")) {
+        text = DecodeTextBytes(aData);
+        lines = std::make_unique<TLazyLines>(text);
+    } else {
+        const bool utf8 = IsUtf8Text(aData);
+        if (!utf8)
+            aProblems.append(QStringLiteral("o texto não é UTF-8 válido: lido como Windows-1252"));
+        lines = std::make_unique<TLazyLines>(aData, utf8);
+    }
+    const TEntryLimit limit{aLimit, aOverLimit};
     switch (aFormat) {
-    case efAudacity: return ParseAudacityLabels(text, aProblems, aSkipped);
-    case efSubRip: return ParseSubRip(text, aProblems, aSkipped);
-    case efWebVTT: return ParseWebVTT(text, aProblems, aSkipped);
+    case efAudacity: return ReadAudacityLabels(*lines, aProblems, aSkipped, limit);
+    case efSubRip: return ReadSubRip(*lines, aProblems, aSkipped, limit);
+    case efWebVTT: return ReadWebVTT(*lines, aProblems, aSkipped, limit);
     default: break;
     }
     aProblems.append(QStringLiteral("o formato %1 não é importado").arg(ExchangeFormatWord(aFormat)));

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <QByteArrayMatcher>
@@ -13,7 +16,9 @@
 #include <QSet>
 
 #include "common/Util.h"
+#include "store/UMyIniExInx.h"
 #include "uMarkExchange.h"
+#include "uMarkFileScan.h"
 #include "uMarks.h"
 
 namespace {
@@ -67,7 +72,6 @@ bool IsBlank(QChar aChar)
     return aChar != u'\n' && aChar.isSpace();
 }
 
-const QString kSection = TMarkProject::kMarksSection;
 const QLatin1String kNotePrefix("PointNote@");
 
 } // namespace
@@ -379,11 +383,12 @@ std::shared_ptr<TSearchFileData> ReadMarkFile(const QString &aPath, qint64 aSize
         return Failed(data, why.isEmpty() ? QStringLiteral("não foi possível ler o arquivo") : why);
     }
     // A mark file holds its project's section, the marks' section or a note's section; reading
-    // would create the first, so look before.
+    // would create the first, so look before. (The marks' section is named where it is defined:
+    // a copy made at start-up could be made before that name exists, and then be empty.)
     bool markFile = false;
     if (const TManager *store = project.iMarkFile()) {
         for (const QString &section : store->GetSections()) {
-            if (SameName(section, project.Section()) || SameName(section, kSection)
+            if (SameName(section, project.Section()) || SameName(section, TMarkProject::kMarksSection)
                 || section.startsWith(kNotePrefix, Qt::CaseInsensitive)) {
                 markFile = true;
                 break;
@@ -445,22 +450,14 @@ bool KindWanted(quint8 aKind, const TSearchOptions &aOptions)
     return false;
 }
 
-// The hit of an entry that matched: the line holding the most terms (the first of those), every
-// match in it.
-TSearchHit MakeHit(const TSearchFileData &aFile, const TSearchEntry &aEntry, const QList<QByteArray> &aTerms)
+// The hit of an entity that matched, from its lines (name first, LF between lines): the line
+// holding the most terms (the first of those), every match in it. Name, line, spans and field.
+TSearchHit HitOf(TSearchHitKind aKind, QStringView aLines, const QList<QByteArray> &aTerms)
 {
     TSearchHit hit;
-    hit.MarkFile = aFile.Path;
-    hit.MediaFile = aFile.MediaFile;
-    hit.Owner = aFile.Owner;
-    hit.Kind = TSearchHitKind(aEntry.Kind);
-    hit.Name = aFile.Name(aEntry);
-    hit.Start = aEntry.Start;
-    hit.End = aEntry.End;
-    if (aEntry.Kind == shkLink && aEntry.Note >= 0)
-        hit.NoteName = aFile.Name(aFile.Entries[size_t(aEntry.Note)]);
-
-    const QList<QStringView> lines = aFile.Lines(aEntry).split(u'\n');
+    hit.Kind = aKind;
+    const QList<QStringView> lines = aLines.split(u'\n');
+    hit.Name = lines.value(0).toString();
     int best = -1, bestCount = 0;
     QList<TSearchSpan> bestSpans;
     for (int i = 0; i < lines.size(); ++i) {
@@ -510,10 +507,23 @@ TSearchHit MakeHit(const TSearchFileData &aFile, const TSearchEntry &aEntry, con
     hit.Spans = merged;
     if (best == 0)
         hit.Field = QStringLiteral("name");
-    else if (aEntry.Kind == shkLink)
+    else if (aKind == shkLink)
         hit.Field = QStringLiteral("target");
     else
         hit.Field = QStringLiteral("text");
+    return hit;
+}
+
+TSearchHit MakeHit(const TSearchFileData &aFile, const TSearchEntry &aEntry, const QList<QByteArray> &aTerms)
+{
+    TSearchHit hit = HitOf(TSearchHitKind(aEntry.Kind), aFile.Lines(aEntry), aTerms);
+    hit.MarkFile = aFile.Path;
+    hit.MediaFile = aFile.MediaFile;
+    hit.Owner = aFile.Owner;
+    hit.Start = aEntry.Start;
+    hit.End = aEntry.End;
+    if (aEntry.Kind == shkLink && aEntry.Note >= 0)
+        hit.NoteName = aFile.Name(aFile.Entries[size_t(aEntry.Note)]);
     return hit;
 }
 
@@ -541,6 +551,20 @@ void SearchFile(const TSearchFileData &aFile, const TSearchOptions &aOptions, co
         if (all)
             aHits.append(MakeHit(aFile, e, aTerms));
     }
+}
+
+// The query's terms folded, the longest first: it is the likeliest to be rare.
+QList<QByteArray> FoldedTerms(const TSearchOptions &aOptions)
+{
+    QList<QByteArray> terms;
+    for (const QString &term : aOptions.Terms) {
+        const QByteArray folded = FoldSearchText(term).trimmed();
+        if (!folded.isEmpty())
+            terms.append(folded);
+    }
+    std::stable_sort(terms.begin(), terms.end(),
+                     [](const QByteArray &a, const QByteArray &b) { return a.size() > b.size(); });
+    return terms;
 }
 
 } // namespace
@@ -660,15 +684,7 @@ TSearchResult TMarkSearchIndex::Search(const QString &aFolder, const TSearchOpti
         return result;
     }
 
-    QList<QByteArray> terms;
-    for (const QString &term : aOptions.Terms) {
-        const QByteArray folded = FoldSearchText(term).trimmed();
-        if (!folded.isEmpty())
-            terms.append(folded);
-    }
-    // The longest term is looked for first: it is the likeliest to be rare.
-    std::stable_sort(terms.begin(), terms.end(),
-                     [](const QByteArray &a, const QByteArray &b) { return a.size() > b.size(); });
+    const QList<QByteArray> terms = FoldedTerms(aOptions);
     const QByteArrayMatcher first(terms.value(0));
 
     for (const QString &path : files) {
@@ -685,5 +701,258 @@ TSearchResult TMarkSearchIndex::Search(const QString &aFolder, const TSearchOpti
         if (!terms.isEmpty())
             SearchFile(*data, aOptions, terms, first, result.Hits);
     }
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// One-shot search: each file read once, only its hits kept
+
+namespace {
+
+struct TFileOutcome
+{
+    QList<TSearchHit> Hits;
+    QString Problem;
+    bool Searched = false;
+    bool Done = false;
+};
+
+// The entities of a scanned file that match, in the index's order: marks, groups, then each
+// note followed by its links.
+void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOptions &aOptions,
+               const QList<QByteArray> &aTerms, QList<TSearchHit> &aHits)
+{
+    QByteArray folded;
+    folded.reserve(4096);
+    QString media, owner;
+    bool fileKnown = false;
+    auto matches = [&](const QByteArray &aFolded) {
+        for (const QByteArray &term : aTerms)
+            if (!memmem(aFolded.constData(), size_t(aFolded.size()), term.constData(), size_t(term.size())))
+                return false;
+        return true;
+    };
+    auto add = [&](TSearchHitKind aKind, const QString &aLines, qint32 aStart, qint32 aEnd, const QString &aNote) {
+        if (!fileKnown) {
+            media = MarkFileMediaFile(aPath, aScan.Decode(aScan.MediaFileExt));
+            owner = MarkFileUser(aPath);
+            fileKnown = true;
+        }
+        TSearchHit hit = HitOf(aKind, aLines, aTerms);
+        hit.MarkFile = aPath;
+        hit.MediaFile = media;
+        hit.Owner = owner;
+        hit.Start = aStart;
+        hit.End = aEnd;
+        hit.NoteName = aNote;
+        aHits.append(std::move(hit));
+    };
+    auto joined = [&](const TScanText &aFirst, const TScanLines &aMore) {
+        QString lines = aScan.Decode(aFirst);
+        for (const QString &l : aScan.Decode(aMore))
+            lines += u'\n' + l;
+        return lines;
+    };
+    auto foldWithLines = [&](const TScanText &aFirst, const TScanLines &aMore) {
+        folded.resize(0);
+        aScan.Fold(aFirst, folded);
+        if (aMore.Count > 0) {
+            folded.append('\n');
+            aScan.FoldLines(aMore, folded);
+        }
+    };
+
+    const std::vector<TScanMark> &marks = aScan.Marks();
+    if (aOptions.Marks)
+        for (const TScanMark &m : marks) {
+            foldWithLines(m.Name, m.Text);
+            if (matches(folded))
+                add(shkMark, joined(m.Name, m.Text), m.PointIni, m.PointFim, QString());
+        }
+    if (aOptions.Groups) {
+        QStringList markNames; // decoded when a group matches
+        for (const TScanGroup &g : aScan.Groups()) {
+            folded.resize(0);
+            aScan.Fold(g.Name, folded);
+            if (!matches(folded))
+                continue;
+            if (markNames.isEmpty())
+                for (const TScanMark &m : marks)
+                    markNames.append(aScan.Decode(m.Name));
+            // A group spans its members, each the last mark of its name (letter case ignored).
+            qint32 start = -1, end = -1;
+            for (const QString &member : aScan.Decode(g.Members)) {
+                for (qsizetype k = markNames.size() - 1; k >= 0; --k) {
+                    if (!SameName(markNames.at(k), member))
+                        continue;
+                    const TScanMark &m = marks[size_t(k)];
+                    start = start < 0 ? m.PointIni : std::min(start, m.PointIni);
+                    end = std::max(end, m.PointFim);
+                    break;
+                }
+            }
+            add(shkGroup, aScan.Decode(g.Name), start, end, QString());
+        }
+    }
+    if (!aOptions.Notes && !aOptions.Links)
+        return;
+    for (const TScanNote &n : aScan.Notes()) {
+        if (aOptions.Notes) {
+            foldWithLines(n.Name, n.Text);
+            if (matches(folded))
+                add(shkNote, joined(n.Name, n.Text), n.PointIni, n.PointFim, QString());
+        }
+        if (!aOptions.Links)
+            continue;
+        for (qint32 k = n.FirstLink; k < n.FirstLink + n.LinkCount; ++k) {
+            const TScanLink &l = aScan.Links()[size_t(k)];
+            folded.resize(0);
+            aScan.Fold(l.Name, folded);
+            folded.append('\n');
+            aScan.Fold(l.Target, folded);
+            const bool markLine = l.MarkName.End > l.MarkName.Begin;
+            if (markLine) {
+                folded.append('\n');
+                aScan.Fold(l.MarkName, folded);
+            }
+            if (!matches(folded))
+                continue;
+            QString lines = aScan.Decode(l.Name) + u'\n' + aScan.Decode(l.Target);
+            if (markLine)
+                lines += u'\n' + aScan.Decode(l.MarkName);
+            add(shkLink, lines, n.PointIni, n.PointFim, aScan.Decode(n.Name));
+        }
+    }
+}
+
+// Searches one file: through the scanner, or, for a file outside what it covers, through the
+// project as the index reads it.
+void SearchOneFile(const QString &aPath, const TSearchOptions &aOptions, const QList<QByteArray> &aTerms,
+                   const QByteArrayMatcher &aFirst, QByteArray &aBuffer, TFileOutcome &aOut)
+{
+    const QString owner = MarkFileUser(aPath);
+    const bool wanted = aOptions.Owner.isEmpty() || owner == aOptions.Owner;
+    QFile file(aPath);
+    bool read = false;
+    if (file.open(QIODevice::ReadOnly)) {
+        const qint64 size = file.size();
+        aBuffer.resize(qsizetype(std::max<qint64>(size, 0)));
+        read = size >= 0 && file.read(aBuffer.data(), size) == size && file.atEnd();
+        file.close();
+    }
+    if (read) {
+        const TMarkFileScan scan(aPath, aBuffer);
+        if (scan.Ok()) {
+            aOut.Searched = wanted;
+            if (wanted && !aTerms.isEmpty())
+                MatchScan(aPath, scan, aOptions, aTerms, aOut.Hits);
+            return;
+        }
+    }
+    const QFileInfo info(aPath);
+    const std::shared_ptr<TSearchFileData> data =
+        ReadMarkFile(aPath, info.exists() ? info.size() : -1, info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0);
+    if (!data->Problem.isEmpty()) {
+        aOut.Problem = data->Problem;
+        return;
+    }
+    aOut.Searched = wanted;
+    if (wanted && !aTerms.isEmpty())
+        SearchFile(*data, aOptions, aTerms, aFirst, aOut.Hits);
+}
+
+} // namespace
+
+TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOptions, int aThreads,
+                               const std::function<void(const QList<TSearchHit> &aHits)> &aOnHits)
+{
+    TSearchResult result;
+    auto cancelled = [&aOptions] { return aOptions.Cancelled && aOptions.Cancelled(); };
+    const QStringList files = FindMarkFiles(aFolder, &result.Problems, aOptions.Cancelled);
+    if (cancelled()) {
+        result.Cancelled = true;
+        return result;
+    }
+    const QList<QByteArray> terms = FoldedTerms(aOptions);
+    const QByteArrayMatcher first(terms.value(0));
+
+    const size_t n = size_t(files.size());
+    const int threads = std::clamp(aThreads, 1, std::max(1, int(n)));
+    // Files are handed out in path order; a thread waits rather than run more than kAhead files
+    // past the first one not yet passed on, so what is held stays small whatever the tree.
+    const size_t ahead = size_t(threads) * 8;
+    std::vector<TFileOutcome> outcomes(n);
+    std::mutex lock;
+    std::condition_variable done, room; // an outcome is in; the window moved on
+    size_t passed = 0;                  // outcomes passed on so far
+    int running = threads, waiting = 0;
+    std::atomic<size_t> next{0};
+    bool stop = false;
+    auto work = [&]() {
+        QByteArray buffer;
+        for (;;) {
+            const size_t i = next++;
+            if (i >= n)
+                break;
+            {
+                std::unique_lock<std::mutex> guard(lock);
+                if (i >= passed + ahead && !stop) {
+                    ++waiting;
+                    room.wait(guard, [&] { return i < passed + ahead || stop; });
+                    --waiting;
+                }
+                if (!stop && cancelled())
+                    stop = true;
+                if (stop)
+                    break;
+            }
+            TFileOutcome outcome;
+            SearchOneFile(files.at(qsizetype(i)), aOptions, terms, first, buffer, outcome);
+            outcome.Done = true;
+            std::lock_guard<std::mutex> guard(lock);
+            outcomes[i] = std::move(outcome);
+            if (i == passed)
+                done.notify_one();
+        }
+        std::lock_guard<std::mutex> guard(lock);
+        if (--running == 0)
+            done.notify_one();
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    for (size_t i = 0; i < n; ++i) {
+        TFileOutcome outcome;
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            done.wait(guard, [&] { return outcomes[i].Done || running == 0; });
+            if (!outcomes[i].Done)
+                break;
+            outcome = std::move(outcomes[i]);
+            outcomes[i] = TFileOutcome();
+            passed = i + 1;
+            if (waiting > 0)
+                room.notify_all();
+        }
+        ++result.FilesRead;
+        if (!outcome.Problem.isEmpty())
+            result.Problems.append({files.at(qsizetype(i)), outcome.Problem});
+        if (outcome.Searched)
+            ++result.FilesSearched;
+        if (outcome.Hits.isEmpty())
+            continue;
+        if (aOnHits)
+            aOnHits(outcome.Hits);
+        else
+            result.Hits += outcome.Hits;
+    }
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        stop = true;
+        room.notify_all();
+    }
+    for (std::thread &t : pool)
+        t.join();
+    result.Cancelled = size_t(result.FilesRead) < n;
     return result;
 }

@@ -125,6 +125,15 @@ private:
     QHash<QString, std::shared_ptr<TSearchFileData>> FFiles; // by canonical path
 };
 
+// One search without an index, as the command line makes it: every mark file under aFolder (as
+// FindMarkFiles lists them) is read once, on aThreads threads, by a pass over its lines that
+// decodes only what may match, and only its hits are kept. The result is the one
+// TMarkSearchIndex::Search gives for a new index (same hits in the same order, problems and
+// counts). With aOnHits, each file's hits are handed to it in path order as soon as the files
+// before it are done, and the result holds none; at most a few files per thread are held at once.
+TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOptions, int aThreads = 1,
+                               const std::function<void(const QList<TSearchHit> &aHits)> &aOnHits = {});
+
 // The mark files under aFolder, recursively, each once (canonical paths kept apart from the
 // paths shown): symbolic links to folders are followed, after the real folders, unless they lead
 // to a folder already entered. Sorted by path. aProblems (optional) receives folders that could not be listed.

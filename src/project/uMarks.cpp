@@ -234,12 +234,10 @@ void TPointNoteLink::Jump()
     case pnltFile: {
         if (FLink.isEmpty())
             break;
-        // The file opens with the program associated with it, in its own folder. The program is
-        // named by its full path, so a bare name is never looked up on PATH.
-        const QFileInfo info(FLink);
-        const QString folder = AdjustTrailingChar(info.absolutePath(), u'/', true);
+        // The file opens as a document with the program the desktop associates with its type;
+        // a file that is itself a program is never run.
         if (TShellService *shell = TShellService::Instance())
-            shell->StartProgram(folder + info.fileName(), {}, folder);
+            shell->OpenTarget(QFileInfo(FLink).absoluteFilePath());
         break;
     }
     case pnltMarca:

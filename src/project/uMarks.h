@@ -115,6 +115,9 @@ public:
     // MarkColour). Kept as the file has it; only IsMarkColourText texts are shown.
     QString iCor() const { return FCor; }
     void setiCor(const QString &aValue) { FCor = aValue; }
+    // How many times the excerpt plays in a row: 1 once, N times, 0 until the user stops.
+    int iRepetir() const { return FRepetir; }
+    void setiRepetir(int aValue) { FRepetir = qMax(0, aValue); }
 
     // Positions 0, time texts and text emptied; name, track and flags stay.
     void Clear();
@@ -136,6 +139,7 @@ private:
     bool FDeleted = false;
     bool FIsShowing = false;
     QString FCor;
+    int FRepetir = 1;
     TIndexedSlot FSlot;
 };
 
@@ -157,6 +161,10 @@ public:
     // The colour of the group's marks that have none of their own, "#RRGGBB", or empty.
     QString iCor() const { return FCor; }
     void setiCor(const QString &aValue) { FCor = aValue; }
+    // How many times the whole group plays (each member its own count each time): 1 once, N
+    // times, 0 until the user stops.
+    int iRepetir() const { return FRepetir; }
+    void setiRepetir(int aValue) { FRepetir = qMax(0, aValue); }
 
     // The member list := a copy of aList's lines.
     void PutMarks(const QStringList &aList) { FMarks = aList; }
@@ -171,6 +179,7 @@ private:
     QStringList FMarks;
     bool FDeleted = false;
     QString FCor;
+    int FRepetir = 1;
     TIndexedSlot FSlot;
 };
 

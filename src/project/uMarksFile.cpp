@@ -4,10 +4,11 @@
 // Layout of a mark file (besides the store's advertise section):
 //   "Project@" + base name   keys MediaFileName, MediaFileExt, MediaFilePath; mult Texto
 //   "Mark@Minhas Marcas"     headers "Mark@" + mark name   (Track, Nome, PointIni, PointFim,
-//                                                           TimeIni, TimeFim, Duration, [Cor];
-//                                                           Texto)
-//                            headers "Grupo@" + group name (Nome, Default, [Cor]; Texto =
-//                                                           members)
+//                                                           TimeIni, TimeFim, Duration, [Cor],
+//                                                           [Repetir]; Texto)
+//                            headers "Grupo@" + group name (Nome, Default, [Cor], [Repetir];
+//                                                           Texto = members)
+//                            [Repetir] is written only when the count is not 1.
 //   "PointNote@" + note name header "Info"                 (Nome, PointIni, PointFim, TimeIni,
 //                                                           TimeFim; Texto)
 //                            headers "Link@" + display name (Nome, Link, MarkName, Tipo,
@@ -35,6 +36,9 @@ const QString kTimeIni = QStringLiteral("TimeIni");
 const QString kTimeFim = QStringLiteral("TimeFim");
 const QString kDuration = QStringLiteral("Duration");
 const QString kDefault = QStringLiteral("Default");
+// The repeat count of a mark or a group: absent means 1, and a count of 1 is not written, so a
+// file without loops stays as it was.
+const QString kRepetir = QStringLiteral("Repetir");
 const QString kLink = QStringLiteral("Link");
 const QString kMarkName = QStringLiteral("MarkName");
 const QString kTipo = QStringLiteral("Tipo");
@@ -145,16 +149,37 @@ private:
 // Writes an optional text key: its value when there is one; when there is none, an empty value
 // only where the block already holds the key (a value taken away), so that blocks that never had
 // it stay as they were.
+// Whether the block aHeader of aSection holds aKey.
+bool HasKey(TManager &aFile, const QString &aSection, const QString &aHeader, const QString &aKey)
+{
+    const TSectionIndex *s = aFile.MySections().SectionExists(aSection);
+    const THeaderIndex *h = s ? s->HeaderExists(aHeader) : nullptr;
+    return h && h->Elements().FindKey(aKey);
+}
+
 void WriteOptional(TManager &aFile, const QString &aSection, const QString &aHeader, const QString &aKey,
                    const QString &aValue)
 {
-    if (aValue.isEmpty()) {
-        const TSectionIndex *s = aFile.MySections().SectionExists(aSection);
-        const THeaderIndex *h = s ? s->HeaderExists(aHeader) : nullptr;
-        if (!h || !h->Elements().FindKey(aKey))
-            return;
-    }
+    if (aValue.isEmpty() && !HasKey(aFile, aSection, aHeader, aKey))
+        return;
     aFile.WriteStr(aSection, aKey, aValue, ipEnd, aHeader);
+}
+
+// A repeat count as stored: absent or not a count reads as 1 (once).
+int OptionalCount(const QString &aText)
+{
+    bool ok = false;
+    const int count = aText.toInt(&ok);
+    return ok && count >= 0 ? count : 1;
+}
+
+// "Repetir" is written when the count is not 1, and kept up to date in a block that already has
+// it (a count set back to 1 is written as 1).
+void WriteRepetir(TManager &aFile, const QString &aSection, const QString &aHeader, int aCount)
+{
+    if (aCount == 1 && !HasKey(aFile, aSection, aHeader, kRepetir))
+        return;
+    aFile.WriteInt(aSection, kRepetir, aCount, ipEnd, aHeader);
 }
 
 } // namespace
@@ -205,12 +230,14 @@ void TMarkProject::ReadMarksAndGroups()
             mark->FTimeFim = block.Str(kTimeFim, QString());
             mark->FDuration = block.Str(kDuration, QString());
             mark->FCor = block.Optional(kCor);
+            mark->setiRepetir(OptionalCount(block.Optional(kRepetir)));
             block.Mult(kTexto, mark->FText);
         } else if (prefix == kGroupPrefix) {
             TBlockReader block(file, kMarksSection, header, &h->Elements());
             TMarkGroup *group = AppendMarkGroup(block.Str(kNome, QString()));
             group->FDefault = block.Bool(kDefault, false);
             group->FCor = block.Optional(kCor);
+            group->setiRepetir(OptionalCount(block.Optional(kRepetir)));
             block.Mult(kTexto, group->FMarks);
         }
     }
@@ -305,6 +332,7 @@ void TMarkProject::WriteMarks()
         file.WriteStr(kMarksSection, kTimeFim, mark->FTimeFim, ipEnd, header);
         file.WriteStr(kMarksSection, kDuration, mark->FDuration, ipEnd, header);
         WriteOptional(file, kMarksSection, header, kCor, mark->FCor);
+        WriteRepetir(file, kMarksSection, header, mark->FRepetir);
         file.WriteMult(mark->FText, kTexto, kMarksSection, header, ipEnd);
     }
 }
@@ -321,6 +349,7 @@ void TMarkProject::WriteGroups()
         file.WriteStr(kMarksSection, kNome, group->FName, ipEnd, header);
         file.WriteBool(kMarksSection, kDefault, group->FDefault, ipEnd, header);
         WriteOptional(file, kMarksSection, header, kCor, group->FCor);
+        WriteRepetir(file, kMarksSection, header, group->FRepetir);
         file.WriteMult(group->FMarks, kTexto, kMarksSection, header, ipEnd);
     }
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -19,6 +20,7 @@
 #include "platform/uInstanceMessenger.h"
 #include "platform/uSingleInstance.h"
 #include "platform/uTermSignals.h"
+#include "platform/uVideoSurface.h"
 #include "ufrmPrincipalQuorvel.h"
 #include "uShellRegistry.h"
 #include "uShellTrace.h"
@@ -105,11 +107,15 @@ bool TQuorvelApplication::notify(QObject *aReceiver, QEvent *aEvent)
 
 int RunQuorvel(int argc, char **argv, const QStringList &aFiles)
 {
+    const bool onXWayland = TVideoSurface::PreferNativeOutputPlatform(argc, argv);
     TQuorvelApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brivo"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     InstallDialogs();
+    ShellTrace(QStringLiteral("platform: ") + QGuiApplication::platformName()
+               + (onXWayland ? QStringLiteral(" (XWayland in a Wayland session)") : QString())
+               + (TVideoSurface::HasNativeOutput() ? QStringLiteral(", video embedded") : QStringLiteral(", no embedded video")));
 
     WaitForUpdatedProcess(argc, argv);
     TSingleInstance instance(QStringLiteral("QuorvelIniciado"));

@@ -404,6 +404,7 @@ void TfrmApresenta2::LanguageChanged(int aIndex)
         return;
     if (TfrmPrincipalQuorvel *quorvel = MainQuorvel()) {
         quorvel->setiLangIndex(aIndex);
+        quorvel->SaveLanguage();
         quorvel->SetLanguages();
     }
 }

@@ -172,6 +172,18 @@ bool TfrmPrincipalQuorvel::SavePosition(QString *aError)
     return saved;
 }
 
+bool TfrmPrincipalQuorvel::SaveLanguage()
+{
+    if (!FIniPos)
+        FIniPos = std::make_unique<TMyIniFile>(AppFolder() + QStringLiteral("PrinicpalPos.ini"));
+    FIniPos->WriteInteger(QStringLiteral("Lang"), QStringLiteral("Lang"), FLangIndex);
+    QString error;
+    const bool saved = FIniPos->UpdateFile(&error);
+    if (!saved)
+        MyException().SetiLogString(QStringLiteral("PrinicpalPos.ini não pôde ser gravado: ") + error);
+    return saved;
+}
+
 void TfrmPrincipalQuorvel::setiLangIndex(int aIndex)
 {
     FLangIndex = (aIndex == 1) ? 1 : 0;

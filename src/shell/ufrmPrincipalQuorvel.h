@@ -33,6 +33,9 @@ public:
     // Saves position and language into "PrinicpalPos.ini"; false (aError set, logged) when it
     // cannot.
     bool SavePosition(QString *aError = nullptr);
+    // Stores the language index alone, as soon as the user chooses it (the position waits for
+    // the close).
+    bool SaveLanguage();
 
 private:
     std::unique_ptr<TMyIniFile> FIniPos;

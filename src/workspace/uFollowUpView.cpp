@@ -2,17 +2,29 @@
 
 #include <exception>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTableView>
 
+#include "common/uDialogService.h"
 #include "common/uException.h"
 #include "project/uMarks.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uNoteLinkRules.h"
 
 namespace FollowUp {
+
+void ShowRepeat(const TFollowUpView &aView, const QString &aText)
+{
+    if (!aView.lblAcompanhaRepeat)
+        return;
+    if (aView.lblAcompanhaRepeat->text() != aText)
+        aView.lblAcompanhaRepeat->setText(aText);
+    aView.lblAcompanhaRepeat->setVisible(!aText.isEmpty());
+}
 
 namespace {
 constexpr int kMarksPage = 0; // pages of pgcAcompanha
@@ -85,8 +97,16 @@ void OpenAutoOpenLinks(TPointNote &aNote)
 {
     for (int i = 0; i < aNote.iLinkCount(); ++i) {
         TPointNoteLink *link = aNote.LinkAt(i);
-        if (link && !link->isDeleted() && link->iAutoOpen())
-            FollowLink(*link);
+        if (!link || link->isDeleted() || !link->iAutoOpen())
+            continue;
+        if (!OpensWithoutAsking(*link)
+            && !TDialogService::Instance().Ask(nullptr, QString(),
+                                               QCoreApplication::translate("FollowUp",
+                                                                           "A nota \"%1\" abre o arquivo \"%2\" "
+                                                                           "(link \"%3\"). Abrir o arquivo?")
+                                                   .arg(aNote.iName(), link->iLink(), link->iNomeExibicao())))
+            continue;
+        FollowLink(*link);
     }
 }
 

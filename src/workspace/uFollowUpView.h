@@ -24,6 +24,7 @@ struct TFollowUpView
     QTableView *jvstrngrdAcompanhaMark = nullptr;
     TGridModel *FMarkModel = nullptr;
     QLabel *lblAcompanhaMarkName = nullptr;
+    QLabel *lblAcompanhaRepeat = nullptr; // "repetição 2 de 5"; hidden while excerpts play once
     QPlainTextEdit *mmoAcompanhaMarkText = nullptr;
     QLabel *lblAcompanhaPNName = nullptr;
     QPlainTextEdit *mmoAcompanhaPNText = nullptr;
@@ -38,6 +39,9 @@ namespace FollowUp {
 TMark *ShowMark(const TFollowUpView &aView, TMarkProject &aProject, const QStringList &aPlayList,
                 int aLine);
 
+// The repeat of the excerpt playing ("repetição 2 de 5"); an empty text hides the label.
+void ShowRepeat(const TFollowUpView &aView, const QString &aText);
+
 // Shows point note aIndex once: the note is flagged as shown, its name, text and links filled.
 // Returns the note shown now; nullptr when there is none or it was shown already.
 TPointNote *ShowPointNote(const TFollowUpView &aView, TMarkProject &aProject, int aIndex);
@@ -50,7 +54,8 @@ void FillLinks(const TFollowUpView &aView, TPointNote &aNote,
 // Follows a link; a failure of its target is logged and the caller goes on.
 void FollowLink(TPointNoteLink &aLink);
 
-// Follows each auto-open link of aNote that is not deleted.
+// Follows each auto-open link of aNote that is not deleted; a link to a file that is not a
+// picture (OpensWithoutAsking) is followed only when the user answers Yes.
 void OpenAutoOpenLinks(TPointNote &aNote);
 
 } // namespace FollowUp

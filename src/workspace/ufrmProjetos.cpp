@@ -38,6 +38,7 @@
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmProjetosSearch.h"
+#include "workspace/ufrmProjetosTimeline.h"
 #include "workspace/ufrmProjetosTracking.h"
 
 TWorkspaceHost &TWorkspaceHost::Instance()
@@ -200,11 +201,20 @@ void TfrmProjetos::closeEvent(QCloseEvent *aEvent)
 void TfrmProjetos::SetupPlayer()
 {
     FPlayer = TWorkspacePlayer::Create(this);
-    if (!FPlayer)
-        return;
-    FPlayer->setParent(this);
-    if (QWidget *panel = FPlayer->PlayerPanel())
-        ui->pnlPlayer->layout()->addWidget(panel);
+    auto *layout = static_cast<QVBoxLayout *>(ui->pnlPlayer->layout());
+    if (FPlayer) {
+        FPlayer->setParent(this);
+        if (QWidget *panel = FPlayer->PlayerPanel())
+            layout->addWidget(panel);
+    }
+    // The timeline under the player, over the player area's width, in a pane of its own between
+    // the player and the editors (it stays when the video goes to a window of its own).
+    FTimeline = new TTimelinePanel(this);
+    ui->jvspltrPlayer->insertWidget(1, FTimeline);
+    ui->jvspltrPlayer->setStretchFactor(0, 2);
+    ui->jvspltrPlayer->setStretchFactor(1, 0);
+    ui->jvspltrPlayer->setStretchFactor(2, 3);
+    ui->jvspltrPlayer->setSizes({400, FTimeline->sizeHint().height(), 600});
 }
 
 void TfrmProjetos::RetranslateUi()
@@ -236,6 +246,8 @@ void TfrmProjetos::RetranslateUi()
     FAcompanha->Retranslate();
     FConfig->Retranslate();
     FSearch->Retranslate();
+    if (FTimeline)
+        FTimeline->Retranslate();
     if (FPlayer)
         FPlayer->Retranslate();
     // The first call comes from the constructor: the design texts are then the right ones.

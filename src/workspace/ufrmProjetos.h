@@ -30,6 +30,7 @@ class TProjectPanel;
 class TSearchPanel;
 class TWorkspaceOptions;
 class TWorkspacePlayer;
+class TTimelinePanel;
 namespace Ui { class TfrmProjetosForm; }
 
 class TfrmProjetos : public TfrmBasic
@@ -123,6 +124,8 @@ public:
     TAcompanhaPanel *AcompanhaPanel() const { return FAcompanha; }
     TConfigPanel *ConfigPanel() const { return FConfig; }
     TSearchPanel *SearchPanel() const { return FSearch; }
+    // The timeline under the player and the open project's undo stack (ufrmProjetosTimeline.cpp).
+    TTimelinePanel *TimelinePanel() const { return FTimeline; }
     const Ui::TfrmProjetosForm *Form() const { return ui.get(); }
 
     // Shared state of the editing side.
@@ -173,6 +176,7 @@ private:
     TConfigPanel *FConfig = nullptr;
     TSearchPanel *FSearch = nullptr;
     TWorkspacePlayer *FPlayer = nullptr;
+    TTimelinePanel *FTimeline = nullptr;
     TGlobalHotKey *FHotKey = nullptr;
     QShortcut *FSaveShortcut = nullptr;
 

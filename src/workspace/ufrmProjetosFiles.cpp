@@ -53,6 +53,7 @@ TFilesPanel::TFilesPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     FOcultModel = new QStringListModel(this);
     ui->lstFileOcult->setModel(FOcultModel);
     ui->cbbFileMask->setInsertPolicy(QComboBox::NoInsert);
+    ui->cbbFileMask->addItems(DefaultMasks());
 
     tmrBlinkRename = new QTimer(this);
     tmrBlinkRename->setObjectName(QStringLiteral("tmrBlinkRename"));

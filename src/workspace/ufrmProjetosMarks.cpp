@@ -18,7 +18,9 @@
 #include "ui_ufrmProjetosMarks.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
+#include "workspace/uProjectUndo.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosTimeline.h"
 
 namespace {
 constexpr int kMarkNameColumn = 2;
@@ -378,6 +380,7 @@ bool TMarksPanel::SaveMark(const QString &aName)
     }
 
     TMark *mark = nullptr;
+    bool inserted = false;
     if (inPlace && (mark = markNamed(aName))) {
         open.RenameMark(mark, aName); // the letter case typed
     } else if (!inPlace && !oldMarkName.isEmpty() && oldMarkName != editName
@@ -390,9 +393,11 @@ bool TMarksPanel::SaveMark(const QString &aName)
         open.RenameMark(mark, editName);
     } else {
         mark = open.InsertMark(aName);
+        inserted = true;
     }
     if (!mark)
         return false;
+    const TMarkFields before = MarkFieldsOf(*mark);
 
     open.SetLastMark(mark->iPointIni(), mark->iPointFim());
     TMarkFields fields;
@@ -404,6 +409,13 @@ bool TMarksPanel::SaveMark(const QString &aName)
     const QString text = ui->mmoMarkText->toPlainText();
     fields.Text = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     open.UpdateMark(mark, fields);
+    // Undone: a new mark goes (is deleted), a changed one gets its fields back.
+    if (inserted)
+        FWorkspace->TimelinePanel()->Push(
+            new TMarkDeletedCommand(open, mark, false, tr("inserir \"%1\"").arg(mark->iNome()), true));
+    else
+        FWorkspace->TimelinePanel()->Push(
+            new TMarkFieldsCommand(open, mark, before, fields, tr("alterar \"%1\"").arg(mark->iNome()), true));
 
     FWorkspace->ClearControls(QStringLiteral("Mark"));
     FWorkspace->MarkButtons(QStringLiteral("None"));
@@ -416,7 +428,10 @@ void TMarksPanel::btnMarkDelClick()
     // The mark shown in the editor, whatever the player or the tracking selected meanwhile.
     if (!FEditedMark)
         return;
-    FWorkspace->Open().SetMarkDeleted(FEditedMark, !FEditedMark->isDeleted());
+    const bool deleting = !FEditedMark->isDeleted();
+    FWorkspace->TimelinePanel()->Push(new TMarkDeletedCommand(
+        FWorkspace->Open(), FEditedMark, deleting,
+        (deleting ? tr("apagar \"%1\"") : tr("recuperar \"%1\"")).arg(FEditedMark->iNome())));
     ui->jvImgMarkDeleted->setVisible(FEditedMark->isDeleted());
 }
 

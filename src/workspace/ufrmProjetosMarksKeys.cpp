@@ -6,14 +6,9 @@
 #include "ufrmProjetosMarks.h"
 
 #include <QAbstractItemView>
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSet>
-#include <QTextEdit>
 #include <QToolButton>
 
 #include "platform/uMediaEngine.h"
@@ -22,27 +17,10 @@
 #include "playback/uWorkspacePlayerFull.h"
 #include "project/uMarks.h"
 #include "ui_ufrmProjetosMarks.h"
+#include "widgets/uTextInput.h"
 #include "workspace/ufrmProjetos.h"
 
 namespace {
-// A widget that takes typed text.
-bool TakesText(const QWidget *aWidget)
-{
-    if (!aWidget)
-        return false;
-    if (auto *edit = qobject_cast<const QLineEdit *>(aWidget))
-        return !edit->isReadOnly();
-    if (auto *edit = qobject_cast<const QPlainTextEdit *>(aWidget))
-        return !edit->isReadOnly();
-    if (auto *edit = qobject_cast<const QTextEdit *>(aWidget))
-        return !edit->isReadOnly();
-    if (qobject_cast<const QAbstractSpinBox *>(aWidget))
-        return true;
-    if (auto *combo = qobject_cast<const QComboBox *>(aWidget))
-        return combo->isEditable();
-    return false;
-}
-
 TPlayerControl *ControlOf(TWorkspacePlayer *aPlayer)
 {
     auto *full = qobject_cast<TWorkspacePlayerFull *>(aPlayer);
@@ -199,9 +177,9 @@ void TMarksPanel::KeyPrevFrame()
 {
     TWorkspacePlayer *player = FWorkspace->Player();
     if (TPlayerControl *control = ControlOf(player))
-        control->PrevFrame();
+        control->FrameBack();
     else if (player && player->Engine())
-        player->Engine()->SetTime(qMax(0, player->Engine()->GetTime() - 100));
+        player->Engine()->PrevFrame();
 }
 
 void TMarksPanel::KeyNextTrecho()

@@ -99,6 +99,12 @@ public:
         if (WorkspaceTrackingPass())
             WorkspaceTrackingPass()(aPosition);
     }
+    bool PausesAfterLast() const override
+    {
+        // While the marks page is shown the user is editing: play goes on past the last excerpt.
+        constexpr int kMarksEditPage = 2;
+        return !W() || W()->Form()->pgcEdit->currentIndex() != kMarksEditPage;
+    }
     void NewPointNote() override
     {
         if (W())

@@ -99,6 +99,7 @@ TFollowUpView TAcompanhaPanel::View() const
     view.jvstrngrdAcompanhaMark = ui->jvstrngrdAcompanhaMark;
     view.FMarkModel = FAcompanhaMarkModel;
     view.lblAcompanhaMarkName = ui->lblAcompanhaMarkName;
+    view.lblAcompanhaRepeat = ui->lblAcompanhaRepeat;
     view.mmoAcompanhaMarkText = ui->mmoAcompanhaMarkText;
     view.lblAcompanhaPNName = ui->lblAcompanhaPNName;
     view.mmoAcompanhaPNText = ui->mmoAcompanhaPNText;
@@ -114,6 +115,7 @@ void TAcompanhaPanel::MarkShow(int aLine)
         return;
     if (FollowUp::ShowMark(View(), *project, player->PlayList(), aLine))
         ShowFollowUpPage();
+    FollowUp::ShowRepeat(View(), player->RepeatText());
 }
 
 void TAcompanhaPanel::PointNoteShow(int aIndex)
@@ -172,6 +174,8 @@ void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
     if (!TrackingApplies() || FWorkspace->iMarkProject()->iCountNotes() == 0)
         return;
     TTrackingActions actions;
+    if (const TPlayerControl *control = ControlOf(FWorkspace->Player()))
+        control->FillRules(actions);
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
     FNoteWatch.Step(*FWorkspace->iMarkProject(), aPoint, actions);
 }
@@ -182,6 +186,9 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
         return;
     TWorkspacePlayer *player = FWorkspace->Player();
     TTrackingActions actions;
+    if (const TPlayerControl *control = ControlOf(player))
+        control->FillRules(actions);
+    FollowUp::ShowRepeat(View(), player->RepeatText());
     actions.Seek = [this, player](qint32 aMs) {
         FNoteWatch.Restart();
         SeekPlayer(player, aMs);

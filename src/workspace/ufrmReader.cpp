@@ -246,11 +246,12 @@ void TfrmAuxProject::Retranslate()
     FPages->setTabText(0, tr("Marcas"));
     FPages->setTabText(1, tr("Grupos"));
     FPages->setTabText(2, tr("Notas de posição"));
-    FMarksModel->SetTitles({tr("Trilha"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Tempo INI"), tr("Tempo Fim"),
+    // The columns are captioned as the workspace captions the same columns.
+    FMarksModel->SetTitles({tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("TimeFim"),
                             tr("Duração")});
-    FGroupsModel->SetTitles({tr("Padrão"), tr("Grupo")});
-    FGroupItensModel->SetTitles({tr("Marcas do grupo")});
-    FNotesModel->SetTitles({tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Tempo INI"), tr("Tempo Fim")});
+    FGroupsModel->SetTitles({tr("Default"), tr("Nome do Grupo")});
+    FGroupItensModel->SetTitles({tr("Nome da marca")});
+    FNotesModel->SetTitles({tr("Nome para exibição"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("Time Fim")});
     FLinksModel->SetTitles({tr("AutoOpen"), tr("Link")});
 }
 

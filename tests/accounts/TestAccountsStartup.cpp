@@ -122,14 +122,14 @@ private slots:
             frmApresenta2->FrameTop1->btnCloseForm->click();
             QVERIFY(frmApresenta2);
 
-            // Choosing "Inglês" switches the language at once; it is stored at close.
+            // Choosing "Inglês" switches the language at once and stores it at once: a run that
+            // ends in a crash starts in the language chosen (splash, crash dialog, alerts).
             QCOMPARE(frmApresenta2->cbbLanguage->currentIndex(), 0);
             frmApresenta2->cbbLanguage->setCurrentIndex(1);
             QCOMPARE(main.iLangIndex(), 1);
-            QVERIFY(!QFileInfo::exists(app.File(QStringLiteral("PrinicpalPos.ini")))
-                    || TMyIniFile(app.File(QStringLiteral("PrinicpalPos.ini")))
-                               .ReadInteger(QStringLiteral("Lang"), QStringLiteral("Lang"), 0)
-                           == 0);
+            QCOMPARE(TMyIniFile(app.File(QStringLiteral("PrinicpalPos.ini")))
+                         .ReadInteger(QStringLiteral("Lang"), QStringLiteral("Lang"), -1),
+                     1);
         }
         QCOMPARE(TMyIniFile(app.File(QStringLiteral("PrinicpalPos.ini"))).ReadInteger(QStringLiteral("Lang"),
                                                                                       QStringLiteral("Lang"), -1),

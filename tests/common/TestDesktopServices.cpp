@@ -48,6 +48,8 @@ private slots:
     void OpenTargetGoesToTheDesktop();
     void DocumentsGivenAsProgramsOpen();
     void ProgramsGetOneArgumentEach();
+    void ProgramFiles_data();
+    void ProgramFiles();
     void InstallsBoth();
 
 private:
@@ -118,19 +120,30 @@ void TestDesktopServices::MessageBox()
     }));
     dialogs.Message(nullptr, QStringLiteral("Projetos"), QStringLiteral("Projeto salvo."), TDialogService::diInformation);
     QUORVEL_VERIFY_MODAL(info);
-    QCOMPARE(title, QStringLiteral("Projetos"));
+    QCOMPARE(title, QStringLiteral("Projetos - ") + AppTitle());
     QCOMPARE(text, QStringLiteral("Projeto salvo."));
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons.size(), 1);
 
-    // Without a caption the box carries the program's title.
+    // Without a caption or an icon the box carries the program's title and an icon; without an
+    // owner it is centred on the window in front.
+    QWidget front;
+    front.setGeometry(300, 200, 700, 500);
+    front.show();
+    front.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &front);
+    QPoint offset;
     TModalDialog plain(std::function<void(QMessageBox *)>([&](QMessageBox *box) {
         title = box->windowTitle();
+        icon = box->icon();
+        offset = box->frameGeometry().center() - front.frameGeometry().center();
         box->accept();
     }));
     dialogs.Message(nullptr, QString(), QStringLiteral("x"));
     QUORVEL_VERIFY_MODAL(plain);
     QCOMPARE(title, AppTitle());
+    QCOMPARE(icon, QMessageBox::Information);
+    QVERIFY2(offset.manhattanLength() < 60, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestDesktopServices::AskAnswers_data()
@@ -256,6 +269,44 @@ void TestDesktopServices::ProgramsGetOneArgumentEach()
     ShellRun(QStringLiteral("/usr/bin/touch"), QStringLiteral("feito.txt"), QStringLiteral("Open"), dir.path());
     TShellService::SetInstance(previous);
     QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("feito.txt"))));
+}
+
+void TestDesktopServices::ProgramFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<bool>("program");
+    QTest::newRow("ELF") << "aula" << QByteArray("\x7f" "ELF\x02\x01\x01", 7) << true << true;
+    QTest::newRow("ELF named as a video") << "aula.mp4" << QByteArray("\x7f" "ELF\x02\x01\x01", 7) << false << true;
+    QTest::newRow("script") << "curso.sh" << QByteArray("#!/bin/sh\necho\n") << true << true;
+    QTest::newRow("script named as a document") << "aula.pdf" << QByteArray("#!/bin/sh\necho\n") << true << true;
+    QTest::newRow("shell script by name") << "curso.sh" << QByteArray("echo\n") << false << true;
+    QTest::newRow("launcher") << "curso.desktop" << QByteArray("[Desktop Entry]\nExec=sh\n") << false << true;
+    QTest::newRow("Windows program") << "setup.exe" << QByteArray("MZ\x90\x00", 4) << false << true;
+    QTest::newRow("Java archive") << "curso.jar" << QByteArray("PK\x03\x04", 4) << false << true;
+    QTest::newRow("executable of no known type") << "curso" << QByteArray("\x01\x02\x03\x04binary", 10) << true << true;
+    QTest::newRow("document") << "aula.pdf" << QByteArray("%PDF-1.4\n") << false << false;
+    QTest::newRow("text with the executable bit") << "notas.txt" << QByteArray("echo not a program\n") << true << false;
+    QTest::newRow("picture with the executable bit") << "foto.png" << QByteArray("\x89PNG\r\n\x1a\n", 8) << true << false;
+}
+
+void TestDesktopServices::ProgramFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, executable);
+    QFETCH(bool, program);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    if (executable)
+        QVERIFY(f.setPermissions(f.permissions() | QFile::ExeOwner));
+    QCOMPARE(TDesktopShell::IsProgramFile(file), program);
+    QVERIFY(!TDesktopShell::IsProgramFile(dir.path()));
 }
 
 void TestDesktopServices::InstallsBoth()

@@ -70,6 +70,7 @@ void TestLog::FirstEntryExample_data()
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("C") << QLocale::c();
     QTest::newRow("pt_BR") << QLocale(QLocale::Portuguese, QLocale::Brazil);
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 void TestLog::FirstEntryExample()

@@ -162,7 +162,7 @@ void TestMarkExchange::write_data()
     QTest::newRow("csv empty") << efCSV << none << QString() << QByteArray("Track,Nome,PointIni,PointFim,TimeIni,TimeFim,Duration,Texto\r\n");
     QTest::newRow("edl: byte-counted path, notes and empty ranges left out")
         << efEDL << QList<TExchangeEntry>{Mark(QStringLiteral("x"), 1500, 4000), Note(QStringLiteral("n"), 10), Mark(QStringLiteral("vazia"), 5000, 5000), Mark(QStringLiteral("y"), 0, 1)}
-        << QStringLiteral("/m/a,b ç.mp4") << QByteArray("# mpv EDL v0\n%13%/m/a,b \xc3\xa7.mp4,1.500,2.500\n%13%/m/a,b \xc3\xa7.mp4,0.000,0.001\n");
+        << QStringLiteral("/m/a,b ç.mp4") << QByteArray("# mpv EDL v0\n%13%/m/a,b \xc3\xa7.mp4,1.500,2.500,title=%1%x\n%13%/m/a,b \xc3\xa7.mp4,0.000,0.001,title=%1%y\n");
     QTest::newRow("edl empty") << efEDL << none << QStringLiteral("/m/a.mp4") << QByteArray("# mpv EDL v0\n");
 }
 
@@ -349,7 +349,7 @@ void TestMarkExchange::exportSelection()
         QByteArray edl;
         QVERIFY(ExportMarks(p, efEDL, group, edl));
         QVERIFY(edl.indexOf(",2.000,1.000") < edl.indexOf(",0.000,1.000"));
-        QVERIFY(edl.endsWith("/Aula.mp4,0.000,1.000\n"));
+        QVERIFY(edl.endsWith("/Aula.mp4,0.000,1.000,title=%1%A\n"));
 
         TExportOptions missing;
         missing.Group = QStringLiteral("Apagado");

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,6 +42,7 @@ private slots:
     void importReportsAndRoundTrip();
     void importRefused_data();
     void importRefused();
+    void loopsPlayInMpv();
 
 private:
     std::unique_ptr<QTemporaryDir> FDir;
@@ -115,7 +118,8 @@ void TestMarkExchangeCli::exportFormats()
     }
     // A play list can point at another media file.
     r = Cli({QStringLiteral("export"), FFile, QStringLiteral("--format"), QStringLiteral("edl"), QStringLiteral("--media"), QStringLiteral("/v/outro.mkv")});
-    QCOMPARE(r.Out, QByteArray("# mpv EDL v0\n%12%/v/outro.mkv,0.000,15.000\n%12%/v/outro.mkv,15.000,3708.004\n"));
+    QCOMPARE(r.Out, QByteArray("# mpv EDL v0\n%12%/v/outro.mkv,0.000,15.000,title=%8%Abertura\n"
+                               "%12%/v/outro.mkv,15.000,3708.004,title=%8%Parte, 2\n"));
     // Export only reads.
     QCOMPARE(ReadBytes(FFile), before);
 }
@@ -194,6 +198,64 @@ void TestMarkExchangeCli::importRefused()
     QVERIFY2(r.Err.contains(message), qPrintable(r.Err));
     QCOMPARE(ReadBytes(FFile), before);
     QCOMPARE(QDir(FDir->path()).entryList({QStringLiteral("*.bak")}, QDir::Files), QStringList());
+}
+
+
+// A looped mark and a group played twice: the EDL plays the mark its count of times and the
+// group twice in mpv, whose chapters carry the marks' names; the XSPF repeats the tracks.
+void TestMarkExchangeCli::loopsPlayInMpv()
+{
+    const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
+    QUORVEL_REQUIRE_ENVIRONMENT(!mpv.isEmpty(), "mpv is not installed (package mpv)");
+    QVERIFY(QFile::copy(TestData(QStringLiteral("media/video.mp4")), FDir->filePath(QStringLiteral("Violao.mp4"))));
+    const QString file = FDir->filePath(QStringLiteral("Violao @ ana.mmrk"));
+    MakeProject(file, {Mark(QStringLiteral("Riff"), 1000, 3000), Mark(QStringLiteral("Final"), 8000, 9000)});
+    {
+        TMarkProject p(file);
+        p.MFread();
+        p.MarkAt(0)->setiRepetir(3);
+        TMarkGroup *g = p.InsertMarkGroup(QStringLiteral("Estudo"));
+        g->PutMarks({QStringLiteral("Final"), QStringLiteral("Riff")});
+        g->setiRepetir(2);
+    }
+    struct TCase {
+        QStringList Args;
+        int Chapters;
+        double Seconds;
+        QString Titles; // of chapters 0, 1, 3
+    };
+    const QList<TCase> cases = {
+        {{}, 4, 3 * 2.0 + 1.0, QStringLiteral("Riff Riff Final")},
+        {{QStringLiteral("--group"), QStringLiteral("estudo")}, 8, 2 * (1.0 + 3 * 2.0), QStringLiteral("Final Riff Riff")},
+    };
+    for (const TCase &c : cases) {
+        const QString edl = FDir->filePath(QStringLiteral("lista.edl"));
+        TRun r = Cli(QStringList{QStringLiteral("export"), file, QStringLiteral("--out"), edl} + c.Args);
+        QCOMPARE(r.Code, 0);
+        QProcess player;
+        player.start(mpv, {QStringLiteral("--no-config"), QStringLiteral("--vo=null"), QStringLiteral("--ao=null"),
+                           QStringLiteral("--frames=2"),
+                           QStringLiteral("--term-playing-msg=CH=${chapter-list/count} DUR=${=duration} "
+                                          "T=${chapter-list/0/title} ${chapter-list/1/title} ${chapter-list/3/title}"),
+                           edl});
+        QVERIFY(player.waitForFinished(30000));
+        const QString out = QString::fromUtf8(player.readAllStandardOutput());
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("CH=(\\d+) DUR=([\\d.]+) T=(.*)")).match(out);
+        QVERIFY2(m.hasMatch(), qPrintable(out));
+        QCOMPARE(m.captured(1).toInt(), c.Chapters);
+        QVERIFY2(qAbs(m.captured(2).toDouble() - c.Seconds) < 0.2, qPrintable(m.captured(2)));
+        QCOMPARE(m.captured(3).trimmed(), c.Titles);
+    }
+    // XSPF: one track per turn.
+    TRun r = Cli({QStringLiteral("export"), file, QStringLiteral("--format"), QStringLiteral("xspf")});
+    QCOMPARE(r.Code, 0);
+    QCOMPARE(r.Out.count("<track>"), 4);
+    QCOMPARE(r.Out.count("<title>Riff</title>"), 3);
+    // Cue formats describe each excerpt once, whatever the counts.
+    r = Cli({QStringLiteral("export"), file, QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--group"),
+             QStringLiteral("Estudo")});
+    QCOMPARE(r.Code, 0);
+    QCOMPARE(r.Out.count("Riff"), 1);
 }
 
 QTEST_GUILESS_MAIN(TestMarkExchangeCli)

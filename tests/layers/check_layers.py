@@ -29,7 +29,7 @@ def unit_of(rel):
 
 def allowed(src_layer, src_core, dst_layer, dst_core):
     if src_layer == "cli":
-        return dst_layer in CORE or (dst_layer == "platform" and dst_core)
+        return dst_layer == "cli" or dst_layer in CORE or (dst_layer == "platform" and dst_core)
     if dst_layer not in ORDER or src_layer not in ORDER:
         return False
     if ORDER.index(dst_layer) > ORDER.index(src_layer):

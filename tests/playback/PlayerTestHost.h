@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QStringList>
 
 #include "playback/uPlayerHost.h"
@@ -21,7 +23,14 @@ public:
     void ApplyMediaLength(qint32 aLength) override { FLength = aLength; }
     void FillAcompanhaMarks(const QStringList &aNames) override { FFollowed = aNames; }
     void MarkShow(int aIndex) override { FShown.append(aIndex); }
-    void TrackingPass(qint32 aPosition) override { FPasses.append(aPosition); }
+    void TrackingPass(qint32 aPosition) override
+    {
+        FPasses.append(aPosition);
+        if (FOnPass)
+            FOnPass(aPosition);
+    }
+    qint32 ContextBefore() const override { return FAntes; }
+    qint32 ContextAfter() const override { return FDepois; }
     void OpenMarkFile(const QString &aFullPath) override { FOpened.append(aFullPath); }
 
     TMarkProject *FProject = nullptr;
@@ -37,4 +46,8 @@ public:
     QList<int> FShown;
     QList<qint32> FPasses;
     QStringList FOpened;
+    qint32 FAntes = 0;
+    qint32 FDepois = 0;
+    // A tracking pass of the test's own (the workspace runs MarksStep there).
+    std::function<void(qint32)> FOnPass;
 };

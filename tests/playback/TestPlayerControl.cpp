@@ -6,12 +6,33 @@
 #include "TestSupport.h"
 #include "common/uException.h"
 #include "playback/core/UMySort.h"
+#include "playback/core/uTrackingPass.h"
 #include "playback/uPlayerControl.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
 
 namespace {
 const QString kFolder = QStringLiteral("/media/aulas/");
+
+// The seeks and pauses the engine was asked for, in order ("1001", "pause").
+QStringList SeeksAndPauses(const TFakeMediaEngine &aEngine)
+{
+    QStringList out;
+    for (const QString &call : aEngine.Calls)
+        if (call.startsWith(QLatin1String("SetTime ")))
+            out.append(call.mid(8));
+        else if (call == QLatin1String("Pause"))
+            out.append(QStringLiteral("pause"));
+    return out;
+}
+
+// Plays on: a position event every aStep ms of media from where the engine stands, until it no
+// longer plays (at most aMax events).
+void PlayOn(TFakeMediaEngine &aEngine, qint32 aStep = 250, int aMax = 400)
+{
+    for (int i = 0; i < aMax && aEngine.IsPlaying(); ++i)
+        aEngine.EmitTime(aEngine.GetTime() + aStep);
+}
 
 QStringList PlaysOf(const TFakeMediaEngine &aEngine)
 {
@@ -216,6 +237,175 @@ private slots:
 
         // A position event while excerpts play runs the tracking pass.
         QVERIFY(rig.host.FPasses.contains(7000));
+    }
+
+    // A mark with a count plays that many times: at its end play turns back to its start + 1 ms
+    // (a seek the end-slider watch does not take for the end), then pauses after the last turn.
+    // The follow-up text counts the turns.
+    void LoopedPreviewTurnsThenPauses_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<qint32>("step");
+        QTest::newRow("1x") << 1.0 << 250;
+        QTest::newRow("2x") << 2.0 << 500;
+        QTest::newRow("0.25x") << 0.25 << 62;
+    }
+    void LoopedPreviewTurnsThenPauses()
+    {
+        QFETCH(double, rate);
+        QFETCH(qint32, step);
+        QTemporaryDir dir;
+        TMarkProject project(dir.filePath(QStringLiteral("a @ u.mmrk")), TMarkProject::paExplicitSave);
+        TMark *mark = project.InsertMark(QStringLiteral("riff"));
+        mark->setiPointIni(1000);
+        mark->setiPointFim(2000);
+        mark->setiRepetir(3);
+        TRig rig;
+        rig.host.FProject = &project;
+        rig.host.FOpen = true;
+        rig.host.FEnd = 2000; // the end slider on the mark, as the editor leaves it
+        rig.control.PlayAndPause(kFolder + "a.mp4");
+        rig.control.SetRate(rate);
+        QVERIFY(rig.engine.Calls.contains(QStringLiteral("SetRate %1").arg(rate)));
+        QSignalSpy turns(&rig.control, &TPlayerControl::LoopChanged);
+        rig.engine.Calls.clear();
+        rig.control.PreviewMark(QStringLiteral("riff"));
+        QStringList texts;
+        connect(&rig.control, &TPlayerControl::LoopChanged, this, [&] { texts << rig.control.RepeatText(); });
+        PlayOn(rig.engine, step);
+        QCOMPARE(SeeksAndPauses(rig.engine), QStringList({"0", "1001", "1001", "1001", "pause"}));
+        QVERIFY(rig.engine.IsPaused());
+        QVERIFY2(rig.engine.GetTime() >= 2000 && rig.engine.GetTime() < 2000 + step,
+                 qPrintable(QString::number(rig.engine.GetTime())));
+        QCOMPARE(rig.control.Loop().Turn(), 3);
+        QCOMPARE(texts, QStringList({"repetição 2 de 3", "repetição 3 de 3"}));
+        QVERIFY(turns.size() >= 2);
+    }
+
+    // Count 0 repeats until the user stops; key L does the same for any count, and again goes
+    // back to the count.
+    void LoopUntilStoppedAndKeyL()
+    {
+        QTemporaryDir dir;
+        TMarkProject project(dir.filePath(QStringLiteral("a @ u.mmrk")), TMarkProject::paExplicitSave);
+        TMark *mark = project.InsertMark(QStringLiteral("riff"));
+        mark->setiPointIni(1000);
+        mark->setiPointFim(2000);
+        mark->setiRepetir(0);
+        TRig rig;
+        rig.host.FProject = &project;
+        rig.host.FOpen = true;
+        rig.host.FEnd = 2000;
+        rig.control.PlayAndPause(kFolder + "a.mp4");
+        QVERIFY(!rig.control.ToggleLoopForever()); // nothing plays an excerpt yet
+        rig.control.PreviewMark(QStringLiteral("riff"));
+        PlayOn(rig.engine, 250, 100);
+        QVERIFY(rig.engine.IsPlaying());
+        QVERIFY(rig.control.Loop().Turn() > 10);
+        QCOMPARE(rig.control.RepeatText(), QStringLiteral("repetição %1 (até parar)").arg(rig.control.Loop().Turn()));
+        rig.control.StopAction();
+        QVERIFY(!rig.engine.IsPlaying());
+
+        mark->setiRepetir(1);
+        rig.control.PlayAndPause(kFolder + "a.mp4");
+        rig.control.PreviewMark(QStringLiteral("riff"));
+        QCOMPARE(rig.control.RepeatText(), QString());
+        QVERIFY(rig.control.ToggleLoopForever());
+        PlayOn(rig.engine, 250, 30);
+        QVERIFY(rig.engine.IsPlaying());
+        QVERIFY(rig.control.Loop().Turn() >= 5);
+        QVERIFY(rig.control.ToggleLoopForever());
+        PlayOn(rig.engine, 250);
+        QVERIFY(rig.engine.IsPaused());
+    }
+
+    // A group repeats each excerpt its own count, then the whole group its count; the jumps
+    // between its excerpts are the tracking pass's.
+    void GroupRepeatsExcerptsThenTheGroup()
+    {
+        QTemporaryDir dir;
+        TMarkProject project(dir.filePath(QStringLiteral("a @ u.mmrk")), TMarkProject::paExplicitSave);
+        const QList<std::tuple<const char *, int, int, int>> marks{
+            {"A", 1000, 2000, 1}, {"B", 3000, 4000, 2}, {"C", 5000, 6000, 1}};
+        for (const auto &[name, ini, fim, count] : marks) {
+            TMark *m = project.InsertMark(QString::fromLatin1(name));
+            m->setiPointIni(ini);
+            m->setiPointFim(fim);
+            m->setiRepetir(count);
+        }
+        TMarkGroup *group = project.InsertMarkGroup(QStringLiteral("g"));
+        group->PutMarks({"A", "B", "C"});
+        group->setiRepetir(2);
+        TRig rig;
+        rig.host.FProject = &project;
+        rig.host.FOpen = true;
+        rig.host.FOnPass = [&](qint32) {
+            TTrackingActions actions;
+            rig.control.FillRules(actions);
+            actions.Seek = [&](qint32 aMs) {
+                rig.control.NoteSeek();
+                rig.engine.SetTime(aMs);
+            };
+            actions.MarkShow = [&](int aLine) {
+                if (project.GetMark(rig.control.iPlayList().at(aLine)))
+                    project.iMark()->setisShowing(true);
+            };
+            actions.AfterLast = [&] { rig.control.PauseAction(); };
+            MarksStep(project, rig.control.iPlayList(), rig.engine.GetTime(), actions);
+        };
+        rig.control.PlayAndPause(kFolder + "a.mp4");
+        rig.engine.Calls.clear();
+        rig.control.PlayGroup(QStringLiteral("g"));
+        PlayOn(rig.engine);
+        QCOMPARE(SeeksAndPauses(rig.engine),
+                 QStringList({"1001", "3250", "3001", "5250", "1001", "3250", "3001", "5250", "pause"}));
+        QCOMPARE(rig.control.Loop().ListTurn(), 2);
+        QCOMPARE(rig.control.RepeatText(), QStringLiteral("grupo: vez 2 de 2"));
+    }
+
+    // Context: excerpt play starts "antes" before the mark and its loop turns and its pause come
+    // "depois" after its end.
+    void ContextAroundALoopedExcerpt()
+    {
+        QTemporaryDir dir;
+        TMarkProject project(dir.filePath(QStringLiteral("a @ u.mmrk")), TMarkProject::paExplicitSave);
+        TMark *mark = project.InsertMark(QStringLiteral("riff"));
+        mark->setiPointIni(1000);
+        mark->setiPointFim(2000);
+        mark->setiRepetir(2);
+        TRig rig;
+        rig.host.FProject = &project;
+        rig.host.FOpen = true;
+        rig.host.FEnd = 2000;
+        rig.host.FAntes = 500;
+        rig.host.FDepois = 750;
+        rig.control.PlayAndPause(kFolder + "a.mp4");
+        rig.engine.Calls.clear();
+        rig.control.PreviewMark(QStringLiteral("riff"));
+        QVERIFY(rig.host.FShown.isEmpty()); // named only when play reaches the mark itself
+        PlayOn(rig.engine);
+        QCOMPARE(SeeksAndPauses(rig.engine), QStringList({"0", "500", "500", "pause"}));
+        QCOMPARE(rig.engine.GetTime(), 2750);
+    }
+
+    // "," is one frame back on the engine; the speed goes to the engine and the tracking rules.
+    void FrameBackAndRate()
+    {
+        TRig rig;
+        rig.engine.FrameLength = 40;
+        rig.control.PlayAndPause(kFolder + "a.mp4");
+        rig.engine.SetTime(1000);
+        rig.control.FrameBack();
+        QCOMPARE(rig.engine.GetTime(), 960);
+        QVERIFY(rig.engine.Calls.contains(QStringLiteral("PrevFrame")));
+        QSignalSpy rate(&rig.control, &TPlayerControl::RateChanged);
+        rig.control.SetRate(0.5);
+        QCOMPARE(rate.size(), 1);
+        QCOMPARE(rig.engine.GetRate(), 0.5);
+        TTrackingActions actions;
+        rig.control.FillRules(actions);
+        QCOMPARE(actions.Rate, 0.5);
+        QCOMPARE(rig.control.EndWatch().MaxPlayStep(), 750);
     }
 
     void GroupPlayResetsFlagsAndSliders()

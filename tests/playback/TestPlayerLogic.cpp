@@ -5,6 +5,7 @@
 #include "project/uMarks.h"
 
 Q_DECLARE_METATYPE(TPlayerWhat)
+Q_DECLARE_METATYPE(TExcerptLoop::TTurn)
 
 class TestPlayerLogic : public QObject
 {
@@ -117,6 +118,181 @@ private slots:
                 paused.append(event);
         }
         QCOMPARE(paused.join(u' '), pauses);
+    }
+
+    // Every rule that reasons in media milliseconds between position events, at the slowest, the
+    // normal and the fastest speed.
+    void RulesScaleWithRate_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("landing");
+        QTest::addColumn<int>("maxStep");
+        QTest::addColumn<int>("noteTail");
+        QTest::newRow("0.25x") << 0.25 << 375 << 375 << 250;
+        QTest::newRow("1x") << 1.0 << 1500 << 1500 << 250;
+        QTest::newRow("2x") << 2.0 << 3000 << 3000 << 500;
+    }
+    void RulesScaleWithRate()
+    {
+        QFETCH(double, rate);
+        QFETCH(int, landing);
+        QFETCH(int, maxStep);
+        QFETCH(int, noteTail);
+        TEndSliderWatch watch;
+        watch.SetRate(rate);
+        QCOMPARE(watch.LandingWindow(), landing);
+        QCOMPARE(watch.MaxPlayStep(), maxStep);
+        QCOMPARE(WindowAtRate(250, rate), noteTail);
+    }
+
+    // The end-slider watch at other speeds: events come as often in wall time, so at 2x a step of
+    // 2 s is play (it pauses) and at 0.25x a step of half a second is a seek made elsewhere.
+    void EndSliderWatchAtRates_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("pauses");
+        QTest::newRow("1x: a 2 s step is no play") << 1.0 << "r 2000 4000 4250" << "";
+        QTest::newRow("2x: events 500 ms apart cross") << 2.0 << "r 2500 3000 3500 4000" << "3500";
+        QTest::newRow("2x: a skipped event, 2 s step, still play") << 2.0 << "r 2000 4000" << "4000";
+        QTest::newRow("2x: seek landing 2.5 s after its target") << 2.0 << "r 0 s:1000 3500 4000" << "3500";
+        QTest::newRow("0.25x: 62 ms steps cross") << 0.25 << "r 3376 3438 3500" << "3500";
+        QTest::newRow("0.25x: a 500 ms step is a seek") << 0.25 << "r 3200 3700" << "";
+    }
+    void EndSliderWatchAtRates()
+    {
+        QFETCH(double, rate);
+        QFETCH(QString, events);
+        QFETCH(QString, pauses);
+        TEndSliderWatch watch;
+        watch.SetRate(rate);
+        QStringList paused;
+        for (const QString &event : events.split(u' ')) {
+            if (event == u"r")
+                watch.Restarted();
+            else if (event.startsWith(u"s:"))
+                watch.Seeked(event.mid(2).toInt());
+            else if (watch.Position(event.toInt(), 3500))
+                paused.append(event);
+        }
+        QCOMPARE(paused.join(u' '), pauses);
+    }
+
+    void PlayRates()
+    {
+        QCOMPARE(StepPlayRate(1.0, -1), 0.75);
+        QCOMPARE(StepPlayRate(1.0, 1), 1.25);
+        QCOMPARE(StepPlayRate(0.25, -1), 0.25);
+        QCOMPARE(StepPlayRate(2.0, 1), 2.0);
+        QCOMPARE(StepPlayRate(0.3, 1), 0.5); // from the nearest offered speed
+        QCOMPARE(PlayRateText(0.25), QStringLiteral("0,25x"));
+        QCOMPARE(PlayRateText(1.0), QStringLiteral("1x"));
+        QCOMPARE(PlayRateText(1.5, QLatin1Char('.')), QStringLiteral("1.5x"));
+    }
+
+    // The stretch an excerpt plays with its context, clamped to the media.
+    void ContextStretches_data()
+    {
+        QTest::addColumn<int>("ini");
+        QTest::addColumn<int>("fim");
+        QTest::addColumn<int>("antes");
+        QTest::addColumn<int>("depois");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("stretchIni");
+        QTest::addColumn<int>("stretchFim");
+        QTest::addColumn<int>("seekFrom0"); // where play of the excerpt starts from position 0
+        QTest::newRow("no context") << 1000 << 2000 << 0 << 0 << 10000 << 1000 << 2000 << 1001;
+        QTest::newRow("500 ms around") << 1000 << 2000 << 500 << 500 << 10000 << 500 << 2500 << 500;
+        QTest::newRow("start clamped at 0") << 200 << 2000 << 500 << 0 << 10000 << 0 << 2000 << -1;
+        QTest::newRow("end clamped at the length") << 9000 << 9800 << 0 << 500 << 10000 << 9000 << 10000 << 9001;
+        QTest::newRow("length not known yet") << 9000 << 9800 << 0 << 500 << 0 << 9000 << 10300 << 9001;
+        QTest::newRow("whole media") << 100 << 9900 << 1000 << 1000 << 10000 << 0 << 10000 << -1;
+    }
+    void ContextStretches()
+    {
+        QFETCH(int, ini);
+        QFETCH(int, fim);
+        QFETCH(int, antes);
+        QFETCH(int, depois);
+        QFETCH(int, length);
+        QFETCH(int, stretchIni);
+        QFETCH(int, stretchFim);
+        QFETCH(int, seekFrom0);
+        const TPlayStretch stretch = ContextStretch(ini, fim, antes, depois, length);
+        QCOMPARE(stretch.Ini, stretchIni);
+        QCOMPARE(stretch.Fim, stretchFim);
+        QCOMPARE(StretchSeekTarget(0, ini, stretch), seekFrom0);
+    }
+
+    // The order in which lines play with their counts and the list's count. "|" starts another
+    // turn of the whole list; "stop" is the user's stop after that many plays.
+    void LoopTurns_data()
+    {
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<int>("listCount");
+        QTest::addColumn<int>("stopAfter"); // -1: play to the end
+        QTest::addColumn<QString>("plays");
+        QTest::newRow("once") << QList<int>{1} << 1 << -1 << "0 end";
+        QTest::newRow("three times") << QList<int>{3} << 1 << -1 << "0 0 0 end";
+        QTest::newRow("until stopped") << QList<int>{0} << 1 << 6 << "0 0 0 0 0 0 stop";
+        QTest::newRow("group 1, 2, 1 twice") << QList<int>{1, 2, 1} << 2 << -1 << "0 1 1 2 | 0 1 1 2 end";
+        QTest::newRow("group until stopped") << QList<int>{1, 1} << 0 << 7 << "0 1 | 0 1 | 0 1 | 0 stop";
+        QTest::newRow("a line until stopped stops the group there") << QList<int>{2, 0} << 2 << 5
+                                                                   << "0 0 1 1 1 stop";
+    }
+    void LoopTurns()
+    {
+        QFETCH(QList<int>, counts);
+        QFETCH(int, listCount);
+        QFETCH(int, stopAfter);
+        QFETCH(QString, plays);
+        TExcerptLoop loop;
+        loop.Start(int(counts.size()), listCount);
+        QStringList out;
+        int line = 0;
+        loop.Enter(line);
+        int played = 1;
+        out << QStringLiteral("0");
+        while (played < 50) {
+            if (played == stopAfter) {
+                out << QStringLiteral("stop");
+                break;
+            }
+            const TExcerptLoop::TTurn turn = loop.Passed(line, counts.at(line));
+            if (turn == TExcerptLoop::ltListAgain) {
+                line = 0;
+                out << QStringLiteral("|");
+                QCOMPARE(loop.Turn(), 1);
+            } else if (turn == TExcerptLoop::ltNone) {
+                if (line == counts.size() - 1) {
+                    out << QStringLiteral("end");
+                    break;
+                }
+                loop.Enter(++line);
+            }
+            QCOMPARE(loop.Line(), line);
+            out << QString::number(line);
+            ++played;
+        }
+        QCOMPARE(out.join(u' '), plays);
+    }
+
+    // Key L while a line plays: it repeats past its count until L is pressed again.
+    void LoopForever()
+    {
+        TExcerptLoop loop;
+        loop.Start(2, 1);
+        loop.Enter(0);
+        loop.SetForever(true);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(loop.Passed(0, 1), TExcerptLoop::ltLineAgain);
+        QCOMPARE(loop.Turn(), 5);
+        loop.SetForever(false);
+        QCOMPARE(loop.Passed(0, 1), TExcerptLoop::ltNone);
+        loop.Enter(1);
+        QCOMPARE(loop.Turn(), 1);
+        QCOMPARE(loop.Passed(1, 3), TExcerptLoop::ltLineAgain);
+        QCOMPARE(loop.Turn(), 2);
     }
 
     // The bars a new media length puts back, from the last positions chosen (-1: none). The

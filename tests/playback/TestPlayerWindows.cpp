@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -77,6 +78,36 @@ private slots:
         rig.engine->Calls.clear();
         rig.Find<QSlider>("advtrckbrMediaTrack")->setValue(90000);
         QCOMPARE(rig.engine->Calls, QStringList{"SetTime 90000"});
+    }
+
+    // Every button and slider of the panel has a name a screen reader says, in the language of
+    // the program.
+    void ControlsHaveAccessibleNames_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fullScreen");
+        QTest::newRow("pt-br") << QString() << QStringLiteral("Tela cheia/Full screen");
+        QTest::newRow("en-us") << QStringLiteral("en-us") << QStringLiteral("Full screen");
+    }
+    void ControlsHaveAccessibleNames()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, fullScreen);
+        const TLanguageScope scope(language);
+        QVERIFY(scope.Ok());
+        TRig rig;
+        QList<QWidget *> controls;
+        for (QAbstractButton *b : rig.player->PlayerPanel()->findChildren<QAbstractButton *>())
+            controls.append(b);
+        for (QSlider *s : rig.player->PlayerPanel()->findChildren<QSlider *>())
+            controls.append(s);
+        QVERIFY(controls.size() >= 12);
+        for (QWidget *w : std::as_const(controls)) {
+            const auto *b = qobject_cast<QAbstractButton *>(w);
+            QVERIFY2(!w->accessibleName().isEmpty() || (b && !b->text().isEmpty()), qPrintable(w->objectName()));
+        }
+        QCOMPARE(rig.Find<QWidget>("jvImgFullScreen")->accessibleName(), fullScreen);
+        QCOMPARE(rig.Find<QWidget>("jvImgFullScreen")->toolTip(), fullScreen);
     }
 
     void PrevFrameBelow100GoesToZero()

@@ -2,6 +2,7 @@
 // plays a folder of media fixtures as the file list hands them over. With QUORVEL_PLAYER_SHOTS set
 // to a folder, the screen is saved there docked, detached and in full screen.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -185,6 +186,69 @@ private slots:
         // Paused by the first position at or past the end: the engine reports every 250-500 ms and
         // a pause holds the last report carried forward by at most 500 ms.
         QVERIFY2(engine->GetTime() >= 3500 && engine->GetTime() <= 4500, qPrintable(QString::number(engine->GetTime())));
+
+        // A mark of 2 s with a count of 3 plays three times, then pauses within 300 ms of its end;
+        // the follow-up counts the turns.
+        TMark *riff = project->InsertMark(QStringLiteral("Riff"));
+        riff->setiPointIni(4000);
+        riff->setiPointFim(6000);
+        riff->setiRepetir(3);
+        workspace->findChild<QLineEdit *>(QStringLiteral("edtMarkName"))->setText(QStringLiteral("Riff"));
+        markFim->setValue(6000);
+        int backJumps = 0;
+        qint32 last = -1;
+        QStringList repeats;
+        auto *repeatLabel = workspace->findChild<QLabel *>(QStringLiteral("lblAcompanhaRepeat"));
+        QVERIFY(repeatLabel);
+        const auto positions = connect(player, &TWorkspacePlayer::PositionChanged, this, [&](qint32 aMs) {
+            if (last >= 0 && aMs < last - 1000)
+                ++backJumps;
+            last = aMs;
+            if (repeatLabel->isVisible() && !repeats.contains(repeatLabel->text()))
+                repeats << repeatLabel->text();
+        });
+        preview->click();
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPlaying(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPaused(), 15000);
+        disconnect(positions);
+        QCOMPARE(control->Loop().Turn(), 3);
+        QCOMPARE(backJumps, 2);
+        QVERIFY2(engine->GetTime() >= 5950 && engine->GetTime() <= 6300, qPrintable(QString::number(engine->GetTime())));
+        QCOMPARE(repeats, QStringList({"repetição 1 de 3", "repetição 2 de 3", "repetição 3 de 3"}));
+
+        // At 2x (three presses of "+", outside the text boxes) an excerpt still pauses at its end.
+        riff->setiRepetir(1);
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        preview->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(preview, Qt::Key_Plus);
+        QCOMPARE(player->Rate(), 2.0);
+        QCOMPARE(engine->GetRate(), 2.0);
+        auto *speed = player->PlayerPanel()->findChild<QComboBox *>(QStringLiteral("cmbVelocidade"));
+        QVERIFY(speed);
+        QCOMPARE(speed->currentText(), QStringLiteral("2x"));
+        preview->click();
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPlaying(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPaused(), 8000);
+        QVERIFY2(engine->GetTime() >= 5950 && engine->GetTime() <= 6600, qPrintable(QString::number(engine->GetTime())));
+
+        // At 0.5x ("=" back to normal, then "-" twice) the follow-up names the excerpt while it
+        // plays, and it pauses at its end.
+        QTest::keyClick(preview, Qt::Key_Equal);
+        QTest::keyClick(preview, Qt::Key_Minus);
+        QTest::keyClick(preview, Qt::Key_Minus);
+        QCOMPARE(player->Rate(), 0.5);
+        QCOMPARE(speed->currentText(), QStringLiteral("0,5x"));
+        workspace->findChild<QLineEdit *>(QStringLiteral("edtMarkName"))->setText(QStringLiteral("Acorde de Dó"));
+        markFim->setValue(3500);
+        QCOMPARE(followed->text(), QStringLiteral("Riff"));
+        preview->click();
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPlaying() && followed->text() == QStringLiteral("Acorde de Dó"), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPaused(), 10000);
+        QVERIFY2(engine->GetTime() >= 3450 && engine->GetTime() <= 3800, qPrintable(QString::number(engine->GetTime())));
+        QTest::keyClick(preview, Qt::Key_Equal);
+        QCOMPARE(engine->GetRate(), 1.0);
         workspace->ProjectCloseNoSave();
     }
 };

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QToolButton>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -24,6 +27,47 @@
 
 namespace {
 const QStringList kLines{"01 video.mp4", "02 notas.txt", "03 video.webm", "04 garbage.mp4"};
+
+// The share of the screen's pixels in aGlobal (a rectangle in screen coordinates) that are bright
+// colours: the fixtures' picture is colour bars, an empty video surface is black, a window that no
+// longer paints keeps whatever was there.
+double ColouredShare(const QRect &aGlobal)
+{
+    const QImage image = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, aGlobal.x(), aGlobal.y(), aGlobal.width(), aGlobal.height())
+                             .toImage();
+    int coloured = 0;
+    int total = 0;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3, ++total) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.hsvSaturation() > 90 && c.value() > 90)
+                ++coloured;
+        }
+    return total ? double(coloured) / total : 0;
+}
+
+// The share of the screen's pixels in aGlobal that are pure red.
+double RedShare(const QRect &aGlobal)
+{
+    const QImage image = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, aGlobal.x(), aGlobal.y(), aGlobal.width(), aGlobal.height())
+                             .toImage();
+    int red = 0;
+    int total = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2, ++total) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 240 && c.green() < 20 && c.blue() < 20)
+                ++red;
+        }
+    return total ? double(red) / total : 0;
+}
+
+QRect GlobalRect(const QWidget *aWidget)
+{
+    return QRect(aWidget->mapToGlobal(QPoint(0, 0)), aWidget->size());
+}
 
 void Shot(const QString &aName)
 {
@@ -121,6 +165,97 @@ private slots:
         QCOMPARE(rig.player->PlayerWindow(), pwinWindow);
         rig.player->ToggleDetach();
         QCOMPARE(rig.player->PlayerWindow(), pwinDocked);
+        rig.player->Stop();
+    }
+
+    // Full screen shows the video over the whole screen; after Escape the docked video shows
+    // again and the window around it still paints (a label changed afterwards is seen on screen,
+    // also after the window changes size).
+    void FullScreenAndBackKeepsPainting()
+    {
+        TRig rig(Folder());
+        auto *label = rig.splitter->findChild<QLabel *>();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        QVERIFY(rig.player->PlayChosenFile(Folder() + kLines.at(0), kLines));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.player->Control()->IsStartingVideo(), 5000);
+        QTest::mouseClick(rig.player->PlayerPanel()->findChild<QPushButton *>(QStringLiteral("btnPlayPrinc")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.engine->IsPlaying(), 3000);
+        QWidget *surface = rig.player->PlayerPanel()->findChild<QWidget *>(QStringLiteral("vlcMP1"));
+        QVERIFY(surface);
+        QTRY_VERIFY_WITH_TIMEOUT(ColouredShare(GlobalRect(surface)) > 0.2, 5000);
+
+        double fullShare = 0;
+        TModalDialog modal(std::function<void(TFullScreenForm *)>([&](TFullScreenForm *aForm) {
+            QTRY_VERIFY_WITH_TIMEOUT(ColouredShare(aForm->screen()->geometry()) > 0.2, 5000);
+            fullShare = ColouredShare(aForm->screen()->geometry());
+            QTest::keyClick(aForm, Qt::Key_Escape);
+        }), 15000);
+        QTest::mouseClick(rig.player->PlayerPanel()->findChild<QToolButton *>(QStringLiteral("jvImgFullScreen")),
+                          Qt::LeftButton);
+        QUORVEL_VERIFY_MODAL(modal);
+        QVERIFY2(fullShare > 0.2, qPrintable(QString::number(fullShare)));
+        QCOMPARE(rig.player->PlayerWindow(), pwinDocked);
+        QCOMPARE(surface->window(), &rig.window);
+        QTRY_VERIFY_WITH_TIMEOUT(ColouredShare(GlobalRect(surface)) > 0.2, 5000);
+
+        label->setStyleSheet(QStringLiteral("background-color: #ff0000;"));
+        label->setAutoFillBackground(true);
+        QTRY_VERIFY_WITH_TIMEOUT(RedShare(GlobalRect(label)) > 0.8, 3000);
+        rig.window.resize(1000, 700);
+        QTRY_VERIFY_WITH_TIMEOUT(RedShare(GlobalRect(label)) > 0.8, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(ColouredShare(GlobalRect(surface)) > 0.2, 5000);
+        rig.player->Stop();
+    }
+
+    // A paused video moved into its own window and back shows there, paused at the point the
+    // slider shows; docked again it takes back the room it had and the window around it paints.
+    void DetachAndDockShowThePausedVideo()
+    {
+        TRig rig(Folder());
+        auto *label = rig.splitter->findChild<QLabel *>();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        QVERIFY(rig.player->PlayChosenFile(Folder() + kLines.at(0), kLines));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.player->Control()->IsStartingVideo(), 5000);
+        QWidget *panel = rig.player->PlayerPanel();
+        auto *slider = panel->findChild<QSlider *>(QStringLiteral("advtrckbrMediaTrack"));
+        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("btnPlayPrinc")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.engine->IsPlaying(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.engine->GetTime() > 3000, 6000);
+        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("btnPause")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.engine->IsPaused(), 3000);
+        const qint32 paused = rig.engine->GetTime();
+        // Positions come on a coarse tick: within one of them is the same point for a user.
+        const auto near = [](qint64 a, qint64 b) { return qAbs(a - b) < 300; };
+        QTRY_VERIFY(near(slider->value(), paused));
+        QWidget *surface = panel->findChild<QWidget *>(QStringLiteral("vlcMP1"));
+        QTRY_VERIFY_WITH_TIMEOUT(ColouredShare(GlobalRect(surface)) > 0.2, 5000);
+        const int dockedHeight = rig.splitter->sizes().at(0);
+
+        auto *destacar = panel->findChild<QPushButton *>(QStringLiteral("btnDestacar"));
+        QTest::mouseClick(destacar, Qt::LeftButton);
+        TfrmPlayer *own = rig.player->PlayerWindowForm();
+        QVERIFY(own && own->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(own));
+        QCOMPARE(surface->window(), own);
+        QTRY_VERIFY_WITH_TIMEOUT(ColouredShare(GlobalRect(surface)) > 0.2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.engine->IsPaused(), 5000);
+        QVERIFY2(near(rig.engine->GetTime(), paused) && near(slider->value(), paused),
+                 qPrintable(QStringLiteral("%1 %2 / %3").arg(rig.engine->GetTime()).arg(slider->value()).arg(paused)));
+        // The list under the player gets the room the video left.
+        QTRY_VERIFY(rig.splitter->sizes().at(0) < 10);
+
+        QTest::mouseClick(destacar, Qt::LeftButton);
+        QTRY_VERIFY(!own->isVisible());
+        QCOMPARE(surface->window(), &rig.window);
+        QCOMPARE(rig.splitter->sizes().at(0), dockedHeight);
+        QTRY_VERIFY_WITH_TIMEOUT(ColouredShare(GlobalRect(surface)) > 0.2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.engine->IsPaused(), 5000);
+        QVERIFY2(near(rig.engine->GetTime(), paused) && near(slider->value(), paused),
+                 qPrintable(QStringLiteral("%1 %2 / %3").arg(rig.engine->GetTime()).arg(slider->value()).arg(paused)));
+        label->setStyleSheet(QStringLiteral("background-color: #ff0000;"));
+        label->setAutoFillBackground(true);
+        QTRY_VERIFY_WITH_TIMEOUT(RedShare(GlobalRect(label)) > 0.8, 3000);
         rig.player->Stop();
     }
 

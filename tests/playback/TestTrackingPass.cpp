@@ -117,6 +117,57 @@ private slots:
         QCOMPARE(int(result.End), end);
     }
 
+    // With context the stretch around an excerpt counts as the excerpt for the jump, but the
+    // excerpt is named only inside itself; a jump lands at the start of the next one's context.
+    void marksStepWithContext_data()
+    {
+        QTest::addColumn<int>("point");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("end");
+        QTest::newRow("before the context") << 400 << QStringList() << int(mseNone);
+        QTest::newRow("in the lead-in: not named") << 600 << QStringList() << int(mseInside);
+        QTest::newRow("inside: named") << 1500 << QStringList{"show 0"} << int(mseInside);
+        QTest::newRow("in the tail: no jump yet") << 2400 << QStringList() << int(mseInside);
+        QTest::newRow("past the tail: jump to the next's lead-in") << 2600 << QStringList{"seek 3000"} << int(mseNone);
+        QTest::newRow("already in the next's lead-in: no jump, not named") << 3100 << QStringList() << int(mseInside);
+        QTest::newRow("past the last tail (clamped to the length)") << 6000 << QStringList{"last"} << int(mseAfterLast);
+    }
+    void marksStepWithContext()
+    {
+        QFETCH(int, point);
+        QFETCH(QStringList, calls);
+        QFETCH(int, end);
+        auto project = NewProject();
+        const bool pastFirst = point > 2500;
+        AddMarks(*project, {pastFirst ? "A:1000-2000*" : "A:1000-2000", point >= 6000 ? "B:3500-5800*" : "B:3500-5800"});
+        const QStringList lines{"A", "B"};
+        TRecorder recorder;
+        TTrackingActions actions = recorder.Actions(false, project.get(), lines);
+        actions.Antes = 500;
+        actions.Depois = 500;
+        actions.Length = 5900;
+        const TMarksStepResult result = MarksStep(*project, lines, point, actions);
+        QCOMPARE(recorder.Calls, calls);
+        QCOMPARE(int(result.End), end);
+    }
+
+    // Faster than normal speed a note's tail grows, so a position event still falls in it.
+    void pointNoteTailAtRate()
+    {
+        auto project = NewProject();
+        TPointNote *note = project->InsertPointNote(QStringLiteral("N"));
+        note->setiPointIni(1000);
+        note->setiPointFim(1005);
+        TRecorder recorder;
+        TTrackingActions actions = recorder.Actions();
+        QCOMPARE(PointNotesStep(*project, 1400, actions), -1);
+        actions.Rate = 2.0;
+        QCOMPARE(PointNotesStep(*project, 1400, actions), 0);
+        QCOMPARE(PointNotesStep(*project, 1506, actions), -1);
+        actions.Rate = 0.25;
+        QCOMPARE(PointNotesStep(*project, 1255, actions), 0); // never shorter than at 1x
+    }
+
     void pointNotesStep_data()
     {
         QTest::addColumn<int>("point");

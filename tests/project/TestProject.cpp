@@ -79,6 +79,7 @@ void CompareProjects(const TMarkProject &a, const TMarkProject &b)
         QCOMPARE(y->iText(), x->iText());
         QCOMPARE(y->isDeleted(), x->isDeleted());
         QCOMPARE(y->iCor(), x->iCor());
+        QCOMPARE(y->iRepetir(), x->iRepetir());
     }
     QCOMPARE(b.iCountGroups(), a.iCountGroups());
     for (int i = 0; i < a.iCountGroups(); ++i) {
@@ -87,6 +88,7 @@ void CompareProjects(const TMarkProject &a, const TMarkProject &b)
         QCOMPARE(y->iDefault(), x->iDefault());
         QCOMPARE(y->iMarks(), x->iMarks());
         QCOMPARE(y->iCor(), x->iCor());
+        QCOMPARE(y->iRepetir(), x->iRepetir());
     }
     QCOMPARE(b.iCountNotes(), a.iCountNotes());
     for (int i = 0; i < a.iCountNotes(); ++i) {
@@ -148,6 +150,8 @@ private slots:
     void roundTripEveryEntity();
     void deletionsInTheFile_data();
     void deletionsInTheFile();
+    void repeatCountsInTheFile_data();
+    void repeatCountsInTheFile();
     void trackOfInsertedMark();
     void selection_data();
     void selection();
@@ -374,6 +378,60 @@ void TestProject::deletionsInTheFile()
     QCOMPARE(m.GetHeaders(QStringLiteral("PointNote@N2")), QStringList({"Info"}));
     QCOMPARE(m.GetSections().first(), QStringLiteral("Brivo.Advertise"));
     QCOMPARE(m.GetSections().at(1), QStringLiteral("Project@Apagar "));
+}
+
+void TestProject::repeatCountsInTheFile_data()
+{
+    QTest::addColumn<int>("markCount");
+    QTest::addColumn<int>("groupCount");
+    QTest::newRow("once each: the file as before") << 1 << 1;
+    QTest::newRow("mark three times") << 3 << 1;
+    QTest::newRow("group until stopped") << 1 << 0;
+    QTest::newRow("both") << 5 << 2;
+}
+
+// "Repetir" is written only when a count is not 1; it is read back, and a count set back to 1 in
+// a file that has the key is written as 1. An absent key reads as 1 and is not created.
+void TestProject::repeatCountsInTheFile()
+{
+    QFETCH(int, markCount);
+    QFETCH(int, groupCount);
+    const QString file = FApp.File(kWorkedName);
+    QVERIFY(CopyFixture(kWorkedName, file));
+    const QByteArray original = ReadBytes(file);
+    {
+        TMarkProject p(file, TMarkProject::paExplicitSave);
+        p.MFread();
+        QCOMPARE(p.MarkAt(0)->iRepetir(), 1);
+        QCOMPARE(p.MarkGroupAt(0)->iRepetir(), 1);
+        p.MarkAt(0)->setiRepetir(markCount);
+        p.MarkGroupAt(0)->setiRepetir(groupCount);
+        QVERIFY(bool(p.MFWrite()));
+    }
+    const QStringList lines = ReadLines(file);
+    const int keys = int(lines.count(QStringLiteral("<Key=Repetir>")));
+    QCOMPARE(keys, int(markCount != 1) + int(groupCount != 1));
+    if (markCount == 1 && groupCount == 1)
+        QCOMPARE(ReadBytes(file), original);
+    if (markCount != 1) {
+        // Among the mark's keys, before its text.
+        const int at = int(lines.indexOf(QStringLiteral("<Key=Repetir>")));
+        QVERIFY(at > lines.indexOf(QStringLiteral("<Key=Duration>")));
+        QCOMPARE(lines.at(at + 1), QStringLiteral("I|%1").arg(markCount));
+    }
+    {
+        TMarkProject p(file, TMarkProject::paExplicitSave);
+        p.MFread();
+        QCOMPARE(p.MarkAt(0)->iRepetir(), markCount);
+        QCOMPARE(p.MarkGroupAt(0)->iRepetir(), groupCount);
+        p.MarkAt(0)->setiRepetir(1);
+        p.MarkGroupAt(0)->setiRepetir(1);
+        QVERIFY(bool(p.MFWrite()));
+    }
+    TMarkProject back(file, TMarkProject::paReadOnly);
+    back.MFread();
+    QCOMPARE(back.MarkAt(0)->iRepetir(), 1);
+    QCOMPARE(back.MarkGroupAt(0)->iRepetir(), 1);
 }
 
 void TestProject::trackOfInsertedMark()
@@ -680,9 +738,10 @@ void TestProject::jump_data()
     QTest::addColumn<QString>("handled");   // what a handler received; empty: not called
     QTest::newRow("URL opens the address") << "URL" << "https://exemplo.com/x?a=1&b=2" << false << "" << ""
                                            << "https://exemplo.com/x?a=1&b=2" << "";
-    QTest::newRow("FILE opens in its folder") << "FILE" << "/home/ana/Docs/cifra 1.pdf" << false
-                                              << "/home/ana/Docs/cifra 1.pdf" << "/home/ana/Docs/" << "" << "";
-    QTest::newRow("FILE with a leading dash") << "FILE" << "/tmp/-rf" << false << "/tmp/-rf" << "/tmp/" << "" << "";
+    // A file opens as a document (the desktop shell refuses one that is a program), never started.
+    QTest::newRow("FILE opens as a document") << "FILE" << "/home/ana/Docs/cifra 1.pdf" << false << "" << ""
+                                              << "/home/ana/Docs/cifra 1.pdf" << "";
+    QTest::newRow("FILE with a leading dash") << "FILE" << "/tmp/-rf" << false << "" << "" << "/tmp/-rf" << "";
     QTest::newRow("MARK without handler") << "MARK" << "/v/Outro @ ana.mmrk" << false << "" << "" << "" << "";
     QTest::newRow("MARK with handler") << "MARK" << "/v/Outro @ ana.mmrk" << true << "" << "" << ""
                                        << "/v/Outro @ ana.mmrk|Abertura";

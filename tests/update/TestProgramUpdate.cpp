@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "common/uMyIniFile.h"
 #include "platform/uProgramUpdate.h"
 #include "platform/uUpdateWizard.h"
+#include "uModalDialog.h"
 
 namespace {
 
@@ -484,6 +486,19 @@ private slots:
         QVERIFY(w.lblResultado->text().contains(QStringLiteral("não está configurada")));
         QVERIFY(!w.btnReiniciar->isVisible());
         QVERIFY(QDir(app.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        // The text sends the user to "Configurar...": it is there, and once configured the check
+        // starts again from the first page.
+        QVERIFY(w.lblResultado->text().contains(QStringLiteral("\"Configurar...\"")));
+        QVERIFY(w.btnConfigurar->isVisible() && w.btnConfigurar->isEnabled());
+        TModalDialog config(std::function<void(TfrmUpdateConfig *)>([](TfrmUpdateConfig *aConfig) {
+            aConfig->edtServidor->setText(QStringLiteral("127.0.0.1:1"));
+            aConfig->edtArquivo->setText(QStringLiteral("info.txt"));
+            QTest::mouseClick(aConfig->findChild<QPushButton *>(QStringLiteral("btnAceitar")), Qt::LeftButton);
+        }));
+        QTest::mouseClick(w.btnConfigurar, Qt::LeftButton);
+        QUORVEL_VERIFY_MODAL(config);
+        QCOMPARE(w.pgcUpdate->currentIndex(), 0);
+        QVERIFY(w.btnIniciar->isVisible() && w.btnIniciar->isEnabled());
     }
 };
 

@@ -71,6 +71,7 @@ private slots:
     void maskEditorRoundTrip();
     void filterByMask();
     void filterKeepsSelection();
+    void companionFilesHidden();
     void staleReadDropped();
     void folderGone_data();
     void folderGone();
@@ -174,7 +175,8 @@ void TestBrowser::firstState()
     // The tree starts at the home folder; the drive combo holds the root at least.
     QCOMPARE(Browser()->Folder(), QDir::cleanPath(QDir::homePath()));
     QVERIFY(Browser()->ui->cbbDrive->count() >= 1);
-    QCOMPARE(Files()->MaskItems(), (QStringList{"*.*", "*.mmrk", "*.avi", "*.flv", "*.mp3", "*.wav"}));
+    QCOMPARE(Files()->MaskItems(), (QStringList{"*.*", "*.mmrk", "*.avi", "*.flv", "*.mp3", "*.wav", "*.mp4", "*.mkv",
+                                                "*.webm", "*.m4a", "*.ogg", "*.flac"}));
     QCOMPARE(Files()->tmrBlinkRename->interval(), 1000);
     QVERIFY(!Files()->tmrBlinkRename->isActive());
     QCOMPARE(FWindow->FRecentName, UserFolder() + QStringLiteral("/Recent.inx"));
@@ -275,29 +277,29 @@ void TestBrowser::maskEnter()
     const QString masksFile = AppFolder() + QStringLiteral("Masks.ini");
     combo->setEditText(QStringLiteral("*.*"));
     QTest::keyClick(combo, Qt::Key_Return);
-    QCOMPARE(combo->count(), 6);
+    QCOMPARE(combo->count(), 12);
     QVERIFY(!QFileInfo::exists(masksFile));
 
-    combo->setEditText(QStringLiteral("*.mkv"));
+    combo->setEditText(QStringLiteral("*.opus"));
     QTest::keyClick(combo, Qt::Key_Return);
-    QCOMPARE(combo->count(), 7);
-    QCOMPARE(combo->itemText(6), QStringLiteral("*.mkv"));
+    QCOMPARE(combo->count(), 13);
+    QCOMPARE(combo->itemText(12), QStringLiteral("*.opus"));
     QCOMPARE(ReadLines(masksFile), Files()->MaskItems());
     // Enter adds, it does not filter: the list's mask is applied by "Filtrar" only.
-    QCOMPARE(combo->currentText(), QStringLiteral("*.mkv"));
+    QCOMPARE(combo->currentText(), QStringLiteral("*.opus"));
 
     // A new window reads the masks file.
     delete FWindow;
     FWindow = new TfrmProjetos;
     FDialogs->Shown.clear();
-    QCOMPARE(FWindow->FilesPanel()->MaskItems().last(), QStringLiteral("*.mkv"));
+    QCOMPARE(FWindow->FilesPanel()->MaskItems().last(), QStringLiteral("*.opus"));
 }
 
 void TestBrowser::maskEditorRoundTrip()
 {
     const QString masksFile = AppFolder() + QStringLiteral("Masks.ini");
     TModalDialog editor(std::function<void(TfrmEditMasksIni *)>([](TfrmEditMasksIni *aEditor) {
-        aEditor->edtMascara->setText(QStringLiteral("*.mp4"));
+        aEditor->edtMascara->setText(QStringLiteral("*.opus"));
         aEditor->btnInserir->click();
         // The second and third items ("*.mmrk", "*.avi") go.
         aEditor->chklstMasks->item(1)->setCheckState(Qt::Checked);
@@ -307,7 +309,8 @@ void TestBrowser::maskEditorRoundTrip()
     }));
     Files()->lblEditMasksIniClick();
     QUORVEL_VERIFY_MODAL(editor);
-    const QStringList expected{"*.*", "*.flv", "*.mp3", "*.wav", "*.mp4"};
+    const QStringList expected{"*.*",    "*.flv", "*.mp3", "*.wav", "*.mp4",  "*.mkv",
+                               "*.webm", "*.m4a", "*.ogg", "*.flac", "*.opus"};
     QCOMPARE(ReadLines(masksFile), expected);
     QCOMPARE(Files()->MaskItems(), expected);
 }
@@ -326,6 +329,18 @@ void TestBrowser::filterByMask()
     Files()->ShowAllFiles();
     QTRY_COMPARE(Files()->FileNames().size(), 3);
     QCOMPARE(Files()->ui->cbbFileMask->currentText(), QStringLiteral("*.mp3"));
+}
+
+// The program's own companions of a mark file (the workspace's backup, a reader's copies, the
+// copies an import leaves) are not listed; files that only look alike are.
+void TestBrowser::companionFilesHidden()
+{
+    for (const char *name : {"Aula.mp4", "Aula @ ana.mmrk", "Aula @ ana.mmrk.jBKP", "Aula @ ana.mmrk.jv001",
+                             "Aula @ ana.mmrk.jv100", "Aula @ ana.mmrk.20260105-143000.bak",
+                             "Aula @ ana.mmrk.20260105-143000-2.bak", "notas.bak", "Aula.jv001"})
+        Media(QString::fromUtf8(name));
+    ShowFolder(FMediaDir->path());
+    QTRY_COMPARE(Files()->FileNames(), (QStringList{"Aula @ ana.mmrk", "Aula.jv001", "Aula.mp4", "notas.bak"}));
 }
 
 void TestBrowser::filterKeepsSelection()

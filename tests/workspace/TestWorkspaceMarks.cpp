@@ -546,7 +546,7 @@ void TestWorkspaceMarks::keyboardMarking()
     QVERIFY(FEngine->Calls.contains(QStringLiteral("NextFrame")));
     FEngine->SetTime(5000);
     QTest::keyClick(focus, Qt::Key_Comma, Qt::AltModifier);
-    QCOMPARE(FEngine->GetTime(), 4900);
+    QCOMPARE(FEngine->GetTime(), 5000 - qRound(FEngine->FrameMs()));
 
     // In a text box the keys are text.
     M().pgcMarcasEGrupos->setCurrentIndex(0);

@@ -1,6 +1,99 @@
 #include "uPlayerLogic.h"
 
+#include <cmath>
+#include <limits>
+
 #include "project/uMarks.h"
+
+int PlayRateIndex(double aRate)
+{
+    int best = 0;
+    for (int i = 1; i < kPlayRateCount; ++i)
+        if (std::abs(kPlayRates[i] - aRate) < std::abs(kPlayRates[best] - aRate))
+            best = i;
+    return best;
+}
+
+double StepPlayRate(double aRate, int aSteps)
+{
+    return kPlayRates[qBound(0, PlayRateIndex(aRate) + aSteps, kPlayRateCount - 1)];
+}
+
+QString PlayRateText(double aRate, QChar aDecimalPoint)
+{
+    QString number = QString::number(aRate, 'f', 2);
+    while (number.endsWith(QLatin1Char('0')))
+        number.chop(1);
+    if (number.endsWith(QLatin1Char('.')))
+        number.chop(1);
+    number.replace(QLatin1Char('.'), aDecimalPoint);
+    return number + QLatin1Char('x');
+}
+
+qint32 ScaledByRate(qint32 aMs, double aRate)
+{
+    if (!(aRate > 0))
+        aRate = 1.0;
+    const double scaled = std::round(double(aMs) * aRate);
+    return qint32(qBound(1.0, scaled, double(std::numeric_limits<qint32>::max())));
+}
+
+qint32 WindowAtRate(qint32 aMs, double aRate)
+{
+    return qMax(aMs, ScaledByRate(aMs, aRate));
+}
+
+TPlayStretch ContextStretch(qint32 aIni, qint32 aFim, qint32 aAntes, qint32 aDepois, qint32 aLength)
+{
+    qint64 ini = qint64(aIni) - qMax(0, aAntes);
+    qint64 fim = qint64(aFim) + qMax(0, aDepois);
+    ini = qMax<qint64>(ini, 0);
+    if (aLength > 0)
+        fim = qMin<qint64>(fim, aLength);
+    fim = qMin<qint64>(fim, std::numeric_limits<qint32>::max());
+    return {qint32(ini), qint32(qMax(ini, fim))};
+}
+
+qint32 StretchSeekTarget(qint32 aPosition, qint32 aMarkIni, const TPlayStretch &aStretch)
+{
+    if (aStretch.Ini >= aMarkIni)
+        return TrechoSeekTarget(aPosition, aMarkIni);
+    return aPosition < aStretch.Ini ? aStretch.Ini : -1;
+}
+
+void TExcerptLoop::Start(int aLines, int aListCount)
+{
+    FLines = qMax(0, aLines);
+    FListCount = qMax(0, aListCount);
+    FLine = -1;
+    FTurn = 1;
+    FListTurn = 1;
+    FForever = false;
+}
+
+void TExcerptLoop::Enter(int aLine)
+{
+    if (aLine == FLine)
+        return;
+    FLine = aLine;
+    FTurn = 1;
+}
+
+TExcerptLoop::TTurn TExcerptLoop::Passed(int aLine, int aLineCount)
+{
+    Enter(aLine);
+    if (FForever || aLineCount == 0 || FTurn < aLineCount) {
+        ++FTurn;
+        return ltLineAgain;
+    }
+    if (aLine == FLines - 1 && (FListCount == 0 || FListTurn < FListCount)) {
+        ++FListTurn;
+        FLine = 0;
+        FTurn = 1;
+        return ltListAgain;
+    }
+    return ltNone;
+}
 
 void SetPlayerWhat(TPlayerWhatSet &aSet, TPlayerWhat aSource, TPlayerWhat aContent)
 {
@@ -57,7 +150,7 @@ void TEndSliderWatch::Resumed(qint32 aAt)
 bool TEndSliderWatch::Position(qint32 aNow, qint32 aEnd)
 {
     if (FTarget >= 0) {
-        const bool landed = aNow >= FTarget - kSeekSlack && aNow <= FTarget + kLandingWindow;
+        const bool landed = aNow >= FTarget - kSeekSlack && aNow <= FTarget + LandingWindow();
         if (!landed && ++FStale <= kMaxStaleEvents)
             return false; // raised before the seek: neither previous nor crossing
         // Play from the target may already have passed the end slider; a target at or past it
@@ -70,7 +163,7 @@ bool TEndSliderWatch::Position(qint32 aNow, qint32 aEnd)
     }
     const qint32 previous = FPrevious;
     FPrevious = aNow;
-    if (previous < 0 || aNow - previous > kMaxPlayStep)
+    if (previous < 0 || aNow - previous > MaxPlayStep())
         return false;
     return EndSliderCrossed(previous, aNow, aEnd, false);
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "playback/core/uPlayerLogic.h"
 #include "project/uMarks.h"
 #include "store/UMyIniExInx.h"
 
@@ -13,6 +14,19 @@ TMark *MarkOfLine(TMarkProject &aProject, const QStringList &aPlayList, int aLin
         return nullptr;
     return aProject.iMark();
 }
+// An excerpt with the pass's context around it.
+TPlayStretch Stretch(const TMark &aMark, const TTrackingActions &aActions)
+{
+    return ContextStretch(aMark.iPointIni(), aMark.iPointFim(), aActions.Antes, aActions.Depois, aActions.Length);
+}
+
+// Where a jump to aMark lands: the start of its context, or 250 ms into it without one.
+qint32 JumpTarget(const TMark &aMark, const TTrackingActions &aActions)
+{
+    if (aActions.Antes > 0)
+        return Stretch(aMark, aActions).Ini;
+    return qint32(qMin<qint64>(qint64(aMark.iPointIni()) + kNextTrechoOffset, std::numeric_limits<qint32>::max()));
+}
 } // namespace
 
 int PointNotesStep(TMarkProject &aProject, qint32 aPoint, const TTrackingActions &aActions)
@@ -23,7 +37,8 @@ int PointNotesStep(TMarkProject &aProject, qint32 aPoint, const TTrackingActions
         if (!note)
             continue;
         // 64-bit sum: a note ending near the top of the range must not wrap.
-        if (note->iPointIni() <= aPoint && qint64(aPoint) <= qint64(note->iPointFim()) + kPointNoteTail) {
+        if (note->iPointIni() <= aPoint
+            && qint64(aPoint) <= qint64(note->iPointFim()) + WindowAtRate(kPointNoteTail, aActions.Rate)) {
             note->setisShowing(false);
             if (aActions.PointNoteShow)
                 aActions.PointNoteShow(i);
@@ -39,7 +54,10 @@ int TPointNoteWatch::Step(TMarkProject &aProject, qint32 aPoint, const TTracking
     FProject = &aProject;
     FPrevious = aPoint;
     const bool back = previous >= 0 && aPoint < previous;
-    const bool played = previous >= 0 && !back && qint64(aPoint) - previous <= kMaxPassStep;
+    // Faster than normal speed the reports lie farther apart, and the tail grows with the rate.
+    const double rate = aActions.Rate > 1.0 ? aActions.Rate : 1.0;
+    const bool played = previous >= 0 && !back && double(qint64(aPoint) - previous) <= kMaxPassStep * rate;
+    const qint32 tail = WindowAtRate(kPointNoteTail, aActions.Rate);
     int shown = -1;
     const int count = aProject.iCountNotes();
     for (int i = 0; i < count; ++i) {
@@ -48,7 +66,7 @@ int TPointNoteWatch::Step(TMarkProject &aProject, qint32 aPoint, const TTracking
             continue;
         const qint32 start = note->iPointIni();
         // 64-bit sum: a note ending near the top of the range must not wrap.
-        const bool inside = start <= aPoint && qint64(aPoint) <= qint64(note->iPointFim()) + kPointNoteTail;
+        const bool inside = start <= aPoint && qint64(aPoint) <= qint64(note->iPointFim()) + tail;
         const bool passed = played && previous < start && start <= aPoint;
         // Before its start, or moved back into its window: the next pass through it shows it.
         if (aPoint < start || (back && inside))
@@ -113,22 +131,29 @@ TMarksStepResult MarksStep(TMarkProject &aProject, TTrackingLines &aLines, const
             mark = next;
             continue;
         }
-        if (mark->iPointIni() <= aPoint && aPoint <= mark->iPointFim()) {
-            if (!mark->isShowing() && aActions.MarkShow)
+        const TPlayStretch stretch = Stretch(*mark, aActions);
+        if (stretch.Ini <= aPoint && aPoint <= stretch.Fim) {
+            const bool inMark = mark->iPointIni() <= aPoint && aPoint <= mark->iPointFim();
+            if (inMark && !mark->isShowing() && aActions.MarkShow)
                 aActions.MarkShow(i);
             return {mseInside, i};
         }
-        if (aPoint < mark->iPointIni()) {
+        if (aPoint < stretch.Ini) {
             mark = next;
             continue;
         }
         // Past this excerpt.
         if (i + 1 < count) {
-            if (next && !next->isShowing()) {
+            // Play already inside the next stretch (a turn of a loop, a lead-in) needs no jump.
+            const bool inNext = next && [&] {
+                const TPlayStretch nextStretch = Stretch(*next, aActions);
+                return nextStretch.Ini <= aPoint && aPoint <= nextStretch.Fim;
+            }();
+            if (next && !next->isShowing() && !inNext) {
                 if (aActions.Seek)
-                    aActions.Seek(qint32(qMin<qint64>(qint64(next->iPointIni()) + kNextTrechoOffset,
-                                                      std::numeric_limits<qint32>::max())));
-                if (aActions.MarkShow)
+                    aActions.Seek(JumpTarget(*next, aActions));
+                // With context the jump lands before the excerpt: it is named when play reaches it.
+                if (aActions.MarkShow && aActions.Antes <= 0)
                     aActions.MarkShow(i + 1);
                 if (aActions.EndAfterJump)
                     return {mseJumped, i + 1};

@@ -28,6 +28,14 @@ struct TTrackingActions {
     std::function<void()> AfterLast;
     // The reader's pass ends right after a jump; the workspace's goes on with the position it read.
     bool EndAfterJump = false;
+    // Context played around every excerpt (ms before its start, after its end), clamped to the
+    // media's length (0: not known). With context the jump to the next excerpt lands at the start
+    // of its context; without, 250 ms into it.
+    qint32 Antes = 0;
+    qint32 Depois = 0;
+    qint32 Length = 0;
+    // Play speed: a note's tail holds at least one position event (WindowAtRate).
+    double Rate = 1.0;
 };
 
 // How a marks step ended.
@@ -43,7 +51,8 @@ struct TMarksStepResult {
 };
 
 // The point-notes step: the first note (by index) whose window iPointIni .. iPointFim + 250 holds
-// aPoint gets isShowing := false and is shown; -1 when none holds it.
+// aPoint gets isShowing := false and is shown; -1 when none holds it. Faster than normal speed the
+// tail grows with the rate.
 int PointNotesStep(TMarkProject &aProject, qint32 aPoint, const TTrackingActions &aActions);
 
 // The point notes along the play position, pass after pass. The engine reports the position
@@ -55,7 +64,7 @@ int PointNotesStep(TMarkProject &aProject, qint32 aPoint, const TTrackingActions
 class TPointNoteWatch
 {
 public:
-    // Longest step between two reports of normal play, at the fastest rate.
+    // Longest step between two reports of normal play at normal speed (times the rate, faster).
     static constexpr qint32 kMaxPassStep = 4000;
 
     // A seek or a new media: the next report passes nothing (so does the first report on another
@@ -95,10 +104,12 @@ private:
     std::vector<int> FSlots; // -2: not looked up yet; -1: no such mark
 };
 
-// The marks step over aPlayList at aPoint. Going down the list: inside an excerpt shows it once
-// (its shown flag) and ends; before it goes on; past it jumps to the next line's start + 250 ms
-// when that excerpt was not shown yet, and past the last line calls AfterLast. A line naming no
-// mark of the project is passed over.
+// The marks step over aPlayList at aPoint. Going down the list: inside an excerpt's stretch (the
+// excerpt with its context) ends, showing the excerpt once (its shown flag) when the position is in
+// the excerpt itself; before it goes on; past it jumps to the next line (its start + 250 ms, or
+// the start of its context) when that excerpt was not shown yet and the position is not in its
+// stretch already, and past the last line calls
+// AfterLast. A line naming no mark of the project is passed over.
 TMarksStepResult MarksStep(TMarkProject &aProject, const QStringList &aPlayList, qint32 aPoint,
                            const TTrackingActions &aActions);
 // The same with the lines' marks kept in aLines between passes.

@@ -58,8 +58,9 @@ TRenameResult RenameFileNoOverwrite(const QString &aOldPath, const QString &aNew
 
 QStringList DefaultMasks()
 {
-    return {QStringLiteral("*.*"), QStringLiteral("*.mmrk"), QStringLiteral("*.avi"),
-            QStringLiteral("*.flv"), QStringLiteral("*.mp3"), QStringLiteral("*.wav")};
+    return {QStringLiteral("*.*"),   QStringLiteral("*.mmrk"), QStringLiteral("*.avi"), QStringLiteral("*.flv"),
+            QStringLiteral("*.mp3"), QStringLiteral("*.wav"),  QStringLiteral("*.mp4"), QStringLiteral("*.mkv"),
+            QStringLiteral("*.webm"), QStringLiteral("*.m4a"), QStringLiteral("*.ogg"), QStringLiteral("*.flac")};
 }
 
 bool ReadMasksFile(const QString &aFileName, QStringList &aMasks)

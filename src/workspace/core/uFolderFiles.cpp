@@ -32,6 +32,14 @@ bool HasWildcard(QStringView aText)
 }
 }
 
+bool IsCompanionFile(const QString &aFileName)
+{
+    static const QRegularExpression companion(
+        QStringLiteral("\\.mmrk\\.(jbkp|jv(0\\d[1-9]|0[1-9]\\d|100)|\\d{8}-\\d{6}(-\\d+)?\\.bak)\\z"),
+        QRegularExpression::CaseInsensitiveOption);
+    return companion.match(aFileName).hasMatch();
+}
+
 TFolderReadResult ReadFolderFiles(const QString &aFolder, QList<TFileEntry> &aEntries,
                                   const std::function<bool()> &aCancelled)
 {
@@ -57,6 +65,8 @@ TFolderReadResult ReadFolderFiles(const QString &aFolder, QList<TFileEntry> &aEn
         }
         it.next();
         const QFileInfo info = it.fileInfo();
+        if (IsCompanionFile(info.fileName()))
+            continue;
         TFileEntry entry;
         entry.Name = info.fileName();
         entry.Size = info.size();

@@ -28,8 +28,13 @@ struct TFileEntry
 
 enum TFolderReadResult { frOk, frMissing, frUnreadable, frCancelled };
 
-// Reads the files of aFolder (symbolic links to files included; folders, hidden files and broken
-// links left out) sorted by name as people read them: letter case ignored, numbers by value
+// The program's own companions of a mark file, which a user never opens from the file list: the
+// workspace's backup "X.mmrk.jBKP", a reader's copies "X.mmrk.jv001" to "X.mmrk.jv100" and the
+// copies an import leaves, "X.mmrk.yyyyMMdd-HHmmss.bak" (or "...-HHmmss-2.bak").
+bool IsCompanionFile(const QString &aFileName);
+
+// Reads the files of aFolder (symbolic links to files included; folders, hidden files, broken
+// links and companion files left out) sorted by name as people read them: letter case ignored, numbers by value
 // ("Aula 2" before "Aula 10"). aCancelled (when given) is asked between entries; once it answers
 // true the reading stops with frCancelled. A folder that does not exist (or is no folder) gives
 // frMissing, one that cannot be opened frUnreadable; aEntries is then empty.

@@ -36,6 +36,28 @@ QStringList SlidePictures(const QString &aFolder)
     return paths;
 }
 
+bool OpensWithoutAsking(const TPointNoteLink &aLink)
+{
+    const auto isPicture = [](const QString &aPath) {
+        return QDir::match(SlidePictureFilters(), QFileInfo(aPath).fileName());
+    };
+    switch (aLink.iType()) {
+    case pnltMarca:
+    case pnltFolder:
+    case pnltNone:
+        return true;
+    case pnltFile:
+        return isPicture(aLink.iLink());
+    case pnltURL: {
+        const QUrl url(aLink.iLink().trimmed(), QUrl::TolerantMode);
+        if (url.isLocalFile() || url.scheme().isEmpty())
+            return isPicture(url.isLocalFile() ? url.toLocalFile() : aLink.iLink());
+        return true;
+    }
+    }
+    return false;
+}
+
 bool IsAFolderSlideValid(const QString &aFolder)
 {
     if (aFolder.isEmpty() || !QFileInfo(aFolder).isDir())

@@ -21,6 +21,11 @@ QStringList SlidePictures(const QString &aFolder);
 // True when aFolder holds at least one file that matches the mask.
 bool IsAFolderSlideValid(const QString &aFolder);
 
+// True for a link that a note opens by itself while it plays (AutoOpen) without asking: a web or
+// mail address, a folder, a mark of a project, a picture file (by the slide mask). Any other file
+// or "file:" address is opened only when the user says so.
+bool OpensWithoutAsking(const TPointNoteLink &aLink);
+
 // Kind of a dropped path: a folder is pnltFolder, a mark file (".mmrk") pnltMarca, anything
 // else pnltFile.
 TPointNoteLinkType LinkKindOfPath(const QString &aPath);

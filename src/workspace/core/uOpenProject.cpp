@@ -192,8 +192,24 @@ void TOpenProject::SetMarkDeleted(TMark *aMark, bool aDeleted)
     emit markChanged(aMark);
 }
 
+void TOpenProject::SetMarkColour(TMark *aMark, const QString &aColour)
+{
+    if (!aMark || aMark->iCor() == aColour)
+        return;
+    aMark->setiCor(aColour);
+    emit markChanged(aMark);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Groups
+
+void TOpenProject::SetGroupColour(TMarkGroup *aGroup, const QString &aColour)
+{
+    if (!aGroup || aGroup->iCor() == aColour)
+        return;
+    aGroup->setiCor(aColour);
+    emit groupsChanged();
+}
 
 TMarkGroup *TOpenProject::FindGroup(const QString &aName) const
 {

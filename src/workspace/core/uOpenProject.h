@@ -147,6 +147,8 @@ public:
     void UpdateMark(TMark *aMark, const TMarkFields &aFields);
     // Deletes (true) or recovers aMark.
     void SetMarkDeleted(TMark *aMark, bool aDeleted);
+    // The colour of aMark ("#RRGGBB"; empty: its groups' colour).
+    void SetMarkColour(TMark *aMark, const QString &aColour);
 
     // ----- Groups
     TMarkGroup *FindGroup(const QString &aName) const; // exact name
@@ -154,6 +156,8 @@ public:
     TMarkGroup *PutGroup(const QString &aName, const QStringList &aMembers, bool aDefault);
     void SetGroupMembers(TMarkGroup *aGroup, const QStringList &aMembers);
     void SetGroupDeleted(TMarkGroup *aGroup, bool aDeleted);
+    // The colour of aGroup's marks that have none of their own ("#RRGGBB" or empty).
+    void SetGroupColour(TMarkGroup *aGroup, const QString &aColour);
     // aName becomes the only default group.
     void SetGroupDefault(const QString &aName);
 

@@ -219,8 +219,8 @@ QString TGroupsModel::DataCell(int aCol, int aRow) const
     if (!group)
         return QString();
     switch (aCol) {
-    case kStatus: return group->isDeleted() ? QStringLiteral("Deletado") : QString();
-    case kDefault: return group->iDefault() ? QStringLiteral("Padrão") : QString();
+    case kStatus: return group->isDeleted() ? tr("Deletado") : QString();
+    case kDefault: return group->iDefault() ? tr("Padrão") : QString();
     case kName: return group->iName();
     default: return QString();
     }

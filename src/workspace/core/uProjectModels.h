@@ -27,7 +27,7 @@ class TMarksModel : public TGridRowsModel
     Q_OBJECT
 public:
     enum TColumn { kStatus, kTrack, kName, kPointIni, kPointFim, kTimeIni, kTimeFim, kDuration, kColumns = 9 };
-    static QString SelectedText() { return QStringLiteral("Selecionada"); }
+    static QString SelectedText() { return tr("Selecionada"); }
 
     // Over aOpen's project, following its signals.
     explicit TMarksModel(TOpenProject &aOpen, QObject *aParent = nullptr);

@@ -64,7 +64,7 @@ void TFakeMediaEngine::NextFrame()
 {
     Calls.append(QStringLiteral("NextFrame"));
     if ((FState == fsPlaying || FState == fsPaused) && HasPicture()) {
-        FTime += FrameMs;
+        FTime += FrameLength;
         FState = fsPaused;
     }
 }
@@ -84,6 +84,21 @@ void TFakeMediaEngine::SetAudioVolume(int aVolume)
     Calls.append(QStringLiteral("SetAudioVolume %1").arg(aVolume));
     if (FAudioVolume >= 0 && aVolume >= 0 && aVolume <= 100)
         FAudioVolume = aVolume;
+}
+
+void TFakeMediaEngine::SetRate(double aRate)
+{
+    Calls.append(QStringLiteral("SetRate %1").arg(aRate));
+    TMediaEngine::SetRate(aRate);
+}
+
+void TFakeMediaEngine::PrevFrame()
+{
+    Calls.append(QStringLiteral("PrevFrame"));
+    if ((FState == fsPlaying || FState == fsPaused) && HasPicture()) {
+        FTime = qMax(0, FTime - FrameLength);
+        FState = fsPaused;
+    }
 }
 
 void TFakeMediaEngine::EmitTime(qint32 aMs)

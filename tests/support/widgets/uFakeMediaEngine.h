@@ -30,13 +30,20 @@ public:
     QString GetMrl() const override { return FMrl; }
     int GetAudioVolume() const override { return FAudioVolume; }
     void SetAudioVolume(int aVolume) override;
+    // "SetRate <rate>" and "PrevFrame" are recorded; a frame back moves FrameMs back.
+    void SetRate(double aRate) override;
+    void PrevFrame() override;
+    double FrameMs() const override { return FrameLength; }
+    int TimeTickMs() const override { return TickMs; }
 
     // Script. Lengths per file (by full path; DefaultLength otherwise); files whose Play fails;
     // whether a file has a picture (for NextFrame and TakeSnapshot; by default video extensions).
     QHash<QString, qint32> Lengths;
     qint32 DefaultLength = 10000;
     QStringList FailingFiles;
-    qint32 FrameMs = 40;
+    qint32 FrameLength = 40;
+    // As the real engine's: 0 (every position is emitted by the test).
+    int TickMs = 0;
 
     // Delivery, as the real engine does on the user-interface thread. EmitTime also moves the
     // position; EmitEndReached and EmitError end the run (no longer playing).

@@ -11,7 +11,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
-#include "CliCommands.h"
+#include "cli/CliCommands.h"
 #include "common/Util.h"
 #include "platform/analysis/uMediaAnalysis.h"
 #include "project/uMarkExchange.h"

@@ -1,0 +1,601 @@
+// The read-only pass over a mark file's lines (see uMarkFileScan.h). It follows the store
+// reader's rules line by line (what a line is, which opening text wins, what a marker's name is,
+// where a key or a multi-line value goes) and MFread's rules for what a block means.
+#include "uMarkFileScan.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "common/uTextFile.h"
+#include "store/UMyIniExInx.h"
+#include "uMarkSearch.h"
+#include "uMarks.h"
+
+namespace {
+
+// The folded form of each Windows-1252 byte, as FoldSearchText folds its character.
+struct TAnsiFold
+{
+    std::array<std::array<char, 8>, 256> Bytes{};
+    std::array<quint8, 256> Length{};
+    std::array<bool, 256> Blank{};
+    bool Ok = false;
+    TAnsiFold()
+    {
+        const char16_t *units = AnsiUnits();
+        if (!units)
+            return;
+        for (int b = 0; b < 256; ++b) {
+            const QChar c(units[b]);
+            Blank[size_t(b)] = c != u'\n' && c.isSpace();
+            const QByteArray folded = FoldSearchText(QString(c));
+            if (folded.size() > 8)
+                return;
+            Length[size_t(b)] = quint8(folded.size());
+            std::memcpy(Bytes[size_t(b)].data(), folded.constData(), size_t(folded.size()));
+        }
+        Ok = true;
+    }
+};
+
+const TAnsiFold &AnsiFold()
+{
+    static const TAnsiFold table;
+    return table;
+}
+
+enum TLineKind { lkPoint, lkKey, lkComment, lkMult, lkHeader, lkSection, lkPlain };
+
+bool StartsWith(const char *aAt, const char *aEnd, const char *aText)
+{
+    const size_t n = std::strlen(aText);
+    return size_t(aEnd - aAt) >= n && std::memcmp(aAt, aText, n) == 0;
+}
+
+// As the store reader classifies a line: the first opening text it holds, in TLineKind order.
+TLineKind Classify(const char *aBegin, const char *aEnd, bool &aEndSection, bool &aEndHeader)
+{
+    int best = lkPlain;
+    aEndSection = aEndHeader = false;
+    // Most lines are short and open with their marker.
+    const char *at = aBegin;
+    while (at < aEnd && *at != '<')
+        ++at;
+    if (at == aEnd)
+        return lkPlain;
+    while (at) {
+        const char *rest = at + 1;
+        if (rest < aEnd) {
+            switch (*rest) {
+            case 'P':
+                if (StartsWith(rest, aEnd, "Point"))
+                    best = lkPoint;
+                break;
+            case '-':
+                if (StartsWith(rest, aEnd, "--H ") || StartsWith(rest, aEnd, "--K "))
+                    best = lkPoint;
+                break;
+            case 'K':
+                if (best > lkKey && StartsWith(rest, aEnd, "Key"))
+                    best = lkKey;
+                break;
+            case 'C':
+                if (best > lkComment && StartsWith(rest, aEnd, "Comment"))
+                    best = lkComment;
+                break;
+            case 'M':
+                if (best > lkMult && StartsWith(rest, aEnd, "Mult"))
+                    best = lkMult;
+                break;
+            case 'H':
+                if (best > lkHeader && StartsWith(rest, aEnd, "Header"))
+                    best = lkHeader;
+                break;
+            case 'S':
+                if (best > lkSection && StartsWith(rest, aEnd, "Section"))
+                    best = lkSection;
+                break;
+            case '/':
+                if (StartsWith(rest, aEnd, "/Section"))
+                    aEndSection = true;
+                else if (StartsWith(rest, aEnd, "/Header"))
+                    aEndHeader = true;
+                break;
+            default:
+                break;
+            }
+            if (best == lkPoint)
+                break;
+        }
+        at = rest < aEnd ? static_cast<const char *>(std::memchr(rest, '<', size_t(aEnd - rest))) : nullptr;
+    }
+    return TLineKind(best);
+}
+
+bool Contains(const char *aBegin, const char *aEnd, const char *aText)
+{
+    const size_t n = std::strlen(aText);
+    if (size_t(aEnd - aBegin) < n)
+        return false;
+    return memmem(aBegin, size_t(aEnd - aBegin), aText, n) != nullptr;
+}
+
+bool Ascii(const char *aBegin, const char *aEnd)
+{
+    for (const char *p = aBegin; p < aEnd; ++p)
+        if (uchar(*p) >= 0x80)
+            return false;
+    return true;
+}
+
+bool SameAsciiText(const char *aBegin, const char *aEnd, const char *aText)
+{
+    return size_t(aEnd - aBegin) == std::strlen(aText) && std::memcmp(aBegin, aText, size_t(aEnd - aBegin)) == 0;
+}
+
+// NameHash of an ASCII name, from its bytes.
+size_t AsciiNameHash(const char *aBegin, const char *aEnd)
+{
+    size_t h = 0x9e3779b97f4a7c15ULL;
+    for (const char *p = aBegin; p < aEnd; ++p) {
+        const char32_t c = (*p >= 'A' && *p <= 'Z') ? char32_t(*p + 32) : char32_t(uchar(*p));
+        h = (h ^ c) * 0x100000001b3ULL;
+    }
+    return h;
+}
+
+// The names of the keys the layout reads.
+enum TKeyName { knMediaFileName, knMediaFileExt, knMediaFilePath, knTrack, knPointIni, knPointFim, knTimeIni,
+                knTimeFim, knDuration, knNome, knDefault, knLink, knMarkName, knTipo, knAutoOpen, knNone };
+const char *const kKeyNames[] = {"MediaFileName", "MediaFileExt", "MediaFilePath", "Track", "PointIni", "PointFim",
+                                 "TimeIni", "TimeFim", "Duration", "Nome", "Default", "Link", "MarkName", "Tipo",
+                                 "AutoOpen"};
+const size_t kKeyNameSizes[] = {13, 12, 13, 5, 8, 8, 7, 7, 8, 4, 7, 4, 8, 4, 8};
+
+struct TLine
+{
+    const char *Begin;
+    const char *End;
+};
+
+} // namespace
+
+TMarkFileScan::TMarkFileScan(const QString &aMarkFile, const QByteArray &aBytes) : FBytes(aBytes)
+{
+    FOk = Scan(aMarkFile);
+    if (!FOk) {
+        FMarks.clear();
+        FGroups.clear();
+        FNotes.clear();
+        FLinks.clear();
+    }
+}
+
+QString TMarkFileScan::DecodeBytes(const char *aBegin, const char *aEnd) const
+{
+    if (FUtf8)
+        return QString::fromUtf8(aBegin, aEnd - aBegin);
+    const char16_t *units = AnsiUnits();
+    QString out(aEnd - aBegin, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (const char *p = aBegin; p < aEnd; ++p)
+        *o++ = units[uchar(*p)];
+    return out;
+}
+
+QString TMarkFileScan::Decode(const TScanText &aText) const
+{
+    switch (aText.Literal) {
+    case TScanText::slNone: return QStringLiteral("None");
+    case TScanText::slInfo: return QStringLiteral("Info");
+    case TScanText::slRaw: break;
+    }
+    if (aText.End <= aText.Begin)
+        return QString();
+    return DecodeBytes(FBytes.constData() + aText.Begin, FBytes.constData() + aText.End);
+}
+
+QStringList TMarkFileScan::Decode(const TScanLines &aLines) const
+{
+    QStringList out;
+    out.reserve(aLines.Count);
+    ForEachLine(aLines, [&](const char *aBegin, const char *aEnd) {
+        out.append(aEnd > aBegin ? DecodeBytes(aBegin, aEnd) : QString());
+    });
+    return out;
+}
+
+void TMarkFileScan::FoldLine(const char *aBegin, const char *aEnd, QByteArray &aOut) const
+{
+    if (FUtf8) {
+        aOut += FoldSearchText(QString::fromUtf8(aBegin, aEnd - aBegin));
+        return;
+    }
+    const TAnsiFold &table = AnsiFold();
+    const qsizetype at = aOut.size();
+    aOut.resize(at + (aEnd - aBegin) * 8);
+    char *o = aOut.data() + at;
+    bool lastBlank = false;
+    for (const char *p = aBegin; p < aEnd; ++p) {
+        const uchar c = uchar(*p);
+        if (!table.Blank[c]) {
+            std::memcpy(o, table.Bytes[c].data(), 8);
+            o += table.Length[c];
+            lastBlank = false;
+        } else if (!lastBlank) {
+            *o++ = ' ';
+            lastBlank = true;
+        }
+    }
+    aOut.truncate(o - aOut.constData());
+}
+
+void TMarkFileScan::Fold(const TScanText &aText, QByteArray &aOut) const
+{
+    if (aText.Literal != TScanText::slRaw) {
+        aOut += FoldSearchText(Decode(aText));
+        return;
+    }
+    FoldLine(FBytes.constData() + aText.Begin, FBytes.constData() + aText.End, aOut);
+}
+
+void TMarkFileScan::FoldLines(const TScanLines &aLines, QByteArray &aOut) const
+{
+    bool first = true;
+    ForEachLine(aLines, [&](const char *aBegin, const char *aEnd) {
+        if (!first)
+            aOut.append('\n');
+        first = false;
+        FoldLine(aBegin, aEnd, aOut);
+    });
+}
+
+bool TMarkFileScan::Scan(const QString &aMarkFile)
+{
+    const char *base = FBytes.constData();
+    const char *const end = base + FBytes.size();
+    if (FBytes.startsWith("\xEF\xBB\xBF")) {
+        FUtf8 = true;
+        FStart = 3;
+    } else if (FBytes.startsWith("\xFF\xFE") || FBytes.startsWith("\xFE\xFF")) {
+        return false;
+    } else if (!AnsiFold().Ok) {
+        return false;
+    }
+    // Binary data is not a store document; the store's reader says why.
+    if (std::memchr(base, '\0', size_t(FBytes.size())))
+        return false;
+
+    const QString projectSection = TMarkProject::ProjectSectionFor(aMarkFile);
+    const QString &marksSection = TMarkProject::kMarksSection;
+    auto text = [&](const char *aBegin, const char *aEnd) {
+        return TScanText{qint32(aBegin - base), qint32(aEnd - base), TScanText::slRaw};
+    };
+    auto decode = [&](const char *aBegin, const char *aEnd) { return DecodeBytes(aBegin, aEnd); };
+    auto nameHash = [&](const char *aBegin, const char *aEnd) {
+        return Ascii(aBegin, aEnd) ? AsciiNameHash(aBegin, aEnd) : NameHash(decode(aBegin, aEnd));
+    };
+    // A key's or value's name against one of the layout's names, letter case ignored.
+    auto nameIs = [&](const TLine &aName, const char *aAscii) {
+        const size_t n = std::strlen(aAscii);
+        if (Ascii(aName.Begin, aName.End))
+            return size_t(aName.End - aName.Begin) == n && qstrnicmp(aName.Begin, aAscii, n) == 0;
+        return SameName(decode(aName.Begin, aName.End), QLatin1String(aAscii));
+    };
+    // The layout's name a key's name is, or knNone.
+    auto keyName = [&](const TLine &aName) -> TKeyName {
+        if (!Ascii(aName.Begin, aName.End)) {
+            const QString decoded = decode(aName.Begin, aName.End);
+            for (int k = 0; k < knNone; ++k)
+                if (SameName(decoded, QLatin1String(kKeyNames[k])))
+                    return TKeyName(k);
+            return knNone;
+        }
+        const size_t n = size_t(aName.End - aName.Begin);
+        for (int k = 0; k < knNone; ++k)
+            if (kKeyNameSizes[k] == n && (std::memcmp(aName.Begin, kKeyNames[k], n) == 0 || qstrnicmp(aName.Begin, kKeyNames[k], n) == 0))
+                return TKeyName(k);
+        return knNone;
+    };
+    // GetField(name, aIndex, '@') on the bytes.
+    auto field = [&](const TLine &aName, int aIndex) -> TScanText {
+        const char *p = aName.Begin;
+        if (!std::memchr(p, '@', size_t(aName.End - p)))
+            return text(aName.Begin, aName.End);
+        if (aName.Begin == aName.End)
+            return TScanText{0, 0, TScanText::slNone};
+        for (int k = 1; k < aIndex; ++k) {
+            const char *at = static_cast<const char *>(std::memchr(p, '@', size_t(aName.End - p)));
+            if (!at)
+                return TScanText{0, 0, TScanText::slNone}; // past the last field
+            p = at + 1;
+        }
+        const char *at = static_cast<const char *>(std::memchr(p, '@', size_t(aName.End - p)));
+        if (!at)
+            return text(p, aName.End);
+        if (at == p)
+            return TScanText{0, 0, TScanText::slNone};
+        return text(p, at);
+    };
+    auto isLiteral = [&](const TScanText &aText, const char *aAscii) {
+        return aText.Literal == TScanText::slRaw && SameAsciiText(base + aText.Begin, base + aText.End, aAscii);
+    };
+
+    // The lines, one at a time: CR LF, LF and CR each end a line; a final line end starts none.
+    const char *next = base + FStart;
+    auto nextLine = [&](TLine &aLine) {
+        if (next >= end)
+            return false;
+        const char *p = FindLineBreak(next, end);
+        aLine.Begin = next;
+        aLine.End = p;
+        if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')
+            ++p;
+        next = p + 1;
+        return true;
+    };
+    auto markerName = [](const TLine &aLine) {
+        const char *eq = static_cast<const char *>(std::memchr(aLine.Begin, '=', size_t(aLine.End - aLine.Begin)));
+        const char *start = eq ? eq + 1 : aLine.Begin;
+        const char *stop = aLine.End;
+        if (stop > aLine.Begin && stop[-1] == '>')
+            --stop;
+        return stop > start ? TLine{start, stop} : TLine{start, start};
+    };
+
+    enum TSectionKind { skOther, skProject, skMarks, skNote };
+    enum TBlock { bNone, bProject, bMark, bGroup, bInfo, bLink, bOther };
+    bool inSection = false, inHeader = false, markFile = false;
+    TSectionKind section = skOther;
+    TBlock block = bNone;
+    std::vector<size_t> sectionNames;
+    std::vector<std::pair<size_t, size_t>> headerNames; // (section, header)
+
+    auto leaveHeader = [&]() {
+        if (inHeader && block == bLink) {
+            // A link whose name reads "NONE" is not read.
+            const TScanLink &link = FLinks.back();
+            const char *b = base + link.Name.Begin, *e = base + link.Name.End;
+            const bool none = Ascii(b, e) ? (e - b == 4 && qstrnicmp(b, "none", 4) == 0)
+                                          : decode(b, e).toUpper() == QLatin1String("NONE");
+            if (none) {
+                FLinks.pop_back();
+                --FNotes.back().LinkCount;
+            }
+        }
+        inHeader = false;
+    };
+    auto owner = [&]() -> TBlock {
+        if (!inSection)
+            return bNone;
+        if (inHeader)
+            return block;
+        return section == skProject ? bProject : bOther;
+    };
+
+    bool ok = true;
+    auto str = [&](const TLine &aValue, TScanText &aOut) {
+        const char *bar = static_cast<const char *>(std::memchr(aValue.Begin, '|', size_t(aValue.End - aValue.Begin)));
+        if (!bar || bar != aValue.Begin + 1 || (*aValue.Begin != 'S' && *aValue.Begin != 's'))
+            ok = false;
+        else
+            aOut = text(bar + 1, aValue.End);
+    };
+    auto integer = [&](const TLine &aValue, qint32 &aOut) {
+        const char *bar = static_cast<const char *>(std::memchr(aValue.Begin, '|', size_t(aValue.End - aValue.Begin)));
+        if (!bar || bar != aValue.Begin + 1 || (*aValue.Begin != 'I' && *aValue.Begin != 'i')) {
+            ok = false;
+            return;
+        }
+        const char *p = bar + 1;
+        const bool negative = p < aValue.End && *p == '-';
+        if (negative)
+            ++p;
+        if (p == aValue.End || aValue.End - p > 10) {
+            ok = false;
+            return;
+        }
+        qint64 v = 0;
+        for (; p < aValue.End; ++p) {
+            if (*p < '0' || *p > '9') {
+                ok = false;
+                return;
+            }
+            v = v * 10 + (*p - '0');
+        }
+        v = negative ? -v : v;
+        if (v < INT32_MIN || v > INT32_MAX)
+            ok = false;
+        else
+            aOut = qint32(v);
+    };
+    auto boolean = [&](const TLine &aValue, bool &aOut) {
+        const char *bar = static_cast<const char *>(std::memchr(aValue.Begin, '|', size_t(aValue.End - aValue.Begin)));
+        if (!bar || bar != aValue.Begin + 1 || (*aValue.Begin != 'B' && *aValue.Begin != 'b'))
+            ok = false;
+        else
+            aOut = aValue.End - bar == 2 && bar[1] == '1';
+    };
+
+    TLine line;
+    while (ok && nextLine(line)) {
+        bool endSection = false, endHeader = false;
+        const TLineKind kind = Classify(line.Begin, line.End, endSection, endHeader);
+        switch (kind) {
+        case lkPoint:
+            return false; // position lines belong to hand-made text; the store reader skips them
+        case lkKey: {
+            TLine value;
+            if (!nextLine(value))
+                break;
+            const TBlock b = owner();
+            if (b == bNone || b == bOther)
+                break;
+            const TKeyName name = keyName(markerName(line));
+            if (name == knNone)
+                break;
+            switch (b) {
+            case bProject:
+                if (name == knMediaFileName)
+                    str(value, MediaFileName);
+                else if (name == knMediaFileExt)
+                    str(value, MediaFileExt);
+                else if (name == knMediaFilePath)
+                    str(value, MediaFilePath);
+                break;
+            case bMark: {
+                TScanMark &m = FMarks.back();
+                switch (name) {
+                case knTrack: integer(value, m.Track); break;
+                case knPointIni: integer(value, m.PointIni); break;
+                case knPointFim: integer(value, m.PointFim); break;
+                case knTimeIni: str(value, m.TimeIni); break;
+                case knTimeFim: str(value, m.TimeFim); break;
+                case knDuration: str(value, m.Duration); break;
+                default: break;
+                }
+                break;
+            }
+            case bGroup:
+                if (name == knNome)
+                    str(value, FGroups.back().Name);
+                else if (name == knDefault)
+                    boolean(value, FGroups.back().Default);
+                break;
+            case bInfo: {
+                TScanNote &n = FNotes.back();
+                switch (name) {
+                case knNome: str(value, n.Name); break;
+                case knPointIni: integer(value, n.PointIni); break;
+                case knPointFim: integer(value, n.PointFim); break;
+                case knTimeIni: str(value, n.TimeIni); break;
+                case knTimeFim: str(value, n.TimeFim); break;
+                default: break;
+                }
+                break;
+            }
+            case bLink: {
+                TScanLink &l = FLinks.back();
+                switch (name) {
+                case knNome: str(value, l.Name); break;
+                case knLink: str(value, l.Target); break;
+                case knMarkName: str(value, l.MarkName); break;
+                case knTipo: str(value, l.Tipo); break;
+                case knAutoOpen: boolean(value, l.AutoOpen); break;
+                default: break;
+                }
+                break;
+            }
+            default:
+                break;
+            }
+            break;
+        }
+        case lkMult:
+        case lkComment: {
+            const bool isMult = kind == lkMult;
+            const char *close = isMult ? "</Mult" : "</Comment";
+            const TLine opening = line;
+            TScanLines lines;
+            TLine content;
+            bool first = true;
+            while (nextLine(content)) {
+                if (std::memchr(content.Begin, '<', size_t(content.End - content.Begin))
+                    && Contains(content.Begin, content.End, close))
+                    break;
+                if (first)
+                    lines.Begin = qint32(content.Begin - base);
+                first = false;
+                lines.End = qint32(content.End - base);
+                ++lines.Count;
+            }
+            if (!isMult || !nameIs(markerName(opening), "Texto"))
+                break;
+            switch (owner()) {
+            case bProject: Description = lines; break;
+            case bMark: FMarks.back().Text = lines; break;
+            case bGroup: FGroups.back().Members = lines; break;
+            case bInfo: FNotes.back().Text = lines; break;
+            default: break;
+            }
+            break;
+        }
+        case lkHeader: {
+            if (!inSection)
+                break;
+            leaveHeader();
+            inHeader = true;
+            const TLine name = markerName(line);
+            headerNames.emplace_back(sectionNames.size(), nameHash(name.Begin, name.End));
+            block = bOther;
+            if (section == skMarks) {
+                const TScanText prefix = field(name, 1);
+                if (isLiteral(prefix, "Mark")) {
+                    FMarks.emplace_back();
+                    FMarks.back().Name = field(name, 2);
+                    block = bMark;
+                } else if (isLiteral(prefix, "Grupo")) {
+                    FGroups.emplace_back();
+                    block = bGroup;
+                }
+            } else if (section == skNote) {
+                if (SameAsciiText(name.Begin, name.End, "None"))
+                    return false; // that name addresses the section itself
+                if (SameAsciiText(name.Begin, name.End, "Info")) {
+                    FNotes.back().Name = TScanText{0, 0, TScanText::slInfo};
+                    block = bInfo;
+                } else {
+                    FLinks.emplace_back();
+                    ++FNotes.back().LinkCount;
+                    block = bLink;
+                }
+            }
+            break;
+        }
+        case lkSection: {
+            leaveHeader();
+            inSection = true;
+            const TLine name = markerName(line);
+            const QString decoded = decode(name.Begin, name.End);
+            sectionNames.push_back(NameHash(decoded));
+            section = skOther;
+            if (SameName(decoded, projectSection)) {
+                section = skProject;
+                markFile = true;
+            } else if (SameName(decoded, marksSection)) {
+                markFile = true;
+                if (decoded == marksSection)
+                    section = skMarks;
+            } else {
+                if (decoded.startsWith(QLatin1String("PointNote@"), Qt::CaseInsensitive))
+                    markFile = true;
+                if (isLiteral(field(name, 1), "PointNote")) {
+                    section = skNote;
+                    FNotes.emplace_back();
+                    FNotes.back().Name = field(name, 2);
+                    FNotes.back().FirstLink = qint32(FLinks.size());
+                }
+            }
+            break;
+        }
+        case lkPlain:
+            if (endSection) {
+                leaveHeader();
+                inSection = false;
+            } else if (endHeader) {
+                leaveHeader();
+            }
+            break;
+        }
+    }
+    leaveHeader();
+    if (!ok || !markFile)
+        return false;
+    // A section or a header that occurs twice is one block in the store: left to its reader.
+    std::sort(sectionNames.begin(), sectionNames.end());
+    if (std::adjacent_find(sectionNames.begin(), sectionNames.end()) != sectionNames.end())
+        return false;
+    std::sort(headerNames.begin(), headerNames.end());
+    return std::adjacent_find(headerNames.begin(), headerNames.end()) == headerNames.end();
+}

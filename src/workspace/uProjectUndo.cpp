@@ -1,0 +1,99 @@
+#include "uProjectUndo.h"
+
+#include <QUndoStack>
+
+#include "project/uMarks.h"
+
+TMarkFields MarkFieldsOf(const TMark &aMark)
+{
+    TMarkFields f;
+    f.PointIni = aMark.iPointIni();
+    f.PointFim = aMark.iPointFim();
+    f.TimeIni = aMark.iTimeIni();
+    f.TimeFim = aMark.iTimeFim();
+    f.Duration = aMark.iDuration();
+    f.Text = aMark.iText();
+    return f;
+}
+
+TMarkFieldsCommand::TMarkFieldsCommand(TOpenProject &aOpen, TMark *aMark, const TMarkFields &aBefore,
+                                       const TMarkFields &aAfter, const QString &aText, bool aDone)
+    : QUndoCommand(aText), FOpen(aOpen), FMark(aMark), FBefore(aBefore), FAfter(aAfter), FSkipRedo(aDone)
+{
+}
+
+void TMarkFieldsCommand::undo()
+{
+    const bool deleted = FMark->isDeleted();
+    FOpen.UpdateMark(FMark, FBefore);
+    if (deleted) // the fields only: a deletion is a command of its own
+        FOpen.SetMarkDeleted(FMark, true);
+}
+
+void TMarkFieldsCommand::redo()
+{
+    if (FSkipRedo) {
+        FSkipRedo = false;
+        return;
+    }
+    const bool deleted = FMark->isDeleted();
+    FOpen.UpdateMark(FMark, FAfter);
+    if (deleted)
+        FOpen.SetMarkDeleted(FMark, true);
+}
+
+TMarkDeletedCommand::TMarkDeletedCommand(TOpenProject &aOpen, TMark *aMark, bool aDeleted, const QString &aText,
+                                         bool aDone)
+    : QUndoCommand(aText), FOpen(aOpen), FMark(aMark), FDeleted(aDeleted), FSkipRedo(aDone)
+{
+}
+
+void TMarkDeletedCommand::undo()
+{
+    FOpen.SetMarkDeleted(FMark, !FDeleted);
+}
+
+void TMarkDeletedCommand::redo()
+{
+    if (FSkipRedo) {
+        FSkipRedo = false;
+        return;
+    }
+    FOpen.SetMarkDeleted(FMark, FDeleted);
+}
+
+TColourCommand::TColourCommand(TOpenProject &aOpen, TMark *aMark, TMarkGroup *aGroup, const QString &aBefore,
+                               const QString &aAfter, const QString &aText)
+    : QUndoCommand(aText), FOpen(aOpen), FMark(aMark), FGroup(aGroup), FBefore(aBefore), FAfter(aAfter)
+{
+}
+
+void TColourCommand::Set(const QString &aColour)
+{
+    if (FGroup)
+        FOpen.SetGroupColour(FGroup, aColour);
+    else
+        FOpen.SetMarkColour(FMark, aColour);
+}
+
+TProjectUndo::TProjectUndo(TOpenProject &aOpen, QObject *aParent)
+    : QObject(aParent), FOpen(aOpen), FStack(new QUndoStack(this))
+{
+    // Freed or read again: the entities the commands point at are gone.
+    connect(&FOpen, &TOpenProject::projectReset, FStack, &QUndoStack::clear);
+    connect(FStack, &QUndoStack::cleanChanged, this, [this](bool aClean) {
+        if (FOpen.Project())
+            FOpen.SetStatusModified(wssProject, !aClean);
+    });
+}
+
+void TProjectUndo::Push(QUndoCommand *aCommand)
+{
+    if (!FOpen.IsOpenForEditing()) {
+        // Nothing to undo into: the change is made (when it was not yet) and forgotten.
+        aCommand->redo();
+        delete aCommand;
+        return;
+    }
+    FStack->push(aCommand);
+}

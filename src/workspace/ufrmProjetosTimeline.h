@@ -1,0 +1,66 @@
+#pragma once
+
+// The workspace's timeline, under the player over the whole width: the open project's marks and
+// notes (TTimelineView over the project, following TOpenProject's signals and the player's
+// position), the media's waveform, and the undo and redo of mark changes ("Desfazer", "Refazer":
+// Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y). What the timeline asks for is done through the editors, the
+// player and the open project's operations.
+
+#include <memory>
+
+#include <QDateTime>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QToolButton;
+class QUndoCommand;
+class QUndoStack;
+class TfrmProjetos;
+class TMark;
+class TMarkProjectTimelineSource;
+class TProjectUndo;
+class TTimelineView;
+class TWaveformProducer;
+
+class TTimelinePanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TTimelinePanel(TfrmProjetos *aWorkspace);
+    ~TTimelinePanel() override;
+
+    TTimelineView *View() const { return FView; }
+    QUndoStack *UndoStack() const;
+    // Pushes a change of the open project (dropped when none is open for editing).
+    void Push(QUndoCommand *aCommand);
+    QAction *UndoAction() const { return FUndo; }
+    QAction *RedoAction() const { return FRedo; }
+    void Retranslate();
+
+private:
+    void ProjectReset();
+    void MarkChanged(TMark *aMark);
+    void MediaLength(qint32 aMs);
+    // The waveform of the media file chosen, unless it is the one shown.
+    void RequestWaveform();
+    void MoveMark(int aIndex, qint32 aStart, qint32 aEnd);
+    void ProposeRange(qint32 aStart, qint32 aEnd);
+    void SelectMark(int aIndex);
+    // The mark's menu: a small palette for the mark and for each of its groups.
+    void ShowMarkMenu(int aIndex, const QPoint &aGlobal);
+
+    TfrmProjetos *FWorkspace;
+    std::unique_ptr<TMarkProjectTimelineSource> FSource;
+    TTimelineView *FView = nullptr;
+    TProjectUndo *FUndoStack = nullptr;
+    TWaveformProducer *FWaveform = nullptr;
+    QAction *FUndo = nullptr;
+    QAction *FRedo = nullptr;
+    QToolButton *FUndoButton = nullptr;
+    QToolButton *FRedoButton = nullptr;
+    QToolButton *FFitButton = nullptr;
+    QMenu *FMarkMenu = nullptr;
+    QString FWaveformFile;
+    QDateTime FWaveformStamp;
+};

@@ -1,0 +1,375 @@
+// The timeline under the workspace's player, offscreen, with the full player over the scripted
+// media engine: a click seeks the player, the playhead follows the player, a click on a mark loads
+// it into the editor, dragging an edge or the body changes the mark (through the open project:
+// grid and file follow) and Ctrl+Z / Ctrl+Shift+Z / Ctrl+Y undo and redo it, Shift-drag proposes
+// a new mark in the editor, a deleted mark is hidden and shown again by undo, undoing back to the
+// saved state clears the modified state, and closing the project empties the undo stack.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include "AnalysisFixtures.h"
+#include "TestSupport.h"
+#include "uLayoutCheck.h"
+#include "playback/uTimelineView.h"
+#include "project/uMarks.h"
+#include "uFakeMediaEngine.h"
+#include "uWorkspaceTestUser.h"
+#include "workspace/core/uMarkFileRules.h"
+#include "workspace/core/uOpenProject.h"
+#include "workspace/core/uProjectModels.h"
+#include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosMarks.h"
+#include "workspace/ufrmProjetosTimeline.h"
+#include "ui_ufrmProjetosMarks.h"
+
+namespace {
+
+constexpr qint32 kLength = 600000; // ten minutes of media
+
+void Move(QWidget *aWidget, const QPoint &aTo, Qt::MouseButtons aButtons, Qt::KeyboardModifiers aModifiers)
+{
+    QMouseEvent move(QEvent::MouseMove, aTo, aWidget->mapToGlobal(aTo), Qt::NoButton, aButtons, aModifiers);
+    QApplication::sendEvent(aWidget, &move);
+}
+
+void Drag(QWidget *aWidget, const QPoint &aFrom, const QPoint &aTo, Qt::KeyboardModifiers aModifiers = Qt::NoModifier)
+{
+    QTest::mousePress(aWidget, Qt::LeftButton, aModifiers, aFrom);
+    for (int i = 1; i <= 4; ++i)
+        Move(aWidget, aFrom + (aTo - aFrom) * i / 4, Qt::LeftButton, aModifiers);
+    QTest::mouseRelease(aWidget, Qt::LeftButton, aModifiers, aTo);
+}
+
+} // namespace
+
+class TestWorkspaceTimeline : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void clickSeeksAndPlayheadFollows();
+    void clickLoadsTheMarkIntoTheEditor();
+    void dragEdgeUndoRedo();
+    void moveBodySavedToTheFile();
+    void shiftDragProposesANewMark();
+    void deletedMarkHiddenAndShownByUndo();
+    void undoToTheSavedStateClearsModified();
+    void closingEmptiesTheStack();
+    void coloursFromTheMarkMenu();
+    void layoutWithWaveform_data();
+    void layoutWithWaveform();
+
+private:
+    // Marks aName from aIni to aFim through the editor (bars, "Nova", the name, "Inserir").
+    void Mark(const QString &aName, qint32 aIni, qint32 aFim);
+    TTimelineView *View() const { return FWindow->TimelinePanel()->View(); }
+    QUndoStack *Stack() const { return FWindow->TimelinePanel()->UndoStack(); }
+    TMark *MarkAt(int aIndex) const { return FWindow->iMarkProject()->MarkAt(aIndex); }
+    bool Modified() const { return FWindow->iStatusProject().Has(mmrkModificado); }
+    int X(qint64 aMs) const { return int(View()->Scale().XOf(double(aMs))); }
+    void Key(int aKey, Qt::KeyboardModifiers aModifiers) { QTest::keyClick(View(), Qt::Key(aKey), aModifiers); }
+    const Ui::TMarksPanel &M() const { return *FWindow->MarksPanel()->ui; }
+
+    std::unique_ptr<TTempAppFolder> FApp;
+    std::unique_ptr<TScriptedDialogs> FDialogs;
+    std::unique_ptr<QTemporaryDir> FMediaDir;
+    TFakeMediaEngine *FEngine = nullptr;
+    TfrmProjetos *FWindow = nullptr;
+    QString FMedia;
+};
+
+void TestWorkspaceTimeline::init()
+{
+    FApp = std::make_unique<TTempAppFolder>();
+    FDialogs = std::make_unique<TScriptedDialogs>();
+    FMediaDir = std::make_unique<QTemporaryDir>();
+    SetUpWorkspaceUser(*FApp, &FEngine);
+    FWindow = new TfrmProjetos;
+    FWindow->resize(1280, 800);
+    FWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+    FMedia = FMediaDir->filePath(QStringLiteral("Filme.mp4"));
+    QFile media(FMedia);
+    QVERIFY(media.open(QIODevice::WriteOnly));
+    media.write("media");
+    media.close();
+    const QFileInfo info(FMedia);
+    FWindow->SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(FMedia, LoggedUser())).fileName(),
+                                  info.suffix());
+    FWindow->SetChosenFile(FMedia);
+    FWindow->ProjectButtons(QStringLiteral("Create"));
+    FWindow->ProjectCreate();
+    QVERIFY(FWindow->iMarkProject());
+    FEngine->EmitLength(kLength);
+    QCOMPARE(View()->Duration(), qint64(kLength));
+    QVERIFY(View()->isVisible());
+    QVERIFY(View()->width() > 600);
+    QVERIFY(!View()->IsReadOnly());
+    Mark(QStringLiteral("Abertura"), 60000, 120000);
+    Mark(QStringLiteral("Meio"), 200000, 300000);
+    QCOMPARE(View()->LaneCount(), 1);
+    QVERIFY(!View()->MarkPoint(1, thMarkBody).isNull());
+}
+
+void TestWorkspaceTimeline::cleanup()
+{
+    delete FWindow;
+    FWindow = nullptr;
+    TWorkspacePlayer::SetFactory({});
+    FMediaDir.reset();
+    FDialogs.reset();
+    FApp.reset();
+}
+
+void TestWorkspaceTimeline::Mark(const QString &aName, qint32 aIni, qint32 aFim)
+{
+    TMarksPanel *panel = FWindow->MarksPanel();
+    FEngine->SetTime(aIni);
+    panel->lblTrackMarkInicioDblClick();
+    FEngine->SetTime(aFim);
+    panel->lblTrackMarkFimDblClick();
+    panel->btnMarkNewClick();
+    M().edtMarkName->setText(aName);
+    QVERIFY(M().btnMarkAdd->isEnabled());
+    M().btnMarkAdd->click();
+}
+
+void TestWorkspaceTimeline::clickSeeksAndPlayheadFollows()
+{
+    const QPoint ground(X(400000), View()->MarkPoint(0, thMarkBody).y());
+    QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, ground);
+    QVERIFY2(qAbs(FEngine->GetTime() - 400000) <= 1000, qPrintable(QString::number(FEngine->GetTime())));
+    FEngine->EmitTime(450000);
+    QCOMPARE(View()->Position(), qint64(450000));
+}
+
+void TestWorkspaceTimeline::clickLoadsTheMarkIntoTheEditor()
+{
+    QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->MarkPoint(1, thMarkBody));
+    QCOMPARE(M().edtMarkName->text(), QStringLiteral("Meio"));
+    QCOMPARE(M().advtrckbrMarkInicio->value(), 200000);
+    QCOMPARE(M().advtrckbrMarkFim->value(), 300000);
+    QCOMPARE(FWindow->MarksPanel()->EditedMark(), MarkAt(1));
+}
+
+void TestWorkspaceTimeline::dragEdgeUndoRedo()
+{
+    QVERIFY(Modified()); // the two marks inserted since the project was made
+    const QPoint end = View()->MarkPoint(0, thMarkEnd);
+    Drag(View(), end, QPoint(X(150000), end.y()), Qt::ShiftModifier);
+    QVERIFY2(qAbs(MarkAt(0)->iPointFim() - 150000) <= 1000, qPrintable(QString::number(MarkAt(0)->iPointFim())));
+    const qint32 moved = MarkAt(0)->iPointFim();
+    QCOMPARE(MarkAt(0)->iTimeFim(), TMediaEngine::TimeText(moved));
+    QCOMPARE(FWindow->MarksPanel()->MarksModel()->Cell(4, 1), QString::number(moved)); // the grid's end column follows
+    QVERIFY(Modified());
+    QCOMPARE(Stack()->count(), 3); // two insertions and the drag
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(MarkAt(0)->iPointFim(), 120000);
+    QCOMPARE(MarkAt(0)->iTimeFim(), QStringLiteral("00:02:00"));
+    QCOMPARE(View()->HitAt(View()->MarkPoint(0, thMarkEnd)).Kind, thMarkEnd);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(MarkAt(0)->iPointFim(), moved);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(MarkAt(0)->iPointFim(), moved);
+    // The buttons carry what they undo.
+    QVERIFY2(FWindow->TimelinePanel()->UndoAction()->text().contains(QStringLiteral("Abertura")),
+             qPrintable(FWindow->TimelinePanel()->UndoAction()->text()));
+}
+
+void TestWorkspaceTimeline::moveBodySavedToTheFile()
+{
+    const QPoint body = View()->MarkPoint(1, thMarkBody);
+    // Grabbed at its middle (250 s), let go at 400 s: [350 s, 450 s].
+    Drag(View(), body, QPoint(X(400000), body.y()), Qt::ShiftModifier);
+    QVERIFY2(qAbs(MarkAt(1)->iPointIni() - 350000) <= 1000, qPrintable(QString::number(MarkAt(1)->iPointIni())));
+    QCOMPARE(MarkAt(1)->iPointFim() - MarkAt(1)->iPointIni(), 100000);
+    const qint32 start = MarkAt(1)->iPointIni();
+    QVERIFY(FWindow->ProjectSave());
+    TMarkProject saved(FWindow->Open().MarkFileName(), TMarkProject::paReadOnly);
+    saved.MFread();
+    QVERIFY(saved.GetMark(QStringLiteral("Meio")));
+    QCOMPARE(saved.iMark()->iPointIni(), start);
+    QCOMPARE(saved.iMark()->iPointFim(), start + 100000);
+}
+
+void TestWorkspaceTimeline::shiftDragProposesANewMark()
+{
+    const int y = View()->MarkPoint(0, thMarkBody).y();
+    Drag(View(), QPoint(X(500000), y), QPoint(X(450000), y), Qt::ShiftModifier);
+    QVERIFY(qAbs(M().advtrckbrMarkInicio->value() - 450000) <= 1000);
+    QVERIFY(qAbs(M().advtrckbrMarkFim->value() - 500000) <= 1000);
+    QTRY_VERIFY(M().edtMarkName->hasFocus());
+    QTest::keyClicks(M().edtMarkName, QStringLiteral("Final"));
+    QCOMPARE(M().edtMarkName->text(), QStringLiteral("Final"));
+    M().btnMarkAdd->click();
+    QCOMPARE(FWindow->iMarkProject()->iCountMarks(), 3);
+    QVERIFY(qAbs(MarkAt(2)->iPointIni() - 450000) <= 1000);
+    QVERIFY(View()->LaneOf(2) >= 0);
+    // Undone, the new mark goes from the timeline; redone, it is back.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(MarkAt(2)->isDeleted());
+    QCOMPARE(View()->LaneOf(2), -1);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(!MarkAt(2)->isDeleted());
+    QVERIFY(View()->LaneOf(2) >= 0);
+}
+
+void TestWorkspaceTimeline::deletedMarkHiddenAndShownByUndo()
+{
+    QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->MarkPoint(0, thMarkBody));
+    QCOMPARE(FWindow->MarksPanel()->EditedMark(), MarkAt(0));
+    QVERIFY(M().btnMarkDel->isEnabled());
+    M().btnMarkDel->click();
+    QVERIFY(MarkAt(0)->isDeleted());
+    QCOMPARE(View()->LaneOf(0), -1);
+    QVERIFY(FWindow->TimelinePanel()->UndoAction()->isEnabled());
+    FWindow->TimelinePanel()->UndoAction()->trigger(); // the button "Desfazer"
+    QVERIFY(!MarkAt(0)->isDeleted());
+    QCOMPARE(View()->LaneOf(0), 0);
+}
+
+void TestWorkspaceTimeline::undoToTheSavedStateClearsModified()
+{
+    QVERIFY(FWindow->ProjectSave());
+    QVERIFY(!Modified());
+    QCOMPARE(Stack()->count(), 0); // the project was read again: a new history
+    const QPoint end = View()->MarkPoint(1, thMarkEnd);
+    Drag(View(), end, QPoint(X(320000), end.y()), Qt::ShiftModifier);
+    QVERIFY(Modified());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(MarkAt(1)->iPointFim(), 300000);
+    QVERIFY(!Modified());
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(Modified());
+}
+
+void TestWorkspaceTimeline::closingEmptiesTheStack()
+{
+    QVERIFY(Stack()->count() > 0);
+    FWindow->ProjectCloseSave();
+    QVERIFY(!FWindow->iMarkProject());
+    QCOMPARE(Stack()->count(), 0);
+    QVERIFY(View()->IsReadOnly());
+    QCOMPARE(View()->LaneCount(), 0);
+    Key(Qt::Key_Z, Qt::ControlModifier); // nothing to undo, nothing happens
+}
+
+void TestWorkspaceTimeline::coloursFromTheMarkMenu()
+{
+    FWindow->Open().PutGroup(QStringLiteral("Favoritas"), {QStringLiteral("Meio")}, false);
+    auto menuOn = [this](int aMark) {
+        const QPoint at = View()->MarkPoint(aMark, thMarkBody);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, View()->mapToGlobal(at));
+        QApplication::sendEvent(View(), &e);
+        return FWindow->TimelinePanel()->findChild<QMenu *>(QStringLiteral("mnuTimelineMark"));
+    };
+    auto colourAt = [this](int aMark) {
+        return View()->grab().toImage().pixelColor(View()->MarkPoint(aMark, thMarkBody) + QPoint(0, -3));
+    };
+    // The mark's own colour.
+    QMenu *menu = menuOn(0);
+    QVERIFY(menu);
+    QVERIFY(!menu->findChild<QMenu *>(QStringLiteral("mnuGroupColour0"))); // "Abertura" is in no group
+    menu->findChild<QAction *>(QStringLiteral("actMarkColour#5cb85c"))->trigger();
+    QCOMPARE(MarkAt(0)->iCor(), QStringLiteral("#5cb85c"));
+    QVERIFY2(colourAt(0).green() > 180 && colourAt(0).red() < 150, qPrintable(colourAt(0).name()));
+    // The group's colour, for its marks without one of their own.
+    menu = menuOn(1);
+    QMenu *group = menu->findChild<QMenu *>(QStringLiteral("mnuGroupColour0"));
+    QVERIFY(group);
+    group->findChild<QAction *>(QStringLiteral("actGroupColour0_#d9534f"))->trigger();
+    QCOMPARE(FWindow->Open().FindGroup(QStringLiteral("Favoritas"))->iCor(), QStringLiteral("#d9534f"));
+    QVERIFY2(colourAt(1).red() > 200 && colourAt(1).green() < 140, qPrintable(colourAt(1).name()));
+    // Undone, then redone, then saved and read back from the file.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(FWindow->Open().FindGroup(QStringLiteral("Favoritas"))->iCor(), QString());
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(FWindow->ProjectSave());
+    TMarkProject saved(FWindow->Open().MarkFileName(), TMarkProject::paReadOnly);
+    saved.MFread();
+    QVERIFY(saved.GetMark(QStringLiteral("Abertura")));
+    QCOMPARE(saved.iMark()->iCor(), QStringLiteral("#5cb85c"));
+    QVERIFY(saved.GetMark(QStringLiteral("Meio")));
+    QCOMPARE(MarkColour(saved, *saved.iMark()), QStringLiteral("#d9534f"));
+}
+
+void TestWorkspaceTimeline::layoutWithWaveform_data()
+{
+    AddLayoutRows();
+}
+
+// A project of three dozen marks in three coloured groups and a few notes over ten minutes of
+// sound with pauses: the waveform comes in, nothing of the window is cut, in both languages and
+// both sizes. With QUORVEL_TIMELINE_SHOTS set to a folder the window is saved there as
+// "timeline-<width>x<height>-<language>.png".
+void TestWorkspaceTimeline::layoutWithWaveform()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    const TLanguageScope translation(language);
+    QVERIFY(translation.Ok());
+    QFile::remove(FMedia);
+    const QString error = AnalysisFixtures::RunFfmpeg(
+        AnalysisFixtures::Lavfi(QStringLiteral(
+            "aevalsrc=exprs='0.7*sin(2*PI*220*t)*(0.55+0.45*sin(2*PI*t/9))*gt(mod(t,40),5)':s=8000:d=600"))
+        + QStringList{QStringLiteral("-f"), QStringLiteral("wav"), FMedia});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const char *colours[] = {"#d9534f", "#5cb85c", "#f0ad4e"};
+    const char *groups[] = {"Introdução", "Exercícios", "Revisão"};
+    TOpenProject &open = FWindow->Open();
+    for (int g = 0; g < 3; ++g) {
+        QStringList members;
+        for (int i = 0; i < 12; ++i) {
+            const QString name = QStringLiteral("%1 %2").arg(QString::fromUtf8(groups[g])).arg(i + 1);
+            const qint32 start = 5000 + (i * 3 + g) * 16000 + (i % 4) * 2500;
+            Mark(name, start, start + 11000 + (i % 3) * 9000);
+            members << name;
+        }
+        open.PutGroup(QString::fromUtf8(groups[g]), members, g == 0);
+        open.SetGroupColour(open.FindGroup(QString::fromUtf8(groups[g])), QLatin1String(colours[g]));
+    }
+    for (int i = 0; i < 6; ++i) {
+        TPointNote *note = open.InsertPointNote(QStringLiteral("Nota %1").arg(i + 1));
+        QVERIFY(note);
+        TPointNoteFields fields;
+        fields.PointIni = 30000 + i * 95000;
+        fields.TimeText = TMediaEngine::TimeText(fields.PointIni);
+        open.UpdatePointNote(note, fields);
+    }
+    FWindow->resize(size);
+    // Saved, the project is read again: its media's waveform is read too.
+    QVERIFY(FWindow->ProjectSave());
+    QTRY_VERIFY_WITH_TIMEOUT(!View()->Waveform().IsNull() && View()->Waveform().Count() >= 59000, 20000);
+    FEngine->SetTime(130000);
+    FEngine->EmitTime(130000);
+    QCoreApplication::processEvents();
+    QCOMPARE(FWindow->size(), size);
+    QVERIFY(View()->LaneCount() >= 2);
+    QVERIFY2(View()->height() >= 70, qPrintable(QString::number(View()->height())));
+    for (int i = 0; i < 36; ++i)
+        QVERIFY2(View()->LaneOf(i) >= 0 && View()->LaneOf(i) < View()->LaneCount(), qPrintable(QString::number(i)));
+    // Every lane and the pins lie within the strip.
+    QVERIFY(View()->NotePoint(5).y() < View()->height());
+    const QStringList problems = LayoutProblems(FWindow->TimelinePanel());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    const QString shots = qEnvironmentVariable("QUORVEL_TIMELINE_SHOTS");
+    if (!shots.isEmpty()) {
+        const QString name = QStringLiteral("%1/timeline-%2x%3-%4.png")
+                                 .arg(shots).arg(size.width()).arg(size.height())
+                                 .arg(language.isEmpty() ? QStringLiteral("pt") : language.left(2));
+        QVERIFY(FWindow->grab().save(name));
+    }
+}
+
+QTEST_MAIN(TestWorkspaceTimeline)
+#include "TestWorkspaceTimeline.moc"
