@@ -456,6 +456,7 @@ void TfrmProjetos::UpdateStaleBackupPanel()
                                  "não pode ser lido."));
     }
     p.lblStaleBackup->setText(text);
+    FProject->StaleBackupTextChanged();
     p.pnlStaleBackup->setVisible(stale);
     if (stale)
         ui->pgcEdit->setCurrentWidget(ui->tsProjetos);

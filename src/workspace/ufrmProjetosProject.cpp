@@ -1,5 +1,8 @@
 #include "ufrmProjetosProject.h"
 
+#include <QEvent>
+#include <QLabel>
+
 #include <QHeaderView>
 #include <QTableView>
 
@@ -15,7 +18,26 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->jvstrngrdProjectNames->setModel(FProjectNamesModel);
     ui->jvstrngrdProjectNames->verticalHeader()->hide();
     ui->jvstrngrdProjectNames->horizontalHeader()->setStretchLastSection(true);
+    // The stale-backup notice keeps room for all its lines at the width it gets.
+    ui->lblStaleBackup->installEventFilter(this);
     Retranslate();
+}
+
+bool TProjectPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    if (aWatched == ui->lblStaleBackup && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show)) {
+        QLabel *label = ui->lblStaleBackup;
+        const int needed = label->text().isEmpty() ? 0 : label->heightForWidth(label->width());
+        if (needed != label->minimumHeight())
+            label->setMinimumHeight(needed);
+    }
+    return QWidget::eventFilter(aWatched, aEvent);
+}
+
+void TProjectPanel::StaleBackupTextChanged()
+{
+    QLabel *label = ui->lblStaleBackup;
+    label->setMinimumHeight(label->text().isEmpty() ? 0 : label->heightForWidth(qMax(label->width(), 200)));
 }
 
 TProjectPanel::~TProjectPanel() = default;

@@ -362,8 +362,17 @@ void TestWorkspaceRoads::staleBackupTellsNewerAndOpens()
     QVERIFY(road.SetChecked(QStringLiteral("chkProjectAutoOpen"), true));
     QVERIFY(road.DoubleClickFile(QStringLiteral("Filme.mp4")));
     QTRY_VERIFY(road.Find<QWidget>(QStringLiteral("pnlStaleBackup"))->isVisible());
-    const QString notice = road.Find<QLabel>(QStringLiteral("lblStaleBackup"))->text();
+    auto *label = road.Find<QLabel>(QStringLiteral("lblStaleBackup"));
+    const QString notice = label->text();
     QVERIFY2(notice.contains(QStringLiteral("Recomendado: \"Descartar a cópia\"")), qPrintable(notice));
+    // The whole notice shows, down to 800 x 600.
+    for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
+        road.W()->resize(size);
+        QTest::qWait(20);
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QStringLiteral("%1 x %2: %3 < %4").arg(size.width()).arg(size.height())
+                                .arg(label->height()).arg(label->heightForWidth(label->width()))));
+    }
     QVERIFY(road.Click(QStringLiteral("btnStaleBackupDiscard")));
     QVERIFY(road.W()->iMarkProject());
     QCOMPARE(road.Grid(QStringLiteral("jvstrngrdMarkMarks"))->Cell(2, 2), QStringLiteral("Nova"));
