@@ -9,7 +9,9 @@
 
 #include "common/Util.h"
 #include "common/uProgramState.h"
+#include "uModalDialog.h"
 #include "uWorkspaceRoad.h"
+#include "workspace/ufrmNoteLink.h"
 #include "workspace/core/uReaderProjects.h"
 
 namespace {
@@ -52,6 +54,7 @@ private slots:
     void editorStateStaysWithItsProject();
     void emptyProjectGetsMarksAndKeepsItsMedia();
     void letterInListIsTheList();
+    void closedWhileLinkWindowOpen();
 
 private:
     // Double-clicks aMedia and creates its project with "Criar para o arquivo atual".
@@ -538,6 +541,41 @@ void TestWorkspaceRoads::letterInListIsTheList()
     // Outside the list the key marks.
     road.Key('M');
     QCOMPARE(road.W()->iMarkProject()->iCountMarks(), 1);
+}
+
+// The program is closed (a termination signal, a logout) while the link window is open: the
+// project is saved and freed under it, and the editor touches nothing of it afterwards.
+void TestWorkspaceRoads::closedWhileLinkWindowOpen()
+{
+    TWorkspaceRoad road;
+    road.AddFile(QStringLiteral("Filme.mp4"));
+    const QString markFile = road.WriteProject(QStringLiteral("Filme.mp4"), {{QStringLiteral("A"), 1000, 2000}}, false, {3000});
+    {
+        TMarkProject project(markFile, TMarkProject::paExplicitSave);
+        project.MFread();
+        TPointNoteLink *link = project.PointNoteAt(0)->LinkCreate(QStringLiteral("site"));
+        link->SetType(QStringLiteral("URL"));
+        link->setiLink(QStringLiteral("https://example.org/"));
+        QVERIFY(project.MFWrite());
+    }
+    QVERIFY(road.Open());
+    QVERIFY(road.OpenExisting(QStringLiteral("Filme.mp4")));
+    road.ShowPage(QStringLiteral("pgcEdit"), 3);
+    road.ShowPage(QStringLiteral("pgcPointNote"), 1);
+    QVERIFY(road.DoubleClickRow(QStringLiteral("jvstrngrdPointNoteALL"), 1, 1));
+    road.ShowPage(QStringLiteral("pgcPointNote"), 0);
+    QCOMPARE(road.Grid(QStringLiteral("jvstrngrdPointNoteLinks"))->RowCount(), 3);
+    TfrmProjetos *w = road.W();
+    TModalDialog closing(std::function<void(TfrmNoteLink *)>([w](TfrmNoteLink *aWindow) {
+        w->close();
+        aWindow->reject();
+    }));
+    QVERIFY(road.DoubleClickRow(QStringLiteral("jvstrngrdPointNoteLinks"), 1, 3));
+    QUORVEL_VERIFY_MODAL(closing);
+    QVERIFY(!w->iMarkProject());
+    QVERIFY(!QFileInfo::exists(BackupFileName(markFile)));
+    const QString shown = TWorkspaceRoad::CliShow(markFile).join(u'\n');
+    QVERIFY2(shown.contains(QStringLiteral("site")), qPrintable(shown));
 }
 
 QTEST_MAIN(TestWorkspaceRoads)
