@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -92,6 +93,22 @@ void WriteProject(const QString &aFile, int aMarks, int aNotes, quint32 aSeed)
     p.MFWrite();
 }
 
+// Runs aWork in a child process: what making a fixture takes (a project of 100,000 marks is some
+// hundred megabytes) never becomes the floor of the peaks measured later, which the children
+// started by this process would inherit as their own.
+void InChild(const std::function<void()> &aWork)
+{
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        aWork();
+        _exit(0);
+    }
+    int status = 0;
+    if (pid > 0)
+        waitpid(pid, &status, 0);
+}
+
 QString Root()
 {
     static QTemporaryDir temporary;
@@ -106,6 +123,7 @@ QString SearchTree(int aFiles)
     const QString done = folder + QStringLiteral("/.feito");
     if (QFile::exists(done))
         return folder;
+    InChild([&] {
     std::atomic<int> next{0};
     auto work = [&] {
         for (int f = next++; f < aFiles; f = next++) {
@@ -121,6 +139,7 @@ QString SearchTree(int aFiles)
     for (std::thread &t : pool)
         t.join();
     QFile(done).open(QIODevice::WriteOnly);
+    });
     return folder;
 }
 
@@ -129,7 +148,7 @@ QString BigProject()
     const QString file = Root() + QStringLiteral("/grande/Grande @ ana.mmrk");
     if (!QFile::exists(file)) {
         QDir().mkpath(QFileInfo(file).absolutePath());
-        WriteProject(file, 100000, 100, 11);
+        InChild([&] { WriteProject(file, 100000, 100, 11); });
     }
     return file;
 }

@@ -14,6 +14,22 @@
         <source>Erro ao executar mídia.</source>
         <translation>Error while playing media.</translation>
     </message>
+    <message>
+        <source>repetição %1 (até parar)</source>
+        <translation>repeat %1 (until stopped)</translation>
+    </message>
+    <message>
+        <source>repetição %1 de %2</source>
+        <translation>repeat %1 of %2</translation>
+    </message>
+    <message>
+        <source>grupo: vez %1 (até parar)</source>
+        <translation>group: round %1 (until stopped)</translation>
+    </message>
+    <message>
+        <source>grupo: vez %1 de %2</source>
+        <translation>group: round %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>TWorkspacePlayerBasic</name>
@@ -116,6 +132,23 @@
         <location filename="../../src/playback/uWorkspacePlayerFull.cpp" line="427"/>
         <source>Acoplar</source>
         <translation>Dock</translation>
+    </message>
+    <message>
+        <source>&amp;Velocidade</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)</source>
+        <translation>Playback speed, keeping the pitch (keys - and +, = back to normal)</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>separador decimal da velocidade</comment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

@@ -220,4 +220,11 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>FollowUp</name>
+    <message>
+        <source>A nota &quot;%1&quot; abre o arquivo &quot;%2&quot; (link &quot;%3&quot;). Abrir o arquivo?</source>
+        <translation>The note &quot;%1&quot; opens the file &quot;%2&quot; (link &quot;%3&quot;). Open the file?</translation>
+    </message>
+</context>
 </TS>

@@ -1415,4 +1415,11 @@ The user&apos;s projects and lists cannot be saved.</translation>
         <translation>Accept</translation>
     </message>
 </context>
+<context>
+    <name>TDesktopShell</name>
+    <message>
+        <source>O arquivo &quot;%1&quot; é um programa e não foi aberto: o Quorvel não executa arquivos. A pasta dele é mostrada no gerenciador de arquivos.</source>
+        <translation>The file &quot;%1&quot; is a program and was not opened: Quorvel does not run files. Its folder is shown in the file manager.</translation>
+    </message>
+</context>
 </TS>

@@ -14,6 +14,22 @@
         <source>Erro ao executar mídia.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>repetição %1 (até parar)</source>
+        <translation>repetição %1 (até parar)</translation>
+    </message>
+    <message>
+        <source>repetição %1 de %2</source>
+        <translation>repetição %1 de %2</translation>
+    </message>
+    <message>
+        <source>grupo: vez %1 (até parar)</source>
+        <translation>grupo: vez %1 (até parar)</translation>
+    </message>
+    <message>
+        <source>grupo: vez %1 de %2</source>
+        <translation>grupo: vez %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>TWorkspacePlayerBasic</name>
@@ -116,6 +132,23 @@
         <location filename="../../src/playback/uWorkspacePlayerFull.cpp" line="427"/>
         <source>Acoplar</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Velocidade</source>
+        <translation>&amp;Velocidade</translation>
+    </message>
+    <message>
+        <source>Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)</source>
+        <translation>Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>separador decimal da velocidade</comment>
+        <translation>,</translation>
     </message>
 </context>
 <context>

@@ -220,4 +220,11 @@
 %1</translation>
     </message>
 </context>
+<context>
+    <name>FollowUp</name>
+    <message>
+        <source>A nota &quot;%1&quot; abre o arquivo &quot;%2&quot; (link &quot;%3&quot;). Abrir o arquivo?</source>
+        <translation>A nota &quot;%1&quot; abre o arquivo &quot;%2&quot; (link &quot;%3&quot;). Abrir o arquivo?</translation>
+    </message>
+</context>
 </TS>

@@ -1416,4 +1416,11 @@ Projetos e listas do usuário não poderão ser gravados.</translation>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TDesktopShell</name>
+    <message>
+        <source>O arquivo &quot;%1&quot; é um programa e não foi aberto: o Quorvel não executa arquivos. A pasta dele é mostrada no gerenciador de arquivos.</source>
+        <translation>O arquivo &quot;%1&quot; é um programa e não foi aberto: o Quorvel não executa arquivos. A pasta dele é mostrada no gerenciador de arquivos.</translation>
+    </message>
+</context>
 </TS>

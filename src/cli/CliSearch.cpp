@@ -159,19 +159,22 @@ int RunSearchCommand(const QStringList &aArgs)
     const bool terminal = isatty(fileno(stdout)) != 0;
     QString lastFile;
     qsizetype hitCount = 0;
+    // A file's hits are written in one piece.
+    const QString range = CliTr("%1 a %2"), media = CliTr("  mídia: %1\n"), note = CliTr(" (nota \"%1\")");
     auto printHits = [&](const QList<TSearchHit> &aHits) {
+        QString out;
         for (const TSearchHit &h : aHits) {
             if (h.MarkFile != lastFile) {
-                Print((lastFile.isEmpty() ? QString() : QStringLiteral("\n")) + h.MarkFile + u'\n'
-                      + CliTr("  mídia: %1\n").arg(h.MediaFile));
+                out += (lastFile.isEmpty() ? QString() : QStringLiteral("\n")) + h.MarkFile + u'\n' + media.arg(h.MediaFile);
                 lastFile = h.MarkFile;
             }
             QString what = QStringLiteral("%1 \"%2\"").arg(KindLabel(h.Kind), h.Name);
             if (h.Kind == shkLink)
-                what += CliTr(" (nota \"%1\")").arg(h.NoteName);
-            Print(QStringLiteral("  %1  %2\n    %3\n")
-                      .arg(CliTr("%1 a %2").arg(TimeText(h.Start), TimeText(h.End)), what, Highlighted(h, terminal)));
+                what += note.arg(h.NoteName);
+            out += QStringLiteral("  %1  %2\n    %3\n")
+                       .arg(range.arg(TimeText(h.Start), TimeText(h.End)), what, Highlighted(h, terminal));
         }
+        Print(out);
         hitCount += aHits.size();
     };
     const TSearchResult result = json ? SearchMarkFolder(folder, options, threads)

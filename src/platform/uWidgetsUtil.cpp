@@ -1,6 +1,9 @@
 #include "uWidgetsUtil.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTabWidget>
+#include <QWidget>
 
 namespace {
 
@@ -38,4 +41,23 @@ void SelectPageByCaption(QTabWidget *aPageControl, const QString &aCaption)
     } catch (...) {
         // Selecting a page is a convenience; nothing that goes wrong here may stop the caller.
     }
+}
+
+void CentreOnOwner(QWidget *aWindow, QWidget *aOwner)
+{
+    if (!aWindow)
+        return;
+    QWidget *owner = aOwner ? aOwner->window() : nullptr;
+    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : area;
+    QRect frame = aWindow->frameGeometry();
+    frame.moveCenter(around.center());
+    if (area.isValid()) {
+        frame.moveRight(qMin(frame.right(), area.right()));
+        frame.moveBottom(qMin(frame.bottom(), area.bottom()));
+        frame.moveLeft(qMax(frame.left(), area.left()));
+        frame.moveTop(qMax(frame.top(), area.top()));
+    }
+    aWindow->move(frame.topLeft());
 }

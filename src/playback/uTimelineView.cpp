@@ -206,6 +206,7 @@ void TTimelineView::SetFps(double aFps)
 void TTimelineView::SetWaveform(const TWaveform &aWaveform, int aPermille)
 {
     FWaveform = aWaveform;
+    FCoarse = aWaveform.Reduced(10);
     FWaveformPermille = aPermille;
     ++FWaveformVersion;
     if (aPermille >= 1000)
@@ -216,6 +217,7 @@ void TTimelineView::SetWaveform(const TWaveform &aWaveform, int aPermille)
 void TTimelineView::ClearWaveform()
 {
     FWaveform = TWaveform();
+    FCoarse = TWaveform();
     ++FWaveformVersion;
     FQuiet.clear();
     FWaveformPermille = 1000;
@@ -435,10 +437,12 @@ void TTimelineView::PaintBackground(QPainter &aPainter, int aTop, int aHeight)
             const double mid = aHeight / 2.0;
             const double scale = (aHeight / 2.0 - 2) / 127.0;
             const double perPixel = FScale.MsPerPixel();
+            // Ten peaks or more a pixel: the coarse envelope gives the same columns.
+            const TWaveform &peaks = perPixel >= 100 && !FCoarse.IsNull() ? FCoarse : FWaveform;
             for (int x = 0; x < w; ++x) {
                 const double from = FScale.First() + x * perPixel;
                 int lo = 0, hi = 0;
-                if (!FWaveform.Range(from, from + perPixel, lo, hi))
+                if (!peaks.Range(from, from + perPixel, lo, hi))
                     continue;
                 const int top = int(std::floor(mid - hi * scale));
                 column(x, top, std::max(top + 1, int(std::ceil(mid - lo * scale))), wave);

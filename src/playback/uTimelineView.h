@@ -143,6 +143,7 @@ private:
     TTimelineBands FBands;
     QScrollBar *FScroll = nullptr;
     TWaveform FWaveform;
+    TWaveform FCoarse; // a peak for every ten of FWaveform
     QList<QPair<qint32, qint32>> FQuiet;
     int FWaveformPermille = 1000;
     qint64 FPosition = 0;

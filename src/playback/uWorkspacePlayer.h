@@ -13,6 +13,7 @@
 
 class QWidget;
 class TMediaEngine;
+struct TTrackingActions;
 
 // How the player side of a chosen file ended.
 enum TChosenFileResult {
@@ -87,6 +88,24 @@ public:
     virtual bool ToggleLoopForever() { return false; }
     // "repetição 2 de 5" while the excerpt playing repeats; empty otherwise.
     virtual QString RepeatText() const { return {}; }
+
+    // Transport as the editors' keys and the tracking pass use it: pause and resume as the
+    // player's own buttons do, a frame forward or back, a seek of the play position. The basic
+    // player does them on its engine.
+    virtual void Pause();
+    virtual void Resume();
+    virtual void NextFrame();
+    virtual void PrevFrame();
+    // The tracking pass's windows and steps as the player plays now (its rate); the basic
+    // player leaves the defaults.
+    virtual void FillRules(TTrackingActions &aActions) const { (void)aActions; }
+    // One video frame back, exactly (the key ","); PrevFrame is the button's fixed step.
+    virtual void FrameBack();
+    virtual void SeekTo(qint32 aMs);
+    // Plays from the mark editor's start bar (the full player; the basic one ignores it).
+    virtual void PlayFromMarkIni() {}
+    // True when the media playing is the open project's (not a file of the list played alone).
+    virtual bool PlaysMarkFile() const { return true; }
 
     // The player the workspace window creates (owned by aParent). A program build installs the
     // full player here; tests install one over a scripted engine. Without a factory: the basic

@@ -53,6 +53,42 @@ bool TWorkspacePlayer::PlayChosenFile(const QString &aFullPath, const QStringLis
     return true;
 }
 
+void TWorkspacePlayer::Pause()
+{
+    if (TMediaEngine *engine = Engine())
+        engine->Pause();
+}
+
+void TWorkspacePlayer::Resume()
+{
+    if (TMediaEngine *engine = Engine())
+        engine->Resume();
+}
+
+void TWorkspacePlayer::NextFrame()
+{
+    if (TMediaEngine *engine = Engine())
+        engine->NextFrame();
+}
+
+void TWorkspacePlayer::PrevFrame()
+{
+    if (TMediaEngine *engine = Engine())
+        engine->SetTime(qMax(0, engine->GetTime() - 100));
+}
+
+void TWorkspacePlayer::FrameBack()
+{
+    if (TMediaEngine *engine = Engine())
+        engine->PrevFrame();
+}
+
+void TWorkspacePlayer::SeekTo(qint32 aMs)
+{
+    if (TMediaEngine *engine = Engine())
+        engine->SetTime(aMs);
+}
+
 TWorkspacePlayer *TWorkspacePlayer::Create(QWidget *aParent)
 {
     if (Factory())

@@ -22,6 +22,7 @@
 #include "common/uException.h"
 #include "platform/SSVolumeController.h"
 #include "platform/uMediaEngine.h"
+#include "platform/uWidgetsUtil.h"
 #include "playback/uPlayerControl.h"
 #include "playback/uPlayerHost.h"
 #include "playback/ufrmPlayer.h"
@@ -460,6 +461,21 @@ void TWorkspacePlayerFull::SeekFromEditor(qint32 aMs)
     FEngine->SetTime(aMs);
 }
 
+void TWorkspacePlayerFull::Pause() { FControl->PauseAction(); }
+void TWorkspacePlayerFull::Resume() { FControl->Resume(); }
+void TWorkspacePlayerFull::NextFrame() { FControl->NextFrame(); }
+void TWorkspacePlayerFull::PrevFrame() { FControl->PrevFrame(); }
+void TWorkspacePlayerFull::FrameBack() { FControl->FrameBack(); }
+void TWorkspacePlayerFull::FillRules(TTrackingActions &aActions) const { FControl->FillRules(aActions); }
+void TWorkspacePlayerFull::SeekTo(qint32 aMs) { FControl->SeekTo(aMs); }
+
+void TWorkspacePlayerFull::PlayFromMarkIni() { FControl->PlayFromMarkIni(); }
+
+bool TWorkspacePlayerFull::PlaysMarkFile() const
+{
+    return FControl->iPlayerWhatSet().Has(pwMarkFile);
+}
+
 void TWorkspacePlayerFull::ExpandDocked(bool aExpand)
 {
     FControl->ExpandDocked(aExpand);
@@ -555,6 +571,7 @@ void TWorkspacePlayerFull::ToggleDetach()
     const bool paused = FEngine->IsPaused();
     if (!FDetached) {
         FEngine->Stop();
+        const bool firstShow = !FfrmPlayer;
         if (!FfrmPlayer)
             FfrmPlayer = new TfrmPlayer(FPanel->window());
         FfrmPlayer->FCanClose = false;
@@ -567,6 +584,10 @@ void TWorkspacePlayerFull::ToggleDetach()
         FDetached = true;
         FDestacar->setText(tr("Acoplar"));
         FfrmPlayer->show();
+        // First shown centred on the workspace (once it has its size); afterwards where the
+        // user left it.
+        if (firstShow)
+            CentreOnOwner(FfrmPlayer, FDockParent ? FDockParent->window() : nullptr);
         if (FDockParent)
             SetAreaHeight(FDockParent, 2);
         Replay(FOldPoint, paused);

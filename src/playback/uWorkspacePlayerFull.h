@@ -51,6 +51,15 @@ public:
     void ExpandDocked(bool aExpand) override;
     QStringList PlayList() const override;
     void SeekFromEditor(qint32 aMs) override;
+    void Pause() override;
+    void Resume() override;
+    void NextFrame() override;
+    void PrevFrame() override;
+    void FrameBack() override;
+    void FillRules(TTrackingActions &aActions) const override;
+    void SeekTo(qint32 aMs) override;
+    bool PlaysMarkFile() const override;
+    void PlayFromMarkIni() override;
     void Retranslate() override;
     double Rate() const override;
     void SetRate(double aRate) override;

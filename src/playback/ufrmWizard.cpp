@@ -48,8 +48,10 @@ void TPagina::Add(int aNivel, const QString &aAlias, const QString &aDescription
     auto *layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     FPagina = sheet;
-    const int index = aParent->addTab(sheet, aAlias);
-    aParent->setTabVisible(index, false);
+    // The tabs are hidden with the whole tab bar: a hidden tab would hide its sheet too (the
+    // first page would stay empty).
+    aParent->addTab(sheet, aAlias);
+    aParent->tabBar()->hide();
     if (aForm) {
         aForm->setParent(sheet);
         aForm->setWindowFlags(Qt::Widget);

@@ -1,6 +1,9 @@
 #include "playback/ufrmWizardProjetoCreate.h"
 
+#include <limits>
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -13,6 +16,7 @@
 
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
+#include "platform/uWidgetsUtil.h"
 #include "playback/core/uRtfReader.h"
 
 QPointer<TfrmWizardProjetoCreate> frmWizardProjetoCreate;
@@ -39,11 +43,18 @@ int LangIndex()
     return host.LangIndex ? host.LangIndex() : 0;
 }
 
+// The body size of the rich-text steps' files: the plain steps use it too, so the text does not
+// change its size from one step to the next.
+constexpr double kStepTextPoints = 11;
+
 QPlainTextEdit *NewMemo(QWidget *aParent, const QString &aName)
 {
     auto *memo = new QPlainTextEdit(aParent);
     memo->setObjectName(aName);
     memo->setReadOnly(true);
+    QFont font = memo->font();
+    font.setPointSizeF(kStepTextPoints);
+    memo->setFont(font);
     return memo;
 }
 
@@ -65,6 +76,13 @@ void TfrmWizardStep::changeEvent(QEvent *aEvent)
     if (aEvent->type() == QEvent::LanguageChange)
         RetranslateUi();
     QWidget::changeEvent(aEvent);
+}
+
+void TfrmWizardStep::BringWorkspaceForward()
+{
+    const TTutorialHost &host = TTutorialHost::Instance();
+    if (host.Workspace && host.Workspace() && host.ShowWorkspace)
+        host.ShowWorkspace();
 }
 
 void TfrmWizardStep::ShowWorkspacePage(const QString &aName, int aIndex)
@@ -221,6 +239,7 @@ void TfrmWizardProjectCreateFindFile::SetLanguage(int aLangIndex)
 
 void TfrmWizardProjectCreateFindFile::DoNecessary()
 {
+    BringWorkspaceForward();
     ShowWorkspacePage(QStringLiteral("pgcBrowser"), 0);
     ShowWorkspacePage(QStringLiteral("pgcEdit"), kEditFiles);
 }
@@ -234,6 +253,7 @@ TfrmWizardProjectCreateProjectCreate::TfrmWizardProjectCreateProjectCreate(QWidg
 
 void TfrmWizardProjectCreateProjectCreate::DoNecessary()
 {
+    BringWorkspaceForward();
     ShowWorkspacePage(QStringLiteral("pgcEdit"), kEditProjects);
 }
 
@@ -246,6 +266,7 @@ TfrmWizardProjectCreateMarkCreate::TfrmWizardProjectCreateMarkCreate(QWidget *aO
 
 void TfrmWizardProjectCreateMarkCreate::DoNecessary()
 {
+    BringWorkspaceForward();
     ShowWorkspacePage(QStringLiteral("pgcEdit"), kEditMarks);
 }
 
@@ -258,6 +279,7 @@ TfrmWizardProjectCreatePointNoteCreate::TfrmWizardProjectCreatePointNoteCreate(Q
 
 void TfrmWizardProjectCreatePointNoteCreate::DoNecessary()
 {
+    BringWorkspaceForward();
     ShowWorkspacePage(QStringLiteral("pgcEdit"), kEditPointNotes);
 }
 
@@ -276,8 +298,13 @@ TfrmWizardProjetoCreate::TfrmWizardProjetoCreate(QWidget *aOwner) : TfrmWizard(a
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     FIniName = AppFolder() + QStringLiteral("WizardProjectCreate.ini");
     FIni = new TMyIniFile(FIniName);
-    move(FIni->ReadInteger(QStringLiteral("Position"), QStringLiteral("Left"), 0),
-         FIni->ReadInteger(QStringLiteral("Position"), QStringLiteral("Top"), 0));
+    // Where the user left it; the first time centred on the window in front.
+    constexpr int kUnset = std::numeric_limits<int>::min();
+    const int left = FIni->ReadInteger(QStringLiteral("Position"), QStringLiteral("Left"), kUnset);
+    const int top = FIni->ReadInteger(QStringLiteral("Position"), QStringLiteral("Top"), kUnset);
+    FPlaceOnShow = left == kUnset || top == kUnset;
+    if (!FPlaceOnShow)
+        move(left, top);
     // The bottom bar's web address: key "Site" of section "Wizard", no built-in value.
     SetWebAddress(FIni->ReadString(QStringLiteral("Wizard"), QStringLiteral("Site"), QString()));
 
@@ -375,13 +402,9 @@ void TfrmWizardProjetoCreate::Voltar()
 void TfrmWizardProjetoCreate::AbrirTelaProjetos()
 {
     const TTutorialHost &host = TTutorialHost::Instance();
-    if (host.Workspace && host.Workspace()) {
-        if (host.ShowWorkspace)
-            host.ShowWorkspace();
-        frmFindFile->DoNecessary();
-    } else if (host.OpenWorkspace) {
+    // With the workspace there, the next step brings it forward with its pages.
+    if (!(host.Workspace && host.Workspace()) && host.OpenWorkspace)
         host.OpenWorkspace();
-    }
     Avancar();
 }
 
@@ -390,6 +413,16 @@ void TfrmWizardProjetoCreate::SavePosition()
     FIni->WriteInteger(QStringLiteral("Position"), QStringLiteral("Top"), y());
     FIni->WriteInteger(QStringLiteral("Position"), QStringLiteral("Left"), x());
     FIni->UpdateFile();
+}
+
+void TfrmWizardProjetoCreate::showEvent(QShowEvent *aEvent)
+{
+    TfrmWizard::showEvent(aEvent);
+    // Placed once it has its size.
+    if (FPlaceOnShow) {
+        FPlaceOnShow = false;
+        CentreOnOwner(this, QApplication::activeWindow());
+    }
 }
 
 void TfrmWizardProjetoCreate::closeEvent(QCloseEvent *aEvent)

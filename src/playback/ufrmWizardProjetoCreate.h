@@ -41,6 +41,8 @@ protected:
     void changeEvent(QEvent *aEvent) override;
     virtual void RetranslateUi() {}
     // The workspace's page control aName to page aIndex; nothing when either is missing.
+    // Shows the existing workspace in front of the welcome screen (nothing when there is none).
+    static void BringWorkspaceForward();
     static void ShowWorkspacePage(const QString &aName, int aIndex);
     // Clicks the workspace's button aName when it exists and is enabled.
     static void ClickWorkspaceButton(const QString &aName);
@@ -145,6 +147,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *aEvent) override;
+    void showEvent(QShowEvent *aEvent) override;
     void RetranslateUi() override;
 
 private:
@@ -153,6 +156,7 @@ private:
 
     TMyIniFile *FIni = nullptr;
     QString FIniName;
+    bool FPlaceOnShow = false; // no stored position: centred on the window in front when shown
 };
 
 // The tutorial in use; a new tour replaces it.

@@ -7,6 +7,10 @@
 #include <array>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/uTextFile.h"
 #include "store/UMyIniExInx.h"
 #include "uMarkSearch.h"
@@ -217,7 +221,28 @@ void TMarkFileScan::FoldLine(const char *aBegin, const char *aEnd, QByteArray &a
     aOut.resize(at + (aEnd - aBegin) * 8);
     char *o = aOut.data() + at;
     bool lastBlank = false;
-    for (const char *p = aBegin; p < aEnd; ++p) {
+    const char *p = aBegin;
+#ifdef __SSE2__
+    // Sixteen bytes at a time while they are plain ASCII whose only blanks are single spaces:
+    // their fold is the bytes with capitals made small.
+    const __m128i space = _mm_set1_epi8(' '), below = _mm_set1_epi8(' ' - 1);
+    const __m128i upperFrom = _mm_set1_epi8('A' - 1), upperTo = _mm_set1_epi8('Z' + 1), small = _mm_set1_epi8(0x20);
+    while (aEnd - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        // Bytes of 0x80 and up compare below as signed, like the control characters.
+        if (_mm_movemask_epi8(_mm_cmpgt_epi8(v, below)) != 0xFFFF)
+            break;
+        const unsigned spaces = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, space)));
+        if ((spaces & (spaces >> 1)) || (lastBlank && (spaces & 1)))
+            break;
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, upperFrom), _mm_cmplt_epi8(v, upperTo));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_or_si128(v, _mm_and_si128(upper, small)));
+        o += 16;
+        p += 16;
+        lastBlank = (spaces >> 15) & 1;
+    }
+#endif
+    for (; p < aEnd; ++p) {
         const uchar c = uchar(*p);
         if (!table.Blank[c]) {
             std::memcpy(o, table.Bytes[c].data(), 8);
@@ -293,8 +318,12 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
             return knNone;
         }
         const size_t n = size_t(aName.End - aName.Begin);
+        // Names are mostly written as the layout has them; letter case is looked at only then.
         for (int k = 0; k < knNone; ++k)
-            if (kKeyNameSizes[k] == n && (std::memcmp(aName.Begin, kKeyNames[k], n) == 0 || qstrnicmp(aName.Begin, kKeyNames[k], n) == 0))
+            if (kKeyNameSizes[k] == n && std::memcmp(aName.Begin, kKeyNames[k], n) == 0)
+                return TKeyName(k);
+        for (int k = 0; k < knNone; ++k)
+            if (kKeyNameSizes[k] == n && qstrnicmp(aName.Begin, kKeyNames[k], n) == 0)
                 return TKeyName(k);
         return knNone;
     };
@@ -336,8 +365,10 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
         return true;
     };
     auto markerName = [](const TLine &aLine) {
-        const char *eq = static_cast<const char *>(std::memchr(aLine.Begin, '=', size_t(aLine.End - aLine.Begin)));
-        const char *start = eq ? eq + 1 : aLine.Begin;
+        const char *eq = aLine.Begin;
+        while (eq < aLine.End && *eq != '=')
+            ++eq;
+        const char *start = eq < aLine.End ? eq + 1 : aLine.Begin;
         const char *stop = aLine.End;
         if (stop > aLine.Begin && stop[-1] == '>')
             --stop;
@@ -376,15 +407,16 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
 
     bool ok = true;
     auto str = [&](const TLine &aValue, TScanText &aOut) {
-        const char *bar = static_cast<const char *>(std::memchr(aValue.Begin, '|', size_t(aValue.End - aValue.Begin)));
-        if (!bar || bar != aValue.Begin + 1 || (*aValue.Begin != 'S' && *aValue.Begin != 's'))
+        // The type letter, then the first bar of the line.
+        const char *bar = aValue.End - aValue.Begin >= 2 && aValue.Begin[1] == '|' ? aValue.Begin + 1 : nullptr;
+        if (!bar || (*aValue.Begin != 'S' && *aValue.Begin != 's'))
             ok = false;
         else
             aOut = text(bar + 1, aValue.End);
     };
     auto integer = [&](const TLine &aValue, qint32 &aOut) {
-        const char *bar = static_cast<const char *>(std::memchr(aValue.Begin, '|', size_t(aValue.End - aValue.Begin)));
-        if (!bar || bar != aValue.Begin + 1 || (*aValue.Begin != 'I' && *aValue.Begin != 'i')) {
+        const char *bar = aValue.End - aValue.Begin >= 2 && aValue.Begin[1] == '|' ? aValue.Begin + 1 : nullptr;
+        if (!bar || (*aValue.Begin != 'I' && *aValue.Begin != 'i')) {
             ok = false;
             return;
         }
@@ -411,16 +443,22 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
             aOut = qint32(v);
     };
     auto boolean = [&](const TLine &aValue, bool &aOut) {
-        const char *bar = static_cast<const char *>(std::memchr(aValue.Begin, '|', size_t(aValue.End - aValue.Begin)));
-        if (!bar || bar != aValue.Begin + 1 || (*aValue.Begin != 'B' && *aValue.Begin != 'b'))
+        const char *bar = aValue.End - aValue.Begin >= 2 && aValue.Begin[1] == '|' ? aValue.Begin + 1 : nullptr;
+        if (!bar || (*aValue.Begin != 'B' && *aValue.Begin != 'b'))
             ok = false;
         else
             aOut = aValue.End - bar == 2 && bar[1] == '1';
     };
 
+    // Room for what a file of the program's usual blocks holds: a mark takes some 400 bytes.
+    FMarks.reserve(size_t(FBytes.size() / 400));
+    headerNames.reserve(size_t(FBytes.size() / 400));
     TLine line;
     while (ok && nextLine(line)) {
         bool endSection = false, endHeader = false;
+        // The line that closes every key holds nothing else: nothing to classify.
+        if (line.End - line.Begin == 6 && std::memcmp(line.Begin, "</Key>", 6) == 0)
+            continue;
         const TLineKind kind = Classify(line.Begin, line.End, endSection, endHeader);
         switch (kind) {
         case lkPoint:

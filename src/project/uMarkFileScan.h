@@ -15,6 +15,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -118,18 +122,19 @@ private:
     std::vector<TScanLink> FLinks;
 };
 
-// The first CR or LF in [aBegin, aEnd), or aEnd; eight bytes at a time.
+// The first CR or LF in [aBegin, aEnd), or aEnd; sixteen bytes at a time.
 inline const char *FindLineBreak(const char *aBegin, const char *aEnd)
 {
-    constexpr quint64 kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
     const char *p = aBegin;
-    for (; aEnd - p >= 8; p += 8) {
-        quint64 w;
-        std::memcpy(&w, p, 8);
-        const quint64 lf = w ^ (kOnes * '\n'), cr = w ^ (kOnes * '\r');
-        if (((lf - kOnes) & ~lf & kHighs) | ((cr - kOnes) & ~cr & kHighs))
-            break;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    for (; aEnd - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+        if (mask)
+            return p + __builtin_ctz(unsigned(mask));
     }
+#endif
     while (p < aEnd && *p != '\n' && *p != '\r')
         ++p;
     return p;

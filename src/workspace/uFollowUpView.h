@@ -13,6 +13,7 @@ class QPlainTextEdit;
 class QTabWidget;
 class QTableView;
 class TGridModel;
+class TGridRowsModel;
 class TMark;
 class TMarkProject;
 class TPointNote;
@@ -22,7 +23,7 @@ struct TFollowUpView
 {
     QTabWidget *pgcAcompanha = nullptr;
     QTableView *jvstrngrdAcompanhaMark = nullptr;
-    TGridModel *FMarkModel = nullptr;
+    TGridRowsModel *FMarkModel = nullptr;
     QLabel *lblAcompanhaMarkName = nullptr;
     QLabel *lblAcompanhaRepeat = nullptr; // "repetição 2 de 5"; hidden while excerpts play once
     QPlainTextEdit *mmoAcompanhaMarkText = nullptr;

@@ -376,9 +376,9 @@ void TfrmProjetos::ClearControls(const QString &aCommand)
     if (any({"POINTNOTEALL"}))
         FPointNote->FNotesModel->Clear();
     if (any({"POINTNOTELINKSACOMPANHA", "POINTNOTEALLACOMPANHA"}))
-        FAcompanha->FAcompanhaPNLinksModel->Clear();
+        FAcompanha->LinksModel()->Clear();
     if (any({"MARKSACOMPANHA", "POINTNOTEALLACOMPANHA"}))
-        FAcompanha->FAcompanhaMarkModel->Clear();
+        FAcompanha->MarksModel()->Clear();
 }
 
 void TfrmProjetos::pgcBrowserChange(int aIndex)

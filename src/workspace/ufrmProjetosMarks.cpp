@@ -92,7 +92,7 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     // After "Salvar" the project is read again: the bars go back to where the user was.
     connect(FWorkspace, &TfrmProjetos::ProjectLoaded, this, &TMarksPanel::RestoreMarkBars);
     // Entities of a project read again or freed are gone: the editor holds none of them.
-    connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, [this] { FEditedMark = nullptr; });
+    connect(&FWorkspace->Open(), &TOpenProject::projectAboutToReset, this, [this] { FEditedMark = nullptr; });
 }
 
 TMarksPanel::~TMarksPanel() = default;

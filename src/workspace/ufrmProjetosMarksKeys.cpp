@@ -12,21 +12,13 @@
 #include <QToolButton>
 
 #include "platform/uMediaEngine.h"
-#include "playback/uPlayerControl.h"
 #include "playback/uWorkspacePlayer.h"
-#include "playback/uWorkspacePlayerFull.h"
 #include "project/uMarks.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "widgets/uTextInput.h"
 #include "workspace/ufrmProjetos.h"
 
 namespace {
-TPlayerControl *ControlOf(TWorkspacePlayer *aPlayer)
-{
-    auto *full = qobject_cast<TWorkspacePlayerFull *>(aPlayer);
-    return full ? full->Control() : nullptr;
-}
-
 // The marks' keys: (key, what it does).
 struct TMarkKey {
     const char *Key;
@@ -57,8 +49,8 @@ void TMarksPanel::SetupKeys()
 {
     // The player plays from the start bar.
     connect(ui->btnPlayFromMarkIni, &QToolButton::clicked, this, [this] {
-        if (TPlayerControl *control = ControlOf(FWorkspace->Player()))
-            control->PlayFromMarkIni();
+        if (TWorkspacePlayer *player = FWorkspace->Player())
+            player->PlayFromMarkIni();
     });
     static const TMarkKey keys[] = {
         {"I", &TMarksPanel::lblTrackMarkInicioDblClick},
@@ -157,29 +149,22 @@ void TMarksPanel::KeyPlayPause()
     TMediaEngine *engine = player ? player->Engine() : nullptr;
     if (!engine)
         return;
-    TPlayerControl *control = ControlOf(player);
     if (engine->IsPlaying())
-        control ? control->PauseAction() : engine->Pause();
+        player->Pause();
     else
-        control ? control->Resume() : engine->Resume();
+        player->Resume();
 }
 
 void TMarksPanel::KeyNextFrame()
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
-    if (TPlayerControl *control = ControlOf(player))
-        control->NextFrame();
-    else if (player && player->Engine())
-        player->Engine()->NextFrame();
+    if (TWorkspacePlayer *player = FWorkspace->Player())
+        player->NextFrame();
 }
 
 void TMarksPanel::KeyPrevFrame()
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
-    if (TPlayerControl *control = ControlOf(player))
-        control->FrameBack();
-    else if (player && player->Engine())
-        player->Engine()->PrevFrame();
+    if (TWorkspacePlayer *player = FWorkspace->Player())
+        player->FrameBack();
 }
 
 void TMarksPanel::KeyNextTrecho()
@@ -189,12 +174,8 @@ void TMarksPanel::KeyNextTrecho()
     if (!project || !player || !player->Engine())
         return;
     const qint32 target = NeighbourStart(*project, player->Engine()->GetTime(), true);
-    if (target < 0)
-        return;
-    if (TPlayerControl *control = ControlOf(player))
-        control->SeekTo(target);
-    else
-        player->Engine()->SetTime(target);
+    if (target >= 0)
+        player->SeekTo(target);
 }
 
 void TMarksPanel::KeyPrevTrecho()
@@ -204,10 +185,6 @@ void TMarksPanel::KeyPrevTrecho()
     if (!project || !player || !player->Engine())
         return;
     const qint32 target = NeighbourStart(*project, player->Engine()->GetTime(), false);
-    if (target < 0)
-        return;
-    if (TPlayerControl *control = ControlOf(player))
-        control->SeekTo(target);
-    else
-        player->Engine()->SetTime(target);
+    if (target >= 0)
+        player->SeekTo(target);
 }

@@ -21,6 +21,7 @@
 #include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosNotes.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uOpenProject.h"
 #include "workspace/ufrmProjetos.h"
 
 namespace {
@@ -94,6 +95,8 @@ TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     });
     SetupLinks();
     Retranslate();
+    // Entities of a project read again or freed are gone: the editor holds none of them.
+    connect(&FWorkspace->Open(), &TOpenProject::projectAboutToReset, this, [this] { FEditedNote = nullptr; });
 }
 
 TPointNotePanel::~TPointNotePanel() = default;
@@ -260,21 +263,29 @@ void TPointNotePanel::btnPointNoteAddClick()
 
 bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString *aOldName)
 {
+    TOpenProject &open = FWorkspace->Open();
     TMarkProject *project = Project();
     if (!project)
         return false;
     const QString edited = ui->edtPointNoteName->text();
-    const QString &loaded = FWorkspace->Open().OldPointNoteName();
+    const QString loaded = open.OldPointNoteName();
     // The grid compares names with their letter case.
     const bool found = FNotesModel->FindRow(kNoteNameColumn, aName, Qt::CaseSensitive) >= 1;
     const bool inPlace = (!loaded.isEmpty() && loaded == edited) || found;
+    // The note the editor holds, when it is the one a name stands for; else the project's note of
+    // that name.
+    auto noteNamed = [this, &open](const QString &aNoteName) {
+        if (FEditedNote && FEditedNote->iName().compare(aNoteName, Qt::CaseInsensitive) == 0)
+            return FEditedNote;
+        return open.FindPointNote(aNoteName);
+    };
     QString oldName;
     TPointNote *note = nullptr;
     if (inPlace) {
-        if (!project->GetPointNote(aName))
+        note = noteNamed(aName);
+        if (!note)
             return false;
-        note = project->iPointNote();
-        note->setiName(aName);
+        open.RenamePointNote(note, aName); // the letter case typed
         oldName = loaded;
     } else {
         bool renamed = false;
@@ -284,14 +295,12 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
                 tr("Se você está mudando o nome da Nota de posição clique em sim.") + u'\r'
                     + tr("Caso esteja criando uma Nota de posição baseada em outra clique em não."));
             if (renamed) {
-                if (!project->GetPointNote(loaded))
+                note = noteNamed(loaded);
+                if (!note)
                     return false;
-                note = project->iPointNote();
-                note->setiName(edited);
-                oldName = loaded;
                 // The next write keeps the note only under its new name.
-                if (project->iMarkFile())
-                    project->iMarkFile()->RemoveSection(QStringLiteral("PointNote@") + loaded);
+                open.RenamePointNote(note, edited);
+                oldName = loaded;
             }
         }
         if (!renamed) {
@@ -302,20 +311,18 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
                     return false;
                 }
             }
-            note = project->InsertPointNote(aName);
+            note = open.InsertPointNote(aName);
         }
     }
     if (!note)
         return false;
-    FWorkspace->Open().SetLastPointNoteIni(note->iPointIni());
-    const qint32 position = ui->advtrckbrPointNotePosition->value();
-    const QString positionText = PlayerPositionText();
-    note->setiPointIni(position);
-    note->setiPointFim(position + 5);
-    note->setiTimeIni(positionText);
-    note->setiTimeFim(positionText);
-    note->setiText(ui->mmoPointNoteText->toPlainText().split(u'\n'));
-    note->setisDeleted(false);
+    open.SetLastPointNoteIni(note->iPointIni());
+    TPointNoteFields fields;
+    fields.PointIni = ui->advtrckbrPointNotePosition->value();
+    fields.TimeText = PlayerPositionText();
+    fields.Text = ui->mmoPointNoteText->toPlainText().split(u'\n');
+    open.UpdatePointNote(note, fields);
+    FEditedNote = note;
     if (aOldName)
         *aOldName = oldName;
     if (aFinish) {
@@ -326,7 +333,8 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
         FWorkspace->SetStatusSaved(wssPointNote, false);
         project->GetPointNotes();
         PointNoteGridPut(*note, oldName);
-        FWorkspace->Open().SetOldPointNoteName(QString());
+        open.SetOldPointNoteName(QString());
+        FEditedNote = nullptr;
     }
     return true;
 }
@@ -342,7 +350,7 @@ bool TPointNotePanel::StorePointNote()
     FWorkspace->SetStatusSaved(wssPointNote, true);
     // The stored note is the one in the editor from now on: later "Inserir" updates it in place,
     // and the notes grid lists it.
-    if (TPointNote *note = Project()->iPointNote()) {
+    if (TPointNote *note = FEditedNote) {
         PointNoteGridPut(*note, oldName);
         FWorkspace->Open().SetOldPointNoteName(note->iName());
     }
@@ -356,6 +364,7 @@ void TPointNotePanel::btnPointNoteClearClick()
     FWorkspace->PointNoteButtons(QStringLiteral("None"));
     // Nothing is edited any more: no note to attach links to.
     FWorkspace->Open().SetOldPointNoteName(QString());
+    FEditedNote = nullptr;
     FWorkspace->SetStatusSaved(wssPointNote, false);
     if (FWorkspace->iStatusPointNote().Has(mmrkAberto))
         FWorkspace->SetStatusClosed(wssPointNote);
@@ -375,24 +384,24 @@ void TPointNotePanel::ToggleNoteDeleted(TPointNote *aNote)
     if (!aNote)
         return;
     const bool deleted = !aNote->isDeleted();
-    aNote->Delete(deleted);
+    FWorkspace->Open().SetPointNoteDeleted(aNote, deleted);
     ui->jvImgPointNoteDel->setVisible(deleted);
     PointNoteGridStatus(*aNote, deleted);
 }
 
 void TPointNotePanel::btnPointNoteDelClick()
 {
-    if (Project())
-        ToggleNoteDeleted(Project()->iPointNote());
+    // The note shown in the editor, whatever the tracking selected meanwhile.
+    ToggleNoteDeleted(FEditedNote);
 }
 
 void TPointNotePanel::ApagarRecuperar2Click(int aRow)
 {
     TMarkProject *project = Project();
     const QString name = aRow >= 1 ? FNotesModel->Cell(kNoteNameColumn, aRow) : QString();
-    if (!project || name.isEmpty() || !project->GetPointNote(name))
+    if (!project || name.isEmpty())
         return;
-    ToggleNoteDeleted(project->iPointNote());
+    ToggleNoteDeleted(FWorkspace->Open().FindPointNote(name));
 }
 
 void TPointNotePanel::PointNoteGridStatus(const TPointNote &aNote, bool aDeleted)
@@ -410,9 +419,10 @@ void TPointNotePanel::jvstrngrdPointNoteALLDblClick(int aRow)
     PausePlayer();
     TMarkProject *project = Project();
     const QString name = aRow >= 1 ? FNotesModel->Cell(kNoteNameColumn, aRow) : QString();
-    if (!project || name.isEmpty() || !project->GetPointNote(name))
+    TPointNote *note = project && !name.isEmpty() ? FWorkspace->Open().FindPointNote(name) : nullptr;
+    if (!note)
         return;
-    TPointNote *note = project->iPointNote();
+    FEditedNote = note;
     FWorkspace->Open().SetLastPointNoteIni(note->iPointIni());
     ui->advtrckbrPointNotePosition->setValue(note->iPointIni());
     ui->edtPointNoteName->setText(name);

@@ -64,6 +64,8 @@ public:
     void jvRichEdt1Change(const QString &aText);
     // The note bar back to the last note position (after "Salvar").
     void RestoreNoteBar();
+    // The note the editor shows (nullptr: none, or a new one not stored yet).
+    TPointNote *EditedNote() const { return FEditedNote; }
 
     TGridModel *FLinksModel = nullptr; // jvstrngrdPointNoteLinks
     TGridModel *FNotesModel = nullptr; // jvstrngrdPointNoteALL
@@ -112,5 +114,6 @@ private:
     bool LinksEventFilter(QObject *aWatched, QEvent *aEvent);
 
     TfrmProjetos *FWorkspace = nullptr;
+    TPointNote *FEditedNote = nullptr; // the note the editor holds (loaded, or stored for its links)
     int FUrlBoxLength = 0;
 };

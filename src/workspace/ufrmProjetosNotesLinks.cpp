@@ -121,7 +121,7 @@ bool TPointNotePanel::LinksEventFilter(QObject *aWatched, QEvent *aEvent)
 
 TPointNote *TPointNotePanel::CurrentNote() const
 {
-    return Project() ? Project()->iPointNote() : nullptr;
+    return FEditedNote;
 }
 
 bool TPointNotePanel::EnsureNoteStored()
@@ -214,12 +214,13 @@ TPointNoteLink *TPointNotePanel::InsertLinkFromWindow(const TfrmNoteLink &aWindo
     TPointNote *note = CurrentNote();
     if (!note)
         return nullptr;
-    TPointNoteLink *link = note->LinkCreate(LinkNameFor(aWindow, nullptr));
+    TPointNoteLink *link = FWorkspace->Open().InsertLink(note, LinkNameFor(aWindow, nullptr));
     link->setiLink(aWindow.LinkText());
     link->setiAutoOpen(aWindow.AutoOpen());
     link->setiType(aWindow.iLinkType());
     link->setiMarkName(aMarkName);
     link->setisDeleted(false);
+    FWorkspace->Open().LinkChanged(note);
     SetJumpHandlers(*link);
     FWorkspace->Open().SetOldPointNoteLinkName(QString());
     LinkGridPut(*link);
@@ -375,6 +376,7 @@ void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
     link->setiLink(window->LinkText());
     link->setiType(window->iLinkType());
     link->setiAutoOpen(window->AutoOpen());
+    FWorkspace->Open().LinkChanged(note);
     link->setiMarkName(link->iType() == pnltMarca ? markName : QString());
     SetJumpHandlers(*link);
     LinkGridPut(*link);
@@ -387,7 +389,7 @@ void TPointNotePanel::DefinirAutoOpen1Click(int aRow)
     if (!note || name.isEmpty() || !note->GetLink(name))
         return;
     TPointNoteLink *link = note->iLink();
-    link->setiAutoOpen(!link->iAutoOpen());
+    FWorkspace->Open().SetLinkAutoOpen(note, link, !link->iAutoOpen());
     LinkGridAutoOpen(*link, link->iAutoOpen());
 }
 
@@ -397,9 +399,10 @@ void TPointNotePanel::ApagarRecuperar1Click(int aRow)
     const QString name = aRow >= 1 ? FLinksModel->Cell(kLinkNameColumn, aRow) : QString();
     if (!note || name.isEmpty() || !note->GetLink(name))
         return;
-    const bool deleted = !note->iLink()->isDeleted();
-    note->DelLink(name, deleted);
-    LinkGridStatus(*note->iLink(), deleted);
+    TPointNoteLink *link = note->iLink();
+    const bool deleted = !link->isDeleted();
+    FWorkspace->Open().SetLinkDeleted(note, link, deleted);
+    LinkGridStatus(*link, deleted);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -29,17 +29,14 @@
 #include "ui_ufrmProjetosProject.h"
 #include "ui_ufrmProjetosTracking.h"
 
-std::function<void(qint32)> &WorkspaceTrackingPass()
-{
-    static std::function<void(qint32)> pass;
-    return pass;
-}
-
 namespace {
-// The workspace window as seen by its player; every call finds the window afresh.
+// The workspace window as seen by its player, given at the player's creation; once the window
+// is gone the host answers as with no project.
 class TWorkspacePlayerHost : public TPlayerHost
 {
 public:
+    explicit TWorkspacePlayerHost(TfrmProjetos *aWindow) : FWindow(aWindow) {}
+
     TMarkProject *Project() const override { return W() ? W()->iMarkProject() : nullptr; }
     bool ProjectOpen() const override { return W() && W()->iStatusProject().Has(mmrkAberto); }
     QString ProjectFolder() const override
@@ -96,8 +93,9 @@ public:
     }
     void TrackingPass(qint32 aPosition) override
     {
-        if (WorkspaceTrackingPass())
-            WorkspaceTrackingPass()(aPosition);
+        Q_UNUSED(aPosition)
+        if (W() && W()->AcompanhaPanel())
+            W()->AcompanhaPanel()->StartTrackingPass();
     }
     bool PausesAfterLast() const override
     {
@@ -117,7 +115,7 @@ public:
     }
 
 private:
-    static TfrmProjetos *W() { return frmProjetos().data(); }
+    TfrmProjetos *W() const { return FWindow.data(); }
     void SetSlider(QSlider *aSlider, qint32 aMs) const
     {
         if (!aSlider)
@@ -128,12 +126,14 @@ private:
         aSlider->setValue(aMs);
         w->Open().SetMarkMove(oldMove);
     }
+
+    QPointer<TfrmProjetos> FWindow;
 };
 } // namespace
 
-TPlayerHost *NewWorkspacePlayerHost()
+TPlayerHost *NewWorkspacePlayerHost(QWidget *aWorkspace)
 {
-    return new TWorkspacePlayerHost;
+    return new TWorkspacePlayerHost(qobject_cast<TfrmProjetos *>(aWorkspace));
 }
 
 void InstallWorkspacePlayer()
@@ -141,6 +141,6 @@ void InstallWorkspacePlayer()
     TWorkspacePlayer::SetFactory([](QWidget *aParent) -> TWorkspacePlayer * {
         auto *surface = new TVideoSurface;
         auto *engine = new TVlcMediaEngine(surface);
-        return new TWorkspacePlayerFull(engine, surface, NewWorkspacePlayerHost(), aParent);
+        return new TWorkspacePlayerFull(engine, surface, NewWorkspacePlayerHost(aParent), aParent);
     });
 }

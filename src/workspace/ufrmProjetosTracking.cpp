@@ -9,30 +9,21 @@
 #include "common/uException.h"
 #include "platform/uMediaEngine.h"
 #include "playback/core/uTrackingPass.h"
-#include "playback/uPlayerControl.h"
 #include "playback/uWorkspacePlayer.h"
-#include "playback/uWorkspacePlayerFull.h"
 #include "project/uMarks.h"
 #include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosTracking.h"
-#include "workspace/core/uGridModel.h"
+#include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosMarks.h"
-#include "workspace/ufrmProjetosPlayer.h"
 #include "workspace/uFollowUpView.h"
 
 namespace {
 constexpr int kFollowUpPage = 2;    // page of the left page control
 constexpr int kMarksEditPage = 2;   // "Marcas de trechos do projeto" of the editing page control
 constexpr int kMarkEditorPage = 0;  // "Marcas" (the mark editor) inside it
-
-TPlayerControl *ControlOf(TWorkspacePlayer *aPlayer)
-{
-    auto *full = qobject_cast<TWorkspacePlayerFull *>(aPlayer);
-    return full ? full->Control() : nullptr;
-}
 
 // A seek of the pass: the player learns that the next position is no normal play.
 void SeekPlayer(TWorkspacePlayer *aPlayer, qint32 aMs)
@@ -46,7 +37,7 @@ TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     : QWidget(aParent), ui(std::make_unique<Ui::TAcompanhaPanel>()), FWorkspace(aWorkspace)
 {
     ui->setupUi(this);
-    FAcompanhaMarkModel = new TGridModel(QStringList(), 1, this);
+    FAcompanhaMarkModel = new TFollowUpMarksModel(aWorkspace->Open(), this);
     ui->jvstrngrdAcompanhaMark->setModel(FAcompanhaMarkModel);
     ui->jvstrngrdAcompanhaMark->verticalHeader()->hide();
     ui->jvstrngrdAcompanhaMark->horizontalHeader()->setStretchLastSection(true);
@@ -58,16 +49,10 @@ TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaMarkDblClick(TGridModel::GridRow(aIndex)); });
     connect(ui->jvstrngrdAcompanhaPNLinks, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaPNLinksDblClick(TGridModel::GridRow(aIndex)); });
-    // The player's position events start a pass (the window goes before its player).
-    WorkspaceTrackingPass() = [panel = QPointer<TAcompanhaPanel>(this)](qint32) {
-        if (panel)
-            panel->StartTrackingPass();
-    };
     SetupPontosValidos();
     Retranslate();
 }
 
-// The installed pass holds the panel by a guarded pointer: once the panel is gone it does nothing.
 TAcompanhaPanel::~TAcompanhaPanel() = default;
 
 void TAcompanhaPanel::Retranslate()
@@ -79,12 +64,7 @@ void TAcompanhaPanel::Retranslate()
 
 void TAcompanhaPanel::FillAcompanhaMarks(const QStringList &aNames)
 {
-    FAcompanhaMarkModel->Clear();
-    QList<QStringList> rows;
-    rows.reserve(aNames.size());
-    for (const QString &name : aNames)
-        rows.append(QStringList{name});
-    FAcompanhaMarkModel->AppendRows(rows);
+    FAcompanhaMarkModel->SetNames(aNames);
 }
 
 void TAcompanhaPanel::ShowFollowUpPage()
@@ -127,12 +107,8 @@ void TAcompanhaPanel::PointNoteShow(int aIndex)
     ShowFollowUpPage();
     FillAcompanhaLinks(*note);
     TWorkspacePlayer *player = FWorkspace->Player();
-    if (player && player->IsPlaying()) {
-        if (TPlayerControl *control = ControlOf(player))
-            control->PauseAction();
-        else
-            player->Engine()->Pause();
-    }
+    if (player && player->IsPlaying())
+        player->Pause();
     FollowUp::OpenAutoOpenLinks(*note);
 }
 
@@ -150,8 +126,7 @@ bool TAcompanhaPanel::TrackingApplies() const
     if (!player || !player->IsPlaying() || !FWorkspace->iMarkProject()
         || !FWorkspace->iStatusProject().Has(mmrkAberto))
         return false;
-    const TPlayerControl *control = ControlOf(player);
-    return !control || control->iPlayerWhatSet().Has(pwMarkFile);
+    return player->PlaysMarkFile();
 }
 
 void TAcompanhaPanel::StartTrackingPass()
@@ -174,8 +149,8 @@ void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
     if (!TrackingApplies() || FWorkspace->iMarkProject()->iCountNotes() == 0)
         return;
     TTrackingActions actions;
-    if (const TPlayerControl *control = ControlOf(FWorkspace->Player()))
-        control->FillRules(actions);
+    if (const TWorkspacePlayer *player = FWorkspace->Player())
+        player->FillRules(actions);
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
     FNoteWatch.Step(*FWorkspace->iMarkProject(), aPoint, actions);
 }
@@ -186,8 +161,8 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
         return;
     TWorkspacePlayer *player = FWorkspace->Player();
     TTrackingActions actions;
-    if (const TPlayerControl *control = ControlOf(player))
-        control->FillRules(actions);
+    if (player)
+        player->FillRules(actions);
     FollowUp::ShowRepeat(View(), player->RepeatText());
     actions.Seek = [this, player](qint32 aMs) {
         FNoteWatch.Restart();
@@ -200,10 +175,7 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
         if (FWorkspace->Form()->pgcEdit->currentIndex() == kMarksEditPage
             && FWorkspace->MarksPanel()->ui->pgcMarcasEGrupos->currentIndex() == kMarkEditorPage)
             return;
-        if (TPlayerControl *control = ControlOf(player))
-            control->PauseAction();
-        else if (player->Engine())
-            player->Engine()->Pause();
+        player->Pause();
         if (FWorkspace->Options().PlayerExpandVideo())
             player->ExpandDocked(false);
     };

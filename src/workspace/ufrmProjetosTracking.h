@@ -8,6 +8,7 @@
 #include "playback/core/uTrackingPass.h"
 #include <QWidget>
 
+class TFollowUpMarksModel;
 class TGridModel;
 class TPointNote;
 class TfrmPontosValidos;
@@ -53,10 +54,14 @@ public:
     void PontosValidosChosen(const QString &aForm, const QString &aName);
     void ClosePontosValidos(const QString &aForm);
     TfrmPontosValidos *PontosValidos(const QString &aForm) const;
+    // The names a "Pontos válidos" window of a kind lists: those of the marks grid or the notes
+    // grid, in their order.
+    QStringList PontosValidosNames(const QString &aForm) const;
 
     const std::unique_ptr<Ui::TAcompanhaPanel> ui;
-    TGridModel *FAcompanhaMarkModel = nullptr; // jvstrngrdAcompanhaMark
-    TGridModel *FAcompanhaPNLinksModel = nullptr; // jvstrngrdAcompanhaPNLinks
+    // The follow-up grids' models.
+    TFollowUpMarksModel *MarksModel() const { return FAcompanhaMarkModel; }
+    TGridModel *LinksModel() const { return FAcompanhaPNLinksModel; }
 
 private:
     void SetupPontosValidos();
@@ -70,6 +75,8 @@ private:
     TFollowUpView View() const;
 
     TfrmProjetos *FWorkspace = nullptr;
+    TFollowUpMarksModel *FAcompanhaMarkModel = nullptr; // jvstrngrdAcompanhaMark
+    TGridModel *FAcompanhaPNLinksModel = nullptr;       // jvstrngrdAcompanhaPNLinks
     std::array<QPointer<TfrmPontosValidos>, 3> FPontosValidos;
     TTrackingLines FTrackingLines; // the play list's marks, kept between passes
     TPointNoteWatch FNoteWatch;    // the notes passed by play, between passes

@@ -8,6 +8,8 @@
 
 #include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosNotes.h"
+#include "project/uMarks.h"
+#include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmPontosValidos.h"
 #include "workspace/ufrmProjetos.h"
@@ -38,6 +40,35 @@ void TAcompanhaPanel::SetupPontosValidos()
     connect(FWorkspace->MarksPanel()->ui->lbl12, &QLabel::linkActivated, this, [this] { OpenPontosValidos(kMarkFim); });
     if (TPointNotePanel *notes = FWorkspace->PointNotePanel())
         connect(notes->ui->lbl13, &QLabel::linkActivated, this, [this] { OpenPontosValidos(kPointNote); });
+    // An open window lists the names as they are now.
+    TOpenProject &open = FWorkspace->Open();
+    const auto marks = [this] {
+        for (const QString &kind : {kMarkIni, kMarkFim})
+            if (TfrmPontosValidos *window = PontosValidos(kind); window && window->isVisible())
+                window->SetNames(PontosValidosNames(kind));
+    };
+    connect(&open, &TOpenProject::markChanged, this, marks);
+    connect(&open, &TOpenProject::markInserted, this, marks);
+    connect(&open, &TOpenProject::marksReset, this, marks);
+    const auto notes = [this] {
+        if (TfrmPontosValidos *window = PontosValidos(kPointNote); window && window->isVisible())
+            window->SetNames(PontosValidosNames(kPointNote));
+    };
+    connect(&open, &TOpenProject::noteChanged, this, notes);
+    connect(&open, &TOpenProject::noteInserted, this, notes);
+    connect(&open, &TOpenProject::notesReset, this, notes);
+}
+
+QStringList TAcompanhaPanel::PontosValidosNames(const QString &aForm) const
+{
+    const bool note = aForm == kPointNote;
+    const TGridRowsModel *grid = note ? static_cast<const TGridRowsModel *>(FWorkspace->PointNotePanel()->FNotesModel)
+                                      : FWorkspace->MarksPanel()->MarksModel();
+    const int nameColumn = note ? 1 : TMarksModel::kName;
+    QStringList names;
+    for (int row = 1; row < grid->RowCount() - 1; ++row)
+        names << grid->Cell(nameColumn, row);
+    return names;
 }
 
 TfrmPontosValidos *TAcompanhaPanel::PontosValidos(const QString &aForm) const
@@ -59,20 +90,12 @@ void TAcompanhaPanel::OpenPontosValidos(const QString &aForm)
         connect(window, &TfrmPontosValidos::Chosen, this,
                 [this, aForm](const QString &aName) { PontosValidosChosen(aForm, aName); });
     }
-    QStringList names;
-    if (aForm == kPointNote) {
+    if (aForm == kPointNote)
         window->setWindowTitle(tr("Pontos válidos - Marcas de posição"));
-        const TGridModel *notes = FWorkspace->PointNotePanel()->FNotesModel;
-        for (int row = 1; row < notes->RowCount() - 1; ++row)
-            names << notes->Cell(1, row);
-    } else {
+    else
         window->setWindowTitle(aForm == kMarkIni ? tr("Pontos válidos - Marcas de início")
                                                  : tr("Pontos válidos - Marcas Fim"));
-        const TGridRowsModel *marks = FWorkspace->MarksPanel()->MarksModel();
-        for (int row = 1; row < marks->RowCount() - 1; ++row)
-            names << marks->Cell(2, row);
-    }
-    window->SetNames(names);
+    window->SetNames(PontosValidosNames(aForm));
     window->show();
     window->raise();
 }

@@ -376,6 +376,7 @@ void TfrmManager::ProjectShow(int aIndex, bool aPlay)
     FAcompanhamento->show();
     if (!FViewer)
         FViewer = new TfrmViewer(this);
+    FViewer->ShowOnTimeline(info.iProject());
     FViewer->show();
     if (action.Play) {
         FViewer->PlayMedia(info.iMediaFullName());
@@ -389,6 +390,9 @@ void TfrmManager::ProjectShow(int aIndex, bool aPlay)
 
 void TfrmManager::ProjectDec(int aID)
 {
+    // The project leaving may be the one on the viewer's timeline: it is not read once it is gone.
+    if (FViewer && FProjects.iMarkProject() && FProjects.iMarkProject()->iID() == aID)
+        FViewer->ShowOnTimeline(nullptr);
     switch (FProjects.ProjectDec(aID)) {
     case daNothing:
         break;

@@ -21,6 +21,8 @@
 
 #include "workspace/core/uReaderProjects.h"
 
+class TMarkProjectTimelineSource;
+class TTimelineView;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -134,6 +136,9 @@ public:
     void MarkShow(int aLine);
     void PointNoteShow(int aIndex);
     void FillAcompanhaLinks(TPointNote &aNote);
+    // The project in front on the viewer's timeline (read-only); nullptr: none.
+    void ShowOnTimeline(const TMarkProject *aProject);
+    TTimelineView *Timeline() const { return FTimeline; }
     // Links followed inside the reader.
     void DoJumpMark(const QString &aLink, const QString &aMark);
     void DoJumpFolder(const QString &aFolder);
@@ -177,6 +182,8 @@ private:
     TMediaEngine *FEngine = nullptr;
     std::unique_ptr<TTrackingLines> FTrackingLines;
     std::unique_ptr<TPointNoteWatch> FNoteWatch;
+    std::unique_ptr<TMarkProjectTimelineSource> FTimelineSource;
+    TTimelineView *FTimeline = nullptr;
     QString FIniName;
     bool FSliderMove = false;
 };

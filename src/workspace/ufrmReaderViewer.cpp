@@ -22,7 +22,9 @@
 #include "platform/uMediaEngine.h"
 #include "platform/uVideoSurface.h"
 #include "platform/uVlcMediaEngine.h"
+#include "playback/core/uTimelineSource.h"
 #include "playback/core/uTrackingPass.h"
+#include "playback/uTimelineView.h"
 #include "playback/ufrmPlayer.h"
 #include "project/uMarks.h"
 #include "workspace/core/uGridModel.h"
@@ -110,6 +112,13 @@ TfrmViewer::TfrmViewer(TfrmManager *aManager)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(display, 1);
+    // The project's marks and notes along the media, to look at only (no dragging, no undo).
+    FTimelineSource = std::make_unique<TMarkProjectTimelineSource>();
+    FTimeline = new TTimelineView(this);
+    FTimeline->setObjectName(QStringLiteral("tlTimeline"));
+    FTimeline->SetReadOnly(true);
+    FTimeline->SetSource(FTimelineSource.get());
+    layout->addWidget(FTimeline);
     layout->addWidget(advTrckBrMediaTrack);
     layout->addLayout(times);
     layout->addLayout(buttons);
@@ -148,6 +157,15 @@ TfrmViewer::TfrmViewer(TfrmManager *aManager)
         if (aAction != QAbstractSlider::SliderMove)
             QMetaObject::invokeMethod(
                 this, [this] { FEngine->SetTime(advTrckBrMediaTrack->value()); }, Qt::QueuedConnection);
+    });
+    connect(FTimeline, &TTimelineView::seekRequested, this, [this](qint64 aMs) { FEngine->SetTime(qint32(aMs)); });
+    connect(FTimeline, &TTimelineView::markPreviewRequested, this, [this](int aIndex) {
+        // Plays from the mark's start.
+        if (const TMarkProject *project = FTimelineSource->Project(); project && aIndex < project->iCountMarks()) {
+            FEngine->SetTime(project->MarkAt(aIndex)->iPointIni());
+            if (!FEngine->IsPlaying())
+                FEngine->Resume();
+        }
     });
     connect(FEngine, &TMediaEngine::TimeChanged, this, &TfrmViewer::OnTime);
     connect(FEngine, &TMediaEngine::LengthChanged, this, &TfrmViewer::OnLength);
@@ -230,6 +248,8 @@ void TfrmViewer::OnTime(qint32 aMs)
         advTrckBrMediaTrack->setValue(aMs);
     FSliderMove = false;
     lblTrackPositionTime->setText(TMediaEngine::TimeText(aMs));
+    FTimeline->SetPlaying(FEngine->IsPlaying());
+    FTimeline->SetPosition(aMs);
     if (TMarkProjectLista *entry = FManager->iMarkProject())
         entry->iMarkInfo().setiLastPoint(aMs);
     StartTrackingPass();
@@ -239,6 +259,15 @@ void TfrmViewer::OnLength(qint32 aMs)
 {
     advTrckBrMediaTrack->setMaximum(qMax(0, aMs));
     lblTrackFinalTime->setText(TMediaEngine::TimeText(aMs));
+    FTimeline->SetDuration(aMs);
+    FTimeline->Fit();
+}
+
+void TfrmViewer::ShowOnTimeline(const TMarkProject *aProject)
+{
+    FTimelineSource->SetProject(aProject);
+    FTimeline->MarksReset();
+    FTimeline->NotesChanged();
 }
 
 void TfrmViewer::OnStopped()

@@ -130,6 +130,13 @@ void TestWaveform::rangeOverPeaks()
     QVERIFY(w.Range(25, 1000, lo, hi));
     QCOMPARE(lo, -100);
     QVERIFY(!w.Range(40, 50, lo, hi));
+    // Two peaks made one: the widest of each pair, over the same time.
+    const TWaveform half = TWaveform{50, 0, w.Peaks}.Reduced(2);
+    QCOMPARE(half.PeaksPerSecond, 25);
+    QCOMPARE(half.Peaks, QByteArray::fromHex("f00a" "9c64"));
+    QVERIFY(half.Range(0, 40, lo, hi));
+    QCOMPARE(lo, -16);
+    QCOMPARE(hi, 10);
 }
 
 void TestWaveform::producerUsesTheCacheUnlessTheMediaChanged()

@@ -351,6 +351,13 @@ private slots:
                                {QStringLiteral("validate"), QStringLiteral("--no-net"),
                                 Prefix() + QStringLiteral("/share/metainfo/br.com.brivo.Quorvel.metainfo.xml")});
         QVERIFY2(check.Code == 0, qPrintable(check.Out + check.Err));
+        // The addresses and the release history of the build's settings.
+        QFile file(Prefix() + QStringLiteral("/share/metainfo/br.com.brivo.Quorvel.metainfo.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        for (const char *line : {"<url type=\"homepage\">https://", "<url type=\"bugtracker\">https://",
+                                 "<url type=\"help\">https://", "<release version=\"" QUORVEL_VERSION "\" date=\""})
+            QVERIFY2(text.contains(line), line);
     }
 
     void manPages_data()

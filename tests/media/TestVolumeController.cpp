@@ -1,5 +1,7 @@
-// The system volume on a PulseAudio server (the test command starts one with a null sink as the
-// default output), and the inert mode when no server answers.
+// The system volume on a PulseAudio server, and the inert mode when no server answers. The test
+// starts a server of its own (a null sink as the default output) beside the one of the test
+// command, so that other tests changing the volume of that one at the same time cannot disturb
+// it, nor it them.
 #include <algorithm>
 #include <csignal>
 #include <cstring>
@@ -190,6 +192,7 @@ class TestVolumeController : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { FServerSetting.reset(); }
     void arithmetic_data();
     void arithmetic();
     void readBack_data();
@@ -207,10 +210,17 @@ private slots:
 
 private:
     bool FServer = false;
+    TPrivatePulse FPulse;
+    std::unique_ptr<TPulseServerSetting> FServerSetting;
 };
 
 void TestVolumeController::initTestCase()
 {
+    if (!FPulse.Start()) {
+        qWarning("%s", qPrintable(QStringLiteral("pulseaudio did not start:\n") + FPulse.Output()));
+        return;
+    }
+    FServerSetting = std::make_unique<TPulseServerSetting>(FPulse.Socket());
     FServer = Pactl({QStringLiteral("info")}) && !SinkChannels().isEmpty();
 }
 
@@ -294,7 +304,7 @@ void TestVolumeController::writesChannels_data()
 
 void TestVolumeController::writesChannels()
 {
-    QUORVEL_REQUIRE_ENVIRONMENT(FServer, "no PulseAudio server with a default sink (scripts/test.sh starts one)");
+    QUORVEL_REQUIRE_ENVIRONMENT(FServer, "no PulseAudio server with a default sink (the test starts one of its own)");
     QFETCH(int, volume);
     QFETCH(int, balance);
     QFETCH(quint32, left);

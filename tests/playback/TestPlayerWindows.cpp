@@ -110,6 +110,26 @@ private slots:
         QCOMPARE(rig.Find<QWidget>("jvImgFullScreen")->toolTip(), fullScreen);
     }
 
+    // The separate window opens centred on the workspace the first time, then where the user put it.
+    void DetachedWindowOpensCentredThenWhereLeft()
+    {
+        TRig rig;
+        rig.window.move(0, 0); // the window and the separate one both inside the 800x600 test screen
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        QTest::mouseClick(rig.Find<QPushButton>("btnDestacar"), Qt::LeftButton);
+        TfrmPlayer *own = rig.player->PlayerWindowForm();
+        QVERIFY(own && own->isVisible());
+        const QPoint offset = own->frameGeometry().center() - rig.window.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() < 40, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        own->move(30, 40);
+        QTest::mouseClick(rig.Find<QPushButton>("btnDestacar"), Qt::LeftButton);
+        QTRY_VERIFY(!own->isVisible());
+        QTest::mouseClick(rig.Find<QPushButton>("btnDestacar"), Qt::LeftButton);
+        QTRY_VERIFY(own->isVisible());
+        QCOMPARE(own->pos(), QPoint(30, 40));
+        QTest::mouseClick(rig.Find<QPushButton>("btnDestacar"), Qt::LeftButton);
+    }
+
     void PrevFrameBelow100GoesToZero()
     {
         TRig rig;

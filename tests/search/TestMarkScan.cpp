@@ -50,6 +50,8 @@ QList<std::pair<QString, QByteArray>> HandMadeFiles()
     files.append({"Plain @ ana", kAdvertise + Project("Plain") + marks
                   + Mark("Abertura do viol\xE3o", 0, 15000, {"Postura da m\xE3o", "  VIOL\xC3O   tr\xEAs\tvezes"})
                   + Mark("Escala", 20000, 30000, {}) + Mark("Outra", 1, 2, {""})
+                  + Mark("Longa", 3, 4, {"ABCDEFGHIJKLMNOP QRSTUVWXYZ abcdefghij  KLMNOPQRSTUVWXYZ0123456789 {|}~ @[` Z",
+                                         " 0123456789ABCDE  FGHIJ", "0123456789abcdef 0123456789ABCDE\tFGHIJ"})
                   + "<Header=Grupo@Favoritas>\r\n" + Key("Nome", "S|Viol\xE3o favorito") + Key("Default", "B|1")
                   + Mult("Texto", {"abertura do VIOL\xC3O", "escala", "ninguem"}) + "</Header>\r\n</Section>\r\n"
                   + "<Section=PointNote@Nota1>\r\n<Header=Link@Site>\r\n" + Key("Nome", "S|Site do viol\xE3o")
@@ -188,6 +190,8 @@ void TestMarkScan::sameResultsAsTheIndex_data()
     QTest::newRow("marks only") << QStringList{"violao"} << "marks" << "";
     QTest::newRow("groups and links") << QStringList{"violao"} << "groups,links" << "";
     QTest::newRow("notes of one owner") << QStringList{"violao"} << "notes" << "ana";
+    QTest::newRow("long plain lines") << QStringList{"\"klmnop qrstu\"", "ghij klmn"} << "" << "";
+    QTest::newRow("blanks across blocks") << QStringList{"\"cde fghij\""} << "" << "";
     QTest::newRow("no match") << QStringList{"xyzzy"} << "" << "";
 }
 

@@ -31,6 +31,18 @@ private:
                      qPrintable(qm));
         }
     }
+    // With QUORVEL_SCREENSHOTS set to a folder, the window as it is now, named by what it shows,
+    // the language and the size ("shell-login-en-800x600.png").
+    static void Shot(QWidget *aWindow, const QString &aWhat, int aLang, const QSize &aSize)
+    {
+        const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
+        if (shots.isEmpty())
+            return;
+        aWindow->grab().save(QStringLiteral("%1/shell-%2-%3-%4x%5.png")
+                                 .arg(shots, aWhat, aLang ? QStringLiteral("en") : QStringLiteral("pt"))
+                                 .arg(aSize.width())
+                                 .arg(aSize.height()));
+    }
     static void Fit(QWidget *aWindow, const QSize &aSize)
     {
         aWindow->resize(aSize);
@@ -68,6 +80,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&main));
             // The main window with its welcome screen and the side bar's account tabs.
             main.DockPanelUtils->Reveal();
+            const QStringList shotNames{QStringLiteral("login"), QStringLiteral("register"), QStringLiteral("password"),
+                                        QStringLiteral("settings")};
+            int tabIndex = 0;
             for (const QString &tab : {QStringLiteral("Login"), QStringLiteral("Registro de usuário"),
                                        QStringLiteral("Recuperação de senha"), QStringLiteral("Configurações")}) {
                 main.LeftBar()->Docar(tab, QString());
@@ -78,6 +93,7 @@ private slots:
                                         .arg(size.height())
                                         .arg(main.width())
                                         .arg(main.height())));
+                Shot(&main, shotNames.at(tabIndex++), lang, size);
                 const QStringList problems = LayoutProblems(&main);
                 QVERIFY2(problems.isEmpty(), qPrintable(tab + QStringLiteral(":\n") + problems.join(u'\n')));
             }
@@ -85,11 +101,13 @@ private slots:
             TFrmSobre1 about(&main);
             about.show();
             QApplication::processEvents();
+            Shot(&about, QStringLiteral("about"), lang, size);
             QStringList problems = LayoutProblems(&about);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
             TfrmCrashSystem crash(&main);
             crash.show();
             QApplication::processEvents();
+            Shot(&crash, QStringLiteral("crash"), lang, size);
             problems = LayoutProblems(&crash);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
             main.close();

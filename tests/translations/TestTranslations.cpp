@@ -15,6 +15,8 @@ struct TMessage
 {
     QString Context;
     QString Source;
+    QString Comment; // tells apart equal sources of one context
+    QString Key() const { return Context + u'\x1f' + Source + u'\x1f' + Comment; }
     QString Translation;
     bool Finished = false;
 };
@@ -36,9 +38,11 @@ QList<TMessage> ReadTs(const QString &aFileName)
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            message = TMessage{context, {}, {}, false};
+            message = TMessage{context, {}, {}, {}, false};
         } else if (xml.name() == QLatin1String("source")) {
             message.Source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            message.Comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             message.Finished = type.isEmpty();
@@ -74,11 +78,11 @@ private slots:
         const QDir langs(QStringLiteral(QUORVEL_SOURCE_DIR "/langs/en-us"));
         for (const QString &name : langs.entryList({QStringLiteral("*.ts")}, QDir::Files))
             for (const TMessage &m : ReadTs(langs.filePath(name)))
-                english.insert(m.Context + u'\x1f' + m.Source, m);
+                english.insert(m.Key(), m);
 
         QStringList missing;
         for (const TMessage &m : sources) {
-            const TMessage found = english.value(m.Context + u'\x1f' + m.Source);
+            const TMessage found = english.value(m.Key());
             if (!found.Finished)
                 missing.append(m.Context + QStringLiteral(": ") + m.Source);
         }

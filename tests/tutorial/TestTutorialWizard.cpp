@@ -132,6 +132,41 @@ private slots:
         QVERIFY(!w.pgcWizard->tabBar()->isVisible());
     }
 
+    // The first step shows its text and its button, as the later ones show theirs.
+    void homeShowsItsTextAndButton()
+    {
+        TTempAppFolder app;
+        TfrmWizardProjetoCreate w;
+        w.resize(720, 540);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *memo = w.frmPresentation->findChild<QPlainTextEdit *>(QStringLiteral("mmoPresentation"));
+        QVERIFY(memo);
+        QVERIFY(memo->isVisible());
+        QVERIFY(memo->height() > 100);
+        QVERIFY(memo->toPlainText().startsWith(QStringLiteral("Olá!")));
+        QVERIFY(w.frmPresentation->btnAbrirTelaProjetos->isVisible());
+        // One text size on every step: the plain ones as the rich-text files' body.
+        QCOMPARE(memo->font().pointSizeF(), w.frmFindFile->findChild<QPlainTextEdit *>()->font().pointSizeF());
+        QCOMPARE(memo->font().pointSizeF(), 11.0);
+        QVERIFY(w.frmPresentation->btnAbrirTelaProjetos->mapTo(&w, QPoint(0, 0)).y() < w.btnAvancar->mapTo(&w, QPoint(0, 0)).y());
+    }
+
+    // Never placed by the user, the wizard opens centred on the window in front.
+    void firstOpenedCentredOnTheWindowInFront()
+    {
+        TTempAppFolder app;
+        QWidget front;
+        front.setGeometry(60, 20, 680, 560); // inside the 800x600 test screen
+        front.show();
+        front.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &front);
+        TfrmWizardProjetoCreate w;
+        w.show();
+        const QPoint offset = w.frameGeometry().center() - front.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() < 40, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
     void wholeTourAndItsButtons()
     {
         TTempAppFolder app;
@@ -247,7 +282,6 @@ private slots:
         {
             TfrmWizardProjetoCreate w;
             w.show();
-            QCOMPARE(w.pos(), QPoint(0, 0));
             w.move(123, 77);
             QTRY_COMPARE(w.pos(), QPoint(123, 77));
             w.close();
@@ -272,6 +306,7 @@ private slots:
         w.btnAvancar->click();
         QCOMPARE(workspace.Browser->currentIndex(), 0);
         QCOMPARE(workspace.Edit->currentIndex(), 0);
+        QCOMPARE(FShowCalls, 1); // the workspace comes in front of the welcome screen
         w.frmFindFile->btnPause->click();
         w.frmFindFile->btnPositionZero->click();
         QCOMPARE(workspace.Pauses, 1);
@@ -279,6 +314,7 @@ private slots:
         for (int page = 1; page <= 3; ++page) {
             w.btnAvancar->click();
             QCOMPARE(workspace.Edit->currentIndex(), page);
+            QCOMPARE(FShowCalls, page + 1);
         }
         w.btnAvancar->click(); // Final changes no page
         QCOMPARE(workspace.Edit->currentIndex(), 3);

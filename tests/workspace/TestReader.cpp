@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 #include "uLayoutCheck.h"
 #include "common/uMyIniFile.h"
+#include "playback/uTimelineView.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
 #include "workspace/core/uGridModel.h"
@@ -94,6 +95,39 @@ private slots:
         CloseReader();
         FDialogs.reset();
         FApp.reset();
+    }
+
+    // The viewer's timeline shows the project in front, read-only: its marks, the playhead; a
+    // click seeks, a drag changes nothing.
+    void timelineShowsTheProjectReadOnly()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString file = MakeProject(dir, QStringLiteral("Aula"),
+                                         {{QStringLiteral("Intro"), 0, 1000}, {QStringLiteral("Tema"), 2000, 3000}},
+                                         QStringLiteral("Tudo"));
+        QVERIFY(StartReader(file, QStringLiteral("Tema"), 0));
+        TTimelineView *view = Viewer()->Timeline();
+        QVERIFY(view && view->isVisible() && view->IsReadOnly());
+        Engine()->EmitLength(10000);
+        QCoreApplication::processEvents();
+        QCOMPARE(view->Duration(), qint64(10000));
+        QCOMPARE(view->LaneCount(), 1);
+        QVERIFY(view->LaneOf(1) == 0);
+        At(2500);
+        QCOMPARE(view->Position(), qint64(2500));
+        QSignalSpy changed(view, &TTimelineView::markRangeChanged);
+        const QPoint end = view->MarkPoint(1, thMarkEnd);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, end);
+        QMouseEvent move(QEvent::MouseMove, end + QPoint(60, 0), view->mapToGlobal(end + QPoint(60, 0)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, end + QPoint(60, 0));
+        QCOMPARE(changed.size(), 0);
+        const QPoint ground(int(view->Scale().XOf(6000)), end.y());
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, ground);
+        const QString seek = Engine()->Calls.last();
+        QVERIFY2(seek.startsWith(QStringLiteral("SetTime ")) && qAbs(seek.mid(8).toInt() - 6000) <= 50, qPrintable(seek));
     }
 
     // The linked excerpt plays from its start (a group's play list gives way to the link's mark),

@@ -34,6 +34,7 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/ufrmPontosValidos.h"
+#include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosConfig.h"
@@ -81,6 +82,9 @@ private slots:
     void cancelThenNewAsks();
     void bars();
     void deleteAndRecover();
+    void deleteShownMarkWhileGroupPlays();
+    void renameSeenEverywhere();
+    void deleteShownNoteWhileTracking();
     void groups();
     void selectSomeAndRemoveItems();
     void dragReorders();
@@ -104,6 +108,9 @@ private:
     const TControls &A() const { return FControls; }
     TMarksModel *Marks() const { return FWindow->MarksPanel()->MarksModel(); }
     TPlayerControl *Control() const { return qobject_cast<TWorkspacePlayerFull *>(FWindow->Player())->Control(); }
+    // Groups A and B as "G" through the grids' menu, the name box and "Inserir grupo".
+    void GroupOfAll(const QString &aName);
+    QWidget *Page(const char *aName) const { return FWindow->findChild<QWidget *>(QLatin1String(aName)); }
     // A position event of the engine while playing, and the queued steps of the pass run.
     void PlayAt(qint32 aMs);
 
@@ -377,6 +384,108 @@ void TestWorkspaceMarks::deleteAndRecover()
     QCOMPARE(FWindow->iMarkProject()->iMarkGroup()->iMarks(), QStringList{"B"});
 }
 
+void TestWorkspaceMarks::GroupOfAll(const QString &aName)
+{
+    M().pgcMarcasEGrupos->setCurrentWidget(Page("tsListaMarcasGrupos"));
+    QVERIFY(PickMenuItem(M().jvstrngrdMarkMarks, "Selecionartodas1"));
+    QTest::keyClicks(M().edtMarkGroupName, aName);
+    QTest::mouseClick(M().btnMarkGroupAdd, Qt::LeftButton);
+    QCOMPARE(FWindow->MarksPanel()->GroupsModel()->Cell(TGroupsModel::kName, 1), aName);
+}
+
+// The user loads mark A, plays a group (the player and the tracking move on to B), then presses
+// "Apagar/Recuperar" of the editor: A, the mark shown, is deleted, and "Salvar" keeps B.
+void TestWorkspaceMarks::deleteShownMarkWhileGroupPlays()
+{
+    Mark(QStringLiteral("A"), 10000, 20000);
+    Mark(QStringLiteral("B"), 40000, 50000);
+    GroupOfAll(QStringLiteral("G"));
+    DoubleClickCell(M().jvstrngrdMarkMarks, 0, TMarksModel::kName);
+    QCOMPARE(M().edtMarkName->text(), QStringLiteral("A"));
+    M().pgcMarcasEGrupos->setCurrentWidget(Page("tsListaMarcasGrupos"));
+    DoubleClickCell(M().jvstrngrdMarkGroupGroups, 0, TGroupsModel::kName);
+    QVERIFY(FEngine->IsPlaying());
+    PlayAt(20500); // past A: on to B
+    QCOMPARE(A().lblAcompanhaMarkName->text(), QStringLiteral("B"));
+    QCOMPARE(FWindow->iMarkProject()->iMark()->iNome(), QStringLiteral("B"));
+
+    M().pgcMarcasEGrupos->setCurrentWidget(Page("tsMarcasEditor"));
+    QCOMPARE(M().edtMarkName->text(), QStringLiteral("A"));
+    QTest::mouseClick(M().btnMarkDel, Qt::LeftButton);
+    QVERIFY(M().jvImgMarkDeleted->isVisible());
+    QVERIFY(FWindow->Open().FindMark(QStringLiteral("A"))->isDeleted());
+    QVERIFY(!FWindow->Open().FindMark(QStringLiteral("B"))->isDeleted());
+    QTest::mouseClick(FWindow->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectSave")), Qt::LeftButton);
+    QCOMPARE(MarkNames(), QStringList{"B"});
+    QFile file(FWindow->iMarkProject()->MarkFileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY(saved.contains("Mark@B"));
+    QVERIFY(!saved.contains("Mark@A"));
+}
+
+// A mark renamed in the editor shows its new name at once in the marks grid, the items of its
+// group, the follow-up list of the group playing and an open "Pontos válidos" window.
+void TestWorkspaceMarks::renameSeenEverywhere()
+{
+    Mark(QStringLiteral("A"), 10000, 20000);
+    Mark(QStringLiteral("B"), 40000, 50000);
+    GroupOfAll(QStringLiteral("G"));
+    DoubleClickCell(M().jvstrngrdMarkGroupGroups, 0, TGroupsModel::kName);
+    TFollowUpMarksModel *follow = FWindow->AcompanhaPanel()->MarksModel();
+    QCOMPARE(follow->Cell(0, 1), QStringLiteral("A"));
+    TGroupItemsModel *items = FWindow->MarksPanel()->GroupItemsModel();
+    QCOMPARE(items->Cell(0, 1), QStringLiteral("A"));
+    M().pgcMarcasEGrupos->setCurrentWidget(Page("tsMarcasEditor"));
+    ClickLink(FWindow->findChild<QLabel *>(QStringLiteral("lbl8")));
+    TfrmPontosValidos *window = FWindow->AcompanhaPanel()->PontosValidos(QStringLiteral("MarkIni"));
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->List()->item(0)->text(), QStringLiteral("A"));
+
+    M().pgcMarcasEGrupos->setCurrentWidget(Page("tsListaMarcasGrupos"));
+    DoubleClickCell(M().jvstrngrdMarkMarks, 0, TMarksModel::kName);
+    QCOMPARE(M().edtMarkName->text(), QStringLiteral("A"));
+    M().edtMarkName->selectAll();
+    QTest::keyClicks(M().edtMarkName, QStringLiteral("Abertura"));
+    FDialogs->SetNextAnswer(true);
+    QTest::mouseClick(M().btnMarkAdd, Qt::LeftButton);
+    QCOMPARE(FDialogs->Texts().last(), kRenameQuestion);
+    QCOMPARE(Marks()->Cell(TMarksModel::kName, 1), QStringLiteral("Abertura"));
+    QCOMPARE(items->Cell(0, 1), QStringLiteral("Abertura"));
+    QCOMPARE(follow->Cell(0, 1), QStringLiteral("Abertura"));
+    QCOMPARE(window->List()->item(0)->text(), QStringLiteral("Abertura"));
+    QCOMPARE(window->List()->count(), 2);
+}
+
+// The user loads note N1; while a group plays the tracking shows N2; "Apagar/Recuperar" of the
+// note editor flags N1, the note shown.
+void TestWorkspaceMarks::deleteShownNoteWhileTracking()
+{
+    Mark(QStringLiteral("A"), 10000, 20000);
+    GroupOfAll(QStringLiteral("G"));
+    TOpenProject &open = FWindow->Open();
+    for (const auto &[name, at] : {std::pair{QStringLiteral("N1"), 11000}, std::pair{QStringLiteral("N2"), 15000}}) {
+        TPointNoteFields fields;
+        fields.PointIni = at;
+        open.UpdatePointNote(open.InsertPointNote(name), fields);
+    }
+    QVERIFY(SaveAndReopen());
+    auto *notes = FWindow->findChild<QTableView *>(QStringLiteral("jvstrngrdPointNoteALL"));
+    ShowTabsOf(notes);
+    DoubleClickCell(notes, 0, 1);
+    auto *name = FWindow->findChild<QLineEdit *>(QStringLiteral("edtPointNoteName"));
+    QCOMPARE(name->text(), QStringLiteral("N1"));
+    FWindow->Player()->PlayGroup(QStringLiteral("G"));
+    PlayAt(15255);
+    QCOMPARE(A().lblAcompanhaPNName->text(), QStringLiteral("N2"));
+    QCOMPARE(FWindow->iMarkProject()->iPointNote()->iName(), QStringLiteral("N2"));
+    auto *del = FWindow->findChild<QPushButton *>(QStringLiteral("btnPointNoteDel"));
+    ShowTabsOf(del);
+    QTest::mouseClick(del, Qt::LeftButton);
+    QVERIFY(open.FindPointNote(QStringLiteral("N1"))->isDeleted());
+    QVERIFY(!open.FindPointNote(QStringLiteral("N2"))->isDeleted());
+}
+
 void TestWorkspaceMarks::groups()
 {
     TMarksPanel *panel = FWindow->MarksPanel();
@@ -570,7 +679,7 @@ void TestWorkspaceMarks::trackingWhileGroupPlays()
 
     FWindow->Player()->PlayGroup(QStringLiteral("G"));
     QVERIFY(FEngine->IsPlaying());
-    TGridModel *follow = FWindow->AcompanhaPanel()->FAcompanhaMarkModel;
+    TFollowUpMarksModel *follow = FWindow->AcompanhaPanel()->MarksModel();
     QCOMPARE(follow->RowCount(), 5);
     QCOMPARE(M().pgcBrowser->currentIndex(), 2);
     QCOMPARE(A().lblAcompanhaMarkName->text(), QStringLiteral("A"));
@@ -641,7 +750,7 @@ void TestWorkspaceMarks::trackingPointNote()
     QCOMPARE(A().lblAcompanhaPNName->text(), QStringLiteral("Nota"));
     QCOMPARE(A().mmoAcompanhaPNText->toPlainText(), QStringLiteral("olhe aqui"));
     QVERIFY(FEngine->IsPaused());
-    TGridModel *links = FWindow->AcompanhaPanel()->FAcompanhaPNLinksModel;
+    TGridModel *links = FWindow->AcompanhaPanel()->LinksModel();
     QCOMPARE(links->Row(1), (QStringList{"Auto", "site"}));
     QCOMPARE(links->Row(2), (QStringList{"", "outro"}));
     QCOMPARE(shell.Calls.size(), 1);

@@ -227,7 +227,7 @@ void TestWorkspaceTrust::linksGridRunsNoProgram()
     PlayNoteWithLink(type, type == QLatin1String("URL") ? QUrl::fromLocalFile(target).toString() : target, false);
     QTableView *grid = FWindow->findChild<QTableView *>(QStringLiteral("jvstrngrdAcompanhaPNLinks"));
     QVERIFY(grid);
-    TGridModel *links = FWindow->AcompanhaPanel()->FAcompanhaPNLinksModel;
+    TGridModel *links = FWindow->AcompanhaPanel()->LinksModel();
     QCOMPARE(links->Cell(1, 1), QStringLiteral("aula"));
 
     FRecorder.Urls.clear();

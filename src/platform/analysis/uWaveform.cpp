@@ -173,6 +173,27 @@ bool TWaveform::Range(double aFromMs, double aToMs, int &aMin, int &aMax) const
     return true;
 }
 
+TWaveform TWaveform::Reduced(int aFactor) const
+{
+    TWaveform r;
+    if (aFactor <= 1 || PeaksPerSecond % aFactor != 0)
+        return *this;
+    r.PeaksPerSecond = PeaksPerSecond / aFactor;
+    r.DurationMs = DurationMs;
+    const int n = Count();
+    r.Peaks.resize(qsizetype((n + aFactor - 1) / aFactor) * 2);
+    for (int i = 0, o = 0; i < n; i += aFactor, ++o) {
+        int lo = 127, hi = -127;
+        for (int k = i; k < std::min(n, i + aFactor); ++k) {
+            lo = std::min(lo, Min(k));
+            hi = std::max(hi, Max(k));
+        }
+        r.Peaks[2 * o] = char(lo);
+        r.Peaks[2 * o + 1] = char(hi);
+    }
+    return r;
+}
+
 QList<QPair<qint32, qint32>> TWaveform::Quiet(int aLevel, qint32 aMinMs) const
 {
     QList<QPair<qint32, qint32>> quiet;

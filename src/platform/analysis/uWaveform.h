@@ -37,6 +37,9 @@ struct TWaveform
     // The lowest and highest value over [aFromMs, aToMs) (at least the peak at aFromMs); false
     // when no peak lies there.
     bool Range(double aFromMs, double aToMs, int &aMin, int &aMax) const;
+    // The same envelope with aFactor peaks made one (aFactor must divide PeaksPerSecond): what a
+    // zoomed-out view reads instead of every peak.
+    TWaveform Reduced(int aFactor) const;
     // The quiet stretches: runs of at least aMinMs where every peak stays within +-aLevel. Their
     // starts and ends are where cuts fall well.
     QList<QPair<qint32, qint32>> Quiet(int aLevel = 3, qint32 aMinMs = 300) const;

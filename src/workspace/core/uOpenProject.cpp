@@ -4,7 +4,13 @@
 #include "project/uMarks.h"
 #include "store/UMyIniExInx.h"
 
-TOpenProject::TOpenProject(QObject *aParent) : QObject(aParent) {}
+TOpenProject::TOpenProject(QObject *aParent) : QObject(aParent)
+{
+    // The signals' arguments, for queued connections and signal spies.
+    qRegisterMetaType<TMark *>();
+    qRegisterMetaType<TPointNote *>();
+    qRegisterMetaType<TWsStatusSet>();
+}
 
 TOpenProject::~TOpenProject() = default;
 
@@ -15,6 +21,9 @@ void TOpenProject::SetProject(std::unique_ptr<TMarkProject> aProject)
 {
     if (!FProject && !aProject)
         return;
+    emit projectAboutToReset();
+    // The project before lives until every view has let go of its entities.
+    const std::unique_ptr<TMarkProject> old = std::move(FProject);
     FProject = std::move(aProject);
     EmitReset();
 }
@@ -23,6 +32,7 @@ void TOpenProject::ReadProject()
 {
     if (!FProject)
         return;
+    emit projectAboutToReset();
     FProject->MFread();
     EmitReset();
 }

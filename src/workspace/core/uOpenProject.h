@@ -10,8 +10,10 @@
 // selection (iMark(), iPointNote(), ...), which the player and the tracking move while playing.
 // Each operation emits the signal of what it changed, so that views (grids, follow-up lists,
 // "Pontos válidos", a timeline) follow without being refilled by their callers:
-//   projectReset()         a project was opened or freed: every entity pointer handed out before
-//                          is gone (marksReset() and notesReset() follow at once)
+//   projectAboutToReset()  the entities are about to go (a project is opened, read again or freed):
+//                          a view keeps what it needs of them now, as names
+//   projectReset()         the entities are new: every entity pointer handed out before is gone
+//                          (marksReset(), notesReset() and groupsChanged() follow at once)
 //   markInserted(m)        a new mark, appended after every other
 //   markChanged(m)         a mark's name, positions, times, text or deletion flag
 //   groupsChanged()        a group was added, removed from use, renamed, made default, or its
@@ -178,6 +180,7 @@ public:
     void SetLinkAutoOpen(TPointNote *aNote, TPointNoteLink *aLink, bool aAuto);
 
 signals:
+    void projectAboutToReset();
     void projectReset();
     void marksReset();
     void notesReset();

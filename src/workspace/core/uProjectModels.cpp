@@ -27,6 +27,7 @@ TMarksModel::TMarksModel(QObject *aParent) : TGridRowsModel(QStringList(), kColu
 
 void TMarksModel::Follow(TOpenProject &aOpen)
 {
+    connect(&aOpen, &TOpenProject::projectAboutToReset, this, &TMarksModel::Clear);
     connect(&aOpen, &TOpenProject::marksReset, this, [this] { Reload(); });
     connect(&aOpen, &TOpenProject::markInserted, this, &TMarksModel::MarkInserted);
     connect(&aOpen, &TOpenProject::markChanged, this, &TMarksModel::MarkChanged);
@@ -186,6 +187,7 @@ void TMarksModel::MarkChanged(TMark *aMark)
 TGroupsModel::TGroupsModel(TOpenProject &aOpen, QObject *aParent)
     : TGridRowsModel(QStringList(), kColumns, aParent), FOpen(aOpen)
 {
+    connect(&aOpen, &TOpenProject::projectAboutToReset, this, &TGroupsModel::Clear);
     connect(&aOpen, &TOpenProject::groupsChanged, this, &TGroupsModel::Reload);
 }
 
@@ -232,7 +234,7 @@ QString TGroupsModel::DataCell(int aCol, int aRow) const
 TGroupItemsModel::TGroupItemsModel(TOpenProject &aOpen, QObject *aParent)
     : TGridRowsModel(QStringList(), 1, aParent)
 {
-    connect(&aOpen, &TOpenProject::projectReset, this, [this] { SetGroup(nullptr); });
+    connect(&aOpen, &TOpenProject::projectAboutToReset, this, [this] { SetGroup(nullptr); });
     connect(&aOpen, &TOpenProject::groupsChanged, this, [this] {
         beginResetModel();
         endResetModel();
@@ -254,4 +256,54 @@ int TGroupItemsModel::DataRowCount() const
 QString TGroupItemsModel::DataCell(int aCol, int aRow) const
 {
     return FGroup && aCol == 0 ? FGroup->iMarks().value(aRow) : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The follow-up list
+
+TFollowUpMarksModel::TFollowUpMarksModel(TOpenProject &aOpen, QObject *aParent)
+    : TGridRowsModel(QStringList(), 1, aParent), FOpen(aOpen)
+{
+    // The lines keep the names they show while the marks go, and find the new marks of those names.
+    connect(&aOpen, &TOpenProject::projectAboutToReset, this, [this] {
+        for (TLine &line : FRows) {
+            if (line.Mark)
+                line.Name = line.Mark->iNome();
+            line.Mark = nullptr;
+        }
+    });
+    connect(&aOpen, &TOpenProject::projectReset, this, [this] {
+        for (TLine &line : FRows)
+            line.Mark = FOpen.FindMark(line.Name);
+        if (!FRows.isEmpty())
+            emit dataChanged(index(0, 0), index(int(FRows.size()) - 1, 0));
+    });
+    connect(&aOpen, &TOpenProject::markChanged, this, [this](TMark *aMark) {
+        for (int r = 0; r < FRows.size(); ++r)
+            if (FRows[r].Mark == aMark)
+                EmitRowChanged(r);
+    });
+}
+
+void TFollowUpMarksModel::SetNames(const QStringList &aNames)
+{
+    beginResetModel();
+    FRows.clear();
+    FRows.reserve(aNames.size());
+    for (const QString &name : aNames)
+        FRows.append({name, FOpen.FindMark(name)});
+    endResetModel();
+}
+
+TMark *TFollowUpMarksModel::MarkAt(int aRow) const
+{
+    return aRow >= 1 && aRow <= FRows.size() ? FRows[aRow - 1].Mark : nullptr;
+}
+
+QString TFollowUpMarksModel::DataCell(int aCol, int aRow) const
+{
+    if (aCol != 0 || aRow < 0 || aRow >= FRows.size())
+        return QString();
+    const TLine &line = FRows[aRow];
+    return line.Mark ? line.Mark->iNome() : line.Name;
 }

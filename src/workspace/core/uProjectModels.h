@@ -106,3 +106,31 @@ protected:
 private:
     TMarkGroup *FGroup = nullptr;
 };
+
+// The follow-up list of the excerpts the player plays ("Nome da marca"): one row per line of its
+// play list, standing for the mark of that name, so that a mark renamed meanwhile shows its new
+// name; a line whose mark is gone shows the name it last showed.
+class TFollowUpMarksModel : public TGridRowsModel
+{
+    Q_OBJECT
+public:
+    explicit TFollowUpMarksModel(TOpenProject &aOpen, QObject *aParent = nullptr);
+
+    // The rows of a play list's names.
+    void SetNames(const QStringList &aNames);
+    void Clear() { SetNames({}); }
+    TMark *MarkAt(int aRow) const;
+
+protected:
+    int DataRowCount() const override { return int(FRows.size()); }
+    QString DataCell(int aCol, int aRow) const override;
+
+private:
+    struct TLine
+    {
+        QString Name;
+        TMark *Mark = nullptr;
+    };
+    TOpenProject &FOpen;
+    QList<TLine> FRows;
+};
