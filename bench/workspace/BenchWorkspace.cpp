@@ -1,11 +1,15 @@
 // Time from OpenProject to filled grids in the workspace window (offscreen), for a project of
 // N marks, N / 100 groups of 100 marks and N / 10 point notes: N = 10,000 (the goal: under 1 s)
-// and 100,000 (ten times the entities: within 11 times the time).
+// and 100,000 (ten times the entities: within 11 times the time). And the memory an open project
+// takes (the heap in use with it open, less the heap in use with none) against the size of its
+// mark file: the goal under 4 times.
+#include <malloc.h>
 #include <map>
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "common/Util.h"
@@ -118,6 +122,35 @@ void BM_OpenProject(benchmark::State &aState)
 }
 BENCHMARK(BM_OpenProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5)
     ->Repetitions(3)->ReportAggregatesOnly(true);
+
+size_t HeapInUse()
+{
+    malloc_trim(0);
+    return mallinfo2().uordblks;
+}
+
+void BM_OpenProjectMemory(benchmark::State &aState)
+{
+    const int marks = int(aState.range(0));
+    const QString file = ProjectFile(marks);
+    const double fileBytes = double(QFileInfo(file).size());
+    TfrmProjetos window;
+    // A first open and close warms what stays (caches, the grids' views).
+    window.OpenProject(file);
+    window.ProjectCloseNoSave();
+    double ratio = 0;
+    for (auto _ : aState) {
+        const size_t before = HeapInUse();
+        if (!window.OpenProject(file))
+            aState.SkipWithError("not opened");
+        const size_t open = HeapInUse();
+        ratio = (double(open) - double(before)) / fileBytes;
+        window.ProjectCloseNoSave();
+    }
+    aState.counters["file_MB"] = fileBytes / 1e6;
+    aState.counters["open_over_file"] = ratio;
+}
+BENCHMARK(BM_OpenProjectMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }
 

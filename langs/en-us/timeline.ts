@@ -122,6 +122,26 @@
 <context>
     <name>TMarksPanel</name>
     <message>
+        <source>grupo "%1"</source>
+        <translation>group "%1"</translation>
+    </message>
+    <message>
+        <source>grupo padrão</source>
+        <translation>default group</translation>
+    </message>
+    <message>
+        <source>apagar o grupo "%1"</source>
+        <translation>delete the group "%1"</translation>
+    </message>
+    <message>
+        <source>recuperar o grupo "%1"</source>
+        <translation>recover the group "%1"</translation>
+    </message>
+    <message>
+        <source>itens do grupo "%1"</source>
+        <translation>items of the group "%1"</translation>
+    </message>
+    <message>
         <source>inserir "%1"</source>
         <translation>insert "%1"</translation>
     </message>

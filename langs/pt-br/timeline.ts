@@ -122,6 +122,26 @@
 <context>
     <name>TMarksPanel</name>
     <message>
+        <source>grupo "%1"</source>
+        <translation>grupo "%1"</translation>
+    </message>
+    <message>
+        <source>grupo padrão</source>
+        <translation>grupo padrão</translation>
+    </message>
+    <message>
+        <source>apagar o grupo "%1"</source>
+        <translation>apagar o grupo "%1"</translation>
+    </message>
+    <message>
+        <source>recuperar o grupo "%1"</source>
+        <translation>recuperar o grupo "%1"</translation>
+    </message>
+    <message>
+        <source>itens do grupo "%1"</source>
+        <translation>itens do grupo "%1"</translation>
+    </message>
+    <message>
         <source>inserir "%1"</source>
         <translation>inserir "%1"</translation>
     </message>

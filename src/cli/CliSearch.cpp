@@ -1,4 +1,5 @@
 // quorvel-cli search: finds marks, groups, notes and links across every project under a folder.
+#include <algorithm>
 #include <cstdio>
 
 #include <unistd.h>
@@ -155,7 +156,9 @@ int RunSearchCommand(const QStringList &aArgs)
 
     // One pass over the files, without an index: the text output is written as the hits come,
     // file after file; JSON needs the counts first, so its hits are kept.
-    const int threads = std::max(1, QThread::idealThreadCount());
+    // Past eight threads the files come no faster (the search waits on memory and the system),
+    // while each thread adds its own cost.
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
     const bool terminal = isatty(fileno(stdout)) != 0;
     QString lastFile;
     qsizetype hitCount = 0;

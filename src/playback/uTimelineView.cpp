@@ -6,14 +6,18 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "platform/analysis/uThumbnails.h"
 #include "playback/core/uTimelineSource.h"
 
 namespace {
@@ -660,6 +664,7 @@ void TTimelineView::mousePressEvent(QMouseEvent *aEvent)
         return;
     }
     setFocus(Qt::MouseFocusReason);
+    HideTip();
     FPressAt = aEvent->position().toPoint();
     FPressHit = HitAt(FPressAt);
     FGesture = gPressed;
@@ -675,6 +680,8 @@ void TTimelineView::mousePressEvent(QMouseEvent *aEvent)
 void TTimelineView::mouseMoveEvent(QMouseEvent *aEvent)
 {
     const QPoint at = aEvent->position().toPoint();
+    if (IsTipShown() && (at - FTipAt).manhattanLength() > 6)
+        HideTip();
     if (FGesture == gNone) {
         // The pointer's shape tells what a drag would do.
         const TTimelineHit hit = FReadOnly ? TTimelineHit() : HitAt(at);
@@ -896,13 +903,96 @@ bool TTimelineView::event(QEvent *aEvent)
         } else if (hit.Kind == thRuler || hit.Kind == thEmpty) {
             text = TimelineTimeText(FScale.MsAt(help->pos().x()), FScale.MsPerPixel() < 1000 / FFps, FFps);
         }
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), text, this);
+        if (text.isEmpty()) {
+            HideTip();
+            return true;
+        }
+        // A mark's picture is the one at its start; elsewhere the one under the pointer.
+        const qint64 at = hit.Kind == thNote ? -1
+                          : hit.Kind == thRuler || hit.Kind == thEmpty
+                              ? FScale.MsAt(help->pos().x()) / 100 * 100
+                              : FMarks[size_t(hit.Index)].Span.Start;
+        ShowTip(help->globalPos(), help->pos(), text, at);
         return true;
     }
     return QWidget::event(aEvent);
+}
+
+void TTimelineView::SetThumbnails(TThumbnailProducer *aProducer, const QString &aMediaFile)
+{
+    if (FThumbs)
+        FThumbs->disconnect(this);
+    FThumbs = aProducer;
+    FThumbsFile = aMediaFile;
+    if (FThumbs)
+        connect(FThumbs, &TThumbnailProducer::thumbnailReady, this,
+                [this](const QString &aFile, qint32 aPosMs, const QImage &aImage) {
+                    if (aFile == FThumbsFile && aPosMs == FTipMs && FTip && FTip->isVisible()) {
+                        FTipPicture->setPixmap(QPixmap::fromImage(aImage));
+                        FTipPicture->show();
+                        FTip->adjustSize();
+                    }
+                });
+}
+
+void TTimelineView::ShowTip(const QPoint &aGlobal, const QPoint &aLocal, const QString &aText, qint64 aMs)
+{
+    if (!FTip) {
+        // A tooltip of its own: the picture of the media above the text.
+        FTip = new QFrame(this, Qt::ToolTip);
+        FTip->setObjectName(QStringLiteral("frmTimelineTip"));
+        FTip->setFrameShape(QFrame::Box);
+        FTip->setPalette(QToolTip::palette());
+        FTip->setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(FTip);
+        layout->setContentsMargins(4, 4, 4, 4);
+        FTipPicture = new QLabel(FTip);
+        FTipPicture->setObjectName(QStringLiteral("lblTimelineTipPicture"));
+        FTipText = new QLabel(FTip);
+        FTipText->setObjectName(QStringLiteral("lblTimelineTipText"));
+        layout->addWidget(FTipPicture);
+        layout->addWidget(FTipText);
+    }
+    FTipAt = aLocal;
+    FTipText->setText(aText);
+    FTipPicture->clear();
+    FTipPicture->hide();
+    FTipMs = aMs >= 0 && FThumbs && !FThumbsFile.isEmpty() ? qint32(aMs) : -1;
+    if (FTipMs >= 0) {
+        FThumbs->Clear(); // only the picture asked last is wanted
+        FThumbs->Request(FThumbsFile, {FTipMs});
+    }
+    FTip->adjustSize();
+    FTip->move(aGlobal + QPoint(12, 16));
+    FTip->show();
+}
+
+void TTimelineView::HideTip()
+{
+    if (FTip)
+        FTip->hide();
+    FTipMs = -1;
+}
+
+bool TTimelineView::IsTipShown() const
+{
+    return FTip && FTip->isVisible();
+}
+
+QPixmap TTimelineView::TipPicture() const
+{
+    return FTip && !FTipPicture->pixmap().isNull() ? FTipPicture->pixmap() : QPixmap();
+}
+
+QString TTimelineView::TipText() const
+{
+    return FTip ? FTipText->text() : QString();
+}
+
+void TTimelineView::leaveEvent(QEvent *aEvent)
+{
+    HideTip();
+    QWidget::leaveEvent(aEvent);
 }
 
 void TTimelineView::contextMenuEvent(QContextMenuEvent *aEvent)

@@ -16,12 +16,16 @@
 #include <vector>
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include "platform/analysis/uWaveform.h"
 #include "playback/core/uTimelineGeometry.h"
 
+class QFrame;
+class QLabel;
 class QPainter;
+class TThumbnailProducer;
 class QScrollBar;
 class TTimelineSource;
 
@@ -56,6 +60,14 @@ public:
     void ClearWaveform();
     const TWaveform &Waveform() const { return FWaveform; }
 
+    // Pictures of the media in the tooltips of marks (at their start) and of the ruler (under the
+    // pointer), from aProducer; nullptr: text only.
+    void SetThumbnails(TThumbnailProducer *aProducer, const QString &aMediaFile);
+    // The tooltip as shown (for those who look at it: its text and picture).
+    bool IsTipShown() const;
+    QString TipText() const;
+    QPixmap TipPicture() const;
+
     // No dragging and no new ranges (the reader's view).
     void SetReadOnly(bool aReadOnly);
     bool IsReadOnly() const { return FReadOnly; }
@@ -64,6 +76,7 @@ public:
     int SelectedMark() const { return FSelected; }
     // The excerpt playing during group play, drawn highlighted; -1 none.
     void SetPlayingExcerpt(int aIndex);
+    int PlayingExcerpt() const { return FExcerpt; }
 
     void Fit();
     // Shows aSpanMs ms from aFirstMs (within the media and the zoom limits).
@@ -110,11 +123,14 @@ protected:
     bool focusNextPrevChild(bool aNext) override;
     void changeEvent(QEvent *aEvent) override;
     void contextMenuEvent(QContextMenuEvent *aEvent) override;
+    void leaveEvent(QEvent *aEvent) override;
 
 private:
     struct TCached; // what is drawn of one mark
     enum TGesture { gNone, gPressed, gDragMark, gNewRange };
 
+    void ShowTip(const QPoint &aGlobal, const QPoint &aLocal, const QString &aText, qint64 aMs);
+    void HideTip();
     void Relayout();
     void ScaleChanged(bool aByUser);
     void SyncScrollBar();
@@ -176,5 +192,14 @@ private:
     QImage FBackground;
     TBackgroundKey FBackgroundKey{};
     int FWaveformVersion = 0;
+
+    // The tooltip with the media's picture.
+    TThumbnailProducer *FThumbs = nullptr;
+    QString FThumbsFile;
+    QFrame *FTip = nullptr;
+    QLabel *FTipPicture = nullptr;
+    QLabel *FTipText = nullptr;
+    QPoint FTipAt;
+    qint32 FTipMs = -1;
     int FNotesVersion = 0;
 };

@@ -66,14 +66,33 @@ void SetAreaHeight(QWidget *aArea, int aHeight)
     }
     QList<int> sizes = splitter->sizes();
     const int index = splitter->indexOf(aArea);
-    int total = 0;
-    for (int s : sizes)
-        total += s;
     if (index < 0 || sizes.size() < 2)
         return;
-    const int rest = qMax(0, total - aHeight);
+    // The room the area gives or takes goes to the panes that stretch (the editors), shared as
+    // they share the room now; a pane that does not stretch (the timeline) keeps its height.
+    int delta = sizes.at(index) - aHeight;
+    sizes[index] = aHeight;
+    QList<int> takers;
+    int takersSize = 0;
     for (int i = 0; i < sizes.size(); ++i)
-        sizes[i] = i == index ? aHeight : (i == (index == 0 ? 1 : 0) ? rest : 0);
+        if (i != index && splitter->widget(i)->sizePolicy().verticalStretch() > 0) {
+            takers.append(i);
+            takersSize += sizes.at(i);
+        }
+    if (takers.isEmpty())
+        for (int i = 0; i < sizes.size(); ++i)
+            if (i != index) {
+                takers.append(i);
+                takersSize += sizes.at(i);
+            }
+    for (int k = 0; k < takers.size(); ++k) {
+        const int i = takers.at(k);
+        const int share = k == takers.size() - 1
+                              ? delta
+                              : (takersSize > 0 ? int(qint64(delta) * sizes.at(i) / takersSize) : delta / int(takers.size()));
+        sizes[i] = qMax(0, sizes.at(i) + share);
+        delta -= share;
+    }
     splitter->setSizes(sizes);
     splitter->update();
 }

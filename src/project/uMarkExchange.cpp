@@ -31,14 +31,27 @@ qint64 NonNegative(qint32 aMs)
     return aMs < 0 ? 0 : aMs;
 }
 
-QString Two(qint64 aValue)
-{
-    return QString::number(aValue).rightJustified(2, u'0');
-}
-
+// "hh:mm:ss" of a count of seconds (0 or more); hours grow past 99.
 QString HoursMinutesSeconds(qint64 aSeconds)
 {
-    return Two(aSeconds / 3600) + u':' + Two(aSeconds / 60 % 60) + u':' + Two(aSeconds % 60);
+    char text[32];
+    char *p = text + sizeof text;
+    auto two = [&p](qint64 aValue) {
+        *--p = char('0' + aValue % 10);
+        *--p = char('0' + aValue / 10 % 10);
+    };
+    two(aSeconds % 60);
+    *--p = ':';
+    two(aSeconds / 60 % 60);
+    *--p = ':';
+    qint64 hours = aSeconds / 3600;
+    do {
+        *--p = char('0' + hours % 10);
+        hours /= 10;
+    } while (hours > 0);
+    if (aSeconds / 3600 < 10)
+        *--p = '0';
+    return QString::fromLatin1(p, text + sizeof text - p);
 }
 
 // The entry of a mark. A range no format can hold is adjusted (a negative start becomes 0, an

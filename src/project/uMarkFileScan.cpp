@@ -51,10 +51,10 @@ const TAnsiFold &AnsiFold()
 
 enum TLineKind { lkPoint, lkKey, lkComment, lkMult, lkHeader, lkSection, lkPlain };
 
-bool StartsWith(const char *aAt, const char *aEnd, const char *aText)
+template <size_t N>
+bool StartsWith(const char *aAt, const char *aEnd, const char (&aText)[N])
 {
-    const size_t n = std::strlen(aText);
-    return size_t(aEnd - aAt) >= n && std::memcmp(aAt, aText, n) == 0;
+    return size_t(aEnd - aAt) >= N - 1 && std::memcmp(aAt, aText, N - 1) == 0;
 }
 
 // As the store reader classifies a line: the first opening text it holds, in TLineKind order.
@@ -227,14 +227,32 @@ void TMarkFileScan::FoldLine(const char *aBegin, const char *aEnd, QByteArray &a
     // their fold is the bytes with capitals made small.
     const __m128i space = _mm_set1_epi8(' '), below = _mm_set1_epi8(' ' - 1);
     const __m128i upperFrom = _mm_set1_epi8('A' - 1), upperTo = _mm_set1_epi8('Z' + 1), small = _mm_set1_epi8(0x20);
+    // One byte through the table.
+    auto one = [&](uchar c) {
+        if (!table.Blank[c]) {
+            std::memcpy(o, table.Bytes[c].data(), 8);
+            o += table.Length[c];
+            lastBlank = false;
+        } else if (!lastBlank) {
+            *o++ = ' ';
+            lastBlank = true;
+        }
+    };
     while (aEnd - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
         // Bytes of 0x80 and up compare below as signed, like the control characters.
-        if (_mm_movemask_epi8(_mm_cmpgt_epi8(v, below)) != 0xFFFF)
-            break;
+        const unsigned plain = unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(v, below)));
         const unsigned spaces = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, space)));
-        if ((spaces & (spaces >> 1)) || (lastBlank && (spaces & 1)))
-            break;
+        if (plain != 0xFFFF || (spaces & (spaces >> 1)) || (lastBlank && (spaces & 1))) {
+            // Up to the first byte that is not plain or the first repeated blank, one at a time.
+            const unsigned stop = ~plain & 0xFFFF;
+            int upTo = stop ? __builtin_ctz(stop) : 16;
+            upTo = std::max(upTo, 1);
+            for (int k = 0; k < upTo; ++k)
+                one(uchar(p[k]));
+            p += upTo;
+            continue;
+        }
         const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, upperFrom), _mm_cmplt_epi8(v, upperTo));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_or_si128(v, _mm_and_si128(upper, small)));
         o += 16;

@@ -3,9 +3,11 @@
 #include "uMarkSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -41,24 +43,53 @@ QByteArray FoldChar(char32_t aCode)
     return kept.toCaseFolded().replace(QChar(0x00DF), QLatin1String("ss")).toUtf8();
 }
 
-// Folded UTF-8 of every UTF-16 unit below kFoldTableEnd: bytes of unit c are
-// FBytes[FStart[c] .. FStart[c + 1]).
-struct TFoldTable
+// Folded UTF-8 of the UTF-16 units below kFoldTableEnd, made a page of 256 units at a time when
+// a text first holds one of them (a text seldom needs more than a few pages): bytes of unit c of
+// a page are FBytes[FStart[c] .. FStart[c + 1]).
+struct TFoldPage
 {
     QByteArray FBytes;
-    std::vector<quint32> FStart;
-    TFoldTable()
+    std::array<quint32, 257> FStart{};
+    explicit TFoldPage(char16_t aFirst)
     {
-        FStart.resize(kFoldTableEnd + 1);
-        for (char32_t c = 0; c < kFoldTableEnd; ++c) {
-            FStart[c] = quint32(FBytes.size());
+        for (int k = 0; k < 256; ++k) {
+            const char16_t c = char16_t(aFirst + k);
+            FStart[size_t(k)] = quint32(FBytes.size());
             if (c < 0x80)
                 FBytes.append(char(c >= 'A' && c <= 'Z' ? c + 32 : c));
             else if (!QChar::isSurrogate(c))
                 FBytes.append(FoldChar(c));
         }
-        FStart[kFoldTableEnd] = quint32(FBytes.size());
+        FStart[256] = quint32(FBytes.size());
     }
+};
+
+class TFoldTable
+{
+public:
+    ~TFoldTable()
+    {
+        for (std::atomic<TFoldPage *> &page : FPages)
+            delete page.load();
+    }
+    // Appends the folded bytes of aUnit (below kFoldTableEnd).
+    void Append(char16_t aUnit, QByteArray &aOut) const
+    {
+        std::atomic<TFoldPage *> &slot = FPages[size_t(aUnit >> 8)];
+        TFoldPage *page = slot.load(std::memory_order_acquire);
+        if (!page) {
+            auto made = std::make_unique<TFoldPage>(char16_t(aUnit & 0xFF00));
+            TFoldPage *expected = nullptr;
+            // Another thread may have made it meanwhile: the first one made stays.
+            page = slot.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel) ? made.release()
+                                                                                                : expected;
+        }
+        const size_t k = aUnit & 0xFF;
+        aOut.append(page->FBytes.constData() + page->FStart[k], page->FStart[k + 1] - page->FStart[k]);
+    }
+
+private:
+    mutable std::array<std::atomic<TFoldPage *>, kFoldTableEnd / 256> FPages{};
 };
 
 const TFoldTable &FoldTable()
@@ -141,7 +172,7 @@ void FoldAppend(QStringView aText, QByteArray &aOut, std::vector<int> *aOffsets)
             continue;
         }
         if (u < kFoldTableEnd)
-            aOut.append(table.FBytes.constData() + table.FStart[u], table.FStart[u + 1] - table.FStart[u]);
+            table.Append(u, aOut);
         else if (!c.isSurrogate())
             aOut.append(FoldChar(u));
     }
@@ -714,7 +745,6 @@ struct TFileOutcome
     QList<TSearchHit> Hits;
     QString Problem;
     bool Searched = false;
-    bool Done = false;
 };
 
 // The entities of a scanned file that match, in the index's order: marks, groups, then each
@@ -881,58 +911,65 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
     // Files are handed out in path order; a thread waits rather than run more than kAhead files
     // past the first one not yet passed on, so what is held stays small whatever the tree.
     const size_t ahead = size_t(threads) * 8;
+    // Each outcome is written by the one thread that searched its file and read by this thread
+    // once its flag is set; the lock is taken only to sleep and to wake a sleeper.
     std::vector<TFileOutcome> outcomes(n);
+    std::vector<std::atomic<bool>> ready(n);
     std::mutex lock;
     std::condition_variable done, room; // an outcome is in; the window moved on
-    size_t passed = 0;                  // outcomes passed on so far
-    int running = threads, waiting = 0;
+    std::atomic<size_t> passed{0};      // outcomes passed on so far
+    std::atomic<bool> mainWaiting{false}, stop{false};
+    std::atomic<int> waiting{0}, running{threads};
     std::atomic<size_t> next{0};
-    bool stop = false;
     auto work = [&]() {
         QByteArray buffer;
         for (;;) {
             const size_t i = next++;
             if (i >= n)
                 break;
-            {
+            if (i >= passed + ahead && !stop) {
                 std::unique_lock<std::mutex> guard(lock);
-                if (i >= passed + ahead && !stop) {
-                    ++waiting;
-                    room.wait(guard, [&] { return i < passed + ahead || stop; });
-                    --waiting;
-                }
-                if (!stop && cancelled())
-                    stop = true;
-                if (stop)
-                    break;
+                ++waiting;
+                room.wait(guard, [&] { return i < passed + ahead || stop; });
+                --waiting;
             }
-            TFileOutcome outcome;
-            SearchOneFile(files.at(qsizetype(i)), aOptions, terms, first, buffer, outcome);
-            outcome.Done = true;
-            std::lock_guard<std::mutex> guard(lock);
-            outcomes[i] = std::move(outcome);
-            if (i == passed)
+            if (!stop && cancelled()) {
+                // The threads waiting for room stop too.
+                std::lock_guard<std::mutex> guard(lock);
+                stop = true;
+                room.notify_all();
+            }
+            if (stop)
+                break;
+            SearchOneFile(files.at(qsizetype(i)), aOptions, terms, first, buffer, outcomes[i]);
+            ready[i] = true;
+            if (mainWaiting) {
+                std::lock_guard<std::mutex> guard(lock);
                 done.notify_one();
+            }
         }
         std::lock_guard<std::mutex> guard(lock);
-        if (--running == 0)
-            done.notify_one();
+        --running;
+        done.notify_one();
     };
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
         pool.emplace_back(work);
     for (size_t i = 0; i < n; ++i) {
-        TFileOutcome outcome;
-        {
+        if (!ready[i]) {
             std::unique_lock<std::mutex> guard(lock);
-            done.wait(guard, [&] { return outcomes[i].Done || running == 0; });
-            if (!outcomes[i].Done)
+            mainWaiting = true;
+            done.wait(guard, [&] { return ready[i] || running == 0; });
+            mainWaiting = false;
+            if (!ready[i])
                 break;
-            outcome = std::move(outcomes[i]);
-            outcomes[i] = TFileOutcome();
-            passed = i + 1;
-            if (waiting > 0)
-                room.notify_all();
+        }
+        TFileOutcome outcome = std::move(outcomes[i]);
+        outcomes[i] = TFileOutcome();
+        passed = i + 1;
+        if (waiting > 0) {
+            std::lock_guard<std::mutex> guard(lock);
+            room.notify_all();
         }
         ++result.FilesRead;
         if (!outcome.Problem.isEmpty())

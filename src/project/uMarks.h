@@ -108,7 +108,6 @@ public:
     bool isDeleted() const { return FDeleted; }
     void setisDeleted(bool aValue) { FDeleted = aValue; }
     bool iDeleted() const { return FDeleted; }
-    void setiDeleted(bool aValue) { FDeleted = aValue; }
     bool isShowing() const { return FIsShowing; }
     void setisShowing(bool aValue) { FIsShowing = aValue; }
     // The mark's own colour, "#RRGGBB", or empty (it then takes its groups' colour, see
@@ -481,19 +480,12 @@ public:
     int iPointNoteIndex() const { return FPointNoteIndex; }
     int iCountNotes() const { return int(FPointNotes.size()); }
     const QStringList &iMarcas() const { return FMarcas; }
-    void setiMarcas(const QStringList &aValue) { FMarcas = aValue; }
     const QStringList &iGrupos() const { return FGrupos; }
-    void setiGrupos(const QStringList &aValue) { FGrupos = aValue; }
     const QStringList &iPointNotesList() const { return FPointNotesList; }
-    void setiPointNotesList(const QStringList &aValue) { FPointNotesList = aValue; }
     const QStringList &iPNInis() const { return FPNInis; }
-    void setiPNInis(const QStringList &aValue) { FPNInis = aValue; }
     const QStringList &iInis() const { return FPNInis; }
-    void setiInis(const QStringList &aValue) { FPNInis = aValue; }
     const QStringList &iPNFins() const { return FPNFins; }
-    void setiPNFins(const QStringList &aValue) { FPNFins = aValue; }
     const QStringList &iFins() const { return FPNFins; }
-    void setiFins(const QStringList &aValue) { FPNFins = aValue; }
     bool iSave() const { return FSave; }
     void setiSave(bool aValue) { FSave = aValue; }
     bool iHasContent() const { return FHasContent; }

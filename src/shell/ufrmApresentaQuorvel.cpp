@@ -153,10 +153,15 @@ TfrmApresenta2::TfrmApresenta2(QWidget *aOwner) : TfrmApresenta(aOwner)
     amount->addWidget(lblVirgula);
     amount->addWidget(lblCentavos);
     amount->addStretch(1);
+    // "deste <rating>" and "Aplicativo" on lines of their own: on one line the longest rating
+    // word runs over "Aplicativo" in a window 800 pixels wide.
     auto *words = new QHBoxLayout;
-    for (QLabel *label : {lblDeste, jvLblElogio, lblAplicativo})
+    for (QLabel *label : {lblDeste, jvLblElogio})
         words->addWidget(label);
     words->addStretch(1);
+    auto *wordsEnd = new QHBoxLayout;
+    wordsEnd->addWidget(lblAplicativo);
+    wordsEnd->addStretch(1);
     // The longest rating word keeps its room whatever the position.
     jvLblElogio->setMinimumWidth(jvLblElogio->fontMetrics().horizontalAdvance(QStringLiteral("Excelente")) + 8);
     auto *nota = new QVBoxLayout(gbNota);
@@ -165,6 +170,7 @@ TfrmApresenta2::TfrmApresenta2(QWidget *aOwner) : TfrmApresenta(aOwner)
     nota->addLayout(amount);
     nota->addWidget(lblParaDesenvolvedor);
     nota->addLayout(words);
+    nota->addLayout(wordsEnd);
     nota->addWidget(btnDoar, 0, Qt::AlignRight);
 
     mmoDoacao = new QTextEdit(client);

@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -50,15 +51,19 @@ TcxTab::TcxTab(const QString &aName, QTabWidget *aPGC, QWidget *aForm) : FForm(a
     auto *layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     FTab = sheet;
-    aPGC->addTab(sheet, TabText(aName));
+    const int index = aPGC->addTab(sheet, TabText(aName));
+    aPGC->setTabToolTip(index, TabText(aName));
     if (aForm) {
-        // A window taller or wider than the bar scrolls instead of squeezing its boxes together.
+        // A window taller than the bar scrolls up and down (one scroll bar at most); the bar is
+        // never narrower than the window, so nothing is cut on the right.
         auto *scroll = new QScrollArea(sheet);
         scroll->setObjectName(QStringLiteral("scroll_") + aName);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         aForm->setWindowFlags(Qt::Widget);
         scroll->setWidget(aForm);
+        scroll->setMinimumWidth(aForm->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
         layout->addWidget(scroll);
         aForm->show();
     }
@@ -87,8 +92,10 @@ void TcxTab::Show(bool aShow)
 void TcxTab::Retranslate()
 {
     const int index = FPgc->indexOf(FTab);
-    if (index >= 0)
+    if (index >= 0) {
         FPgc->setTabText(index, TabText(FName));
+        FPgc->setTabToolTip(index, TabText(FName));
+    }
 }
 
 TcxTabManager::TcxTabManager(QTabWidget *aPgc) : FPgc(aPgc)
@@ -160,9 +167,10 @@ TfrmLeftBar::TfrmLeftBar(QWidget *aOwner) : QWidget(aOwner)
     pgcUtilities->setObjectName(QStringLiteral("pgcUtilities"));
     pgcUtilities->setTabPosition(QTabWidget::North);
     pgcUtilities->setDocumentMode(true);
-    // Several account tabs do not fit the bar's width: arrows scroll them, captions stay whole.
-    pgcUtilities->setUsesScrollButtons(true);
-    pgcUtilities->setElideMode(Qt::ElideNone);
+    // Every tab stays in view however many forms are open: the captions are shortened to fit
+    // (the whole caption is the tab's tip) instead of the strip scrolling behind arrows.
+    pgcUtilities->setUsesScrollButtons(false);
+    pgcUtilities->setElideMode(Qt::ElideRight);
     pgcUtilities->setAccessibleName(tr("Utilidades"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

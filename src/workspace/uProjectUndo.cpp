@@ -1,5 +1,7 @@
 #include "uProjectUndo.h"
 
+#include <algorithm>
+
 #include <QUndoStack>
 
 #include "project/uMarks.h"
@@ -74,6 +76,41 @@ void TColourCommand::Set(const QString &aColour)
         FOpen.SetGroupColour(FGroup, aColour);
     else
         FOpen.SetMarkColour(FMark, aColour);
+}
+
+TGroupsCommand::TStates TGroupsCommand::Snapshot(const TOpenProject &aOpen)
+{
+    TStates states;
+    if (const TMarkProject *project = aOpen.Project())
+        for (int i = 0; i < project->iCountGroups(); ++i) {
+            TMarkGroup *g = project->MarkGroupAt(i);
+            states.push_back({g, g->iMarks(), g->iDefault(), g->isDeleted()});
+        }
+    return states;
+}
+
+TGroupsCommand::TGroupsCommand(TOpenProject &aOpen, TStates aBefore, TStates aAfter, const QString &aText)
+    : QUndoCommand(aText), FOpen(aOpen), FBefore(std::move(aBefore)), FAfter(std::move(aAfter))
+{
+    // Groups made by the change were not there before: undone, they are deleted.
+    for (const TState &a : FAfter)
+        if (std::none_of(FBefore.begin(), FBefore.end(), [&a](const TState &b) { return b.Group == a.Group; }))
+            FBefore.push_back({a.Group, a.Members, false, true});
+}
+
+void TGroupsCommand::redo()
+{
+    if (FSkipRedo) {
+        FSkipRedo = false;
+        return;
+    }
+    Apply(FAfter);
+}
+
+void TGroupsCommand::Apply(const TStates &aStates)
+{
+    for (const TState &s : aStates)
+        FOpen.SetGroupState(s.Group, s.Members, s.Default, s.Deleted);
 }
 
 TProjectUndo::TProjectUndo(TOpenProject &aOpen, QObject *aParent)

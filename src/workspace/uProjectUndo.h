@@ -5,6 +5,8 @@
 // view follows its signals). The commands hold entity pointers, which live until the project is
 // freed or read again: the stack is emptied then (TProjectUndo does that).
 
+#include <vector>
+
 #include <QUndoCommand>
 
 #include "workspace/core/uOpenProject.h"
@@ -61,6 +63,33 @@ private:
     TMark *FMark;
     TMarkGroup *FGroup;
     QString FBefore, FAfter;
+};
+
+// The groups as they were before and after a change of the groups grid (a group made or
+// changed, made default, deleted or recovered, items removed): undo and redo put every group's
+// members, default and deleted flags back. A group made by the change is deleted by its undo.
+class TGroupsCommand : public QUndoCommand
+{
+public:
+    struct TState
+    {
+        TMarkGroup *Group = nullptr;
+        QStringList Members;
+        bool Default = false;
+        bool Deleted = false;
+    };
+    using TStates = std::vector<TState>;
+    static TStates Snapshot(const TOpenProject &aOpen);
+    // The change was made already: the first redo does nothing.
+    TGroupsCommand(TOpenProject &aOpen, TStates aBefore, TStates aAfter, const QString &aText);
+    void undo() override { Apply(FBefore); }
+    void redo() override;
+
+private:
+    void Apply(const TStates &aStates);
+    TOpenProject &FOpen;
+    TStates FBefore, FAfter;
+    bool FSkipRedo = true;
 };
 
 // The open project's undo stack: emptied whenever the project is freed or read again; its clean

@@ -30,6 +30,7 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/core/uWorkspaceOptions.h"
+#include "workspace/uPaneSizes.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosConfig.h"
@@ -138,9 +139,11 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     });
     FOldName = QStringLiteral("Projetos");
     FRecentName = AdjustTrailingChar(UserFolder(), u'/', true) + QStringLiteral("Recent.inx");
-    for (QTabWidget *tabs : {ui->pgcBrowser, ui->pgcEdit, FMarks->ui->pgcMarcasEGrupos, FPointNote->ui->pgcPointNote,
-                             FMarks->ui->pgcMarkGroupItens, FAcompanha->ui->pgcAcompanha})
-        tabs->setCurrentIndex(0);
+    ui->pgcBrowser->setCurrentIndex(0);
+    ui->pgcEdit->setCurrentIndex(0);
+    FMarks->ShowFirstPages();
+    FPointNote->ShowFirstPages();
+    FAcompanha->ShowFirstPages();
     FConfig->ShowFirstPages();
     RetranslateUi();
     ProjectButtons(QStringLiteral("None"));
@@ -149,16 +152,15 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
 
     connect(ui->pgcBrowser, &QTabWidget::currentChanged, this, &TfrmProjetos::pgcBrowserChange);
     connect(ui->pgcEdit, &QTabWidget::currentChanged, this, &TfrmProjetos::pgcEditChange);
-    connect(FProject->ui->btnadvglassProjectCreate, &QPushButton::clicked, this, &TfrmProjetos::ProjectCreate);
-    connect(FProject->ui->btnadvglassProjectSave, &QPushButton::clicked, this, &TfrmProjetos::ProjectSave);
-    connect(FProject->ui->btnadvglassProjectCloseSave, &QPushButton::clicked, this, &TfrmProjetos::ProjectCloseSave);
-    connect(FProject->ui->btnadvglassProjectCloseNoSave, &QPushButton::clicked, this, &TfrmProjetos::ProjectCloseNoSave);
-    connect(FProject->ui->btnadvglassProjectDel, &QPushButton::clicked, this, &TfrmProjetos::ProjectDelete);
-    connect(FProject->ui->jvstrngrdProjectNames, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &aIndex) { OpenFoundProject(TGridModel::GridRow(aIndex)); });
-    connect(FProject->ui->btnStaleBackupRestore, &QPushButton::clicked, this,
+    connect(FProject, &TProjectPanel::CreateClicked, this, &TfrmProjetos::ProjectCreate);
+    connect(FProject, &TProjectPanel::SaveClicked, this, &TfrmProjetos::ProjectSave);
+    connect(FProject, &TProjectPanel::CloseSaveClicked, this, &TfrmProjetos::ProjectCloseSave);
+    connect(FProject, &TProjectPanel::CloseNoSaveClicked, this, &TfrmProjetos::ProjectCloseNoSave);
+    connect(FProject, &TProjectPanel::DeleteClicked, this, &TfrmProjetos::ProjectDelete);
+    connect(FProject, &TProjectPanel::FoundProjectChosen, this, &TfrmProjetos::OpenFoundProject);
+    connect(FProject, &TProjectPanel::RestoreBackupClicked, this,
             [this] { RestoreStaleBackup(FOpen->MarkFileName()); });
-    connect(FProject->ui->btnStaleBackupDiscard, &QPushButton::clicked, this,
+    connect(FProject, &TProjectPanel::DiscardBackupClicked, this,
             [this] { DiscardStaleBackup(FOpen->MarkFileName()); });
     SetupKeys();
     // Working copies left by a reader of a run that did not end normally: told, then removed.
@@ -169,6 +171,8 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
                         .arg(leftovers.join(u'\n')));
         Reader::RemoveLeftoverReaderCopies();
     }
+    // The panes as this user left them.
+    RestorePaneSizes(this);
     frmProjetos() = this;
 }
 
@@ -182,6 +186,7 @@ TfrmProjetos::~TfrmProjetos()
     if (FPlayer && FPlayer->IsPlaying())
         FPlayer->Stop();
     ConfigWrite();
+    SavePaneSizes(this);
     if (FHotKey)
         FHotKey->Unregister();
     // The player's engine goes before the video surface it renders on.
@@ -220,7 +225,7 @@ void TfrmProjetos::SetupPlayer()
 void TfrmProjetos::RetranslateUi()
 {
     // Controls that show data keep it through a change of language.
-    static const char *const dataControls[] = {"lblPastaDoProjeto", "lblProjectMidiaExt", "lblTrackMarkInicio",
+    static const char *const dataControls[] = {"lblTrackMarkInicio",
                                                "lblTrackMarkFim", "lblTrackMarkDif", "lblTrackPointNotePosition",
                                                "edtFileName", "lblStaleBackup"};
     QHash<QString, QString> kept;
@@ -253,6 +258,11 @@ void TfrmProjetos::RetranslateUi()
     // The first call comes from the constructor: the design texts are then the right ones.
     static const char *const kRetranslated = "quorvelRetranslated";
     if (property(kRetranslated).toBool()) {
+        // The project's folder and extension from the open project that keeps them.
+        if (!FOpen->Folder().isEmpty())
+            FProject->ui->lblPastaDoProjeto->setText(FOpen->Folder());
+        if (!FOpen->MediaExt().isEmpty())
+            FProject->ui->lblProjectMidiaExt->setText(FOpen->MediaExt());
         for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
             if (auto *label = findChild<QLabel *>(it.key()))
                 label->setText(it.value());
@@ -265,66 +275,17 @@ void TfrmProjetos::RetranslateUi()
 
 void TfrmProjetos::ProjectButtons(const QString &aMode)
 {
-    const auto &p = *FProject->ui;
-    bool create, closes, del;
-    if (aMode == QLatin1String("None")) {
-        create = closes = del = false;
-    } else if (aMode == QLatin1String("Create")) {
-        create = true;
-        closes = del = false;
-    } else if (aMode == QLatin1String("New")) {
-        closes = true;
-        create = del = false;
-    } else if (aMode == QLatin1String("Edit")) {
-        closes = del = true;
-        create = false;
-    } else {
-        return;
-    }
-    p.btnadvglassProjectCreate->setEnabled(create);
-    p.btnadvglassProjectSave->setEnabled(closes);
-    p.btnadvglassProjectCloseSave->setEnabled(closes);
-    p.btnadvglassProjectCloseNoSave->setEnabled(closes);
-    p.btnadvglassProjectDel->setEnabled(del);
+    FProject->Buttons(aMode);
 }
 
 void TfrmProjetos::MarkButtons(const QString &aMode)
 {
-    const auto &m = *FMarks->ui;
-    if (aMode == QLatin1String("None")) {
-        m.btnMarkNew->setEnabled(true);
-        m.btnMarkAdd->setEnabled(false);
-        m.btnMarkDel->setEnabled(false);
-    } else if (aMode == QLatin1String("New")) {
-        m.btnMarkNew->setEnabled(false);
-        m.btnMarkAdd->setEnabled(true);
-        m.btnMarkDel->setEnabled(false);
-    } else if (aMode == QLatin1String("Edit")) {
-        m.btnMarkNew->setEnabled(false);
-        m.btnMarkAdd->setEnabled(true);
-        m.btnMarkDel->setEnabled(true);
-    }
+    FMarks->Buttons(aMode);
 }
 
 void TfrmProjetos::PointNoteButtons(const QString &aMode)
 {
-    const auto &n = *FPointNote->ui;
-    if (aMode == QLatin1String("None")) {
-        n.btnPointNoteNew->setEnabled(true);
-        n.btnPointNoteAdd->setEnabled(false);
-        n.btnPointNoteDel->setEnabled(false);
-        n.btnPointNoteLinkIns->setEnabled(false);
-    } else if (aMode == QLatin1String("New")) {
-        n.btnPointNoteNew->setEnabled(false);
-        n.btnPointNoteAdd->setEnabled(true);
-        n.btnPointNoteDel->setEnabled(false);
-        n.btnPointNoteLinkIns->setEnabled(true);
-    } else if (aMode == QLatin1String("Edit")) {
-        n.btnPointNoteNew->setEnabled(false);
-        n.btnPointNoteAdd->setEnabled(true);
-        n.btnPointNoteDel->setEnabled(true);
-        n.btnPointNoteLinkIns->setEnabled(true);
-    }
+    FPointNote->Buttons(aMode);
 }
 
 void TfrmProjetos::ClearControls(const QString &aCommand)
@@ -333,7 +294,7 @@ void TfrmProjetos::ClearControls(const QString &aCommand)
     auto &p = *FProject->ui;
     if (c == QLatin1String("PROJECT") || c == QLatin1String("PROJECTALL")) {
         p.mmoProjectText->clear();
-        p.lblProjectMidiaExt->setText(QStringLiteral(".EXT"));
+        ShowMediaExt(QStringLiteral(".EXT"));
         return;
     }
     if (c == QLatin1String("PROJECTGRID")) {

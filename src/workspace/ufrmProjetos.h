@@ -164,6 +164,10 @@ private:
     bool ReopenProject();
     void ShowProjectClosedState(const QString &aReason);
     void UpdateStaleBackupPanel();
+    // The project's folder (with a trailing "/") and media extension, kept by the open project and
+    // shown on the page "Projetos".
+    void ShowProjectFolder(const QString &aFolder);
+    void ShowMediaExt(const QString &aExt);
 
     const std::unique_ptr<Ui::TfrmProjetosForm> ui;
     TOpenProject *FOpen = nullptr; // owned (child)

@@ -47,7 +47,6 @@ public:
     void RecentFree();
     void RecentRead();
     bool RecentWrite();
-    void RecentClear() {}
     void insertInGrid(const QString &aName, const QString &aFolder);
     void insertInRecent(const QString &aName);
     QString FindFolderFor(const QString &aName) const;

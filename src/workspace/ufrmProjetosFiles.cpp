@@ -512,13 +512,13 @@ void TFilesPanel::FindFileAgain()
     const auto &p = *w.ProjectPanel()->ui;
     if (!w.FNameToFind.isEmpty() && SelectedName() == w.FNameToFind)
         return;
-    const QString folder = AdjustTrailingChar(p.lblPastaDoProjeto->text(), u'/', true);
+    const QString folder = w.Open().Folder();
     if (folder.size() < 2 || !QFileInfo(folder).isDir())
         return;
     w.FolderBrowserPanel()->SetFolder(folder, true);
     QString name = p.edtProjectName->text();
     if (name.isEmpty() || !QFileInfo::exists(folder + name)) {
-        name = name.section(u'@', 0, 0).trimmed() + u'.' + p.lblProjectMidiaExt->text();
+        name = name.section(u'@', 0, 0).trimmed() + u'.' + w.Open().MediaExt();
         ui->edtFileName->setText(name);
     }
     SelectFile(name);

@@ -144,8 +144,8 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
         }
     }
     LoadProjectControls();
-    p.lblPastaDoProjeto->setText(folder);
-    p.lblProjectMidiaExt->setText(ext);
+    ShowProjectFolder(folder);
+    ShowMediaExt(ext);
     if (FOpen->ChosenFile().isEmpty())
         FOpen->SetChosenFile(media);
     FNewName = MediaBaseName(aMarkFile);
@@ -172,7 +172,7 @@ void TfrmProjetos::LoadProjectControls()
         auto &p = *FProject->ui;
         p.edtProjectName->setText(project.GetMarkFileName());
         p.mmoProjectText->setPlainText(project.iText().join(u'\n'));
-        p.lblProjectMidiaExt->setText(project.iMediaFileExt());
+        ShowMediaExt(project.iMediaFileExt());
         SetStatusOpen(wssProject);
     }
     if (hasMarks) {
@@ -197,8 +197,8 @@ bool TfrmProjetos::PutProjectFields()
         const QString name = p.edtProjectName->text();
         const qsizetype at = name.indexOf(u'@');
         project.setiMediaFileName(at >= 0 ? name.left(at) : name);
-        project.setiMediaFileExt(p.lblProjectMidiaExt->text());
-        project.setiMediaFilePath(p.lblPastaDoProjeto->text());
+        project.setiMediaFileExt(FOpen->MediaExt());
+        project.setiMediaFilePath(FOpen->Folder());
     }
     FOpen->Project()->PutText(p.mmoProjectText->toPlainText().split(u'\n'));
     return WriteProject(tr("Salvar"));
@@ -365,7 +365,7 @@ void TfrmProjetos::ProjectCreate()
             SetStatusClosed(set);
     }
     const auto &p = *FProject->ui;
-    FOpen->SetMarkFileName(p.lblPastaDoProjeto->text() + p.edtProjectName->text());
+    FOpen->SetMarkFileName(FOpen->Folder() + p.edtProjectName->text());
     if (!CheckAndCreateProject())
         return;
     SetStatusOpen(wssProject);
@@ -406,9 +406,21 @@ void TfrmProjetos::ProjectDelete()
 void TfrmProjetos::SetProjectFileFields(const QString &aFolder, const QString &aProjectName, const QString &aMediaExt)
 {
     auto &p = *FProject->ui;
-    p.lblPastaDoProjeto->setText(AdjustTrailingChar(aFolder, u'/', true));
+    ShowProjectFolder(aFolder);
     p.edtProjectName->setText(aProjectName);
-    p.lblProjectMidiaExt->setText(aMediaExt);
+    ShowMediaExt(aMediaExt);
+}
+
+void TfrmProjetos::ShowProjectFolder(const QString &aFolder)
+{
+    FOpen->SetFolder(aFolder);
+    FProject->ui->lblPastaDoProjeto->setText(FOpen->Folder());
+}
+
+void TfrmProjetos::ShowMediaExt(const QString &aExt)
+{
+    FOpen->SetMediaExt(aExt);
+    FProject->ui->lblProjectMidiaExt->setText(aExt);
 }
 
 void TfrmProjetos::OpenFoundProject(int aRow)
@@ -418,7 +430,7 @@ void TfrmProjetos::OpenFoundProject(int aRow)
     const QString name = FProject->FProjectNamesModel->Cell(0, aRow);
     if (name.isEmpty())
         return;
-    const QString path = FProject->ui->lblPastaDoProjeto->text() + name;
+    const QString path = FOpen->Folder() + name;
     if (QFileInfo::exists(path))
         OpenProject(path);
 }

@@ -70,6 +70,8 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     // The labels that act on a double-click.
     for (QLabel *label : {ui->lblTrackMarkInicio, ui->lblTrackMarkFim, ui->lbl6, ui->lblFinalAnterior})
         label->installEventFilter(this);
+    connect(ui->lbl8, &QLabel::linkActivated, this, [this] { emit PontosValidosAsked(false); });
+    connect(ui->lbl12, &QLabel::linkActivated, this, [this] { emit PontosValidosAsked(true); });
     connect(ui->advtrckbrMarkInicio, &QSlider::valueChanged, this, &TMarksPanel::advtrckbrMarkInicioChange);
     connect(ui->advtrckbrMarkFim, &QSlider::valueChanged, this, &TMarksPanel::advtrckbrMarkFimChange);
     connect(ui->btnMarkNew, &QPushButton::clicked, this, &TMarksPanel::btnMarkNewClick);
@@ -194,6 +196,22 @@ void TMarksPanel::SetBar(QSlider *aBar, qint32 aValue)
 
 // ---------------------------------------------------------------------------------------------
 // Grid rows
+
+qint32 TMarksPanel::MarkStart() const { return ui->advtrckbrMarkInicio->value(); }
+qint32 TMarksPanel::MarkEnd() const { return ui->advtrckbrMarkFim->value(); }
+void TMarksPanel::SetMarkStart(qint32 aMs) { SetBar(ui->advtrckbrMarkInicio, aMs); }
+void TMarksPanel::SetMarkEnd(qint32 aMs) { SetBar(ui->advtrckbrMarkFim, aMs); }
+
+void TMarksPanel::MoveMarkBar(bool aEnd, qint32 aMs)
+{
+    (aEnd ? ui->advtrckbrMarkFim : ui->advtrckbrMarkInicio)->setValue(aMs);
+}
+
+void TMarksPanel::ShowFirstPages()
+{
+    ui->pgcMarcasEGrupos->setCurrentIndex(0);
+    ui->pgcMarkGroupItens->setCurrentIndex(0);
+}
 
 void TMarksPanel::MarkGridPutAll()
 {
@@ -483,4 +501,22 @@ bool TMarksPanel::ShowMark(const QString &aName)
     ui->jvstrngrdMarkMarks->scrollTo(index);
     jvstrngrdMarkMarksDblClick(row);
     return true;
+}
+
+void TMarksPanel::Buttons(const QString &aMode)
+{
+    const auto &m = *ui;
+    if (aMode == QLatin1String("None")) {
+        m.btnMarkNew->setEnabled(true);
+        m.btnMarkAdd->setEnabled(false);
+        m.btnMarkDel->setEnabled(false);
+    } else if (aMode == QLatin1String("New")) {
+        m.btnMarkNew->setEnabled(false);
+        m.btnMarkAdd->setEnabled(true);
+        m.btnMarkDel->setEnabled(false);
+    } else if (aMode == QLatin1String("Edit")) {
+        m.btnMarkNew->setEnabled(false);
+        m.btnMarkAdd->setEnabled(true);
+        m.btnMarkDel->setEnabled(true);
+    }
 }

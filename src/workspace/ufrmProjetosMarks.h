@@ -44,6 +44,24 @@ public:
     TMark *EditedMark() const { return FEditedMark; }
     // Clears the mark editor ("Mark" of ClearControls): name, text, the bars unless aKeepBars.
     void ClearMarkEditor(bool aKeepBars);
+    // The editor's start and end bars (ms). The setters move a bar as the window does (its handler
+    // then does nothing).
+    qint32 MarkStart() const;
+    qint32 MarkEnd() const;
+    void SetMarkStart(qint32 aMs);
+    void SetMarkEnd(qint32 aMs);
+    // A bar as the user moves it (its handler runs).
+    void MoveMarkBar(bool aEnd, qint32 aMs);
+    // The page controls back to their first pages.
+    void ShowFirstPages();
+    // The editor's buttons enabled for a mode: "None", "New", "Edit".
+    void Buttons(const QString &aMode);
+
+signals:
+    // The link "Pontos válidos" beside the start bar (false) or the end bar (true) was clicked.
+    void PontosValidosAsked(bool aEnd);
+
+public:
 
     // Bars and labels.
     void advtrckbrMarkInicioChange(int aValue);

@@ -13,7 +13,9 @@
 #include "ui_ufrmProjetosMarks.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
+#include "workspace/uProjectUndo.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosTimeline.h"
 #include "workspace/ufrmSelectSome.h"
 
 namespace {
@@ -82,7 +84,10 @@ void TMarksPanel::btnMarkGroupAddClick()
     const QString name = ui->edtMarkGroupName->text();
     if (!OpenProject() || name.isEmpty() || !FMarksModel->AnySelected())
         return;
+    const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FWorkspace->Open());
     FWorkspace->Open().PutGroup(name, FMarksModel->SelectedNames(), ui->chkGrupoDefault->isChecked());
+    FWorkspace->TimelinePanel()->Push(new TGroupsCommand(FWorkspace->Open(), before,
+                                                         TGroupsCommand::Snapshot(FWorkspace->Open()), tr("grupo \"%1\"").arg(name)));
     FWorkspace->ClearControls(QStringLiteral("MarkGroupIns"));
 }
 
@@ -130,7 +135,10 @@ void TMarksPanel::Definirselecionadocomopadro1Click()
     const int row = SelectedGroupRow();
     if (!FWorkspace->iMarkProject() || row < 0)
         return;
+    const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FWorkspace->Open());
     FWorkspace->Open().SetGroupDefault(FGroupsModel->GroupAt(row)->iName());
+    FWorkspace->TimelinePanel()->Push(new TGroupsCommand(FWorkspace->Open(), before,
+                                                         TGroupsCommand::Snapshot(FWorkspace->Open()), tr("grupo padrão")));
     ui->jvstrngrdMarkGroupGroups->selectRow(row - 1);
 }
 
@@ -140,7 +148,13 @@ void TMarksPanel::ApagarGrupo1Click()
     if (!FWorkspace->iMarkProject() || row < 0)
         return;
     TMarkGroup *group = FGroupsModel->GroupAt(row);
+    const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FWorkspace->Open());
     FWorkspace->Open().SetGroupDeleted(group, !group->isDeleted());
+    FWorkspace->TimelinePanel()->Push(new TGroupsCommand(FWorkspace->Open(), before,
+                                                         TGroupsCommand::Snapshot(FWorkspace->Open()),
+                                                         (group->isDeleted() ? tr("apagar o grupo \"%1\"")
+                                                                             : tr("recuperar o grupo \"%1\""))
+                                                             .arg(group->iName())));
     ui->jvstrngrdMarkGroupGroups->selectRow(row - 1);
 }
 
@@ -158,7 +172,11 @@ void TMarksPanel::Removeritens1Click()
     TMarkGroup *group = FWorkspace->iMarkProject() == project ? FWorkspace->Open().FindGroup(name) : nullptr;
     if (!group)
         return;
+    const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FWorkspace->Open());
     FWorkspace->Open().SetGroupMembers(group, dialog.UncheckedItems());
+    FWorkspace->TimelinePanel()->Push(new TGroupsCommand(FWorkspace->Open(), before,
+                                                         TGroupsCommand::Snapshot(FWorkspace->Open()),
+                                                         tr("itens do grupo \"%1\"").arg(name)));
     FGroupItensModel->SetGroup(group);
 }
 

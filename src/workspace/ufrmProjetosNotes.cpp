@@ -93,6 +93,7 @@ TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
         if (engine->IsPaused())
             engine->Resume();
     });
+    connect(ui->lbl13, &QLabel::linkActivated, this, [this] { emit PontosValidosAsked(); });
     SetupLinks();
     Retranslate();
     // Entities of a project read again or freed are gone: the editor holds none of them.
@@ -370,6 +371,16 @@ void TPointNotePanel::btnPointNoteClearClick()
         FWorkspace->SetStatusClosed(wssPointNote);
 }
 
+void TPointNotePanel::MoveNoteBar(qint32 aMs)
+{
+    ui->advtrckbrPointNotePosition->setValue(aMs);
+}
+
+void TPointNotePanel::ShowFirstPages()
+{
+    ui->pgcPointNote->setCurrentIndex(0);
+}
+
 void TPointNotePanel::RestoreNoteBar()
 {
     if (FWorkspace->Open().LastPointNoteIni() != -1)
@@ -501,4 +512,25 @@ void TPointNotePanel::PointNoteGridPut(const TPointNote &aNote, const QString &a
     const QStringList cells = NoteCells(aNote, QString());
     for (int col = 1; col <= 5; ++col)
         FNotesModel->SetCell(col, row, cells[col]);
+}
+
+void TPointNotePanel::Buttons(const QString &aMode)
+{
+    const auto &n = *ui;
+    if (aMode == QLatin1String("None")) {
+        n.btnPointNoteNew->setEnabled(true);
+        n.btnPointNoteAdd->setEnabled(false);
+        n.btnPointNoteDel->setEnabled(false);
+        n.btnPointNoteLinkIns->setEnabled(false);
+    } else if (aMode == QLatin1String("New")) {
+        n.btnPointNoteNew->setEnabled(false);
+        n.btnPointNoteAdd->setEnabled(true);
+        n.btnPointNoteDel->setEnabled(false);
+        n.btnPointNoteLinkIns->setEnabled(true);
+    } else if (aMode == QLatin1String("Edit")) {
+        n.btnPointNoteNew->setEnabled(false);
+        n.btnPointNoteAdd->setEnabled(true);
+        n.btnPointNoteDel->setEnabled(true);
+        n.btnPointNoteLinkIns->setEnabled(true);
+    }
 }

@@ -66,7 +66,17 @@ public:
     void RestoreNoteBar();
     // The note the editor shows (nullptr: none, or a new one not stored yet).
     TPointNote *EditedNote() const { return FEditedNote; }
+    // The note bar as the user moves it (its handler runs).
+    void MoveNoteBar(qint32 aMs);
+    void ShowFirstPages();
+    // The editor's buttons enabled for a mode: "None", "New", "Edit".
+    void Buttons(const QString &aMode);
 
+signals:
+    // The link "Pontos válidos" beside the note bar was clicked.
+    void PontosValidosAsked();
+
+public:
     TGridModel *FLinksModel = nullptr; // jvstrngrdPointNoteLinks
     TGridModel *FNotesModel = nullptr; // jvstrngrdPointNoteALL
 

@@ -55,6 +55,6 @@ bool TfrmProjetos::HotKeyRegistered() const
 
 void TfrmProjetos::HotKeySave()
 {
-    if (FProject->ui->btnadvglassProjectSave->isEnabled())
+    if (FProject->SaveEnabled())
         ProjectSave();
 }

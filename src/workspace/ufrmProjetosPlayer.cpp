@@ -43,10 +43,7 @@ public:
     {
         if (!W())
             return {};
-        QString folder = W()->ProjectPanel()->ui->lblPastaDoProjeto->text();
-        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        return folder;
+        return W()->Open().Folder();
     }
     bool ExpandVideo() const override
     {
@@ -54,10 +51,18 @@ public:
     }
     int WaitSeconds() const override { return W() ? W()->Options().WaitSetToResolve() : 1; }
     int PlayModeIndex() const override { return W() ? W()->Options().PlayerTocar() : 0; }
-    qint32 MarkStart() const override { return W() ? W()->MarksPanel()->ui->advtrckbrMarkInicio->value() : 0; }
-    qint32 MarkEnd() const override { return W() ? W()->MarksPanel()->ui->advtrckbrMarkFim->value() : 0; }
-    void SetMarkStart(qint32 aMs) override { SetSlider(W() ? W()->MarksPanel()->ui->advtrckbrMarkInicio : nullptr, aMs); }
-    void SetMarkEnd(qint32 aMs) override { SetSlider(W() ? W()->MarksPanel()->ui->advtrckbrMarkFim : nullptr, aMs); }
+    qint32 MarkStart() const override { return W() ? W()->MarksPanel()->MarkStart() : 0; }
+    qint32 MarkEnd() const override { return W() ? W()->MarksPanel()->MarkEnd() : 0; }
+    void SetMarkStart(qint32 aMs) override
+    {
+        if (W())
+            W()->MarksPanel()->SetMarkStart(aMs);
+    }
+    void SetMarkEnd(qint32 aMs) override
+    {
+        if (W())
+            W()->MarksPanel()->SetMarkEnd(aMs);
+    }
     void ApplyMediaLength(qint32 aLength) override
     {
         TfrmProjetos *w = W();
@@ -116,17 +121,6 @@ public:
 
 private:
     TfrmProjetos *W() const { return FWindow.data(); }
-    void SetSlider(QSlider *aSlider, qint32 aMs) const
-    {
-        if (!aSlider)
-            return;
-        TfrmProjetos *w = W();
-        const bool oldMove = w->Open().MarkMove();
-        w->Open().SetMarkMove(true);
-        aSlider->setValue(aMs);
-        w->Open().SetMarkMove(oldMove);
-    }
-
     QPointer<TfrmProjetos> FWindow;
 };
 } // namespace

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 
 #include "ui_ufrmProjetosProject.h"
@@ -18,6 +19,15 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->jvstrngrdProjectNames->setModel(FProjectNamesModel);
     ui->jvstrngrdProjectNames->verticalHeader()->hide();
     ui->jvstrngrdProjectNames->horizontalHeader()->setStretchLastSection(true);
+    connect(ui->btnadvglassProjectCreate, &QPushButton::clicked, this, &TProjectPanel::CreateClicked);
+    connect(ui->btnadvglassProjectSave, &QPushButton::clicked, this, &TProjectPanel::SaveClicked);
+    connect(ui->btnadvglassProjectCloseSave, &QPushButton::clicked, this, &TProjectPanel::CloseSaveClicked);
+    connect(ui->btnadvglassProjectCloseNoSave, &QPushButton::clicked, this, &TProjectPanel::CloseNoSaveClicked);
+    connect(ui->btnadvglassProjectDel, &QPushButton::clicked, this, &TProjectPanel::DeleteClicked);
+    connect(ui->jvstrngrdProjectNames, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &aIndex) { emit FoundProjectChosen(TGridModel::GridRow(aIndex)); });
+    connect(ui->btnStaleBackupRestore, &QPushButton::clicked, this, &TProjectPanel::RestoreBackupClicked);
+    connect(ui->btnStaleBackupDiscard, &QPushButton::clicked, this, &TProjectPanel::DiscardBackupClicked);
     // The stale-backup notice keeps room for all its lines at the width it gets.
     ui->lblStaleBackup->installEventFilter(this);
     Retranslate();
@@ -38,6 +48,35 @@ void TProjectPanel::StaleBackupTextChanged()
 {
     QLabel *label = ui->lblStaleBackup;
     label->setMinimumHeight(label->text().isEmpty() ? 0 : label->heightForWidth(qMax(label->width(), 200)));
+}
+
+void TProjectPanel::Buttons(const QString &aMode)
+{
+    bool create, closes, del;
+    if (aMode == QLatin1String("None")) {
+        create = closes = del = false;
+    } else if (aMode == QLatin1String("Create")) {
+        create = true;
+        closes = del = false;
+    } else if (aMode == QLatin1String("New")) {
+        closes = true;
+        create = del = false;
+    } else if (aMode == QLatin1String("Edit")) {
+        closes = del = true;
+        create = false;
+    } else {
+        return;
+    }
+    ui->btnadvglassProjectCreate->setEnabled(create);
+    ui->btnadvglassProjectSave->setEnabled(closes);
+    ui->btnadvglassProjectCloseSave->setEnabled(closes);
+    ui->btnadvglassProjectCloseNoSave->setEnabled(closes);
+    ui->btnadvglassProjectDel->setEnabled(del);
+}
+
+bool TProjectPanel::SaveEnabled() const
+{
+    return ui->btnadvglassProjectSave->isEnabled();
 }
 
 TProjectPanel::~TProjectPanel() = default;

@@ -19,6 +19,23 @@ public:
 
     // Texts again in the current language (designer texts and grid titles).
     void Retranslate();
+    // The buttons enabled for a mode: "None", "New", "Edit", "Create"; any other text changes
+    // nothing.
+    void Buttons(const QString &aMode);
+    bool SaveEnabled() const;
+
+signals:
+    // The page's buttons, a double-click on a found project (its grid row, from 1).
+    void CreateClicked();
+    void SaveClicked();
+    void CloseSaveClicked();
+    void CloseNoSaveClicked();
+    void DeleteClicked();
+    void FoundProjectChosen(int aRow);
+    void RestoreBackupClicked();
+    void DiscardBackupClicked();
+
+public:
 
     const std::unique_ptr<Ui::TProjectPanel> ui;
     TGridModel *FProjectNamesModel = nullptr; // jvstrngrdProjectNames

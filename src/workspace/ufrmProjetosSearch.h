@@ -42,9 +42,8 @@ public:
 
     // Runs the query of the search box at once (the box waits a moment after each key).
     void SearchNow();
-    // Hits shown (at most kMaxShown) and hits found by the last search.
+    // Hits shown (at most kMaxShown).
     int ShownHitCount() const { return int(FHits.size()); }
-    int FoundHitCount() const { return FFound; }
     bool Searching() const { return FRunning > 0; }
     // The hit of a results row, nullptr for a project row or an invalid index.
     const TSearchHit *HitAt(const QModelIndex &aIndex) const;

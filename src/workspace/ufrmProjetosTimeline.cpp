@@ -1,5 +1,6 @@
 #include "ufrmProjetosTimeline.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDateTime>
 #include <QFileInfo>
@@ -14,12 +15,17 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "platform/analysis/uThumbnails.h"
 #include "platform/analysis/uWaveform.h"
 #include "platform/uMediaEngine.h"
 #include "playback/core/uTimelineSource.h"
 #include "playback/uTimelineView.h"
+#include "playback/uPlayerControl.h"
 #include "playback/uWorkspacePlayer.h"
+#include "playback/uWorkspacePlayerFull.h"
 #include "project/uMarks.h"
+#include "workspace/core/uGridModel.h"
+#include "workspace/core/uProjectModels.h"
 #include "ufrmProjetos.h"
 #include "ufrmProjetosMarks.h"
 #include "ufrmProjetosNotes.h"
@@ -37,6 +43,7 @@ TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace)
     FView->setObjectName(QStringLiteral("tlTimeline"));
     FView->SetSource(FSource.get());
     FWaveform = new TWaveformProducer(QString(), this);
+    FThumbnails = new TThumbnailProducer(QString(), this);
 
     FUndo = new QAction(this);
     FUndo->setObjectName(QStringLiteral("actUndo"));
@@ -104,6 +111,7 @@ TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace)
         connect(player, &TWorkspacePlayer::PositionChanged, this, [this, player](qint32 aMs) {
             FView->SetPlaying(player->Engine() && player->Engine()->IsPlaying());
             FView->SetPosition(aMs);
+            ShowPlayingExcerpt();
         });
         connect(player, &TWorkspacePlayer::LengthChanged, this, &TTimelinePanel::MediaLength);
     }
@@ -112,6 +120,14 @@ TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace)
     connect(FWaveform, &TWaveformProducer::ready, this,
             [this](const QString &, const TWaveform &aWaveform) { FView->SetWaveform(aWaveform); });
     connect(FWaveform, &TWaveformProducer::failed, FView, &TTimelineView::ClearWaveform);
+
+    // The group selected in the groups grid: its marks stand out.
+    TMarksPanel *marks = FWorkspace->MarksPanel();
+    connect(marks->ui->jvstrngrdMarkGroupGroups, &QAbstractItemView::clicked, this, [this, marks](const QModelIndex &aIndex) {
+        const TMarkGroup *group = marks->GroupsModel()->GroupAt(TGridModel::GridRow(aIndex));
+        FSource->SetSelectedGroup(group ? group->iName() : QString());
+        FView->MarksReset();
+    });
 
     // What the timeline asks for.
     connect(FView, &TTimelineView::seekRequested, this, [this](qint64 aMs) {
@@ -171,12 +187,36 @@ void TTimelinePanel::Retranslate()
 
 void TTimelinePanel::ProjectReset()
 {
+    FExcerptName.clear();
+    FView->SetPlayingExcerpt(-1);
+    FSource->SetSelectedGroup(QString());
     FSource->SetProject(FWorkspace->Open().Project());
     FView->SetReadOnly(!FWorkspace->Open().IsOpenForEditing());
     FView->MarksReset();
     FView->NotesChanged();
     if (FWorkspace->Open().Project())
         RequestWaveform();
+}
+
+void TTimelinePanel::ShowPlayingExcerpt()
+{
+    // While marks play as excerpts (one mark, a group), the one playing is drawn highlighted.
+    auto *full = qobject_cast<TWorkspacePlayerFull *>(FWorkspace->Player());
+    const TPlayerControl *control = full ? full->Control() : nullptr;
+    QString name;
+    if (control && (control->iPlayerWhatSet().Has(pwTrecho) || control->iPlayerWhatSet().Has(pwGrupo))
+        && control->TrechoIndex() >= 0
+        && control->TrechoIndex() < control->iPlayList().size())
+        name = control->iPlayList().at(control->TrechoIndex());
+    if (name == FExcerptName)
+        return;
+    FExcerptName = name;
+    int index = -1;
+    if (const TMark *mark = FWorkspace->Open().FindMark(name))
+        for (int i = 0; i < FWorkspace->Open().Project()->iCountMarks() && index < 0; ++i)
+            if (FWorkspace->Open().Project()->MarkAt(i) == mark)
+                index = i;
+    FView->SetPlayingExcerpt(index);
 }
 
 void TTimelinePanel::MarkChanged(TMark *aMark)
@@ -210,6 +250,7 @@ void TTimelinePanel::RequestWaveform()
         FWaveformFile = file;
         FWaveformStamp = stamp;
         FView->ClearWaveform();
+        FView->SetThumbnails(file.isEmpty() ? nullptr : FThumbnails, file);
         if (!file.isEmpty())
             FWaveform->Request(file);
     }

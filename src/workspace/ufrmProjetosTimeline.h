@@ -21,6 +21,7 @@ class TMark;
 class TMarkProjectTimelineSource;
 class TProjectUndo;
 class TTimelineView;
+class TThumbnailProducer;
 class TWaveformProducer;
 
 class TTimelinePanel : public QWidget
@@ -41,6 +42,7 @@ public:
 private:
     void ProjectReset();
     void MarkChanged(TMark *aMark);
+    void ShowPlayingExcerpt();
     void MediaLength(qint32 aMs);
     // The waveform of the media file chosen, unless it is the one shown.
     void RequestWaveform();
@@ -55,6 +57,7 @@ private:
     TTimelineView *FView = nullptr;
     TProjectUndo *FUndoStack = nullptr;
     TWaveformProducer *FWaveform = nullptr;
+    TThumbnailProducer *FThumbnails = nullptr;
     QAction *FUndo = nullptr;
     QAction *FRedo = nullptr;
     QToolButton *FUndoButton = nullptr;
@@ -62,5 +65,6 @@ private:
     QToolButton *FFitButton = nullptr;
     QMenu *FMarkMenu = nullptr;
     QString FWaveformFile;
+    QString FExcerptName; // the excerpt drawn as playing
     QDateTime FWaveformStamp;
 };

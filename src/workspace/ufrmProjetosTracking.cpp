@@ -62,6 +62,11 @@ void TAcompanhaPanel::Retranslate()
     FAcompanhaPNLinksModel->SetTitles({tr("AutoOpen"), tr("Link")});
 }
 
+void TAcompanhaPanel::ShowFirstPages()
+{
+    ui->pgcAcompanha->setCurrentIndex(0);
+}
+
 void TAcompanhaPanel::FillAcompanhaMarks(const QStringList &aNames)
 {
     FAcompanhaMarkModel->SetNames(aNames);

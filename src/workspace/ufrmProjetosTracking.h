@@ -30,6 +30,7 @@ public:
 
     // Texts again in the current language (designer texts and grid titles).
     void Retranslate();
+    void ShowFirstPages();
 
     // The excerpt list: one row per line, one empty row at the end.
     void FillAcompanhaMarks(const QStringList &aNames);

@@ -6,8 +6,6 @@
 #include <QListWidget>
 #include <QSlider>
 
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosNotes.h"
 #include "project/uMarks.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
@@ -36,10 +34,10 @@ int KindIndex(const QString &aForm)
 
 void TAcompanhaPanel::SetupPontosValidos()
 {
-    connect(FWorkspace->MarksPanel()->ui->lbl8, &QLabel::linkActivated, this, [this] { OpenPontosValidos(kMarkIni); });
-    connect(FWorkspace->MarksPanel()->ui->lbl12, &QLabel::linkActivated, this, [this] { OpenPontosValidos(kMarkFim); });
+    connect(FWorkspace->MarksPanel(), &TMarksPanel::PontosValidosAsked, this,
+            [this](bool aEnd) { OpenPontosValidos(aEnd ? kMarkFim : kMarkIni); });
     if (TPointNotePanel *notes = FWorkspace->PointNotePanel())
-        connect(notes->ui->lbl13, &QLabel::linkActivated, this, [this] { OpenPontosValidos(kPointNote); });
+        connect(notes, &TPointNotePanel::PontosValidosAsked, this, [this] { OpenPontosValidos(kPointNote); });
     // An open window lists the names as they are now.
     TOpenProject &open = FWorkspace->Open();
     const auto marks = [this] {
@@ -115,15 +113,12 @@ void TAcompanhaPanel::PontosValidosChosen(const QString &aForm, const QString &a
                 break;
             }
     }
-    QSlider *slider = nullptr;
     if (aForm == kMarkIni)
-        slider = FWorkspace->MarksPanel()->ui->advtrckbrMarkInicio;
+        FWorkspace->MarksPanel()->MoveMarkBar(false, value);
     else if (aForm == kMarkFim)
-        slider = FWorkspace->MarksPanel()->ui->advtrckbrMarkFim;
+        FWorkspace->MarksPanel()->MoveMarkBar(true, value);
     else if (note)
-        slider = FWorkspace->PointNotePanel()->ui->advtrckbrPointNotePosition;
-    if (slider)
-        slider->setValue(value);
+        FWorkspace->PointNotePanel()->MoveNoteBar(value);
 }
 
 void TAcompanhaPanel::ClosePontosValidos(const QString &aForm)

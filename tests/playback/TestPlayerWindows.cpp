@@ -188,6 +188,30 @@ private slots:
         QCOMPARE(rig.pnlPlayer->size(), docked);
     }
 
+    // With a pane that does not stretch between the player and the editors (the workspace's
+    // timeline), the room the video leaves goes to the editors, and docking gives it back.
+    void DetachGivesTheRoomToTheEditors()
+    {
+        TRig rig;
+        auto *timeline = new QLabel(QStringLiteral("timeline"));
+        rig.splitter->insertWidget(1, timeline);
+        rig.splitter->setStretchFactor(0, 2);
+        rig.splitter->setStretchFactor(1, 0);
+        rig.splitter->setStretchFactor(2, 3);
+        rig.splitter->setSizes({300, 80, 270});
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        const QList<int> before = rig.splitter->sizes();
+        auto *destacar = rig.Find<QPushButton>("btnDestacar");
+        QTest::mouseClick(destacar, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QList<int> detached = rig.splitter->sizes();
+        QVERIFY2(detached.at(0) <= 2 && detached.at(1) == before.at(1) && detached.at(2) > before.at(2) + 250,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(detached.at(0)).arg(detached.at(1)).arg(detached.at(2))));
+        QTest::mouseClick(destacar, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.splitter->sizes(), before);
+    }
+
     // A change of language while the player is in its own window: the texts follow, and the
     // button still docks the player back.
     void LanguageChangeWhileDetached()

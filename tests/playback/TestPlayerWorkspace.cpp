@@ -28,6 +28,7 @@
 #include "shell/ufrmApresentaQuorvel.h"
 #include "shell/ufrmPrincipalQuorvel.h"
 #include "uModalDialog.h"
+#include "uScreenPixels.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetos.h"
@@ -140,6 +141,22 @@ private slots:
         QCOMPARE(player->PlayerWindow(), pwinWindow);
         player->ToggleDetach();
         QCOMPARE(player->PlayerWindow(), pwinDocked);
+        // Full screen from the docked player and back with the real engine: the video shows on
+        // the whole screen, then again in the workspace (its native window survives the trip).
+        QWidget *surface = player->PlayerPanel()->findChild<QWidget *>(QStringLiteral("vlcMP1"));
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPlaying() && ColouredShare(GlobalRect(surface)) > 0.1, 5000);
+        double fullShare = 0;
+        TModalDialog dockedFull(std::function<void(TFullScreenForm *)>([&](TFullScreenForm *aForm) {
+            QTRY_VERIFY_WITH_TIMEOUT(ColouredShare(aForm->screen()->geometry()) > 0.2, 5000);
+            fullShare = ColouredShare(aForm->screen()->geometry());
+            QTest::keyClick(aForm, Qt::Key_Escape);
+        }), 15000);
+        QTest::mouseClick(player->PlayerPanel()->findChild<QToolButton *>(QStringLiteral("jvImgFullScreen")),
+                          Qt::LeftButton);
+        QUORVEL_VERIFY_MODAL(dockedFull);
+        QVERIFY2(fullShare > 0.2, qPrintable(QString::number(fullShare)));
+        QCOMPARE(surface->window(), workspace->window());
+        QTRY_VERIFY_WITH_TIMEOUT(ColouredShare(GlobalRect(surface)) > 0.1, 5000);
 
         // At its end the next fixture plays (the text line is skipped).
         engine->SetTime(8800);

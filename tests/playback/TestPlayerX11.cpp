@@ -24,50 +24,10 @@
 #include "playback/ufrmPlayer.h"
 #include "project/uMarks.h"
 #include "uModalDialog.h"
+#include "uScreenPixels.h"
 
 namespace {
 const QStringList kLines{"01 video.mp4", "02 notas.txt", "03 video.webm", "04 garbage.mp4"};
-
-// The share of the screen's pixels in aGlobal (a rectangle in screen coordinates) that are bright
-// colours: the fixtures' picture is colour bars, an empty video surface is black, a window that no
-// longer paints keeps whatever was there.
-double ColouredShare(const QRect &aGlobal)
-{
-    const QImage image = QGuiApplication::primaryScreen()
-                             ->grabWindow(0, aGlobal.x(), aGlobal.y(), aGlobal.width(), aGlobal.height())
-                             .toImage();
-    int coloured = 0;
-    int total = 0;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3, ++total) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.hsvSaturation() > 90 && c.value() > 90)
-                ++coloured;
-        }
-    return total ? double(coloured) / total : 0;
-}
-
-// The share of the screen's pixels in aGlobal that are pure red.
-double RedShare(const QRect &aGlobal)
-{
-    const QImage image = QGuiApplication::primaryScreen()
-                             ->grabWindow(0, aGlobal.x(), aGlobal.y(), aGlobal.width(), aGlobal.height())
-                             .toImage();
-    int red = 0;
-    int total = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2, ++total) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 240 && c.green() < 20 && c.blue() < 20)
-                ++red;
-        }
-    return total ? double(red) / total : 0;
-}
-
-QRect GlobalRect(const QWidget *aWidget)
-{
-    return QRect(aWidget->mapToGlobal(QPoint(0, 0)), aWidget->size());
-}
 
 void Shot(const QString &aName)
 {

@@ -6,6 +6,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "TestSupportWidgets.h"
+
+#include "AnalysisFixtures.h"
+#include "platform/analysis/uThumbnails.h"
 #include "playback/core/uTimelineSource.h"
 #include "playback/uTimelineView.h"
 #include "project/uMarks.h"
@@ -52,20 +56,6 @@ struct TFixture
     QPoint Ground(qint64 aMs) const { return QPoint(X(aMs), View.MarkPoint(0, thMarkBody).y()); }
 };
 
-void Move(QWidget *aWidget, const QPoint &aTo, Qt::MouseButtons aButtons, Qt::KeyboardModifiers aModifiers)
-{
-    QMouseEvent move(QEvent::MouseMove, aTo, aWidget->mapToGlobal(aTo), Qt::NoButton, aButtons, aModifiers);
-    QApplication::sendEvent(aWidget, &move);
-}
-
-// Presses at aFrom, moves to aTo in a few steps and releases there, aModifiers held throughout.
-void Drag(QWidget *aWidget, const QPoint &aFrom, const QPoint &aTo, Qt::KeyboardModifiers aModifiers = Qt::NoModifier)
-{
-    QTest::mousePress(aWidget, Qt::LeftButton, aModifiers, aFrom);
-    for (int i = 1; i <= 4; ++i)
-        Move(aWidget, aFrom + (aTo - aFrom) * i / 4, Qt::LeftButton, aModifiers);
-    QTest::mouseRelease(aWidget, Qt::LeftButton, aModifiers, aTo);
-}
 
 } // namespace
 
@@ -92,6 +82,7 @@ private slots:
     void coloursAsDrawn();
     void waveformDrawnAndSilencesSnap();
     void readOnlyStripDoesNotChangeMarks();
+    void tooltipsShowThePictureThere();
 };
 
 void TestTimelineView::lanesAndHits()
@@ -177,7 +168,7 @@ void TestTimelineView::drag()
     const QPoint from = f.View.MarkPoint(mark, part);
     QCOMPARE(f.View.HitAt(from).Kind, part);
     // An edge goes where the pointer goes; the body, grabbed at its middle, moves as the pointer.
-    Drag(&f.View, from, QPoint(f.X(toMs), from.y()), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    MouseDrag(&f.View, from, QPoint(f.X(toMs), from.y()), shift ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(0).toInt(), mark);
     QVERIFY2(qAbs(changed.at(0).at(1).toInt() - start) <= 100, qPrintable(changed.at(0).at(1).toString()));
@@ -195,13 +186,13 @@ void TestTimelineView::shiftDragOnGroundProposesARange()
     TFixture f;
     QSignalSpy proposed(&f.View, &TTimelineView::rangeProposed);
     QSignalSpy seek(&f.View, &TTimelineView::seekRequested);
-    Drag(&f.View, f.Ground(52000), f.Ground(47000), Qt::ShiftModifier);
+    MouseDrag(&f.View, f.Ground(52000), f.Ground(47000), Qt::ShiftModifier);
     QCOMPARE(proposed.size(), 1);
     QVERIFY(qAbs(proposed.at(0).at(0).toInt() - 47000) <= 100);
     QVERIFY(qAbs(proposed.at(0).at(1).toInt() - 52000) <= 100);
     QCOMPARE(seek.size(), 0);
     // Without Shift a drag on the ground is only a click where it was pressed.
-    Drag(&f.View, f.Ground(52000), f.Ground(47000));
+    MouseDrag(&f.View, f.Ground(52000), f.Ground(47000));
     QCOMPARE(proposed.size(), 1);
     QCOMPARE(seek.size(), 1);
 }
@@ -375,7 +366,7 @@ void TestTimelineView::waveformDrawnAndSilencesSnap()
     QVERIFY(shot.pixelColor(f.X(35000), y) != shot.pixelColor(f.X(36500), y)); // silence vs sound, no mark there
     QSignalSpy changed(&f.View, &TTimelineView::markRangeChanged);
     const QPoint end = f.View.MarkPoint(1, thMarkEnd);
-    Drag(&f.View, end, QPoint(f.X(32800), end.y()));
+    MouseDrag(&f.View, end, QPoint(f.X(32800), end.y()));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(2).toInt(), 33000);
 }
@@ -389,8 +380,8 @@ void TestTimelineView::readOnlyStripDoesNotChangeMarks()
     QSignalSpy selected(&f.View, &TTimelineView::markSelected);
     QSignalSpy preview(&f.View, &TTimelineView::markPreviewRequested);
     const QPoint end = f.View.MarkPoint(0, thMarkEnd);
-    Drag(&f.View, end, end + QPoint(80, 0));
-    Drag(&f.View, f.Ground(52000), f.Ground(47000), Qt::ShiftModifier);
+    MouseDrag(&f.View, end, end + QPoint(80, 0));
+    MouseDrag(&f.View, f.Ground(52000), f.Ground(47000), Qt::ShiftModifier);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(proposed.size(), 0);
     QCOMPARE(selected.size(), 1); // the drag that did not happen is a click on the mark
@@ -398,6 +389,38 @@ void TestTimelineView::readOnlyStripDoesNotChangeMarks()
     QTest::mouseClick(&f.View, Qt::LeftButton, Qt::NoModifier, body);
     QTest::mouseDClick(&f.View, Qt::LeftButton, Qt::NoModifier, body);
     QCOMPARE(preview.size(), 1);
+}
+
+void TestTimelineView::tooltipsShowThePictureThere()
+{
+    TFixture f;
+    QTemporaryDir dir;
+    const QString video = dir.filePath(QStringLiteral("numbered.mp4"));
+    const QString error = AnalysisFixtures::RunFfmpeg(AnalysisFixtures::Lavfi(QStringLiteral("testsrc=s=160x120:r=15:d=20"))
+                                                      + QStringList{QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), video});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    TThumbnailProducer producer(dir.filePath(QStringLiteral("cache")));
+    f.View.SetThumbnails(&producer, video);
+    auto hover = [&f](const QPoint &aAt) {
+        QHelpEvent e(QEvent::ToolTip, aAt, f.View.mapToGlobal(aAt));
+        QApplication::sendEvent(&f.View, &e);
+    };
+    // The ruler: the time under the pointer and the picture there.
+    hover(QPoint(f.X(5000), 5));
+    QVERIFY(f.View.IsTipShown());
+    QCOMPARE(f.View.TipText(), QStringLiteral("00:00:05"));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.View.TipPicture().isNull(), 10000);
+    QVERIFY(f.View.TipPicture().width() <= 160 && f.View.TipPicture().height() <= 90);
+    // A mark: its name, its times and the picture at its start.
+    hover(f.View.MarkPoint(0, thMarkBody));
+    QCOMPARE(f.View.TipText(), QStringLiteral("A\n00:00:10 a 00:00:20"));
+    QVERIFY(f.View.TipPicture().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.View.TipPicture().isNull(), 10000);
+    // Moving on hides it.
+    const QPoint away = f.View.MarkPoint(0, thMarkBody) + QPoint(30, 0);
+    QMouseEvent move(QEvent::MouseMove, away, f.View.mapToGlobal(away), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&f.View, &move);
+    QVERIFY(!f.View.IsTipShown());
 }
 
 QTEST_MAIN(TestTimelineView)

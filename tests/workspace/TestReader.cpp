@@ -277,6 +277,25 @@ private slots:
         TfrmAuxProject *aux = frmManager()->AuxProject();
         if (!language.isEmpty())
             QCOMPARE(FollowUp()->windowTitle(), QStringLiteral("Follow-up"));
+        // A column is captioned as the workspace captions it, in either language.
+        const auto titles = [](const TGridModel *aModel) {
+            QStringList row;
+            for (int c = 0; c < aModel->ColCount(); ++c)
+                row << aModel->Cell(c, 0);
+            return row;
+        };
+        const auto workspace = [](const char *aContext, const QList<const char *> &aSources) {
+            QStringList row;
+            for (const char *source : aSources)
+                row << QCoreApplication::translate(aContext, source);
+            return row;
+        };
+        QCOMPARE(titles(aux->FMarksModel).mid(0, 7),
+                 workspace("TMarksPanel", {"Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "TimeFim", "Duração"}));
+        QCOMPARE(titles(aux->FGroupsModel).mid(0, 2), workspace("TMarksPanel", {"Default", "Nome do Grupo"}));
+        QCOMPARE(titles(aux->FGroupItensModel).mid(0, 1), workspace("TMarksPanel", {"Nome da marca"}));
+        QCOMPARE(titles(aux->FNotesModel).mid(0, 5),
+                 workspace("TPointNotePanel", {"Nome para exibição", "Pos INI", "Pos Fim", "Time INI", "Time Fim"}));
         for (QWidget *window : QList<QWidget *>{Viewer(), FollowUp(), aux}) {
             QVERIFY2(window->minimumSizeHint().width() <= 800 && window->minimumSizeHint().height() <= 600,
                      qPrintable(window->objectName()));

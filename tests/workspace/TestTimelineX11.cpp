@@ -11,6 +11,8 @@
 #include <QToolButton>
 
 #include "TestSupport.h"
+#include "TestSupportWidgets.h"
+#include "uWorkspaceTestUser.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
 #include "platform/uMediaEngine.h"
@@ -50,22 +52,16 @@ void TestTimelineX11::playheadFollowsAndPreviewPausesAtTheDraggedEnd()
     window.setGeometry(0, 0, 1280, 800);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QFileInfo info(video);
-    window.SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(video, LoggedUser())).fileName(),
-                                info.suffix());
-    window.SetChosenFile(video);
-    window.ProjectButtons(QStringLiteral("Create"));
-    window.ProjectCreate();
-    QVERIFY(window.iMarkProject());
+    QVERIFY(CreateProjectFor(window, video));
     TMediaEngine *engine = window.Player()->Engine();
     TTimelineView *view = window.TimelinePanel()->View();
     QTRY_VERIFY_WITH_TIMEOUT(engine->GetLength() > 9000, 8000);
     QTRY_COMPARE_WITH_TIMEOUT(view->Duration(), qint64(engine->GetLength()), 5000);
-    // The fixture's tone, all along.
+    // The fixture's tone (an eighth of full scale), all along.
     QTRY_VERIFY_WITH_TIMEOUT(view->Waveform().Count() > 900, 10000);
     int lo = 0, hi = 0;
     QVERIFY(view->Waveform().Range(2000, 8000, lo, hi));
-    QVERIFY2(hi > 20, qPrintable(QString::number(hi)));
+    QVERIFY2(hi >= 12 && lo <= -12, qPrintable(QStringLiteral("%1..%2").arg(lo).arg(hi)));
 
     // The playhead follows playback.
     engine->Resume();
@@ -88,13 +84,7 @@ void TestTimelineX11::playheadFollowsAndPreviewPausesAtTheDraggedEnd()
     const QPoint end = view->MarkPoint(0, thMarkEnd);
     QVERIFY(!end.isNull());
     const QPoint to(int(view->Scale().XOf(6000)), end.y());
-    QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, end);
-    for (int i = 1; i <= 4; ++i) {
-        const QPoint at = end + (to - end) * i / 4;
-        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
-        QApplication::sendEvent(view, &move);
-    }
-    QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, to);
+    MouseDrag(view, end, to, Qt::ShiftModifier);
     const qint32 newEnd = window.iMarkProject()->MarkAt(0)->iPointFim();
     QVERIFY2(qAbs(newEnd - 6000) <= 50, qPrintable(QString::number(newEnd)));
     QCOMPARE(marks->ui->advtrckbrMarkFim->value(), newEnd); // the editor shows the mark as it is now
@@ -109,5 +99,5 @@ void TestTimelineX11::playheadFollowsAndPreviewPausesAtTheDraggedEnd()
     engine->Stop();
 }
 
-QTEST_MAIN(TestTimelineX11)
+QUORVEL_X11_TEST_MAIN(TestTimelineX11)
 #include "TestTimelineX11.moc"

@@ -2,9 +2,11 @@
 // would give it and maximised, in both languages: every page of every page control is shown in
 // turn and nothing may overlap or show a cut text.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -74,6 +76,53 @@ private slots:
         FMediaDir.reset();
         FDialogs.reset();
         FApp.reset();
+    }
+
+    // The panes stay as the user left them, for that user only; a larger window gives its room
+    // to the video and the editors, not to the left pane alone.
+    void panesRememberedPerUser()
+    {
+        FWindow = new TfrmProjetos;
+        FWindow->resize(1280, 800);
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+        auto *workspace = FWindow->findChild<QSplitter *>(QStringLiteral("splWorkspace"));
+        auto *player = FWindow->findChild<QSplitter *>(QStringLiteral("jvspltrPlayer"));
+        QVERIFY(workspace && player);
+        const QList<int> defaults = workspace->sizes();
+        QList<int> moved = defaults;
+        moved[0] += 120; // the user drags the handle between the left pane and the editors
+        moved[1] -= 120;
+        workspace->setSizes(moved);
+        QList<int> playerMoved = player->sizes();
+        playerMoved[0] += 90;
+        playerMoved.last() -= 90;
+        player->setSizes(playerMoved);
+        const QList<int> workspaceLeft = workspace->sizes();
+        const QList<int> playerLeft = player->sizes();
+        delete FWindow;
+        FWindow = new TfrmProjetos;
+        FWindow->resize(1280, 800);
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+        QCOMPARE(FWindow->findChild<QSplitter *>(QStringLiteral("splWorkspace"))->sizes(), workspaceLeft);
+        QCOMPARE(FWindow->findChild<QSplitter *>(QStringLiteral("jvspltrPlayer"))->sizes(), playerLeft);
+
+        // Another user gets the window's own proportions; the video grows with the window.
+        delete FWindow;
+        UserFolder() = FApp->Path() + QStringLiteral("rui");
+        QDir().mkpath(UserFolder());
+        FWindow = new TfrmProjetos;
+        FWindow->resize(800, 600);
+        FWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+        auto *small = FWindow->findChild<QSplitter *>(QStringLiteral("jvspltrPlayer"));
+        QVERIFY(small->sizes() != playerLeft);
+        const int smallVideo = small->sizes().first();
+        FWindow->resize(1920, 1080);
+        QApplication::processEvents();
+        QTRY_VERIFY2(small->sizes().first() > smallVideo + 150,
+                     qPrintable(QStringLiteral("%1 -> %2").arg(smallVideo).arg(small->sizes().first())));
     }
 
     void everyPageFits_data()

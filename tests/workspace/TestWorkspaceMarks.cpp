@@ -85,6 +85,7 @@ private slots:
     void deleteShownMarkWhileGroupPlays();
     void renameSeenEverywhere();
     void deleteShownNoteWhileTracking();
+    void languageChangeKeepsData();
     void groups();
     void selectSomeAndRemoveItems();
     void dragReorders();
@@ -141,13 +142,7 @@ void TestWorkspaceMarks::init()
     QVERIFY(media.open(QIODevice::WriteOnly));
     media.write("media");
     media.close();
-    const QFileInfo info(FMedia);
-    FWindow->SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(FMedia, LoggedUser())).fileName(),
-                                  info.suffix());
-    FWindow->SetChosenFile(FMedia);
-    FWindow->ProjectButtons(QStringLiteral("Create"));
-    FWindow->ProjectCreate();
-    QVERIFY(FWindow->iMarkProject());
+    QVERIFY(CreateProjectFor(*FWindow, FMedia));
     FEngine->EmitLength(kLength);
     QCOMPARE(M().advtrckbrMarkFim->maximum(), kLength);
     M().pgcEdit->setCurrentIndex(2);
@@ -484,6 +479,44 @@ void TestWorkspaceMarks::deleteShownNoteWhileTracking()
     QTest::mouseClick(del, Qt::LeftButton);
     QVERIFY(open.FindPointNote(QStringLiteral("N1"))->isDeleted());
     QVERIFY(!open.FindPointNote(QStringLiteral("N2"))->isDeleted());
+}
+
+// A change of language while a mark is in the editor: every text of data stays, the grids keep
+// their rows, the titles change.
+void TestWorkspaceMarks::languageChangeKeepsData()
+{
+    Mark(QStringLiteral("A"), 10000, 20000, QStringLiteral("texto"));
+    DoubleClickCell(M().jvstrngrdMarkMarks, 0, TMarksModel::kName);
+    const QStringList controls = {"edtMarkName", "mmoMarkText", "lblTrackMarkInicio", "lblTrackMarkFim",
+                                  "lblTrackMarkDif", "lblPastaDoProjeto", "lblProjectMidiaExt", "edtProjectName"};
+    auto texts = [this, &controls] {
+        QStringList all;
+        for (const QString &name : controls) {
+            QWidget *w = FWindow->findChild<QWidget *>(name);
+            if (auto *label = qobject_cast<QLabel *>(w))
+                all << label->text();
+            else if (auto *edit = qobject_cast<QLineEdit *>(w))
+                all << edit->text();
+            else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+                all << memo->toPlainText();
+        }
+        return all;
+    };
+    const QStringList before = texts();
+    QCOMPARE(before.size(), controls.size());
+    QCOMPARE(before.mid(0, 5), (QStringList{"A", "texto", "00:00:10", "00:00:20", "00:00:10"}));
+    QCOMPARE(before.at(6), QStringLiteral("mp4"));
+    {
+        const TLanguageScope english(QStringLiteral("en-us"));
+        QVERIFY(english.Ok());
+        QTRY_COMPARE(M().pgcEdit->tabText(2), QStringLiteral("Excerpt marks of the project"));
+        QCOMPARE(texts(), before);
+        QCOMPARE(Marks()->Cell(TMarksModel::kName, 1), QStringLiteral("A"));
+        QCOMPARE(Marks()->Cell(TMarksModel::kName, 0), QStringLiteral("Name"));
+    }
+    QTRY_COMPARE(M().pgcEdit->tabText(2), QStringLiteral("Marcas de trechos do projeto"));
+    QCOMPARE(texts(), before);
+    QCOMPARE(FWindow->Open().OldMarkName(), QStringLiteral("A"));
 }
 
 void TestWorkspaceMarks::groups()

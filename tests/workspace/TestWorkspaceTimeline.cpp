@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
 
 #include "AnalysisFixtures.h"
 #include "TestSupport.h"
+#include "TestSupportWidgets.h"
 #include "uLayoutCheck.h"
 #include "playback/uTimelineView.h"
 #include "project/uMarks.h"
@@ -33,19 +35,6 @@ namespace {
 
 constexpr qint32 kLength = 600000; // ten minutes of media
 
-void Move(QWidget *aWidget, const QPoint &aTo, Qt::MouseButtons aButtons, Qt::KeyboardModifiers aModifiers)
-{
-    QMouseEvent move(QEvent::MouseMove, aTo, aWidget->mapToGlobal(aTo), Qt::NoButton, aButtons, aModifiers);
-    QApplication::sendEvent(aWidget, &move);
-}
-
-void Drag(QWidget *aWidget, const QPoint &aFrom, const QPoint &aTo, Qt::KeyboardModifiers aModifiers = Qt::NoModifier)
-{
-    QTest::mousePress(aWidget, Qt::LeftButton, aModifiers, aFrom);
-    for (int i = 1; i <= 4; ++i)
-        Move(aWidget, aFrom + (aTo - aFrom) * i / 4, Qt::LeftButton, aModifiers);
-    QTest::mouseRelease(aWidget, Qt::LeftButton, aModifiers, aTo);
-}
 
 } // namespace
 
@@ -64,6 +53,8 @@ private slots:
     void undoToTheSavedStateClearsModified();
     void closingEmptiesTheStack();
     void coloursFromTheMarkMenu();
+    void selectedGroupStandsOutAndItsPlayingExcerpt();
+    void groupMadeInTheGridIsUndone();
     void layoutWithWaveform_data();
     void layoutWithWaveform();
 
@@ -101,13 +92,7 @@ void TestWorkspaceTimeline::init()
     QVERIFY(media.open(QIODevice::WriteOnly));
     media.write("media");
     media.close();
-    const QFileInfo info(FMedia);
-    FWindow->SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(FMedia, LoggedUser())).fileName(),
-                                  info.suffix());
-    FWindow->SetChosenFile(FMedia);
-    FWindow->ProjectButtons(QStringLiteral("Create"));
-    FWindow->ProjectCreate();
-    QVERIFY(FWindow->iMarkProject());
+    QVERIFY(CreateProjectFor(*FWindow, FMedia));
     FEngine->EmitLength(kLength);
     QCOMPARE(View()->Duration(), qint64(kLength));
     QVERIFY(View()->isVisible());
@@ -164,7 +149,7 @@ void TestWorkspaceTimeline::dragEdgeUndoRedo()
 {
     QVERIFY(Modified()); // the two marks inserted since the project was made
     const QPoint end = View()->MarkPoint(0, thMarkEnd);
-    Drag(View(), end, QPoint(X(150000), end.y()), Qt::ShiftModifier);
+    MouseDrag(View(), end, QPoint(X(150000), end.y()), Qt::ShiftModifier);
     QVERIFY2(qAbs(MarkAt(0)->iPointFim() - 150000) <= 1000, qPrintable(QString::number(MarkAt(0)->iPointFim())));
     const qint32 moved = MarkAt(0)->iPointFim();
     QCOMPARE(MarkAt(0)->iTimeFim(), TMediaEngine::TimeText(moved));
@@ -190,7 +175,7 @@ void TestWorkspaceTimeline::moveBodySavedToTheFile()
 {
     const QPoint body = View()->MarkPoint(1, thMarkBody);
     // Grabbed at its middle (250 s), let go at 400 s: [350 s, 450 s].
-    Drag(View(), body, QPoint(X(400000), body.y()), Qt::ShiftModifier);
+    MouseDrag(View(), body, QPoint(X(400000), body.y()), Qt::ShiftModifier);
     QVERIFY2(qAbs(MarkAt(1)->iPointIni() - 350000) <= 1000, qPrintable(QString::number(MarkAt(1)->iPointIni())));
     QCOMPARE(MarkAt(1)->iPointFim() - MarkAt(1)->iPointIni(), 100000);
     const qint32 start = MarkAt(1)->iPointIni();
@@ -205,7 +190,7 @@ void TestWorkspaceTimeline::moveBodySavedToTheFile()
 void TestWorkspaceTimeline::shiftDragProposesANewMark()
 {
     const int y = View()->MarkPoint(0, thMarkBody).y();
-    Drag(View(), QPoint(X(500000), y), QPoint(X(450000), y), Qt::ShiftModifier);
+    MouseDrag(View(), QPoint(X(500000), y), QPoint(X(450000), y), Qt::ShiftModifier);
     QVERIFY(qAbs(M().advtrckbrMarkInicio->value() - 450000) <= 1000);
     QVERIFY(qAbs(M().advtrckbrMarkFim->value() - 500000) <= 1000);
     QTRY_VERIFY(M().edtMarkName->hasFocus());
@@ -244,7 +229,7 @@ void TestWorkspaceTimeline::undoToTheSavedStateClearsModified()
     QVERIFY(!Modified());
     QCOMPARE(Stack()->count(), 0); // the project was read again: a new history
     const QPoint end = View()->MarkPoint(1, thMarkEnd);
-    Drag(View(), end, QPoint(X(320000), end.y()), Qt::ShiftModifier);
+    MouseDrag(View(), end, QPoint(X(320000), end.y()), Qt::ShiftModifier);
     QVERIFY(Modified());
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(MarkAt(1)->iPointFim(), 300000);
@@ -301,6 +286,49 @@ void TestWorkspaceTimeline::coloursFromTheMarkMenu()
     QCOMPARE(saved.iMark()->iCor(), QStringLiteral("#5cb85c"));
     QVERIFY(saved.GetMark(QStringLiteral("Meio")));
     QCOMPARE(MarkColour(saved, *saved.iMark()), QStringLiteral("#d9534f"));
+}
+
+void TestWorkspaceTimeline::selectedGroupStandsOutAndItsPlayingExcerpt()
+{
+    FWindow->Open().PutGroup(QStringLiteral("G"), {QStringLiteral("Meio")}, false);
+    auto red = [this](int aMark) {
+        return View()->grab().toImage().pixelColor(View()->MarkPoint(aMark, thMarkBody) + QPoint(0, -3)).red();
+    };
+    const int before = red(0);
+    // A click on the group's row in the groups grid.
+    QVERIFY(FWindow->MarksPanel()->ShowGroup(QStringLiteral("G")));
+    QTableView *grid = M().jvstrngrdMarkGroupGroups;
+    QTRY_VERIFY(grid->isVisible());
+    const QModelIndex row = grid->currentIndex();
+    QVERIFY(row.isValid());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(row).center());
+    QVERIFY2(red(0) > before + 40, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(red(0)))); // faint
+    QCOMPARE(red(1), before);                                                                       // as it was
+    // The group plays: the excerpt playing is drawn as such.
+    QCOMPARE(View()->PlayingExcerpt(), -1);
+    FWindow->Player()->PlayGroup(QStringLiteral("G"));
+    FEngine->EmitTime(250000);
+    QCoreApplication::processEvents();
+    QCOMPARE(View()->PlayingExcerpt(), 1);
+}
+
+void TestWorkspaceTimeline::groupMadeInTheGridIsUndone()
+{
+    TMarksModel *marks = FWindow->MarksPanel()->MarksModel();
+    marks->SetSelected(2, true);
+    M().edtMarkGroupName->setText(QStringLiteral("Centro"));
+    QVERIFY(M().btnMarkGroupAdd->isEnabled());
+    M().btnMarkGroupAdd->click();
+    TMarkGroup *group = FWindow->Open().FindGroup(QStringLiteral("Centro"));
+    QVERIFY(group && !group->isDeleted());
+    QCOMPARE(group->iMarks(), QStringList{QStringLiteral("Meio")});
+    QVERIFY2(FWindow->TimelinePanel()->UndoAction()->text().contains(QStringLiteral("Centro")),
+             qPrintable(FWindow->TimelinePanel()->UndoAction()->text()));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(group->isDeleted());
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(!group->isDeleted());
+    QCOMPARE(group->iMarks(), QStringList{QStringLiteral("Meio")});
 }
 
 void TestWorkspaceTimeline::layoutWithWaveform_data()

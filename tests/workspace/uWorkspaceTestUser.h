@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -13,7 +14,9 @@
 #include "common/uProgramState.h"
 #include "playback/uWorkspacePlayerFull.h"
 #include "uFakeMediaEngine.h"
+#include "workspace/core/uMarkFileRules.h"
 #include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosPlayer.h"
 
 // "ana" logged in with her folder in aApp, the window button's renaming stubbed out, and the full
@@ -32,6 +35,19 @@ inline void SetUpWorkspaceUser(const TTempAppFolder &aApp, TFakeMediaEngine **aE
             *aEngine = engine;
         return new TWorkspacePlayerFull(engine, nullptr, NewWorkspacePlayerHost(aParent), aParent);
     });
+}
+
+// Makes the logged-in user's project for aMedia in aWindow as "Criar para o arquivo atual" does
+// after the file was chosen in the list. False when no project is open afterwards.
+inline bool CreateProjectFor(TfrmProjetos &aWindow, const QString &aMedia)
+{
+    const QFileInfo info(aMedia);
+    aWindow.SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(aMedia, LoggedUser())).fileName(),
+                                 info.suffix());
+    aWindow.SetChosenFile(aMedia);
+    aWindow.ProjectButtons(QStringLiteral("Create"));
+    aWindow.ProjectCreate();
+    return aWindow.iMarkProject() != nullptr;
 }
 
 // The user double-clicks cell (aRow, aColumn) of a grid (view rows from 0): a click first, as a

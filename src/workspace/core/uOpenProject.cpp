@@ -213,6 +213,16 @@ void TOpenProject::SetMarkColour(TMark *aMark, const QString &aColour)
 // ---------------------------------------------------------------------------------------------
 // Groups
 
+void TOpenProject::SetGroupState(TMarkGroup *aGroup, const QStringList &aMembers, bool aDefault, bool aDeleted)
+{
+    if (!aGroup)
+        return;
+    aGroup->PutMarks(aMembers);
+    aGroup->setiDefault(aDefault);
+    aGroup->Delete(aDeleted);
+    emit groupsChanged();
+}
+
 void TOpenProject::SetGroupColour(TMarkGroup *aGroup, const QString &aColour)
 {
     if (!aGroup || aGroup->iCor() == aColour)

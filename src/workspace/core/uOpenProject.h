@@ -160,6 +160,9 @@ public:
     void SetGroupDeleted(TMarkGroup *aGroup, bool aDeleted);
     // The colour of aGroup's marks that have none of their own ("#RRGGBB" or empty).
     void SetGroupColour(TMarkGroup *aGroup, const QString &aColour);
+    // Sets aGroup's members, default flag and deleted flag at once (undo and redo of the group
+    // operations above).
+    void SetGroupState(TMarkGroup *aGroup, const QStringList &aMembers, bool aDefault, bool aDeleted);
     // aName becomes the only default group.
     void SetGroupDefault(const QString &aName);
 

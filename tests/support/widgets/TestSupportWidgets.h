@@ -19,3 +19,17 @@
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
+
+// A drag with the left button as a user makes it: pressed at aFrom, moved to aTo in aSteps steps,
+// released there, aModifiers held throughout (QTest's own mouse moves carry no modifiers).
+inline void MouseDrag(QWidget *aWidget, const QPoint &aFrom, const QPoint &aTo,
+                      Qt::KeyboardModifiers aModifiers = Qt::NoModifier, int aSteps = 4)
+{
+    QTest::mousePress(aWidget, Qt::LeftButton, aModifiers, aFrom);
+    for (int i = 1; i <= aSteps; ++i) {
+        const QPoint at = aFrom + (aTo - aFrom) * i / aSteps;
+        QMouseEvent move(QEvent::MouseMove, at, aWidget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, aModifiers);
+        QApplication::sendEvent(aWidget, &move);
+    }
+    QTest::mouseRelease(aWidget, Qt::LeftButton, aModifiers, aTo);
+}
