@@ -18,33 +18,74 @@ TMarkFields MarkFieldsOf(const TMark &aMark)
     return f;
 }
 
-template <typename TEntity, typename TFields, void (TOpenProject::*Update)(TEntity *, const TFields &),
-          void (TOpenProject::*SetDeleted)(TEntity *, bool)>
-void TFieldsCommand<TEntity, TFields, Update, SetDeleted>::Put(const TFields &aFields)
+QString TUndoEntity<TMark>::Name(const TMark &aMark)
 {
-    // Update makes the entity live: a deleted one is deleted again.
-    const bool deleted = FEntity->isDeleted();
-    (FOpen.*Update)(FEntity, aFields);
-    if (deleted)
-        (FOpen.*SetDeleted)(FEntity, true);
+    return aMark.iNome();
 }
 
-template class TFieldsCommand<TMark, TMarkFields, &TOpenProject::UpdateMark, &TOpenProject::SetMarkDeleted>;
-template class TFieldsCommand<TPointNote, TPointNoteFields, &TOpenProject::UpdatePointNote,
-                              &TOpenProject::SetPointNoteDeleted>;
+QString TUndoEntity<TPointNote>::Name(const TPointNote &aNote)
+{
+    return aNote.iName();
+}
+
+template <typename TEntity>
+void TFieldsCommand<TEntity>::Put(const TFields &aFields)
+{
+    using T = TUndoEntity<TEntity>;
+    TEntity *entity = T::Find(FOpen, FName);
+    if (!entity) {
+        setObsolete(true);
+        return;
+    }
+    // The update makes the entity live: a deleted one is deleted again.
+    const bool deleted = entity->isDeleted();
+    T::Update(FOpen, entity, aFields);
+    if (deleted)
+        T::SetDeleted(FOpen, entity, true);
+}
+
+template <typename TEntity>
+void TDeletedCommand<TEntity>::Set(bool aDeleted)
+{
+    using T = TUndoEntity<TEntity>;
+    TEntity *entity = T::Find(FOpen, FName);
+    if (!entity && !aDeleted) {
+        // A deleted entity leaves the file when the project is saved: it is made again.
+        entity = T::Insert(FOpen, FName);
+        if (entity)
+            T::Update(FOpen, entity, FFields);
+        else
+            setObsolete(true);
+        return;
+    }
+    if (entity)
+        T::SetDeleted(FOpen, entity, aDeleted);
+}
+
+template class TFieldsCommand<TMark>;
+template class TFieldsCommand<TPointNote>;
+template class TDeletedCommand<TMark>;
+template class TDeletedCommand<TPointNote>;
 
 TColourCommand::TColourCommand(TOpenProject &aOpen, TMark *aMark, TMarkGroup *aGroup, const QString &aBefore,
                                const QString &aAfter, const QString &aText)
-    : QUndoCommand(aText), FOpen(aOpen), FMark(aMark), FGroup(aGroup), FBefore(aBefore), FAfter(aAfter)
+    : QUndoCommand(aText), FOpen(aOpen), FMark(aMark ? aMark->iNome() : QString()),
+      FGroup(aGroup ? aGroup->iName() : QString()), FIsGroup(aGroup), FBefore(aBefore), FAfter(aAfter)
 {
 }
 
 void TColourCommand::Set(const QString &aColour)
 {
-    if (FGroup)
-        FOpen.SetGroupColour(FGroup, aColour);
-    else
-        FOpen.SetMarkColour(FMark, aColour);
+    if (FIsGroup) {
+        if (TMarkGroup *group = FOpen.FindGroup(FGroup))
+            FOpen.SetGroupColour(group, aColour);
+        else
+            setObsolete(true);
+    } else if (TMark *mark = FOpen.FindMark(FMark)) {
+        FOpen.SetMarkColour(mark, aColour);
+    } else {
+        setObsolete(true);
+    }
 }
 
 TGroupsCommand::TStates TGroupsCommand::Snapshot(const TOpenProject &aOpen)
@@ -53,7 +94,7 @@ TGroupsCommand::TStates TGroupsCommand::Snapshot(const TOpenProject &aOpen)
     if (const TMarkProject *project = aOpen.Project())
         for (int i = 0; i < project->iCountGroups(); ++i) {
             TMarkGroup *g = project->MarkGroupAt(i);
-            states.push_back({g, g->iMarks(), g->iDefault(), g->isDeleted()});
+            states.push_back({g->iName(), g->iMarks(), g->iDefault(), g->isDeleted()});
         }
     return states;
 }
@@ -78,8 +119,14 @@ void TGroupsCommand::redo()
 
 void TGroupsCommand::Apply(const TStates &aStates)
 {
-    for (const TState &s : aStates)
-        FOpen.SetGroupState(s.Group, s.Members, s.Default, s.Deleted);
+    for (const TState &s : aStates) {
+        TMarkGroup *group = FOpen.FindGroup(s.Group);
+        // A deleted group leaves the file when the project is saved: recovered, it is made again.
+        if (!group && !s.Deleted)
+            group = FOpen.PutGroup(s.Group, s.Members, s.Default);
+        if (group)
+            FOpen.SetGroupState(group, s.Members, s.Default, s.Deleted);
+    }
 }
 
 TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote)
@@ -94,8 +141,12 @@ TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote)
 TProjectUndo::TProjectUndo(TOpenProject &aOpen, QObject *aParent)
     : QObject(aParent), FOpen(aOpen), FStack(new QUndoStack(this))
 {
-    // Freed or read again: the entities the commands point at are gone.
-    connect(&FOpen, &TOpenProject::projectReset, FStack, &QUndoStack::clear);
+    // Freed or read again: the changes kept belong to a project no longer open, unless the
+    // project saved is being read again.
+    connect(&FOpen, &TOpenProject::projectReset, FStack, [this] {
+        if (!FKeep)
+            FStack->clear();
+    });
     connect(FStack, &QUndoStack::cleanChanged, this, [this](bool aClean) {
         if (FOpen.Project())
             FOpen.SetStatusModified(wssProject, !aClean);

@@ -2,8 +2,10 @@
 
 // Undo and redo of the changes made to the open project's marks, from the editors and from the
 // timeline: each change is a QUndoCommand that acts through TOpenProject's operations (so every
-// view follows its signals). The commands hold entity pointers, which live until the project is
-// freed or read again: the stack is emptied then (TProjectUndo does that).
+// view follows its signals). The commands address their entities by name, found through
+// TOpenProject when they run, so they outlive "Salvar", which writes the project and reads it
+// again; the stack is emptied when the project closes (TProjectUndo does that). A command whose
+// entity is no longer there does nothing and leaves the stack.
 
 #include <vector>
 
@@ -18,17 +20,49 @@ TMarkFields MarkFieldsOf(const TMark &aMark);
 // The fields of aNote as the note editor would save them.
 TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote);
 
-// An entity's fields from aBefore to aAfter through TOpenProject's Update operation; its deleted
+// How the commands find, make and change an entity of one kind through TOpenProject.
+template <typename TEntity>
+struct TUndoEntity;
+
+template <>
+struct TUndoEntity<TMark>
+{
+    using TFields = TMarkFields;
+    static QString Name(const TMark &aMark);
+    static TMark *Find(TOpenProject &aOpen, const QString &aName) { return aOpen.FindMark(aName); }
+    static TMark *Insert(TOpenProject &aOpen, const QString &aName) { return aOpen.InsertMark(aName); }
+    static TFields Fields(const TMark &aMark) { return MarkFieldsOf(aMark); }
+    static void Update(TOpenProject &aOpen, TMark *aMark, const TFields &aFields) { aOpen.UpdateMark(aMark, aFields); }
+    static void SetDeleted(TOpenProject &aOpen, TMark *aMark, bool aOn) { aOpen.SetMarkDeleted(aMark, aOn); }
+};
+
+template <>
+struct TUndoEntity<TPointNote>
+{
+    using TFields = TPointNoteFields;
+    static QString Name(const TPointNote &aNote);
+    static TPointNote *Find(TOpenProject &aOpen, const QString &aName) { return aOpen.FindPointNote(aName); }
+    static TPointNote *Insert(TOpenProject &aOpen, const QString &aName) { return aOpen.InsertPointNote(aName); }
+    static TFields Fields(const TPointNote &aNote) { return PointNoteFieldsOf(aNote); }
+    static void Update(TOpenProject &aOpen, TPointNote *aNote, const TFields &aFields)
+    {
+        aOpen.UpdatePointNote(aNote, aFields);
+    }
+    static void SetDeleted(TOpenProject &aOpen, TPointNote *aNote, bool aOn) { aOpen.SetPointNoteDeleted(aNote, aOn); }
+};
+
+// An entity's fields from aBefore to aAfter through TOpenProject's update operation; its deleted
 // flag stays as it is (a deletion is a command of its own). aDone: the change was already made
 // (by an editor), so the first redo does nothing.
-template <typename TEntity, typename TFields, void (TOpenProject::*Update)(TEntity *, const TFields &),
-          void (TOpenProject::*SetDeleted)(TEntity *, bool)>
+template <typename TEntity>
 class TFieldsCommand : public QUndoCommand
 {
 public:
+    using TFields = typename TUndoEntity<TEntity>::TFields;
     TFieldsCommand(TOpenProject &aOpen, TEntity *aEntity, const TFields &aBefore, const TFields &aAfter,
                    const QString &aText, bool aDone = false)
-        : QUndoCommand(aText), FOpen(aOpen), FEntity(aEntity), FBefore(aBefore), FAfter(aAfter), FSkipRedo(aDone)
+        : QUndoCommand(aText), FOpen(aOpen), FName(TUndoEntity<TEntity>::Name(*aEntity)), FBefore(aBefore),
+          FAfter(aAfter), FSkipRedo(aDone)
     {
     }
     void undo() override { Put(FBefore); }
@@ -43,43 +77,44 @@ public:
 private:
     void Put(const TFields &aFields);
     TOpenProject &FOpen;
-    TEntity *FEntity;
+    QString FName;
     TFields FBefore, FAfter;
     bool FSkipRedo;
 };
 
-// An entity deleted (aDeleted) or recovered; a new one is undone by deleting it.
-template <typename TEntity, void (TOpenProject::*SetDeleted)(TEntity *, bool)>
+// An entity deleted (aDeleted) or recovered; a new one is undone by deleting it. Its fields are
+// kept: recovered after "Salvar" dropped it from the file, it is made again with them.
+template <typename TEntity>
 class TDeletedCommand : public QUndoCommand
 {
 public:
     TDeletedCommand(TOpenProject &aOpen, TEntity *aEntity, bool aDeleted, const QString &aText, bool aDone = false)
-        : QUndoCommand(aText), FOpen(aOpen), FEntity(aEntity), FDeleted(aDeleted), FSkipRedo(aDone)
+        : QUndoCommand(aText), FOpen(aOpen), FName(TUndoEntity<TEntity>::Name(*aEntity)),
+          FFields(TUndoEntity<TEntity>::Fields(*aEntity)), FDeleted(aDeleted), FSkipRedo(aDone)
     {
     }
-    void undo() override { (FOpen.*SetDeleted)(FEntity, !FDeleted); }
+    void undo() override { Set(!FDeleted); }
     void redo() override
     {
         if (FSkipRedo)
             FSkipRedo = false;
         else
-            (FOpen.*SetDeleted)(FEntity, FDeleted);
+            Set(FDeleted);
     }
 
 private:
+    void Set(bool aDeleted);
     TOpenProject &FOpen;
-    TEntity *FEntity;
+    QString FName;
+    typename TUndoEntity<TEntity>::TFields FFields;
     bool FDeleted;
     bool FSkipRedo;
 };
 
-using TMarkFieldsCommand = TFieldsCommand<TMark, TMarkFields, &TOpenProject::UpdateMark, &TOpenProject::SetMarkDeleted>;
-using TMarkDeletedCommand = TDeletedCommand<TMark, &TOpenProject::SetMarkDeleted>;
-using TPointNoteFieldsCommand =
-    TFieldsCommand<TPointNote, TPointNoteFields, &TOpenProject::UpdatePointNote, &TOpenProject::SetPointNoteDeleted>;
-using TPointNoteDeletedCommand = TDeletedCommand<TPointNote, &TOpenProject::SetPointNoteDeleted>;
-
-
+using TMarkFieldsCommand = TFieldsCommand<TMark>;
+using TMarkDeletedCommand = TDeletedCommand<TMark>;
+using TPointNoteFieldsCommand = TFieldsCommand<TPointNote>;
+using TPointNoteDeletedCommand = TDeletedCommand<TPointNote>;
 
 // The colour of a mark, or of a group (aGroup given; aMark then nullptr), from aBefore to aAfter.
 class TColourCommand : public QUndoCommand
@@ -93,8 +128,8 @@ public:
 private:
     void Set(const QString &aColour);
     TOpenProject &FOpen;
-    TMark *FMark;
-    TMarkGroup *FGroup;
+    QString FMark, FGroup; // the group's name when a group's colour
+    bool FIsGroup;
     QString FBefore, FAfter;
 };
 
@@ -106,7 +141,7 @@ class TGroupsCommand : public QUndoCommand
 public:
     struct TState
     {
-        TMarkGroup *Group = nullptr;
+        QString Group;
         QStringList Members;
         bool Default = false;
         bool Deleted = false;
@@ -127,8 +162,9 @@ private:
 
 
 
-// The open project's undo stack: emptied whenever the project is freed or read again; its clean
-// state (the project as last opened or saved) is the project's unmodified state.
+// The open project's undo stack: emptied whenever the project is freed or read again, except
+// while "Salvar" writes it and reads it again (KeepAcrossReset); its clean state (the project as
+// last opened or saved) is the project's unmodified state.
 class TProjectUndo : public QObject
 {
     Q_OBJECT
@@ -138,8 +174,11 @@ public:
     // Pushes aCommand (which makes its change unless it was made already); without a project open
     // for editing the change is made and not kept.
     void Push(QUndoCommand *aCommand);
+    // While on, a new reading of the project keeps the stack (the project saved is read again).
+    void KeepAcrossReset(bool aOn) { FKeep = aOn; }
 
 private:
     TOpenProject &FOpen;
+    bool FKeep = false;
     QUndoStack *FStack;
 };

@@ -33,6 +33,7 @@ public:
 
     TTimelineView *View() const { return FView; }
     QUndoStack *UndoStack() const;
+    TProjectUndo *Undo() const { return FUndoStack; }
     // Pushes a change of the open project (dropped when none is open for editing).
     void Push(QUndoCommand *aCommand);
     QAction *UndoAction() const { return FUndo; }

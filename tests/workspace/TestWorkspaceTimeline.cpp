@@ -3,7 +3,8 @@
 // it into the editor, dragging an edge or the body changes the mark (through the open project:
 // grid and file follow) and Ctrl+Z / Ctrl+Shift+Z / Ctrl+Y undo and redo it, Shift-drag proposes
 // a new mark in the editor, a deleted mark is hidden and shown again by undo, undoing back to the
-// saved state clears the modified state, and closing the project empties the undo stack.
+// saved state clears the modified state, the history outlives "Salvar", and closing the project
+// empties the undo stack.
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,8 +29,10 @@
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosMarks.h"
+#include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmProjetosTimeline.h"
 #include "ui_ufrmProjetosMarks.h"
+#include "ui_ufrmProjetosProject.h"
 
 namespace {
 
@@ -51,6 +54,7 @@ private slots:
     void shiftDragProposesANewMark();
     void deletedMarkHiddenAndShownByUndo();
     void undoToTheSavedStateClearsModified();
+    void historyOutlivesSave();
     void closingEmptiesTheStack();
     void coloursFromTheMarkMenu();
     void selectedGroupStandsOutAndItsPlayingExcerpt();
@@ -67,6 +71,10 @@ private:
     bool Modified() const { return FWindow->iStatusProject().Has(mmrkModificado); }
     int X(qint64 aMs) const { return int(View()->Scale().XOf(double(aMs))); }
     void Key(int aKey, Qt::KeyboardModifiers aModifiers) { QTest::keyClick(View(), Qt::Key(aKey), aModifiers); }
+    // The button "Salvar".
+    void Save() const { FWindow->ProjectPanel()->ui->btnadvglassProjectSave->click(); }
+    // The end of the mark aName in the project's file.
+    qint32 SavedEnd(const QString &aName) const;
     const Ui::TMarksPanel &M() const { return *FWindow->MarksPanel()->ui; }
 
     std::unique_ptr<TTempAppFolder> FApp;
@@ -227,7 +235,8 @@ void TestWorkspaceTimeline::undoToTheSavedStateClearsModified()
 {
     QVERIFY(FWindow->ProjectSave());
     QVERIFY(!Modified());
-    QCOMPARE(Stack()->count(), 0); // the project was read again: a new history
+    QCOMPARE(Stack()->count(), 2); // read again after the save, the history stays
+    QVERIFY(Stack()->isClean());
     const QPoint end = View()->MarkPoint(1, thMarkEnd);
     MouseDrag(View(), end, QPoint(X(320000), end.y()), Qt::ShiftModifier);
     QVERIFY(Modified());
@@ -236,6 +245,59 @@ void TestWorkspaceTimeline::undoToTheSavedStateClearsModified()
     QVERIFY(!Modified());
     Key(Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(Modified());
+}
+
+qint32 TestWorkspaceTimeline::SavedEnd(const QString &aName) const
+{
+    TMarkProject saved(FWindow->Open().MarkFileName(), TMarkProject::paReadOnly);
+    saved.MFread();
+    return saved.GetMark(aName) ? saved.iMark()->iPointFim() : -1;
+}
+
+void TestWorkspaceTimeline::historyOutlivesSave()
+{
+    const QPoint end = View()->MarkPoint(1, thMarkEnd);
+    MouseDrag(View(), end, QPoint(X(320000), end.y()), Qt::ShiftModifier);
+    const qint32 moved = MarkAt(1)->iPointFim();
+    QVERIFY(moved != 300000);
+    Save();
+    QVERIFY(!Modified());
+    QCOMPARE(SavedEnd(QStringLiteral("Meio")), moved);
+    QCOMPARE(Stack()->count(), 3);
+
+    // Undone after the save: the window differs from the file.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(MarkAt(1)->iPointFim(), 300000);
+    QCOMPARE(View()->HitAt(View()->MarkPoint(1, thMarkEnd)).Kind, thMarkEnd);
+    QCOMPARE(SavedEnd(QStringLiteral("Meio")), moved);
+    QVERIFY(Modified());
+    // Redone back to the state saved: nothing to save.
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(MarkAt(1)->iPointFim(), moved);
+    QVERIFY(!Modified());
+
+    // Undone and saved, then undone again: the history still works on the project read again.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Save();
+    QCOMPARE(SavedEnd(QStringLiteral("Meio")), 300000);
+    QVERIFY(!Modified());
+    Key(Qt::Key_Z, Qt::ControlModifier); // the insertion of "Meio"
+    QVERIFY(FWindow->Open().FindMark(QStringLiteral("Meio"))->isDeleted());
+    QVERIFY(Modified());
+    // Saved deleted, the mark leaves the file; redone, it is made again with its times.
+    Save();
+    QCOMPARE(SavedEnd(QStringLiteral("Meio")), -1);
+    QVERIFY(!FWindow->Open().FindMark(QStringLiteral("Meio")));
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    TMark *again = FWindow->Open().FindMark(QStringLiteral("Meio"));
+    QVERIFY(again && !again->isDeleted());
+    QCOMPARE(again->iPointIni(), 200000);
+    QCOMPARE(again->iPointFim(), 300000);
+    QVERIFY(Modified());
+    Key(Qt::Key_Y, Qt::ControlModifier); // the drag, on the mark made again
+    QCOMPARE(again->iPointFim(), moved);
+    Save();
+    QCOMPARE(SavedEnd(QStringLiteral("Meio")), moved);
 }
 
 void TestWorkspaceTimeline::closingEmptiesTheStack()
