@@ -29,10 +29,10 @@ QString TUndoEntity<TPointNote>::Name(const TPointNote &aNote)
 }
 
 template <typename TEntity>
-void TFieldsCommand<TEntity>::Put(const TFields &aFields)
+void TFieldsCommand<TEntity>::Put(const QString &aFrom, const TFields &aFields, const QString &aTo)
 {
     using T = TUndoEntity<TEntity>;
-    TEntity *entity = T::Find(FOpen, FName);
+    TEntity *entity = T::Find(FOpen, aFrom);
     if (!entity) {
         setObsolete(true);
         return;
@@ -42,6 +42,8 @@ void TFieldsCommand<TEntity>::Put(const TFields &aFields)
     T::Update(FOpen, entity, aFields);
     if (deleted)
         T::SetDeleted(FOpen, entity, true);
+    if (aTo != aFrom)
+        T::Rename(FOpen, entity, aTo);
 }
 
 template <typename TEntity>

@@ -31,6 +31,7 @@ struct TUndoEntity<TMark>
     static QString Name(const TMark &aMark);
     static TMark *Find(TOpenProject &aOpen, const QString &aName) { return aOpen.FindMark(aName); }
     static TMark *Insert(TOpenProject &aOpen, const QString &aName) { return aOpen.InsertMark(aName); }
+    static void Rename(TOpenProject &aOpen, TMark *aMark, const QString &aName) { aOpen.RenameMark(aMark, aName); }
     static TFields Fields(const TMark &aMark) { return MarkFieldsOf(aMark); }
     static void Update(TOpenProject &aOpen, TMark *aMark, const TFields &aFields) { aOpen.UpdateMark(aMark, aFields); }
     static void SetDeleted(TOpenProject &aOpen, TMark *aMark, bool aOn) { aOpen.SetMarkDeleted(aMark, aOn); }
@@ -43,6 +44,10 @@ struct TUndoEntity<TPointNote>
     static QString Name(const TPointNote &aNote);
     static TPointNote *Find(TOpenProject &aOpen, const QString &aName) { return aOpen.FindPointNote(aName); }
     static TPointNote *Insert(TOpenProject &aOpen, const QString &aName) { return aOpen.InsertPointNote(aName); }
+    static void Rename(TOpenProject &aOpen, TPointNote *aNote, const QString &aName)
+    {
+        aOpen.RenamePointNote(aNote, aName);
+    }
     static TFields Fields(const TPointNote &aNote) { return PointNoteFieldsOf(aNote); }
     static void Update(TOpenProject &aOpen, TPointNote *aNote, const TFields &aFields)
     {
@@ -53,31 +58,34 @@ struct TUndoEntity<TPointNote>
 
 // An entity's fields from aBefore to aAfter through TOpenProject's update operation; its deleted
 // flag stays as it is (a deletion is a command of its own). aDone: the change was already made
-// (by an editor), so the first redo does nothing.
+// (by an editor), so the first redo does nothing. aRenamedFrom: the entity was called so before
+// the change (a rename, in every group for a mark), and is called so again when it is undone.
 template <typename TEntity>
 class TFieldsCommand : public QUndoCommand
 {
 public:
     using TFields = typename TUndoEntity<TEntity>::TFields;
     TFieldsCommand(TOpenProject &aOpen, TEntity *aEntity, const TFields &aBefore, const TFields &aAfter,
-                   const QString &aText, bool aDone = false)
-        : QUndoCommand(aText), FOpen(aOpen), FName(TUndoEntity<TEntity>::Name(*aEntity)), FBefore(aBefore),
-          FAfter(aAfter), FSkipRedo(aDone)
+                   const QString &aText, bool aDone = false, const QString &aRenamedFrom = QString())
+        : QUndoCommand(aText), FOpen(aOpen), FName(TUndoEntity<TEntity>::Name(*aEntity)),
+          FOldName(aRenamedFrom.isEmpty() ? FName : aRenamedFrom), FBefore(aBefore), FAfter(aAfter),
+          FSkipRedo(aDone)
     {
     }
-    void undo() override { Put(FBefore); }
+    void undo() override { Put(FName, FBefore, FOldName); }
     void redo() override
     {
         if (FSkipRedo)
             FSkipRedo = false;
         else
-            Put(FAfter);
+            Put(FOldName, FAfter, FName);
     }
 
 private:
-    void Put(const TFields &aFields);
+    // The entity called aFrom gets aFields and is called aTo.
+    void Put(const QString &aFrom, const TFields &aFields, const QString &aTo);
     TOpenProject &FOpen;
-    QString FName;
+    QString FName, FOldName;
     TFields FBefore, FAfter;
     bool FSkipRedo;
 };

@@ -387,7 +387,9 @@ bool TMarksPanel::SaveMark(const QString &aName)
 
     TMark *mark = nullptr;
     bool inserted = false;
+    QString renamedFrom;
     if (inPlace && (mark = markNamed(aName))) {
+        renamedFrom = mark->iNome();
         open.RenameMark(mark, aName); // the letter case typed
     } else if (!inPlace && !oldMarkName.isEmpty() && oldMarkName != editName
                && TDialogService::Instance().Ask(
@@ -396,6 +398,7 @@ bool TMarksPanel::SaveMark(const QString &aName)
                        + tr("Caso esteja criando uma marca baseada em outra clique em não."))
                && (mark = markNamed(oldMarkName))) {
         // Rename: the old block leaves the mark file, and the groups follow the new name.
+        renamedFrom = mark->iNome();
         open.RenameMark(mark, editName);
     } else {
         mark = open.InsertMark(aName);
@@ -421,7 +424,8 @@ bool TMarksPanel::SaveMark(const QString &aName)
             new TMarkDeletedCommand(open, mark, false, tr("inserir \"%1\"").arg(mark->iNome()), true));
     else
         FWorkspace->TimelinePanel()->Push(
-            new TMarkFieldsCommand(open, mark, before, fields, tr("alterar \"%1\"").arg(mark->iNome()), true));
+            new TMarkFieldsCommand(open, mark, before, fields, tr("alterar \"%1\"").arg(mark->iNome()), true,
+                                   renamedFrom));
 
     FWorkspace->ClearControls(QStringLiteral("Mark"));
     FWorkspace->MarkButtons(QStringLiteral("None"));

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -460,6 +461,17 @@ void TestPointNotes::renameLoadedNote()
     for (int i = 0; i < project->iCountNotes(); ++i)
         saved << project->PointNoteAt(i)->iName();
     QCOMPARE(saved, savedNames);
+
+    // "Desfazer" after the save: renamed, the note is called as before; copied, the copy goes.
+    auto *undo = FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineUndo"));
+    QVERIFY(undo && undo->isEnabled());
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QStringList live;
+    for (int i = 0; i < project->iCountNotes(); ++i)
+        if (!project->PointNoteAt(i)->isDeleted())
+            live << project->PointNoteAt(i)->iName();
+    QCOMPARE(live, QStringList{QStringLiteral("Velho")});
+    QVERIFY(FWindow->iStatusProject().Has(mmrkModificado));
 }
 
 void TestPointNotes::dropFolderAndFile()
