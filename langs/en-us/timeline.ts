@@ -180,6 +180,22 @@
 <context>
     <name>TPointNotePanel</name>
     <message>
+        <source>inserir o link "%1"</source>
+        <translation>insert the link "%1"</translation>
+    </message>
+    <message>
+        <source>alterar o link "%1"</source>
+        <translation>change the link "%1"</translation>
+    </message>
+    <message>
+        <source>apagar o link "%1"</source>
+        <translation>delete the link "%1"</translation>
+    </message>
+    <message>
+        <source>recuperar o link "%1"</source>
+        <translation>recover the link "%1"</translation>
+    </message>
+    <message>
         <source>inserir a nota "%1"</source>
         <translation>insert the note "%1"</translation>
     </message>

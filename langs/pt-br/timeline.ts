@@ -180,6 +180,22 @@
 <context>
     <name>TPointNotePanel</name>
     <message>
+        <source>inserir o link "%1"</source>
+        <translation>inserir o link "%1"</translation>
+    </message>
+    <message>
+        <source>alterar o link "%1"</source>
+        <translation>alterar o link "%1"</translation>
+    </message>
+    <message>
+        <source>apagar o link "%1"</source>
+        <translation>apagar o link "%1"</translation>
+    </message>
+    <message>
+        <source>recuperar o link "%1"</source>
+        <translation>recuperar o link "%1"</translation>
+    </message>
+    <message>
         <source>inserir a nota "%1"</source>
         <translation>inserir a nota "%1"</translation>
     </message>

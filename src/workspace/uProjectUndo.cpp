@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include "project/uMarks.h"
+#include "store/UMyIniExInx.h"
 
 TMarkFields MarkFieldsOf(const TMark &aMark)
 {
@@ -129,6 +130,68 @@ void TGroupsCommand::Apply(const TStates &aStates)
         if (group)
             FOpen.SetGroupState(group, s.Members, s.Default, s.Deleted);
     }
+}
+
+TLinkCommand::TState TLinkCommand::StateOf(const TPointNoteLink &aLink)
+{
+    return {true, aLink.iNomeExibicao(), aLink.iLink(), aLink.iMarkName(), int(aLink.iType()), aLink.iAutoOpen(),
+            aLink.isDeleted()};
+}
+
+TLinkCommand::TLinkCommand(TOpenProject &aOpen, const TPointNote &aNote, TState aBefore, TState aAfter,
+                           const QString &aText, std::function<void(TPointNote *)> aShown)
+    : QUndoCommand(aText), FOpen(aOpen), FNote(aNote.iName()), FBefore(std::move(aBefore)), FAfter(std::move(aAfter)),
+      FShown(std::move(aShown))
+{
+}
+
+void TLinkCommand::redo()
+{
+    if (FSkipRedo) {
+        FSkipRedo = false;
+        return;
+    }
+    Apply(FBefore, FAfter);
+}
+
+void TLinkCommand::Apply(const TState &aFrom, const TState &aTo)
+{
+    TPointNote *note = FOpen.FindPointNote(FNote);
+    if (!note) {
+        setObsolete(true);
+        return;
+    }
+    // The link of that name, the last one (a live one before a deleted one).
+    const QString name = aFrom.Present ? aFrom.Name : aTo.Name;
+    TPointNoteLink *link = nullptr;
+    for (int i = 0; i < note->iLinkCount(); ++i)
+        if (TPointNoteLink *l = note->LinkAt(i); l->iNomeExibicao().compare(name, Qt::CaseInsensitive) == 0
+                                                 && (!link || link->isDeleted() || !l->isDeleted()))
+            link = l;
+    if (!aTo.Present) {
+        FOpen.SetLinkDeleted(note, link, true);
+    } else {
+        // A link saved deleted left the file: it is made again.
+        if (!link && !aTo.Deleted)
+            link = FOpen.InsertLink(note, aTo.Name);
+        if (link) {
+            if (link->iNomeExibicao() != aTo.Name) {
+                // The block of the old name leaves the mark file; the next write makes the new.
+                if (TMarkProject *project = FOpen.Project(); project && project->iMarkFile())
+                    project->iMarkFile()->RemoveHeader(QStringLiteral("PointNote@") + note->iName(),
+                                                       QStringLiteral("Link@") + link->iNomeExibicao());
+                link->setiNomeExibicao(aTo.Name);
+            }
+            link->setiLink(aTo.Link);
+            link->setiMarkName(aTo.MarkName);
+            link->setiType(TPointNoteLinkType(aTo.Type));
+            link->setiAutoOpen(aTo.AutoOpen);
+            link->setisDeleted(aTo.Deleted);
+            FOpen.LinkChanged(note);
+        }
+    }
+    if (FShown)
+        FShown(note);
 }
 
 TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote)

@@ -7,6 +7,7 @@
 // again; the stack is emptied when the project closes (TProjectUndo does that). A command whose
 // entity is no longer there does nothing and leaves the stack.
 
+#include <functional>
 #include <vector>
 
 #include <QUndoCommand>
@@ -169,6 +170,36 @@ private:
 };
 
 
+
+// A link of a point note inserted, changed (its name too), deleted or recovered in the note
+// editor: the link as it was before and after. The change was made already (the first redo does
+// nothing); undone, an inserted link is deleted. aShown follows each undo and redo (the editor
+// shows the note's links again).
+class TLinkCommand : public QUndoCommand
+{
+public:
+    struct TState
+    {
+        bool Present = false; // false: no such link (before an insertion)
+        QString Name, Link, MarkName;
+        int Type = 0; // TPointNoteLinkType
+        bool AutoOpen = false;
+        bool Deleted = false;
+    };
+    static TState StateOf(const TPointNoteLink &aLink);
+    TLinkCommand(TOpenProject &aOpen, const TPointNote &aNote, TState aBefore, TState aAfter, const QString &aText,
+                 std::function<void(TPointNote *)> aShown);
+    void undo() override { Apply(FAfter, FBefore); }
+    void redo() override;
+
+private:
+    void Apply(const TState &aFrom, const TState &aTo);
+    TOpenProject &FOpen;
+    QString FNote;
+    TState FBefore, FAfter;
+    std::function<void(TPointNote *)> FShown;
+    bool FSkipRedo = true;
+};
 
 // The open project's undo stack: emptied whenever the project is freed or read again, except
 // while "Salvar" writes it and reads it again (KeepAcrossReset); its clean state (the project as
