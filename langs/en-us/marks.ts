@@ -58,6 +58,10 @@
         <source>Remover itens</source>
         <translation>Remove items</translation>
     </message>
+    <message>
+        <source>Teclas, fora das caixas de texto: I início, O final, M inserir a marca, K tocar/pausar, vírgula e ponto: quadro anterior/seguinte, [ e ]: trecho anterior/seguinte, L: repetir o trecho até parar.</source>
+        <translation>Keys, outside text boxes: I start, O end, M insert the mark, K play/pause, comma and period: previous/next frame, [ and ]: previous/next excerpt, L: repeat the excerpt until stopped.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCheckList</name>

@@ -137,19 +137,6 @@
         <source>&amp;Velocidade</source>
         <translation>&amp;Speed</translation>
     </message>
-    <message>
-        <source>Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)</source>
-        <translation>Playback speed, keeping the pitch (keys - and +, = back to normal)</translation>
-    </message>
-    <message>
-        <source>Velocidade</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>separador decimal da velocidade</comment>
-        <translation>.</translation>
-    </message>
 </context>
 <context>
     <name>TfrmNOExecInfo</name>
@@ -215,6 +202,22 @@
         <location filename="../../src/playback/ufrmPlayer.cpp" line="19"/>
         <source>Player</source>
         <translation>Player</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeedControl</name>
+    <message>
+        <source>Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)</source>
+        <translation>Playback speed, keeping the pitch (keys - and +, = back to normal)</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>separador decimal da velocidade</comment>
+        <translation>.</translation>
     </message>
 </context>
 </TS>

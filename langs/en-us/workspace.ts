@@ -110,6 +110,22 @@
         <source>Ao limpar controles deixar última marca</source>
         <translation>Keep the last position when clearing</translation>
     </message>
+    <message>
+        <source>Contexto ao tocar trechos:</source>
+        <translation>Context when playing excerpts:</translation>
+    </message>
+    <message>
+        <source>antes</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>depois</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
 </context>
 <context>
     <name>TFilesPanel</name>
@@ -374,6 +390,26 @@
     <message>
         <source>Deletado</source>
         <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Repetir</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>até parar</source>
+        <translation>until stopped</translation>
+    </message>
+    <message>
+        <source>Quantas vezes o trecho toca seguido (0: até parar; tecla L durante a execução)</source>
+        <translation>How many times the excerpt plays in a row (0: until stopped; key L while playing)</translation>
+    </message>
+    <message>
+        <source>Quantas vezes o grupo inteiro toca (0: até parar)</source>
+        <translation>How many times the whole group plays (0: until stopped)</translation>
     </message>
 </context>
 <context>

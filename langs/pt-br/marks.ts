@@ -58,6 +58,10 @@
         <source>Remover itens</source>
         <translation>Remover itens</translation>
     </message>
+    <message>
+        <source>Teclas, fora das caixas de texto: I início, O final, M inserir a marca, K tocar/pausar, vírgula e ponto: quadro anterior/seguinte, [ e ]: trecho anterior/seguinte, L: repetir o trecho até parar.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmCheckList</name>

@@ -137,19 +137,6 @@
         <source>&amp;Velocidade</source>
         <translation>&amp;Velocidade</translation>
     </message>
-    <message>
-        <source>Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)</source>
-        <translation>Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)</translation>
-    </message>
-    <message>
-        <source>Velocidade</source>
-        <translation>Velocidade</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <comment>separador decimal da velocidade</comment>
-        <translation>,</translation>
-    </message>
 </context>
 <context>
     <name>TfrmNOExecInfo</name>
@@ -214,6 +201,22 @@
     <message>
         <location filename="../../src/playback/ufrmPlayer.cpp" line="19"/>
         <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSpeedControl</name>
+    <message>
+        <source>Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>separador decimal da velocidade</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -110,6 +110,22 @@
         <source>Ao limpar controles deixar última marca</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Contexto ao tocar trechos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>antes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>depois</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFilesPanel</name>
@@ -374,6 +390,26 @@
     <message>
         <source>Deletado</source>
         <translation>Deletado</translation>
+    </message>
+    <message>
+        <source>Repetir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>até parar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantas vezes o trecho toca seguido (0: até parar; tecla L durante a execução)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantas vezes o grupo inteiro toca (0: até parar)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -57,13 +57,19 @@ QString Highlighted(const TSearchHit &aHit, bool aTerminal)
 {
     const QString open = aTerminal ? QStringLiteral("\x1b[1;31m") : QStringLiteral("«");
     const QString close = aTerminal ? QStringLiteral("\x1b[0m") : QStringLiteral("»");
+    const QStringView line(aHit.Line);
     QString out;
+    out.reserve(line.size() + aHit.Spans.size() * (open.size() + close.size()));
     int at = 0;
     for (const TSearchSpan &s : aHit.Spans) {
-        out += aHit.Line.mid(at, s.Start - at) + open + aHit.Line.mid(s.Start, s.Length) + close;
+        out += line.mid(at, s.Start - at);
+        out += open;
+        out += line.mid(s.Start, s.Length);
+        out += close;
         at = s.Start + s.Length;
     }
-    return out + aHit.Line.mid(at);
+    out += line.mid(at);
+    return out;
 }
 
 QJsonValue JsonTime(qint32 aMs)

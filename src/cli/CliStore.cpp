@@ -115,6 +115,22 @@ int StdoutOrFail()
 // waits for this one and then works on what this one saved.
 std::unique_ptr<TManager> Open(const QString &aFile, QString &aError, TFileLock *aLock = nullptr)
 {
+    // A FIFO or a device would never end (or never start) a read.
+    const QFileInfo info(aFile);
+    if (info.exists() && !info.isFile()) {
+        aError = QCoreApplication::translate("quorvel-cli", "não é um arquivo: %1").arg(aFile);
+        return nullptr;
+    }
+    // A project the workspace has open for editing (its backup beside it) is written by the
+    // workspace alone: a change made here would be lost or overwritten when it saves.
+    const QString backup = aFile + QLatin1String(".jBKP");
+    if (aLock && QFileInfo::exists(backup)) {
+        aError = QCoreApplication::translate("quorvel-cli",
+                                             "o projeto está aberto para edição no Quorvel (existe a cópia \"%1\"); "
+                                             "feche-o antes de mudá-lo aqui: %2")
+                     .arg(QFileInfo(backup).fileName(), aFile);
+        return nullptr;
+    }
     if (aLock && !aLock->Acquire(aFile)) {
         aError = aLock->Error();
         return nullptr;

@@ -1,5 +1,6 @@
 // Program-wide values: the program folder, title, logged-in user and version table.
 #include "Util.h"
+#include "uTextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,7 +55,7 @@ QString DefaultAppFolder()
     QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (data.isEmpty())
         data = QDir::homePath() + QStringLiteral("/.local/share/Quorvel");
-    QDir().mkpath(data);
+    CreatePrivateFolder(data);
     return WithSlash(data);
 }
 

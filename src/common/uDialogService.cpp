@@ -25,6 +25,12 @@ TDialogService *gDialogs = &gConsole;
 
 } // namespace
 
+int TDialogService::Choose(QWidget *aParent, const QString &aCaption, const QString &aText, const QStringList &)
+{
+    Message(aParent, aCaption, aText, diWarning);
+    return -1;
+}
+
 TDialogService &TDialogService::Instance()
 {
     return *gDialogs;
@@ -39,4 +45,9 @@ void ShowMessage(const QString &aText, const QString &aCaption)
 {
     TDialogService::Instance().Message(nullptr, aCaption.isEmpty() ? AppTitle() : aCaption, aText,
                                        TDialogService::diNone);
+}
+
+QString TDialogService::SaveFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return QString();
 }

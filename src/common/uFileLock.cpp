@@ -25,6 +25,16 @@ int TFileLock::DefaultWaitMs()
     return ok && seconds >= 0 ? seconds * 1000 : 10000;
 }
 
+bool TFileLock::IsHeldElsewhere(const QString &aFileName)
+{
+    const int fd = ::open(QFile::encodeName(aFileName).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd); // releases a lock taken just now
+    return held;
+}
+
 bool TFileLock::Acquire(const QString &aFileName, int aWaitMs)
 {
     Release();

@@ -30,6 +30,8 @@ public:
     bool Acquire(const QString &aFileName, int aWaitMs = -1);
     void Release();
     bool IsLocked() const { return FFd >= 0; }
+    // True when a live process holds the lock on aFileName (a missing file is held by nobody).
+    static bool IsHeldElsewhere(const QString &aFileName);
     // True when the file did not exist and was created (empty) to be locked.
     bool Created() const { return FCreated; }
     QString Error() const { return FError; }

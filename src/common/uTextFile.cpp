@@ -439,6 +439,62 @@ bool CopyFileAtomic(const QString &aSource, const QString &aTarget, QString *aEr
     return ok;
 }
 
+namespace {
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kOwnerFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+}
+
+bool MakePrivateFile(const QString &aFileName, QString *aError)
+{
+    QFile file(aFileName);
+    if (!file.exists()) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
+            if (aError)
+                *aError = file.errorString();
+            return false;
+        }
+        file.close();
+    }
+    if ((file.permissions() & ~(kOwnerOnly | QFile::ReadUser | QFile::WriteUser)) == 0)
+        return true;
+    if (!file.setPermissions(kOwnerOnly)) {
+        if (aError)
+            *aError = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+// Makes the missing levels of aPath (0700 each); levels that exist are left as they are.
+bool CreateMissingLevels(const QString &aPath)
+{
+    if (QFileInfo(aPath).isDir())
+        return true;
+    const QString parent = QFileInfo(aPath).absolutePath();
+    if (parent != aPath && !CreateMissingLevels(parent))
+        return false;
+    return QDir().mkdir(aPath, kOwnerFolder) || QFileInfo(aPath).isDir();
+}
+} // namespace
+
+bool CreatePrivateFolder(const QString &aPath)
+{
+    if (aPath.isEmpty())
+        return false;
+    const QString path = QDir::cleanPath(QDir(aPath).absolutePath());
+    if (!CreateMissingLevels(path))
+        return false;
+    // A folder of this user made wider by hand or by an older run is narrowed (never a link's
+    // target, never a folder of someone else).
+    const QFileInfo info(path);
+    if (!info.isSymLink() && info.ownerId() == ::getuid()
+        && (info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                  | QFile::WriteOther | QFile::ExeOther)))
+        QFile::setPermissions(path, kOwnerFolder);
+    return true;
+}
+
 bool WriteTextFile(const QString &aFileName, const QStringList &aLines, TTextEncoding aEncoding, QString *aError)
 {
     return SaveFileAtomic(aFileName, EncodeTextLines(aLines, aEncoding), aError);

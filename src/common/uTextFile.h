@@ -44,6 +44,14 @@ bool SaveFileAtomic(const QString &aFileName, const QByteArray &aData, QString *
 // when it cannot be done; aTarget is then as it was.
 bool CopyFileAtomic(const QString &aSource, const QString &aTarget, QString *aError = nullptr);
 
+// Makes aFileName readable and writable by its owner only (0600), creating it empty when it is
+// missing, so that a later SaveFileAtomic keeps that mode and the data is never readable by others,
+// not even for a moment. False (aError set) when that cannot be done.
+bool MakePrivateFile(const QString &aFileName, QString *aError = nullptr);
+// Creates every missing level of aPath with mode 0700 and narrows aPath itself to 0700 when it
+// exists with a wider mode. False when aPath is not a folder afterwards.
+bool CreatePrivateFolder(const QString &aPath);
+
 // Fault injection for tests: makes later SaveFileAtomic and CopyFileAtomic calls in this process fail as a full disk
 // or a failing device would: the disk has room for aAfterBytes bytes of the temporary file, and
 // the write that needs more fails with the system error aErrno (ENOSPC, EIO, EDQUOT, ...); a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QHostAddress>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -197,6 +198,22 @@ QByteArray ComposeMailText(const TMailMessage &aMessage)
     return text;
 }
 
+bool IsLocalMailHost(const QString &aHost)
+{
+    QString host = aHost.trimmed().toLower();
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    if (host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool PlainAuthAllowed(const TMailServer &aServer)
+{
+    return aServer.AllowPlainLocal && IsLocalMailHost(aServer.Host);
+}
+
 bool SendMail(const TMailServer &aServer, const TMailMessage &aMessage, QString *aError)
 {
     const QString host = aServer.Host.trimmed();
@@ -209,7 +226,10 @@ bool SendMail(const TMailServer &aServer, const TMailMessage &aMessage, QString 
         return false;
     }
     QUrl url;
-    url.setScheme(QStringLiteral("smtp"));
+    // Port 465 is SMTP inside TLS from the first byte.
+    constexpr int kImplicitTlsPort = 465;
+    const bool implicitTls = aServer.Port == kImplicitTlsPort;
+    url.setScheme(implicitTls ? QStringLiteral("smtps") : QStringLiteral("smtp"));
     url.setHost(host, QUrl::StrictMode);
     url.setPort(aServer.Port);
     // The path names the domain of the EHLO greeting.
@@ -260,7 +280,10 @@ bool SendMail(const TMailServer &aServer, const TMailMessage &aMessage, QString 
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(aServer.ConnectTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(aServer.TimeoutMs));
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    // A password goes only over TLS: without STARTTLS the sending stops before anything is sent.
+    const bool withSecret = !user.isEmpty() || !password.isEmpty();
+    const bool mustSecure = withSecret && !PlainAuthAllowed(aServer);
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(mustSecure ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     if (!user.isEmpty()) {
         // libcurl authenticates only when the server offers a mechanism.
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
@@ -276,6 +299,13 @@ bool SendMail(const TMailServer &aServer, const TMailMessage &aMessage, QString 
     const CURLcode rc = curl_easy_perform(curl);
     curl_slist_free_all(rcpt);
     curl_easy_cleanup(curl);
+    if (rc == CURLE_USE_SSL_FAILED) {
+        SetError(aError, QStringLiteral("O servidor de e-mail %1:%2 não oferece conexão segura (TLS); a senha não foi "
+                                        "enviada e o e-mail não saiu.")
+                             .arg(host)
+                             .arg(aServer.Port));
+        return false;
+    }
     if (rc != CURLE_OK) {
         QString detail = QString::fromUtf8(errorBuffer).trimmed();
         if (detail.isEmpty())

@@ -8,8 +8,11 @@
 //
 // The client greets with EHLO and falls back to HELO when the server refuses EHLO, upgrades the
 // connection to TLS when the server offers STARTTLS (certificates are verified), and sends the
-// account name and password only when the server offers authentication. The password is never
-// written into an error text.
+// account name and password only when the server offers authentication. With a password the
+// connection must be secure: port 465 speaks TLS from the start, any other port must offer
+// STARTTLS, or nothing is sent; only a server on this machine may be given the password in the
+// clear, and only when the user allowed it (AllowPlainLocal). The password is never written into
+// an error text.
 
 // The server side of a sending: host, port, account.
 struct TMailServer {
@@ -19,7 +22,14 @@ struct TMailServer {
     QString Password;
     int ConnectTimeoutMs = 15000; // connecting (name lookup included)
     int TimeoutMs = 60000;        // the whole sending
+    // The user allowed the password without TLS; it counts only for a server on this machine.
+    bool AllowPlainLocal = false;
 };
+
+// True when aHost names this machine (a loopback address or "localhost").
+bool IsLocalMailHost(const QString &aHost);
+// True when the password may go to aServer without TLS: AllowPlainLocal and a local host.
+bool PlainAuthAllowed(const TMailServer &aServer);
 
 // One message. Address lists may hold several addresses each, separated by "," or ";"; an
 // address may be written as "Name <user@host>".

@@ -42,6 +42,10 @@ public:
     // Shows exactly the video frame before the one shown and stays paused there. By default: a
     // seek one frame back.
     virtual void PrevFrame() { SetTime(qMax(0, GetTime() - qRound(FrameMs()))); }
+    // False when the picture after PrevFrame may be another frame than the one asked for (its
+    // position, GetTime, is still the frame's own): the player then shows that frame decoded
+    // from the file over the video until play goes on.
+    virtual bool PrevFrameExact() const { return true; }
     // Length of one video frame in ms (40 when the engine cannot tell).
     virtual double FrameMs() const { return 40; }
 

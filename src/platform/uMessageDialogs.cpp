@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "common/Util.h"
 
@@ -67,6 +68,22 @@ bool TMessageDialogs::Ask(QWidget *aParent, const QString &aCaption, const QStri
     return box.exec() == QMessageBox::Yes;
 }
 
+int TMessageDialogs::Choose(QWidget *aParent, const QString &aCaption, const QString &aText, const QStringList &aButtons)
+{
+    QMessageBox box(QMessageBox::Warning, Caption(aCaption), aText, QMessageBox::NoButton, aParent);
+    box.setObjectName(QStringLiteral("dlgChoose"));
+    QList<QAbstractButton *> buttons;
+    for (const QString &text : aButtons)
+        buttons << box.addButton(text, QMessageBox::ActionRole);
+    QAbstractButton *cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setText(QCoreApplication::translate("TMessageDialogs", "Cancelar"));
+    box.setEscapeButton(cancel);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
+}
+
 QString TMessageDialogs::OpenFileName(QWidget *aParent, const QString &aCaption, const QString &aFolder,
                                       const QString &aFilter)
 {
@@ -76,6 +93,12 @@ QString TMessageDialogs::OpenFileName(QWidget *aParent, const QString &aCaption,
 QString TMessageDialogs::ExistingFolder(QWidget *aParent, const QString &aCaption, const QString &aFolder)
 {
     return QFileDialog::getExistingDirectory(aParent, Caption(aCaption), aFolder);
+}
+
+QString TMessageDialogs::SaveFileName(QWidget *aParent, const QString &aCaption, const QString &aFile,
+                                      const QString &aFilter)
+{
+    return QFileDialog::getSaveFileName(aParent, Caption(aCaption), aFile, QtFilter(aFilter));
 }
 
 QString TMessageDialogs::QtFilter(const QString &aFilter)

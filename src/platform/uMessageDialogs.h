@@ -13,6 +13,9 @@ public:
     // form ("Vídeos|*.mp4;*.avi|Todos|*.*").
     QString OpenFileName(QWidget *aParent, const QString &aCaption, const QString &aFolder, const QString &aFilter) override;
     QString ExistingFolder(QWidget *aParent, const QString &aCaption, const QString &aFolder) override;
+    QString SaveFileName(QWidget *aParent, const QString &aCaption, const QString &aFile, const QString &aFilter) override;
+    // The first button is the default, Escape closes the box with -1.
+    int Choose(QWidget *aParent, const QString &aCaption, const QString &aText, const QStringList &aButtons) override;
 
     // "Vídeos|*.mp4;*.avi|Todos|*.*" -> "Vídeos (*.mp4 *.avi);;Todos (*)"; Qt filters unchanged.
     static QString QtFilter(const QString &aFilter);

@@ -106,6 +106,13 @@ bool RollBack(const QString &aInstallFolder, const QStringList &aDone, const TMy
 {
     bool ok = true;
     for (const QString &path : aDone) {
+        // The state file names paths relative to the install folder; anything else (an absolute
+        // path, "..") would send the restore or the removal outside it, and is left alone.
+        if (!IsSafeUpdatePath(path)) {
+            ok = false;
+            UpdateLog(QStringLiteral("Caminho recusado no estado da atualização: ") + path);
+            continue;
+        }
         const QString target = QDir(aInstallFolder).filePath(path);
         const bool existed = aState.ReadString(kFilesSection, path, QStringLiteral("0")) == QLatin1String("1");
         if (existed) {

@@ -10,11 +10,21 @@
 namespace {
 int gSignalFd[2] = {-1, -1};
 
+// The close sequence gets this long; a window that does not answer (a long layout, a hung
+// call) cannot keep the program alive past it.
+constexpr unsigned kGraceSeconds = 1;
+
+void OnAlarm(int)
+{
+    ::_exit(128 + SIGTERM);
+}
+
 void OnSignal(int aSignal)
 {
     const unsigned char value = static_cast<unsigned char>(aSignal);
     const int saved = errno;
     (void)!::write(gSignalFd[0], &value, 1);
+    ::alarm(kGraceSeconds);
     errno = saved;
 }
 
@@ -33,15 +43,21 @@ TTermSignals::TTermSignals(QObject *aParent) : QObject(aParent)
     action.sa_flags = SA_RESTART;
     for (int signal : kSignals)
         ::sigaction(signal, &action, nullptr);
+    struct sigaction alarmAction {};
+    alarmAction.sa_handler = OnAlarm;
+    sigemptyset(&alarmAction.sa_mask);
+    ::sigaction(SIGALRM, &alarmAction, nullptr);
 }
 
 TTermSignals::~TTermSignals()
 {
+    ::alarm(0); // the close sequence ended in time
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     for (int signal : kSignals)
         ::sigaction(signal, &action, nullptr);
+    ::sigaction(SIGALRM, &action, nullptr);
     for (int &fd : gSignalFd)
         if (fd >= 0) {
             ::close(fd);

@@ -362,9 +362,16 @@ void TfrmUpdateWizard::Iniciar()
                                  false);
                     break;
                 case TUpdateClient::ckBadSignature:
-                case TUpdateClient::ckBadInfo:
                     self->Finish(tr("Falha no download da atualização") + u'\n' +
                                      tr("A informação de atualização do servidor não tem uma assinatura válida e foi "
+                                        "recusada. Nada foi alterado.") +
+                                     detail,
+                                 false);
+                    break;
+                case TUpdateClient::ckBadInfo:
+                    // Signed, but not acceptable (a file name with "..", an absolute path, ...).
+                    self->Finish(tr("Falha no download da atualização") + u'\n' +
+                                     tr("A informação de atualização do servidor está assinada, mas é inválida, e foi "
                                         "recusada. Nada foi alterado.") +
                                      detail,
                                  false);

@@ -435,10 +435,9 @@ void TVlcMediaEngine::NextFrame()
     FState = esPaused;
 }
 
-// libvlc has no step back. A seek while paused shows the picture at the new position, and libvlc
-// seeks precisely (it decodes from the key frame before and shows the first frame whose time is at
-// or after the position asked), so asking a third of a frame before the previous frame's own time
-// lands on that frame whatever the rounding of its time stamp.
+// libvlc has no step back. A seek while paused shows a picture near the new position (it is not
+// always the frame asked for: PrevFrameExact); the position becomes the previous frame's own
+// time, so further steps back and forth count from it exactly.
 void TVlcMediaEngine::PrevFrame()
 {
     if (!FPlayer || IsTerminal() || (FState != esPlaying && FState != esPaused))

@@ -39,6 +39,9 @@ public:
     qint32 GetLength() const override;
     void NextFrame() override;
     void PrevFrame() override;
+    // libvlc's seek lands near the frame asked for, not on it (measured: up to three frames
+    // early on an H.264 file with B-frames).
+    bool PrevFrameExact() const override { return false; }
     double FrameMs() const override;
     void SetRate(double aRate) override;
     double GetRate() const override { return FRate; }

@@ -78,6 +78,7 @@ void TPlayerControl::Seek(qint32 aMs)
     FExcerptWatch.Seeked(aMs);
     FTimerPosition = -1;
     FExcerptTimer->stop();
+    emit FrameBackCleared();
     FEngine->SetTime(aMs);
 }
 
@@ -112,19 +113,8 @@ QString TPlayerControl::RepeatText() const
 {
     if (!PlaysExcerpts() || FLoop.Line() < 0)
         return {};
-    QString text;
     const TMark *mark = const_cast<TPlayerControl *>(this)->LineMark(FLoop.Line());
-    const int count = mark ? mark->iRepetir() : 1;
-    if (FLoop.Forever() || count == 0)
-        text = tr("repetição %1 (até parar)").arg(FLoop.Turn());
-    else if (count != 1)
-        text = tr("repetição %1 de %2").arg(FLoop.Turn()).arg(count);
-    if (FLoop.ListCount() != 1) {
-        const QString list = FLoop.ListCount() == 0 ? tr("grupo: vez %1 (até parar)").arg(FLoop.ListTurn())
-                                                    : tr("grupo: vez %1 de %2").arg(FLoop.ListTurn()).arg(FLoop.ListCount());
-        text = text.isEmpty() ? list : text + QStringLiteral(" · ") + list;
-    }
-    return text;
+    return ::RepeatText(FLoop, mark ? mark->iRepetir() : 1);
 }
 
 bool TPlayerControl::ToggleLoopForever()
@@ -508,6 +498,8 @@ bool TPlayerControl::PlayAndPause(const QString &aMediaFile)
 
 void TPlayerControl::OnTime(qint32 aMs)
 {
+    if (FEngine->IsPlaying())
+        emit FrameBackCleared();
     emit PositionShown(aMs);
     SliderChanged(aMs);
     const bool excerpts = PlaysExcerpts();
@@ -559,6 +551,7 @@ void TPlayerControl::OnError()
 
 void TPlayerControl::Resume()
 {
+    emit FrameBackCleared();
     FEngine->Resume();
     emit AnimationChanged(true);
 }
@@ -571,6 +564,7 @@ void TPlayerControl::PauseAction()
 
 void TPlayerControl::StopAction()
 {
+    emit FrameBackCleared();
     FEngine->Stop();
     emit AnimationChanged(false);
 }
@@ -587,6 +581,7 @@ void TPlayerControl::PrevFrame()
 
 void TPlayerControl::NextFrame()
 {
+    emit FrameBackCleared();
     FEngine->NextFrame();
 }
 
@@ -597,6 +592,10 @@ void TPlayerControl::FrameBack()
     FEndWatch.Restarted();
     FExcerptWatch.Restarted();
     FEngine->PrevFrame();
+    if (FEngine->PrevFrameExact())
+        emit FrameBackCleared();
+    else
+        emit FrameBackShown(FEngine->GetTime());
 }
 
 void TPlayerControl::PlayNext()

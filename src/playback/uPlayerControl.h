@@ -127,6 +127,10 @@ signals:
     void LengthChanged(qint32 aMs);
     void MediaEnded();
     void RateChanged(double aRate);
+    // A frame back the engine may not show exactly: the picture of position aMs is to be shown
+    // over the video, until FrameBackCleared (play goes on, a seek, a step, a stop).
+    void FrameBackShown(qint32 aMs);
+    void FrameBackCleared();
     // The repeat of the excerpt list moved on (a turn, key L, a new list).
     void LoopChanged();
 

@@ -6,9 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
@@ -18,15 +18,17 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "common/uDialogService.h"
 #include "common/Util.h"
 #include "common/uException.h"
 #include "platform/SSVolumeController.h"
 #include "platform/uMediaEngine.h"
+#include "playback/uFrameDecoder.h"
 #include "platform/uWidgetsUtil.h"
 #include "playback/uPlayerControl.h"
+#include "playback/uSpeedControl.h"
 #include "playback/uPlayerHost.h"
 #include "playback/ufrmPlayer.h"
-#include "widgets/uTextInput.h"
 
 namespace {
 // The smallest height of the docked picture, in pixels.
@@ -151,11 +153,11 @@ TWorkspacePlayerFull::TWorkspacePlayerFull(TMediaEngine *aEngine, QWidget *aSurf
     });
     connect(FEngine, &TMediaEngine::DoubleClicked, this, [this] { FControl->Snapshot(SnapshotFileName()); });
     connect(FControl, &TPlayerControl::LoopChanged, this, &TWorkspacePlayer::LoopChanged);
+    connect(FControl, &TPlayerControl::FrameBackShown, this, &TWorkspacePlayerFull::ShowFrameBack);
+    connect(FControl, &TPlayerControl::FrameBackCleared, this, &TWorkspacePlayerFull::ClearFrameBack);
     connect(FControl, &TPlayerControl::RateChanged, this, [this](double aRate) {
-        if (FSpeed) {
-            const QSignalBlocker block(FSpeed);
-            FSpeed->setCurrentIndex(PlayRateIndex(aRate));
-        }
+        if (FSpeed)
+            FSpeed->ShowRate(aRate);
         emit RateChanged(aRate);
     });
 }
@@ -212,6 +214,12 @@ void TWorkspacePlayerFull::BuildPanel()
     FDisplay->addWidget(FSurface);
     FAnim = new TAudioAnimation(FDisplayHost);
     FDisplay->addWidget(FAnim);
+    FFrameBack = new QLabel(FDisplayHost);
+    FFrameBack->setObjectName(QStringLiteral("lblFrameBack"));
+    FFrameBack->setAlignment(Qt::AlignCenter);
+    FFrameBack->setStyleSheet(QStringLiteral("background: black;"));
+    FFrameBack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    FDisplay->addWidget(FFrameBack);
     connect(FAnim, &TAudioAnimation::Clicked, FControl, &TPlayerControl::ToggleFromAnimation);
     layout->addWidget(FDisplayHost, 1);
 
@@ -275,31 +283,9 @@ void TWorkspacePlayerFull::BuildPanel()
     }
     bar->addWidget(FVolume);
     // Speed beside the volume; keys - and + (= back to normal) outside text boxes.
-    FSpeed = new QComboBox(panel);
-    FSpeed->setObjectName(QStringLiteral("cmbVelocidade"));
-    FSpeed->setFocusPolicy(Qt::TabFocus);
-    for (int i = 0; i < kPlayRateCount; ++i)
-        FSpeed->addItem(QString(), kPlayRates[i]);
-    FSpeed->setCurrentIndex(PlayRateIndex(FControl->Rate()));
-    bar->addWidget(FSpeed);
-    connect(FSpeed, &QComboBox::currentIndexChanged, FControl, [this](int aIndex) {
-        if (aIndex >= 0 && aIndex < kPlayRateCount)
-            FControl->SetRate(kPlayRates[aIndex]);
-    });
-    const struct {
-        QKeySequence Key;
-        int Steps; // 0: normal speed
-    } speedKeys[] = {{QKeySequence(Qt::Key_Minus), -1}, {QKeySequence(Qt::Key_Plus), 1},
-                     {QKeySequence(Qt::SHIFT | Qt::Key_Plus), 1}, {QKeySequence(Qt::Key_Equal), 0}};
-    for (const auto &key : speedKeys) {
-        auto *shortcut = new QShortcut(key.Key, panel);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, steps = key.Steps] {
-            if (TakesText(QApplication::focusWidget()))
-                return;
-            SetRate(steps == 0 ? 1.0 : StepPlayRate(FControl->Rate(), steps));
-        });
-    }
+    FSpeed = new TSpeedControl(panel, [this](double aRate) { FControl->SetRate(aRate); });
+    FSpeed->ShowRate(FControl->Rate());
+    bar->addWidget(FSpeed->Box());
     layout->addLayout(bar);
 
     connect(FPlayPrinc, &QPushButton::clicked, FControl, &TPlayerControl::Resume);
@@ -346,13 +332,7 @@ void TWorkspacePlayerFull::Retranslate()
                 widget->setAccessibleName(hint);
         }
     FDestacar->setText(FDetached ? tr("Acoplar") : tr("Destacar"));
-    FSpeed->setToolTip(tr("Velocidade de execução, mantendo o tom (teclas - e +, = volta ao normal)"));
-    FSpeed->setAccessibleName(tr("Velocidade"));
-    // The decimal separator of the language shown.
-    const QString separator = tr(",", "separador decimal da velocidade");
-    const QChar point = separator.isEmpty() ? QLatin1Char(',') : separator.at(0);
-    for (int i = 0; i < kPlayRateCount && i < FSpeed->count(); ++i)
-        FSpeed->setItemText(i, PlayRateText(kPlayRates[i], point));
+    FSpeed->Retranslate();
     if (auto *nota = FPanel->findChild<QPushButton *>(QStringLiteral("btnNota")))
         nota->setText(tr("Nota"));
     if (FDetached && FfrmPlayer)
@@ -530,9 +510,60 @@ void TWorkspacePlayerFull::ShowFile(const QString &aFullPath, const QString &aCa
 void TWorkspacePlayerFull::ShowNoExecInfo()
 {
     static QPointer<TfrmNOExecInfo> frmNOExecInfo;
+    TDialogService &dialogs = TDialogService::Instance();
+    if (!dialogs.ShowsWindows()) {
+        // No windows (QUORVEL_DIALOGS=stderr): the text goes where the other messages go.
+        TfrmNOExecInfo info;
+        dialogs.Message(nullptr, info.windowTitle(), info.Text(), TDialogService::diError);
+        return;
+    }
     if (!frmNOExecInfo)
         frmNOExecInfo = new TfrmNOExecInfo(FPanel ? FPanel->window() : nullptr);
     frmNOExecInfo->exec();
+}
+
+// After "," the engine's position is the previous frame's own time but its picture may be another
+// frame: the frame of that position is decoded from the file and shown over the video.
+void TWorkspacePlayerFull::ShowFrameBack(qint32 aMs)
+{
+    if (!FFrameBack || !FVideoVisible)
+        return;
+    const QString file = FControl->ReplayFile(FFileName ? FFileName->text() : QString());
+    if (file.isEmpty())
+        return;
+    if (!FFrameDecoder) {
+        FFrameDecoder = new TFrameDecoder(this);
+        connect(FFrameDecoder, &TFrameDecoder::Decoded, this, [this](const QImage &aImage, qint32) {
+            if (!FFrameBackShown || aImage.isNull())
+                return;
+            FFrameBack->setPixmap(QPixmap::fromImage(aImage));
+            FDisplay->setCurrentWidget(FFrameBack);
+        });
+    }
+    FFrameBackShown = true;
+    // Half a frame in: the frame that starts at the position, whatever the rounding of its time.
+    const qint32 at = aMs + qRound(FEngine->FrameMs() / 2);
+    const QSize box = FDisplayHost->size().isEmpty() ? QSize(160, 120) : FDisplayHost->size();
+    FFrameDecoder->Request(file, at, box);
+}
+
+void TWorkspacePlayerFull::ClearFrameBack()
+{
+    if (!FFrameBackShown)
+        return;
+    FFrameBackShown = false;
+    if (FFrameDecoder)
+        FFrameDecoder->Cancel();
+    if (FFrameBack)
+        FFrameBack->clear();
+    SetVideoVisible(FVideoVisible);
+}
+
+QImage TWorkspacePlayerFull::FrameBackPicture() const
+{
+    if (!FFrameBack || !FFrameBackShown || FDisplay->currentWidget() != FFrameBack)
+        return {};
+    return FFrameBack->pixmap().toImage();
 }
 
 void TWorkspacePlayerFull::SetAnimation(bool aOn)
@@ -566,6 +597,7 @@ void TWorkspacePlayerFull::Replay(qint32 aPosition, bool aPaused)
 void TWorkspacePlayerFull::ToggleDetach()
 {
     PlayerPanel();
+    ClearFrameBack();
     FOldPoint = FEngine->GetTime();
     const bool paused = FEngine->IsPaused();
     if (!FDetached) {
@@ -616,6 +648,7 @@ void TWorkspacePlayerFull::ToggleDetach()
 void TWorkspacePlayerFull::FullScreen()
 {
     PlayerPanel();
+    ClearFrameBack();
     const TPlayerWindow before = FControl->PlayerWindow();
     FControl->SetPlayerWindow(pwinFullScreen);
     QWidget *surface = FSurface;

@@ -9,7 +9,6 @@
 #include "playback/core/uPlayerLogic.h"
 #include "playback/uWorkspacePlayer.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -17,6 +16,8 @@ class QStackedLayout;
 class QToolButton;
 class QVBoxLayout;
 class TAudioAnimation;
+class TFrameDecoder;
+class TSpeedControl;
 class TfrmPlayer;
 class TPlayerControl;
 class TPlayerHost;
@@ -66,6 +67,8 @@ public:
     QString RepeatText() const override;
 
     TPlayerControl *Control() const { return FControl; }
+    // The decoded picture shown over the video after a frame back; null when none is shown.
+    QImage FrameBackPicture() const;
     TPlayerWindow PlayerWindow() const;
     // Separate window and full screen.
     void ToggleDetach();  // btnDestacar
@@ -80,6 +83,8 @@ private:
     void ShowFile(const QString &aFullPath, const QString &aCaptionPrefix);
     void ShowNoExecInfo();
     void SetAnimation(bool aOn);
+    void ShowFrameBack(qint32 aMs);
+    void ClearFrameBack();
     void Replay(qint32 aPosition, bool aPaused);
     QWidget *PlayerArea() const; // pnlPlayer, the panel's docked parent
 
@@ -98,7 +103,11 @@ private:
     QLabel *FFileName = nullptr;
     QSlider *FMediaTrack = nullptr;
     QSlider *FVolume = nullptr;
-    QComboBox *FSpeed = nullptr;
+    TSpeedControl *FSpeed = nullptr; // cmbVelocidade and the keys - + =
+    // The exact frame after "," where the engine cannot land on it (lblFrameBack, over the video).
+    QLabel *FFrameBack = nullptr;
+    TFrameDecoder *FFrameDecoder = nullptr;
+    bool FFrameBackShown = false;
     QLabel *FPositionTime = nullptr;
     QLabel *FFinalTime = nullptr;
     QPushButton *FPlayPrinc = nullptr;

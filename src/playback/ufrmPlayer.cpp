@@ -57,6 +57,12 @@ QString TfrmNOExecInfo::ConverterUrl()
     return QStringLiteral("https://handbrake.fr/");
 }
 
+QString TfrmNOExecInfo::Text() const
+{
+    const auto *text = findChild<QTextBrowser *>(QStringLiteral("redtInfo"));
+    return text ? text->toPlainText() : QString();
+}
+
 TfrmNOExecInfo::TfrmNOExecInfo(QWidget *aOwner)
     : QDialog(aOwner)
 {

@@ -45,6 +45,8 @@ class TfrmNOExecInfo : public QDialog
 public:
     explicit TfrmNOExecInfo(QWidget *aOwner = nullptr);
     static QString ConverterUrl();
+    // The dialog's text without its markup (for a service that shows no windows).
+    QString Text() const;
 };
 
 // A note that moves while audio plays (in place of the video surface).

@@ -148,6 +148,9 @@ void ImportEntries(TMarkProject &aProject, const QList<TExchangeEntry> &aEntries
 // programa.") or the backup ".jBKP" of a project open for editing (the same message, with the
 // reason on a second line).
 QString MarkFileRefusal(const QString &aMarkFile);
+// The part of that refusal the workspace's own open project leaves: a reader's working copy
+// (".jv001" to ".jv100") says the file is in use; empty otherwise.
+QString ReaderCopyRefusal(const QString &aMarkFile);
 
 // A new name for a copy of aMarkFile as it was: aMarkFile + "." + the clock's second
 // ("yyyyMMdd-HHmmss") + ".bak", with "-2", "-3", ... after the second when that second has

@@ -249,6 +249,11 @@ QString MarkFileRefusal(const QString &aMarkFile)
     if (QFileInfo::exists(backup))
         return kInUse + u'\n'
             + QStringLiteral("O projeto está aberto para edição (existe a cópia \"%1\").").arg(QFileInfo(backup).fileName());
+    return ReaderCopyRefusal(aMarkFile);
+}
+
+QString ReaderCopyRefusal(const QString &aMarkFile)
+{
     for (int n = 100; n >= 1; --n)
         if (QFileInfo::exists(aMarkFile + QLatin1String(".jv") + ZeroPad(n, 100)))
             return kInUse;

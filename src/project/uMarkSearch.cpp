@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArrayMatcher>
 #include <QDir>
@@ -234,11 +239,13 @@ QString MarkFileUser(const QString &aMarkFile)
 
 namespace {
 
-// Walks the real folders under aFolder; folders reached through symbolic links are put aside in
-// aLinked, so that a folder that is also reached directly is listed under its own path.
-void WalkFolder(const QString &aFolder, QSet<QString> &aSeenFolders, QSet<QString> &aSeenFiles,
-                QStringList &aFiles, QStringList &aLinked, QList<TSearchProblem> *aProblems,
-                const std::function<bool()> &aCancelled)
+// Walks the real folders under aFolder (whose canonical path is aCanonical); folders reached
+// through symbolic links are put aside in aLinked, so that a folder that is also reached directly
+// is listed under its own path. An entry that is not a symbolic link has its folder's canonical
+// path and its own name: only links are resolved.
+void WalkFolder(const QString &aFolder, const QString &aCanonical, QSet<QString> &aSeenFolders,
+                QSet<QString> &aSeenFiles, QStringList &aFiles, QStringList &aLinked,
+                QList<TSearchProblem> *aProblems, const std::function<bool()> &aCancelled)
 {
     if (aCancelled && aCancelled())
         return;
@@ -247,6 +254,7 @@ void WalkFolder(const QString &aFolder, QSet<QString> &aSeenFolders, QSet<QStrin
             aProblems->append({aFolder, QStringLiteral("não foi possível ler a pasta")});
         return;
     }
+    const QString prefix = aCanonical.endsWith(u'/') ? aCanonical : aCanonical + u'/';
     const QFileInfoList entries = QDir(aFolder).entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo &entry : entries) {
@@ -255,14 +263,16 @@ void WalkFolder(const QString &aFolder, QSet<QString> &aSeenFolders, QSet<QStrin
                 aLinked.append(entry.absoluteFilePath());
                 continue;
             }
-            const QString canonical = entry.canonicalFilePath();
-            if (canonical.isEmpty() || aSeenFolders.contains(canonical))
+            const QString canonical = prefix + entry.fileName();
+            if (aSeenFolders.contains(canonical))
                 continue;
             aSeenFolders.insert(canonical);
-            WalkFolder(entry.absoluteFilePath(), aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems, aCancelled);
+            WalkFolder(entry.absoluteFilePath(), canonical, aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems,
+                       aCancelled);
         } else if (IsMarkFile(entry.fileName())) {
             // A broken link has no canonical path: it is listed (and reported when read).
-            const QString canonical = entry.canonicalFilePath();
+            const QString canonical =
+                entry.isSymLink() ? entry.canonicalFilePath() : prefix + entry.fileName();
             const QString key = canonical.isEmpty() ? entry.absoluteFilePath() : canonical;
             if (aSeenFiles.contains(key))
                 continue;
@@ -284,10 +294,11 @@ QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProble
             aProblems->append({aFolder, QStringLiteral("pasta não encontrada")});
         return files;
     }
-    QSet<QString> seenFolders{root.canonicalFilePath()};
+    const QString rootCanonical = root.canonicalFilePath();
+    QSet<QString> seenFolders{rootCanonical};
     QSet<QString> seenFiles;
     QStringList linked;
-    WalkFolder(root.absoluteFilePath(), seenFolders, seenFiles, files, linked, aProblems, aCancelled);
+    WalkFolder(root.absoluteFilePath(), rootCanonical, seenFolders, seenFiles, files, linked, aProblems, aCancelled);
     // Then the folders behind symbolic links, each once (a link back up the tree leads to a
     // folder already entered).
     for (int i = 0; i < linked.size() && !(aCancelled && aCancelled()); ++i) {
@@ -295,7 +306,7 @@ QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProble
         if (canonical.isEmpty() || seenFolders.contains(canonical))
             continue;
         seenFolders.insert(canonical);
-        WalkFolder(linked.at(i), seenFolders, seenFiles, files, linked, aProblems, aCancelled);
+        WalkFolder(linked.at(i), canonical, seenFolders, seenFiles, files, linked, aProblems, aCancelled);
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -490,13 +501,16 @@ TSearchHit HitOf(TSearchHitKind aKind, QStringView aLines, const QList<QByteArra
     const QList<QStringView> lines = aLines.split(u'\n');
     hit.Name = lines.value(0).toString();
     int best = -1, bestCount = 0;
-    QList<TSearchSpan> bestSpans;
+    QList<TSearchSpan> bestSpans, spans;
+    // Kept from line to line.
+    std::vector<int> offsets;
+    QByteArray folded;
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).toString();
-        std::vector<int> offsets;
-        const QByteArray folded = FoldSearchText(line, &offsets);
+        const QStringView line = lines.at(i);
+        folded.resize(0);
+        FoldAppend(line, folded, &offsets);
         int count = 0;
-        QList<TSearchSpan> spans;
+        spans.clear();
         for (const QByteArray &term : aTerms) {
             qsizetype at = folded.indexOf(term);
             if (at < 0)
@@ -519,7 +533,7 @@ TSearchHit HitOf(TSearchHitKind aKind, QStringView aLines, const QList<QByteArra
         if (count > bestCount) {
             best = i;
             bestCount = count;
-            bestSpans = spans;
+            bestSpans.swap(spans);
         }
     }
     if (best < 0)
@@ -535,7 +549,7 @@ TSearchHit HitOf(TSearchHitKind aKind, QStringView aLines, const QList<QByteArra
             merged.append(s);
     }
     hit.Line = lines.value(best).toString();
-    hit.Spans = merged;
+    hit.Spans = std::move(merged);
     if (best == 0)
         hit.Field = QStringLiteral("name");
     else if (aKind == shkLink)
@@ -855,6 +869,43 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
     }
 }
 
+// Reads a regular file whole into aBuffer (kept from file to file, so that it grows only to the
+// largest file): one open, one fstat and, for the sizes marks files have, one read. False when it
+// cannot be opened or read, or changed its size while read; the caller then goes the long way,
+// which reports the reason.
+bool ReadWhole(const QString &aPath, QByteArray &aBuffer)
+{
+    const int fd = ::open(QFile::encodeName(aPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        const qsizetype size = qsizetype(st.st_size);
+        // One byte more than the size, to see the end of the file in the same call.
+        aBuffer.resize(size + 1);
+        qsizetype got = 0;
+        for (;;) {
+            const ssize_t r = ::read(fd, aBuffer.data() + got, size_t(size + 1 - got));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0) {
+                ok = r == 0;
+                break;
+            }
+            got += r;
+            if (got > size) {
+                ok = false; // it grew
+                break;
+            }
+        }
+        ok = ok && got == size;
+        aBuffer.resize(ok ? size : 0);
+    }
+    ::close(fd);
+    return ok;
+}
+
 // Searches one file: through the scanner, or, for a file outside what it covers, through the
 // project as the index reads it.
 void SearchOneFile(const QString &aPath, const TSearchOptions &aOptions, const QList<QByteArray> &aTerms,
@@ -862,15 +913,7 @@ void SearchOneFile(const QString &aPath, const TSearchOptions &aOptions, const Q
 {
     const QString owner = MarkFileUser(aPath);
     const bool wanted = aOptions.Owner.isEmpty() || owner == aOptions.Owner;
-    QFile file(aPath);
-    bool read = false;
-    if (file.open(QIODevice::ReadOnly)) {
-        const qint64 size = file.size();
-        aBuffer.resize(qsizetype(std::max<qint64>(size, 0)));
-        read = size >= 0 && file.read(aBuffer.data(), size) == size && file.atEnd();
-        file.close();
-    }
-    if (read) {
+    if (ReadWhole(aPath, aBuffer)) {
         const TMarkFileScan scan(aPath, aBuffer);
         if (scan.Ok()) {
             aOut.Searched = wanted;
@@ -908,9 +951,13 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
 
     const size_t n = size_t(files.size());
     const int threads = std::clamp(aThreads, 1, std::max(1, int(n)));
-    // Files are handed out in path order; a thread waits rather than run more than kAhead files
+    // Files are handed out in path order; a thread waits rather than run more than `ahead` files
     // past the first one not yet passed on, so what is held stays small whatever the tree.
-    const size_t ahead = size_t(threads) * 8;
+    // The waiting threads are woken together once the window has moved on by half its width (or
+    // when this thread is about to wait itself), not after every file: when passing the hits on
+    // is the slower side, waking them file by file costs more than the search.
+    const size_t ahead = size_t(threads) * 16;
+    const size_t wakeStep = ahead / 2;
     // Each outcome is written by the one thread that searched its file and read by this thread
     // once its flag is set; the lock is taken only to sleep and to wake a sleeper.
     std::vector<TFileOutcome> outcomes(n);
@@ -958,6 +1005,8 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
     for (size_t i = 0; i < n; ++i) {
         if (!ready[i]) {
             std::unique_lock<std::mutex> guard(lock);
+            if (waiting > 0)
+                room.notify_all();
             mainWaiting = true;
             done.wait(guard, [&] { return ready[i] || running == 0; });
             mainWaiting = false;
@@ -967,7 +1016,7 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
         TFileOutcome outcome = std::move(outcomes[i]);
         outcomes[i] = TFileOutcome();
         passed = i + 1;
-        if (waiting > 0) {
+        if (waiting > 0 && passed % wakeStep == 0) {
             std::lock_guard<std::mutex> guard(lock);
             room.notify_all();
         }

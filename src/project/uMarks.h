@@ -389,6 +389,9 @@ public:
     // that exists but could not be read (never overwritten by what little was read), or the
     // system's error. Without an open document nothing happens and the result is a success.
     TSaveResult MFWrite();
+    // MFWrite into aFileName instead of the mark file, which stays as it is and stays the
+    // project's file.
+    TSaveResult MFWriteCopy(const QString &aFileName);
     // MFWrite under the mark file's writer lock (TFileLock), waiting up to aWaitMs (-1: the
     // default wait) for another writer, such as quorvel-cli, to finish. A failure to lock is
     // returned like any other and nothing is written.
@@ -499,6 +502,7 @@ private:
     TPointNote *AppendPointNote(const QString &aName);
     void ReadMarksAndGroups();
     void ReadPointNotes();
+    TSaveResult WriteTo(const QString &aFileName); // empty: the mark file
     void WriteMarks();
     void WriteGroups();
     void WritePointNotes();

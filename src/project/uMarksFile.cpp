@@ -278,6 +278,18 @@ void TMarkProject::ReadPointNotes()
 
 TSaveResult TMarkProject::MFWrite()
 {
+    return WriteTo(QString());
+}
+
+TSaveResult TMarkProject::MFWriteCopy(const QString &aFileName)
+{
+    if (aFileName.isEmpty())
+        return TSaveResult::Failed(QStringLiteral("Nenhum arquivo para a cópia do projeto."));
+    return WriteTo(aFileName);
+}
+
+TSaveResult TMarkProject::WriteTo(const QString &aFileName)
+{
     if (!FMarkFile)
         return TSaveResult::Ok();
     if (FAccess == paReadOnly) {
@@ -305,7 +317,7 @@ TSaveResult TMarkProject::MFWrite()
         FLastWriteOk = false;
         return WriteFailure(QStringLiteral("o arquivo existe mas não pôde ser lido; ele não é substituído."));
     }
-    FLastWriteOk = file.Save();
+    FLastWriteOk = file.Save(aFileName);
     return FLastWriteOk ? TSaveResult::Ok() : TSaveResult::Failed(file.LastError());
 }
 

@@ -126,7 +126,7 @@ void TWorkPanel::Dock(QWidget *aWindow)
         aWindow->setWindowFlags(Qt::Widget);
     }
     aWindow->setWindowState(Qt::WindowNoState);
-    aWindow->setGeometry(rect());
+    aWindow->setGeometry(ContentRect());
     aWindow->show();
     aWindow->raise();
 }
@@ -146,11 +146,14 @@ void TWorkPanel::childEvent(QChildEvent *aEvent)
 
 bool TWorkPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    // A content window shown in the work area fills it and comes to the front.
-    if (aEvent->type() == QEvent::Show && aWatched->parent() == this) {
+    // A content window shown in the work area fills it and comes to the front; the strip that
+    // shows the hidden side bar, coming or going, gives or takes back its room.
+    if ((aEvent->type() == QEvent::Show || aEvent->type() == QEvent::Hide) && aWatched->parent() == this) {
         auto *window = static_cast<QWidget *>(aWatched);
-        if (!window->isWindow() && window->objectName() != QStringLiteral("btnRevealUtils")) {
-            window->setGeometry(rect());
+        if (window->objectName() == QStringLiteral("btnRevealUtils")) {
+            Arrange();
+        } else if (aEvent->type() == QEvent::Show && !window->isWindow()) {
+            window->setGeometry(ContentRect());
             window->raise();
         }
     }
@@ -170,8 +173,15 @@ void TWorkPanel::Arrange()
         auto *window = qobject_cast<QWidget *>(child);
         if (window && window != IMGBasicBacgroud && !window->isWindow()
             && window->objectName() != QStringLiteral("btnRevealUtils"))
-            window->setGeometry(rect());
+            window->setGeometry(ContentRect());
     }
+}
+
+QRect TWorkPanel::ContentRect() const
+{
+    // Content windows stay clear of the strip that shows the hidden side bar.
+    const auto *reveal = findChild<QWidget *>(QStringLiteral("btnRevealUtils"), Qt::FindDirectChildrenOnly);
+    return reveal && reveal->isVisibleTo(this) ? rect().adjusted(reveal->geometry().right() + 1, 0, 0, 0) : rect();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -53,6 +53,8 @@ public:
     // Loads a picture as the background; false (background unchanged) when it cannot be read.
     bool SetBackgroundPicture(const QString &aFileName);
     QString BackgroundFileName() const { return FBackgroundFile; }
+    // The room of the content windows: the whole panel but the strip of the hidden side bar.
+    QRect ContentRect() const;
 
 protected:
     void resizeEvent(QResizeEvent *aEvent) override;

@@ -28,8 +28,10 @@ TScrollingLabel::TScrollingLabel(QWidget *aParent) : QLabel(aParent)
     connect(FTimer, &QTimer::timeout, this, [this] {
         const int textWidth = fontMetrics().horizontalAdvance(text());
         FOffset += kScrollStepPx;
-        // Once the text has left at the left edge it comes in again from the right.
-        if (FOffset > width() + textWidth)
+        const int room = width() - textWidth - 4;
+        // A text that fits goes there and back; a longer one, once it has left at the left edge,
+        // comes in again from the right.
+        if (room >= 0 ? FOffset >= 2 * room : FOffset > width() + textWidth)
             FOffset = 0;
         update();
     });
@@ -53,9 +55,22 @@ bool TScrollingLabel::Scrolling() const
     return FTimer->isActive();
 }
 
+int TScrollingLabel::TextLeft() const
+{
+    if (!FTimer->isActive())
+        return 0;
+    const int room = width() - fontMetrics().horizontalAdvance(text()) - 4;
+    if (room < 0)
+        return width() - FOffset;
+    if (room == 0)
+        return 0;
+    const int step = FOffset % (2 * room);
+    return step <= room ? room - step : step - room;
+}
+
 QSize TScrollingLabel::sizeHint() const
 {
-    return QSize(220, fontMetrics().height() + 4);
+    return QSize(qMax(220, fontMetrics().horizontalAdvance(text()) + 8), fontMetrics().height() + 4);
 }
 
 void TScrollingLabel::paintEvent(QPaintEvent *)
@@ -63,8 +78,7 @@ void TScrollingLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
-    const int x = FTimer->isActive() ? width() - FOffset : 0;
-    painter.drawText(QRect(x, 0, fontMetrics().horizontalAdvance(text()) + 4, height()),
+    painter.drawText(QRect(TextLeft(), 0, fontMetrics().horizontalAdvance(text()) + 4, height()),
                      Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
@@ -123,8 +137,11 @@ TFrmSobre::TFrmSobre(QWidget *aOwner) : QDialog(aOwner)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(header);
-    layout->addWidget(lblAtualizacao);
     layout->addWidget(pgcSobre, 1);
+    // The caption of the update part of a page (the product's box puts it over its button); no
+    // page has one yet, so it is not shown.
+    lblAtualizacao->setFont(bold);
+    lblAtualizacao->hide();
     TFrmSobre::RetranslateUi();
 }
 
@@ -193,6 +210,9 @@ TFrmSobre1::TFrmSobre1(QWidget *aOwner) : TFrmSobre(aOwner)
     btnAtualizar->setObjectName(QStringLiteral("btnAtualizar"));
     auto *layout = new QVBoxLayout(tsSobre);
     layout->addWidget(mmoSobre, 1);
+    lblAtualizacao->setParent(tsSobre);
+    lblAtualizacao->show();
+    layout->addWidget(lblAtualizacao);
     layout->addWidget(lblRecomendo);
     layout->addWidget(lblAplicavel);
     layout->addWidget(btnAtualizar, 0, Qt::AlignRight);

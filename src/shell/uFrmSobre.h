@@ -20,6 +20,9 @@ public:
     void StartScroll();
     void StopScroll();
     bool Scrolling() const;
+    // Where the text is drawn from now: a text that fits glides from the right edge to the left
+    // and back, whole all the time; a longer one runs through the label from right to left.
+    int TextLeft() const;
     QSize sizeHint() const override;
 
 protected:

@@ -52,6 +52,12 @@ public:
         Write(QStringLiteral("folder picker %1 -> cancelled").arg(aCaption));
         return QString();
     }
+    int Choose(QWidget *, const QString &aCaption, const QString &aText, const QStringList &aButtons) override
+    {
+        Write(QStringLiteral("choice %1: %2 [%3] -> none").arg(aCaption, aText, aButtons.join(QStringLiteral(", "))));
+        return -1;
+    }
+    bool ShowsWindows() const override { return false; }
 
 private:
     static void Write(const QString &aText)

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -52,6 +54,69 @@ TfrmPrincipalQuorvel *MainQuorvel()
 {
     return qobject_cast<TfrmPrincipalQuorvel *>(frmPrincipal.data());
 }
+
+// The numbers of a horizontal slider's ticks, each centred under its tick (where the handle's
+// middle is at that value), placed again whenever the slider changes size.
+class TTickNumbers : public QWidget
+{
+public:
+    TTickNumbers(QSlider *aSlider, QWidget *aParent) : QWidget(aParent), FSlider(aSlider)
+    {
+        setObjectName(QStringLiteral("pnlNotaNumeros"));
+        for (int v = aSlider->minimum(); v <= aSlider->maximum(); v += aSlider->tickInterval()) {
+            auto *number = new QLabel(QString::number(v), this);
+            number->setObjectName(QStringLiteral("lblNota%1").arg(v));
+            number->setAlignment(Qt::AlignCenter);
+            FNumbers.append({v, number});
+        }
+        aSlider->installEventFilter(this);
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        int width = 0;
+        for (const auto &[value, number] : FNumbers)
+            width += number->sizeHint().width();
+        return QSize(width, FNumbers.isEmpty() ? 0 : FNumbers.first().second->sizeHint().height());
+    }
+
+protected:
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override
+    {
+        if (aWatched == FSlider && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Move))
+            Place();
+        return QWidget::eventFilter(aWatched, aEvent);
+    }
+    void resizeEvent(QResizeEvent *aEvent) override
+    {
+        QWidget::resizeEvent(aEvent);
+        Place();
+    }
+
+private:
+    void Place()
+    {
+        QStyleOptionSlider option;
+        option.initFrom(FSlider);
+        option.orientation = Qt::Horizontal;
+        option.minimum = FSlider->minimum();
+        option.maximum = FSlider->maximum();
+        option.tickPosition = FSlider->tickPosition();
+        option.tickInterval = FSlider->tickInterval();
+        const int length = FSlider->style()->pixelMetric(QStyle::PM_SliderLength, &option, FSlider);
+        const int room = FSlider->style()->pixelMetric(QStyle::PM_SliderSpaceAvailable, &option, FSlider);
+        const int originX = mapFromGlobal(FSlider->mapToGlobal(QPoint(0, 0))).x();
+        for (const auto &[value, number] : std::as_const(FNumbers)) {
+            const int centre = originX + length / 2
+                               + QStyle::sliderPositionFromValue(option.minimum, option.maximum, value, room);
+            const int w = number->sizeHint().width();
+            number->setGeometry(qBound(0, centre - w / 2, qMax(0, width() - w)), 0, w, height());
+        }
+    }
+
+    QSlider *FSlider;
+    QList<std::pair<int, QLabel *>> FNumbers;
+};
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -140,12 +205,7 @@ TfrmApresenta2::TfrmApresenta2(QWidget *aOwner) : TfrmApresenta(aOwner)
     btnDoar->setObjectName(QStringLiteral("btnDoar"));
     btnDoar->setFont(big);
     // Number ticks under the track bar.
-    auto *ticks = new QHBoxLayout;
-    for (int i = 0; i <= 100; i += 10) {
-        auto *tick = new QLabel(QString::number(i), gbNota);
-        tick->setAlignment(Qt::AlignCenter);
-        ticks->addWidget(tick);
-    }
+    auto *ticks = new TTickNumbers(trkNota, gbNota);
     auto *amount = new QHBoxLayout;
     for (QLabel *label : {lblVouDoar, lblRS, jvLblNota})
         amount->addWidget(label);
@@ -166,7 +226,7 @@ TfrmApresenta2::TfrmApresenta2(QWidget *aOwner) : TfrmApresenta(aOwner)
     jvLblElogio->setMinimumWidth(jvLblElogio->fontMetrics().horizontalAdvance(QStringLiteral("Excelente")) + 8);
     auto *nota = new QVBoxLayout(gbNota);
     nota->addWidget(trkNota);
-    nota->addLayout(ticks);
+    nota->addWidget(ticks);
     nota->addLayout(amount);
     nota->addWidget(lblParaDesenvolvedor);
     nota->addLayout(words);

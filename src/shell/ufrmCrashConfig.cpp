@@ -89,6 +89,7 @@ void TfrmCrashConfig::ReadCrashSettings()
     ui->edtHost->setText(ini.ReadString(KSMTP, QStringLiteral("Host"), QString()));
     ui->edtUsername->setText(ini.ReadString(KSMTP, QStringLiteral("Username"), QString()));
     ui->edtPorta->setText(ini.ReadString(KSMTP, QStringLiteral("Porta"), QStringLiteral("26")));
+    ui->chkSenhaSemTLS->setChecked(ini.ReadBool(KSMTP, QStringLiteral("SenhaSemTLSLocal"), false));
     ui->edtSenha->clear();
     const QString secret = ini.ReadString(KSMTP, QStringLiteral("Senha"), QString());
     if (!secret.isEmpty()) {
@@ -116,6 +117,7 @@ bool TfrmCrashConfig::WriteCrashSettings()
     ini.WriteString(KSMTP, QStringLiteral("Host"), ui->edtHost->text());
     ini.WriteString(KSMTP, QStringLiteral("Username"), ui->edtUsername->text());
     ini.WriteString(KSMTP, QStringLiteral("Porta"), ui->edtPorta->text());
+    ini.WriteBool(KSMTP, QStringLiteral("SenhaSemTLSLocal"), ui->chkSenhaSemTLS->isChecked());
     ini.WriteString(KSMTP, QStringLiteral("Senha"), CryptText(QStringLiteral("C"), ui->edtSenha->text(), QString()));
     return ini.UpdateFile();
 }
@@ -140,3 +142,4 @@ QString TfrmCrashConfig::Host() const { return ui->edtHost->text(); }
 QString TfrmCrashConfig::Username() const { return ui->edtUsername->text(); }
 QString TfrmCrashConfig::Porta() const { return ui->edtPorta->text(); }
 QString TfrmCrashConfig::Senha() const { return ui->edtSenha->text(); }
+bool TfrmCrashConfig::SenhaSemTLSLocal() const { return ui->chkSenhaSemTLS->isChecked(); }

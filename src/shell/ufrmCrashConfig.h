@@ -37,6 +37,8 @@ public:
     QString Username() const;
     QString Porta() const;
     QString Senha() const;
+    // The user allowed the password without TLS to a server on this machine.
+    bool SenhaSemTLSLocal() const;
 
     static QString SettingsFileName(); // AppFolder + "frmCrashConfig.ini"
 

@@ -286,6 +286,7 @@ void TfrmCrashSystem::OKClick()
         TfrmCrashConfig *config = CrashConfig();
         try {
             MailSMTP(config->Username(), config->Host(), config->Senha(), config->Porta());
+            FServer.AllowPlainLocal = config->SenhaSemTLSLocal();
         } catch (...) {
             // Nothing is sent and the dialog stays open, so the user can correct the port.
             try {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/uTextFile.h"
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
@@ -285,7 +286,7 @@ void TfrmLogin::Logar()
         FLogged = true;
         btnLogar->setText(tr("Sair"));
         UserFolder() = AdjustTrailingChar(DocumentsFolder(), u'/', true) + name;
-        CreateFolderPath(UserFolder(), u'/');
+        CreatePrivateFolder(UserFolder());
         if (!QFileInfo(UserFolder()).isDir()) {
             // Logged in all the same: the accounts are fine, only the user's own files cannot be kept.
             MyException().SetiLogString(QStringLiteral("Pasta do usuário não criada: ") + UserFolder());

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "common/uTextFile.h"
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
@@ -93,7 +94,8 @@ void TfrmPrincipalQuorvel::StartProduct()
         }
         DocumentsFolder() = AdjustTrailingChar(frmBasicConfig->iFolder(), u'/', true) + QStringLiteral("Brivo/")
                             + AppTitle() + u'/';
-        CreateFolderPath(DocumentsFolder(), u'/');
+        // The program's own folder holds every user's accounts and projects list: this user only.
+        CreatePrivateFolder(DocumentsFolder());
     });
     // Side bar with the configuration and login panes.
     Step("LeftBar", [&] {

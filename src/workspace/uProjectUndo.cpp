@@ -16,6 +16,7 @@ TMarkFields MarkFieldsOf(const TMark &aMark)
     f.TimeFim = aMark.iTimeFim();
     f.Duration = aMark.iDuration();
     f.Text = aMark.iText();
+    f.Repetir = aMark.iRepetir();
     return f;
 }
 
@@ -72,7 +73,7 @@ template class TDeletedCommand<TPointNote>;
 
 TColourCommand::TColourCommand(TOpenProject &aOpen, TMark *aMark, TMarkGroup *aGroup, const QString &aBefore,
                                const QString &aAfter, const QString &aText)
-    : QUndoCommand(aText), FOpen(aOpen), FMark(aMark ? aMark->iNome() : QString()),
+    : TNamedCommand(aText), FOpen(aOpen), FMark(aMark ? aMark->iNome() : QString()),
       FGroup(aGroup ? aGroup->iName() : QString()), FIsGroup(aGroup), FBefore(aBefore), FAfter(aAfter)
 {
 }
@@ -97,18 +98,18 @@ TGroupsCommand::TStates TGroupsCommand::Snapshot(const TOpenProject &aOpen)
     if (const TMarkProject *project = aOpen.Project())
         for (int i = 0; i < project->iCountGroups(); ++i) {
             TMarkGroup *g = project->MarkGroupAt(i);
-            states.push_back({g->iName(), g->iMarks(), g->iDefault(), g->isDeleted()});
+            states.push_back({g->iName(), g->iMarks(), g->iDefault(), g->isDeleted(), g->iRepetir()});
         }
     return states;
 }
 
 TGroupsCommand::TGroupsCommand(TOpenProject &aOpen, TStates aBefore, TStates aAfter, const QString &aText)
-    : QUndoCommand(aText), FOpen(aOpen), FBefore(std::move(aBefore)), FAfter(std::move(aAfter))
+    : TNamedCommand(aText), FOpen(aOpen), FBefore(std::move(aBefore)), FAfter(std::move(aAfter))
 {
     // Groups made by the change were not there before: undone, they are deleted.
     for (const TState &a : FAfter)
         if (std::none_of(FBefore.begin(), FBefore.end(), [&a](const TState &b) { return b.Group == a.Group; }))
-            FBefore.push_back({a.Group, a.Members, false, true});
+            FBefore.push_back({a.Group, a.Members, false, true, a.Repetir});
 }
 
 void TGroupsCommand::redo()
@@ -127,8 +128,10 @@ void TGroupsCommand::Apply(const TStates &aStates)
         // A deleted group leaves the file when the project is saved: recovered, it is made again.
         if (!group && !s.Deleted)
             group = FOpen.PutGroup(s.Group, s.Members, s.Default);
-        if (group)
-            FOpen.SetGroupState(group, s.Members, s.Default, s.Deleted);
+        if (!group)
+            continue;
+        group->setiRepetir(s.Repetir); // told with the rest by SetGroupState's signal
+        FOpen.SetGroupState(group, s.Members, s.Default, s.Deleted);
     }
 }
 
@@ -140,7 +143,7 @@ TLinkCommand::TState TLinkCommand::StateOf(const TPointNoteLink &aLink)
 
 TLinkCommand::TLinkCommand(TOpenProject &aOpen, const TPointNote &aNote, TState aBefore, TState aAfter,
                            const QString &aText, std::function<void(TPointNote *)> aShown)
-    : QUndoCommand(aText), FOpen(aOpen), FNote(aNote.iName()), FBefore(std::move(aBefore)), FAfter(std::move(aAfter)),
+    : TNamedCommand(aText), FOpen(aOpen), FNote(aNote.iName()), FBefore(std::move(aBefore)), FAfter(std::move(aAfter)),
       FShown(std::move(aShown))
 {
 }
@@ -216,6 +219,14 @@ TProjectUndo::TProjectUndo(TOpenProject &aOpen, QObject *aParent)
         if (FOpen.Project())
             FOpen.SetStatusModified(wssProject, !aClean);
     });
+}
+
+bool TProjectUndo::AllNamed() const
+{
+    for (int i = 0; i < FStack->count(); ++i)
+        if (!dynamic_cast<const TNamedCommand *>(FStack->command(i)))
+            return false;
+    return true;
 }
 
 void TProjectUndo::Push(QUndoCommand *aCommand)

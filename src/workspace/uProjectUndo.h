@@ -21,6 +21,14 @@ TMarkFields MarkFieldsOf(const TMark &aMark);
 // The fields of aNote as the note editor would save them.
 TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote);
 
+// A change that finds its entities by name when it runs, so that it outlives "Salvar". A command
+// of another kind on the stack (one holding entity pointers) makes "Salvar" empty the stack.
+class TNamedCommand : public QUndoCommand
+{
+public:
+    using QUndoCommand::QUndoCommand;
+};
+
 // How the commands find, make and change an entity of one kind through TOpenProject.
 template <typename TEntity>
 struct TUndoEntity;
@@ -62,13 +70,13 @@ struct TUndoEntity<TPointNote>
 // (by an editor), so the first redo does nothing. aRenamedFrom: the entity was called so before
 // the change (a rename, in every group for a mark), and is called so again when it is undone.
 template <typename TEntity>
-class TFieldsCommand : public QUndoCommand
+class TFieldsCommand : public TNamedCommand
 {
 public:
     using TFields = typename TUndoEntity<TEntity>::TFields;
     TFieldsCommand(TOpenProject &aOpen, TEntity *aEntity, const TFields &aBefore, const TFields &aAfter,
                    const QString &aText, bool aDone = false, const QString &aRenamedFrom = QString())
-        : QUndoCommand(aText), FOpen(aOpen), FName(TUndoEntity<TEntity>::Name(*aEntity)),
+        : TNamedCommand(aText), FOpen(aOpen), FName(TUndoEntity<TEntity>::Name(*aEntity)),
           FOldName(aRenamedFrom.isEmpty() ? FName : aRenamedFrom), FBefore(aBefore), FAfter(aAfter),
           FSkipRedo(aDone)
     {
@@ -94,11 +102,11 @@ private:
 // An entity deleted (aDeleted) or recovered; a new one is undone by deleting it. Its fields are
 // kept: recovered after "Salvar" dropped it from the file, it is made again with them.
 template <typename TEntity>
-class TDeletedCommand : public QUndoCommand
+class TDeletedCommand : public TNamedCommand
 {
 public:
     TDeletedCommand(TOpenProject &aOpen, TEntity *aEntity, bool aDeleted, const QString &aText, bool aDone = false)
-        : QUndoCommand(aText), FOpen(aOpen), FName(TUndoEntity<TEntity>::Name(*aEntity)),
+        : TNamedCommand(aText), FOpen(aOpen), FName(TUndoEntity<TEntity>::Name(*aEntity)),
           FFields(TUndoEntity<TEntity>::Fields(*aEntity)), FDeleted(aDeleted), FSkipRedo(aDone)
     {
     }
@@ -126,7 +134,7 @@ using TPointNoteFieldsCommand = TFieldsCommand<TPointNote>;
 using TPointNoteDeletedCommand = TDeletedCommand<TPointNote>;
 
 // The colour of a mark, or of a group (aGroup given; aMark then nullptr), from aBefore to aAfter.
-class TColourCommand : public QUndoCommand
+class TColourCommand : public TNamedCommand
 {
 public:
     TColourCommand(TOpenProject &aOpen, TMark *aMark, TMarkGroup *aGroup, const QString &aBefore,
@@ -144,8 +152,8 @@ private:
 
 // The groups as they were before and after a change of the groups grid (a group made or
 // changed, made default, deleted or recovered, items removed): undo and redo put every group's
-// members, default and deleted flags back. A group made by the change is deleted by its undo.
-class TGroupsCommand : public QUndoCommand
+// members, default and deleted flags and repeat counts back. A group made by the change is deleted by its undo.
+class TGroupsCommand : public TNamedCommand
 {
 public:
     struct TState
@@ -154,6 +162,7 @@ public:
         QStringList Members;
         bool Default = false;
         bool Deleted = false;
+        int Repetir = 1;
     };
     using TStates = std::vector<TState>;
     static TStates Snapshot(const TOpenProject &aOpen);
@@ -175,7 +184,7 @@ private:
 // editor: the link as it was before and after. The change was made already (the first redo does
 // nothing); undone, an inserted link is deleted. aShown follows each undo and redo (the editor
 // shows the note's links again).
-class TLinkCommand : public QUndoCommand
+class TLinkCommand : public TNamedCommand
 {
 public:
     struct TState
@@ -215,6 +224,8 @@ public:
     void Push(QUndoCommand *aCommand);
     // While on, a new reading of the project keeps the stack (the project saved is read again).
     void KeepAcrossReset(bool aOn) { FKeep = aOn; }
+    // Every change on the stack is a TNamedCommand (the stack can outlive a new reading).
+    bool AllNamed() const;
 
 private:
     TOpenProject &FOpen;

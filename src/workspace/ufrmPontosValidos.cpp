@@ -10,6 +10,7 @@
 
 #include "common/uMyIniFile.h"
 #include "common/Util.h"
+#include "platform/uWidgetsUtil.h"
 
 TfrmPontosValidos::TfrmPontosValidos(QWidget *aOwner)
     : QWidget(aOwner, Qt::Tool | Qt::WindowStaysOnTopHint)
@@ -37,7 +38,10 @@ TfrmPontosValidos::TfrmPontosValidos(QWidget *aOwner)
     resize(300, kExpandedHeight);
 
     FIni = std::make_unique<TMyIniFile>(AppFolder() + QStringLiteral("PValidos.ini"));
-    move(FIni->ReadInteger(FSection, QStringLiteral("Left"), x()), FIni->ReadInteger(FSection, QStringLiteral("Top"), y()));
+    if (FIni->ValueExists(FSection, QStringLiteral("Left")) && FIni->ValueExists(FSection, QStringLiteral("Top")))
+        move(FIni->ReadInteger(FSection, QStringLiteral("Left"), x()), FIni->ReadInteger(FSection, QStringLiteral("Top"), y()));
+    else
+        CentreOnOwner(this, aOwner); // where the user has not put it yet
 }
 
 TfrmPontosValidos::~TfrmPontosValidos()

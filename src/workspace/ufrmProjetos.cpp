@@ -130,7 +130,6 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     // Creation steps: options, names, recent folders, first pages, buttons, keys.
     ConfigRead();
     FOldName = QStringLiteral("Projetos");
-    FRecentName = AdjustTrailingChar(UserFolder(), u'/', true) + QStringLiteral("Recent.inx");
     ui->pgcBrowser->setCurrentIndex(0);
     ui->pgcEdit->setCurrentIndex(0);
     FMarks->ShowFirstPages();
@@ -252,9 +251,9 @@ void TfrmProjetos::RetranslateUi()
     if (property(kRetranslated).toBool()) {
         // The project's folder and extension from the open project that keeps them.
         if (!FOpen->Folder().isEmpty())
-            FProject->ui->lblPastaDoProjeto->setText(FOpen->Folder());
+            FProject->ShowFolder(FOpen->Folder());
         if (!FOpen->MediaExt().isEmpty())
-            FProject->ui->lblProjectMidiaExt->setText(FOpen->MediaExt());
+            FProject->ShowMediaExt(FOpen->MediaExt());
         for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
             if (auto *label = findChild<QLabel *>(it.key()))
                 label->setText(it.value());
@@ -285,6 +284,7 @@ void TfrmProjetos::ClearControls(const QString &aCommand)
     const QString c = aCommand.toUpper();
     auto &p = *FProject->ui;
     if (c == QLatin1String("PROJECT") || c == QLatin1String("PROJECTALL")) {
+        FProjectTextPending.clear();
         p.mmoProjectText->clear();
         ShowMediaExt(QStringLiteral(".EXT"));
         return;
@@ -307,6 +307,7 @@ void TfrmProjetos::ClearControls(const QString &aCommand)
     if (any({"MARKGROUPINS", "MARKALL"})) {
         m.edtMarkGroupName->clear();
         m.chkGrupoDefault->setChecked(false);
+        m.seGrupoRepetir->setValue(1);
     }
     if (any({"MARKGROUPS", "MARKALL"}))
         FMarks->GroupsModel()->Clear();

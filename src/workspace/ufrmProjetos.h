@@ -12,7 +12,9 @@
 
 #include <QStringList>
 
+#include "common/uFileLock.h"
 #include "widgets/ufrmBasic.h"
+#include "workspace/core/uMarkFileStamp.h"
 #include "workspace/core/uOpenProject.h"
 
 class QAction;
@@ -22,7 +24,6 @@ class TConfigPanel;
 class TFilesPanel;
 class TFolderBrowserPanel;
 class TGlobalHotKey;
-class TManager;
 class TMarkProject;
 class TMarksPanel;
 class TPointNotePanel;
@@ -128,14 +129,10 @@ public:
     TTimelinePanel *TimelinePanel() const { return FTimeline; }
     const Ui::TfrmProjetosForm *Form() const { return ui.get(); }
 
-    // Shared state of the editing side.
-    bool FCloseNoSave = false;           // only while "Fechar sem salvar" runs
-    QString FoldFileName, FoldFileExt, FoldFilePath, FNameToFind;
-    QString FOldName, FNewName;          // caption of the window button, now and next
-    // Recent folders (the browser's).
-    std::unique_ptr<TManager> FRecentFolder;
-    QString FRecentName;
-    QStringList FRecents;
+    // The window button's caption ("Projetos" until a media file is chosen), and the media file
+    // aBaseName (without folder and extension) as the new caption.
+    QString ButtonCaption() const { return FOldName; }
+    void ShowButtonCaption(const QString &aBaseName);
 
 signals:
     // The project was read into the controls / freed (the editors and the tracking follow it).
@@ -164,6 +161,12 @@ private:
     bool ReopenProject();
     void ShowProjectClosedState(const QString &aReason);
     void UpdateStaleBackupPanel();
+    // Before a save: true when the mark file is still the one read (or last written), or the user
+    // chose to overwrite the change made on disk; false when nothing is to be written (the window
+    // then shows the file's version, or keeps its changes when the question was closed).
+    // ufrmProjetosDiskChange.cpp
+    bool SettleDiskChange();
+    void ReloadFromDisk();
     // The project's folder (with a trailing "/") and media extension, kept by the open project and
     // shown on the page "Projetos".
     void ShowProjectFolder(const QString &aFolder);
@@ -171,6 +174,8 @@ private:
 
     const std::unique_ptr<Ui::TfrmProjetosForm> ui;
     TOpenProject *FOpen = nullptr; // owned (child)
+    bool FCloseNoSave = false;     // only while "Fechar sem salvar" runs
+    QString FOldName;              // caption of the window button
     TFolderBrowserPanel *FFolderBrowser = nullptr;
     TFilesPanel *FFiles = nullptr;
     TProjectPanel *FProject = nullptr;
@@ -185,4 +190,14 @@ private:
     QShortcut *FSaveShortcut = nullptr;
 
     std::unique_ptr<TWorkspaceOptions> FOptions;
+    QString FProjectTextShown; // the description as shown when its long lines were cut, else empty
+    QString FProjectTextPending; // the part of a long description still to be shown, in steps
+    // Shows the description: a long one in steps between other events (the first at once).
+    void ShowProjectText(const QString &aText);
+    void ShowProjectTextStep();
+    void FinishProjectText(); // shows what is pending at once (before the text is read)
+    TMarkFileStamp FDiskStamp; // the mark file as the open project last read or wrote it
+    // Held on the backup while the project is open, so another instance tells a live backup from
+    // one left by a crash.
+    TFileLock FBackupLock;
 };

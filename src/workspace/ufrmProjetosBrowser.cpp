@@ -127,7 +127,7 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
     SetFolder(QDir::homePath(), true);
 
     // The user's recent folders.
-    FWorkspace->FRecentName = AdjustTrailingChar(UserFolder(), u'/', true) + QStringLiteral("Recent.inx");
+    FRecentName = AdjustTrailingChar(UserFolder(), u'/', true) + QStringLiteral("Recent.inx");
     RecentOpen();
     RecentRead();
 
@@ -300,13 +300,13 @@ void TFolderBrowserPanel::ShowFolder(const QString &aFolder)
 
 void TFolderBrowserPanel::RecentOpen()
 {
-    if (!FWorkspace->FRecentFolder)
-        FWorkspace->FRecentFolder = std::make_unique<TManager>(FWorkspace->FRecentName, true);
+    if (!FRecentFolder)
+        FRecentFolder = std::make_unique<TManager>(FRecentName, true);
 }
 
 void TFolderBrowserPanel::RecentFree()
 {
-    std::unique_ptr<TManager> store = std::move(FWorkspace->FRecentFolder);
+    std::unique_ptr<TManager> store = std::move(FRecentFolder);
     if (!store)
         return;
     // Saved here, where a failure can be told; freeing then writes nothing more.
@@ -323,7 +323,7 @@ void TFolderBrowserPanel::RecentRead()
     RecentOpen();
     ui->cbbRecentFolders->clear();
     FRecentFoldersModel->Clear();
-    const QList<TRecentEntry> entries = ReadRecentEntries(*FWorkspace->FRecentFolder, &FWorkspace->FRecents);
+    const QList<TRecentEntry> entries = ReadRecentEntries(*FRecentFolder, &FRecents);
     for (const TRecentEntry &entry : entries) {
         insertInGrid(entry.Name, entry.Folder);
         insertInRecent(entry.Name);
@@ -335,7 +335,7 @@ void TFolderBrowserPanel::RecentRead()
 bool TFolderBrowserPanel::RecentWrite()
 {
     RecentOpen();
-    const bool written = WriteRecentEntries(*FWorkspace->FRecentFolder, RecentEntries());
+    const bool written = WriteRecentEntries(*FRecentFolder, RecentEntries());
     if (!written)
         ShowMessage(tr("Um nome de pasta recente não pôde ser gravado."));
     RecentFree();
@@ -388,7 +388,7 @@ void TFolderBrowserPanel::removeFromGrid(const QString &aName)
 void TFolderBrowserPanel::RemoveRecentHeader(const QString &aName)
 {
     RecentOpen();
-    FWorkspace->FRecentFolder->RemoveHeader(kRecentSection, aName);
+    FRecentFolder->RemoveHeader(kRecentSection, aName);
 }
 
 void TFolderBrowserPanel::cbbRecentFoldersChange(int aIndex)

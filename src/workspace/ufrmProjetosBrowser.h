@@ -11,6 +11,7 @@ class QAction;
 class QFileSystemModel;
 class QModelIndex;
 class TGridModel;
+class TManager;
 class TfrmProjetos;
 struct TRecentEntry;
 namespace Ui { class TFolderBrowserPanel; }
@@ -42,7 +43,9 @@ public:
     // already, says so and moves the tree to the nearest folder above it that can be read.
     void FolderGone(const QString &aFolder);
 
-    // Recent folders ("Recent.inx" of the user folder, kept in the workspace's FRecentFolder).
+    // Recent folders ("Recent.inx" of the user folder): its file name, whether it is open.
+    QString RecentName() const { return FRecentName; }
+    bool RecentOpened() const { return bool(FRecentFolder); }
     void RecentOpen();
     void RecentFree();
     void RecentRead();
@@ -77,6 +80,9 @@ signals:
     void FolderChanged(const QString &aFolder);
 
 private:
+    std::unique_ptr<TManager> FRecentFolder;
+    QString FRecentName;
+    QStringList FRecents;
     void cbbDriveChange(int aIndex);
     void cbbRecentFoldersChange(int aIndex);
     void FolderActivated(const QModelIndex &aIndex);

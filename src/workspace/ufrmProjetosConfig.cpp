@@ -31,6 +31,8 @@ TConfigPanel::TConfigPanel(TWorkspaceOptions &aOptions, QWidget *aParent)
                 FOptions.SetPlayerTocar(i);
         });
     connect(ui->seEspera, &QSpinBox::valueChanged, &FOptions, &TWorkspaceOptions::SetWaitSetToResolve);
+    connect(ui->seContextoAntes, &QSpinBox::valueChanged, &FOptions, &TWorkspaceOptions::SetContextoAntes);
+    connect(ui->seContextoDepois, &QSpinBox::valueChanged, &FOptions, &TWorkspaceOptions::SetContextoDepois);
 }
 
 TConfigPanel::~TConfigPanel() = default;
@@ -60,4 +62,6 @@ void TConfigPanel::ShowOptions()
     default: ui->rbTocarUm->setChecked(true); break;
     }
     ui->seEspera->setValue(FOptions.WaitSetToResolve());
+    ui->seContextoAntes->setValue(FOptions.ContextoAntes());
+    ui->seContextoDepois->setValue(FOptions.ContextoDepois());
 }

@@ -36,7 +36,6 @@
 #include "workspace/ufrmRegrasNomes.h"
 
 namespace {
-const QString kSessionPrincipal = QStringLiteral("Principal");
 }
 
 TFilesPanel::TFilesPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
@@ -94,8 +93,8 @@ TFilesPanel::TFilesPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
             [this] { FSelectedBeforeReset = SelectedName(); });
     connect(FFileModel, &QAbstractItemModel::modelReset, this, [this] {
         QString name = std::exchange(FSelectedBeforeReset, QString());
-        if (name.isEmpty() && FWorkspace->FoldFilePath == AdjustTrailingChar(FFolder, u'/', true))
-            name = FWorkspace->FoldFileName;
+        if (name.isEmpty() && FOldFilePath == AdjustTrailingChar(FFolder, u'/', true))
+            name = FOldFileName;
         KeepSelected(name);
     });
     if (TFolderBrowserPanel *browser = FWorkspace->FolderBrowserPanel()) {
@@ -187,9 +186,9 @@ void TFilesPanel::lstFileFilesClick()
     if (name.isEmpty())
         return;
     ui->edtFileName->setText(name);
-    FWorkspace->FoldFileName = name;
-    FWorkspace->FoldFilePath = AdjustTrailingChar(FFolder, u'/', true);
-    FWorkspace->FoldFileExt = LastNamePart(name);
+    FOldFileName = name;
+    FOldFilePath = AdjustTrailingChar(FFolder, u'/', true);
+    FOldFileExt = LastNamePart(name);
     if (BreaksNamingRules(name)) {
         if (!tmrBlinkRename->isActive())
             tmrBlinkRename->start();
@@ -344,13 +343,13 @@ void TFilesPanel::StopBlink()
 
 void TFilesPanel::btnRenameFileClick()
 {
-    if (FWorkspace->FoldFileName.isEmpty())
+    if (FOldFileName.isEmpty())
         return;
     if (TWorkspacePlayer *player = FWorkspace->Player(); player && player->IsPlaying())
         player->Stop();
     const QString typed = ui->edtFileName->text().trimmed();
-    const QString oldPath = FWorkspace->FoldFilePath + FWorkspace->FoldFileName;
-    const QString newPath = RenameTarget(FWorkspace->FoldFilePath, FWorkspace->FoldFileExt, typed);
+    const QString oldPath = FOldFilePath + FOldFileName;
+    const QString newPath = RenameTarget(FOldFilePath, FOldFileExt, typed);
     if (!TDialogService::Instance().Ask(this, AppTitle(),
                                         tr("Tem certeza que deseja Renomear") + u'\n' + oldPath + u'\n'
                                             + tr(" para ") + u'\n' + newPath))
@@ -362,8 +361,8 @@ void TFilesPanel::btnRenameFileClick()
         const QString newName = QFileInfo(newPath).fileName();
         Atualizar1Click();
         FPendingSelect = newName;
-        FWorkspace->FoldFileName = newName;
-        FWorkspace->FoldFileExt = LastNamePart(newName);
+        FOldFileName = newName;
+        FOldFileExt = LastNamePart(newName);
         break;
     }
     case rrSameName:
@@ -442,7 +441,7 @@ void TFilesPanel::OpenChosenFile(const QString &aFullPath)
             ShellOpen(aFullPath); // a document, never run as a program
         }
 
-        w.FNameToFind = name;
+        FNameToFind = name;
         const QString base = MarkFileBaseName(name);
         const QString ext = LastNamePart(name);
         const bool found = ProjectFilesExist(folder, base);
@@ -459,11 +458,7 @@ void TFilesPanel::OpenChosenFile(const QString &aFullPath)
                 projects->AppendRows(rows);
             else
                 w.ProjectButtons(QStringLiteral("Create"));
-            w.FNewName = base;
-            const TWorkspaceHost &host = TWorkspaceHost::Instance();
-            if (host.ChangeButtonCaption && w.FNewName != w.FOldName)
-                host.ChangeButtonCaption(kSessionPrincipal, w.FOldName, w.FNewName, w.FNewName);
-            w.FOldName = w.FNewName;
+            w.ShowButtonCaption(base);
             if (w.Options().ProjectAutoOpen() && QFileInfo::exists(folder + projectName)) {
                 if (w.OpenProject(folder + projectName))
                     w.ProjectButtons(QStringLiteral("Edit"));
@@ -484,11 +479,16 @@ void TFilesPanel::OpenChosenFile(const QString &aFullPath)
 // ---------------------------------------------------------------------------------------------
 // Back to the project's file when the page "Projetos" is shown
 
+void TFilesPanel::SetFileNameText(const QString &aName)
+{
+    ui->edtFileName->setText(aName);
+}
+
 void TFilesPanel::FindFileAgain()
 {
     TfrmProjetos &w = *FWorkspace;
     const auto &p = *w.ProjectPanel()->ui;
-    if (!w.FNameToFind.isEmpty() && SelectedName() == w.FNameToFind)
+    if (!FNameToFind.isEmpty() && SelectedName() == FNameToFind)
         return;
     const QString folder = w.Open().Folder();
     if (folder.size() < 2 || !QFileInfo(folder).isDir())
@@ -500,5 +500,5 @@ void TFilesPanel::FindFileAgain()
         ui->edtFileName->setText(name);
     }
     SelectFile(name);
-    w.FNameToFind = name;
+    FNameToFind = name;
 }

@@ -43,6 +43,8 @@ public:
     QString Folder() const { return FFolder; }
     QStringList FileNames() const;
     QString SelectedName() const;
+    // The name box above the list (edtFileName).
+    void SetFileNameText(const QString &aName);
     // Selects aName in the list (shown in edtFileName) as a click would; false when not there.
     bool SelectFile(const QString &aName);
     // True once the list holds what the folder has (the model reads in the background); a
@@ -79,7 +81,14 @@ signals:
 protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
+public:
+    // The file chosen last (name, folder with "/", extension) and the name "Projetos" looks for.
+    QString OldFileName() const { return FOldFileName; }
+    QString OldFilePath() const { return FOldFilePath; }
+    QString NameToFind() const { return FNameToFind; }
+
 private:
+    QString FOldFileName, FOldFileExt, FOldFilePath, FNameToFind;
     void SetFolder(const QString &aFolder);
     void FolderRead(const QString &aFolder, bool aOk);
     void ApplyMask(const QStringList &aPatterns);

@@ -13,6 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 
 #include "common/Util.h"
 #include "common/uDialogService.h"
@@ -26,6 +29,7 @@
 #include "ui_ufrmProjetosNotes.h"
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uLongText.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/core/uWorkspaceOptions.h"
@@ -58,6 +62,10 @@ bool TfrmProjetos::CheckAndCreateProject()
     }
     // A backup beside the file: it is open for editing, or a run ended without closing it.
     if (QFileInfo::exists(BackupFileName(FOpen->MarkFileName()))) {
+        if (TFileLock::IsHeldElsewhere(BackupFileName(FOpen->MarkFileName()))) {
+            ShowMessage(tr("Este projeto está aberto para edição em outra janela do Quorvel."));
+            return false;
+        }
         UpdateStaleBackupPanel();
         return false;
     }
@@ -75,6 +83,9 @@ bool TfrmProjetos::CheckAndCreateProject()
             return false;
         }
     }
+    if (QFileInfo::exists(BackupFileName(FOpen->MarkFileName())))
+        FBackupLock.Acquire(BackupFileName(FOpen->MarkFileName()), 0);
+    FDiskStamp = TMarkFileStamp::Take(FOpen->MarkFileName());
     FOpen->SetProject(std::make_unique<TMarkProject>(FOpen->MarkFileName(), TMarkProject::paExplicitSave));
     return true;
 }
@@ -84,7 +95,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     if (FOpen->Project() && !CloseProject(true, true))
         return false;
     FOpen->SetMarkFileName(aMarkFile);
-    FProject->ui->pnlStaleBackup->hide();
+    FProject->HideStaleBackup();
     if (!CheckAndCreateProject())
         return false;
 
@@ -95,6 +106,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     if (FOpen->Project()->LoadFailed()) {
         // Nothing of the file is lost: it is never written, and its backup goes.
         FOpen->SetProject(nullptr);
+        FBackupLock.Release();
         QFile::remove(BackupFileName(aMarkFile));
         p.edtProjectName->clear();
         SetStatusNone(wssStatus);
@@ -128,11 +140,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
     ShowMediaExt(ext);
     if (FOpen->ChosenFile().isEmpty())
         FOpen->SetChosenFile(media);
-    FNewName = MediaBaseName(aMarkFile);
-    const TWorkspaceHost &host = TWorkspaceHost::Instance();
-    if (host.ChangeButtonCaption && FNewName != FOldName)
-        host.ChangeButtonCaption(kSessionPrincipal, FOldName, FNewName, FNewName);
-    FOldName = FNewName;
+    ShowButtonCaption(MediaBaseName(aMarkFile));
     SetStatusOpen(wssStatus);
     ProjectButtons(QStringLiteral("Edit"));
     return true;
@@ -140,6 +148,7 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
 
 void TfrmProjetos::LoadProjectControls()
 {
+    FProjectTextShown.clear();
     ClearControls(QStringLiteral("ProjectALL"));
     ClearControls(QStringLiteral("MarkAll"));
     ClearControls(QStringLiteral("PointNoteAll"));
@@ -149,7 +158,7 @@ void TfrmProjetos::LoadProjectControls()
     if (hasMarks || hasNotes) {
         auto &p = *FProject->ui;
         p.edtProjectName->setText(project.GetMarkFileName());
-        p.mmoProjectText->setPlainText(project.iText().join(u'\n'));
+        ShowProjectText(project.iText().join(u'\n'));
         ShowMediaExt(project.iMediaFileExt());
         SetStatusOpen(wssProject);
     }
@@ -173,16 +182,73 @@ bool TfrmProjetos::PutProjectFields()
     FOpen->Project()->setiMediaFileName(at >= 0 ? name.left(at) : name);
     FOpen->Project()->setiMediaFileExt(FOpen->MediaExt());
     FOpen->Project()->setiMediaFilePath(FOpen->Folder());
-    FOpen->Project()->PutText(p.mmoProjectText->toPlainText().split(u'\n'));
+    // A long line shown cut into pieces: the project keeps its own text unless the user edited it.
+    FinishProjectText();
+    const QString typed = p.mmoProjectText->toPlainText();
+    if (FProjectTextShown.isEmpty() || typed != FProjectTextShown)
+        FOpen->Project()->PutText(typed.split(u'\n'));
     return WriteProject(tr("Salvar"));
+}
+
+namespace {
+// A description longer than this is shown in steps of about this size.
+constexpr qsizetype kTextStep = 64 * 1024;
+}
+
+void TfrmProjetos::ShowProjectText(const QString &aText)
+{
+    const QString shown = WrapLongLines(aText);
+    FProjectTextShown = shown == aText ? QString() : shown;
+    FProjectTextPending.clear();
+    QPlainTextEdit *editor = FProject->ui->mmoProjectText;
+    if (shown.size() <= kTextStep) {
+        editor->setPlainText(shown);
+        return;
+    }
+    // Steps end at a line end, so that each goes in as whole lines.
+    const qsizetype cut = shown.lastIndexOf(u'\n', kTextStep);
+    const qsizetype first = cut > 0 ? cut : kTextStep;
+    editor->setPlainText(shown.left(first));
+    FProjectTextPending = shown.mid(first + (cut > 0 ? 1 : 0));
+    editor->document()->setUndoRedoEnabled(false);
+    QTimer::singleShot(0, this, &TfrmProjetos::ShowProjectTextStep);
+}
+
+void TfrmProjetos::ShowProjectTextStep()
+{
+    if (FProjectTextPending.isEmpty())
+        return;
+    QPlainTextEdit *editor = FProject->ui->mmoProjectText;
+    const qsizetype cut = FProjectTextPending.size() <= kTextStep ? -1 : FProjectTextPending.lastIndexOf(u'\n', kTextStep);
+    const qsizetype size = cut > 0 ? cut : qMin(kTextStep, FProjectTextPending.size());
+    QTextCursor end(editor->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(u'\n' + FProjectTextPending.left(size));
+    FProjectTextPending.remove(0, size + (cut > 0 ? 1 : 0));
+    if (FProjectTextPending.isEmpty()) {
+        editor->document()->setUndoRedoEnabled(true);
+        editor->document()->setModified(false);
+        return;
+    }
+    QTimer::singleShot(0, this, &TfrmProjetos::ShowProjectTextStep);
+}
+
+void TfrmProjetos::FinishProjectText()
+{
+    while (!FProjectTextPending.isEmpty())
+        ShowProjectTextStep();
 }
 
 // Writes the project and tells the user when the file could not be saved.
 bool TfrmProjetos::WriteProject(const QString &aWhat)
 {
+    if (!SettleDiskChange())
+        return false;
     const TSaveResult result = FOpen->Save();
-    if (result)
+    if (result) {
+        FDiskStamp = TMarkFileStamp::Take(FOpen->MarkFileName());
         return true;
+    }
     const QString reason = result.Error();
     MyException().SetiLogString(QStringLiteral("Projetos - %1 - %2 - %3").arg(aWhat, FOpen->MarkFileName(), reason));
     ShowMessage(tr("Não foi possível gravar o projeto %1.\n%2\nO projeto continua aberto e a cópia de segurança "
@@ -225,6 +291,8 @@ bool TfrmProjetos::FreeProject(bool aSave)
                             .arg(error, backup));
         }
     }
+    if (ok)
+        FBackupLock.Release();
     if (ok && QFileInfo::exists(backup) && !QFile::remove(backup))
         MyException().SetiLogString(QStringLiteral("Não foi possível limpar MMRK - %1").arg(backup));
     ClearControls(QStringLiteral("ProjectALL"));
@@ -280,11 +348,11 @@ bool TfrmProjetos::ProjectSave()
 {
     if (!FOpen->Project())
         return false;
-    // The project saved is read again: what can be undone stays, and the state saved is the
-    // clean one.
+    // The project saved is read again: what can be undone stays (when every step finds its
+    // entities by name), and the state saved is the clean one.
     TProjectUndo *undo = FTimeline ? FTimeline->Undo() : nullptr;
     if (undo)
-        undo->KeepAcrossReset(true);
+        undo->KeepAcrossReset(undo->AllNamed());
     const bool saved = CloseProject(true, false);
     const bool reopened = saved && ReopenProject();
     if (undo) {
@@ -309,7 +377,7 @@ bool TfrmProjetos::ProjectSave()
         FOpen->SetMarkMove(false);
     }
     if (FOpen->LastPointNoteIni() != -1)
-        FPointNote->ui->advtrckbrPointNotePosition->setValue(FOpen->LastPointNoteIni());
+        FPointNote->MoveNoteBar(FOpen->LastPointNoteIni());
     if (iStatusMark().Has(mmrkAberto)) {
         MarkButtons(QStringLiteral("None"));
         SetStatusModified(wssMark, false);
@@ -396,16 +464,24 @@ void TfrmProjetos::SetProjectFileFields(const QString &aFolder, const QString &a
     ShowMediaExt(aMediaExt);
 }
 
+void TfrmProjetos::ShowButtonCaption(const QString &aBaseName)
+{
+    const TWorkspaceHost &host = TWorkspaceHost::Instance();
+    if (host.ChangeButtonCaption && aBaseName != FOldName)
+        host.ChangeButtonCaption(kSessionPrincipal, FOldName, aBaseName, aBaseName);
+    FOldName = aBaseName;
+}
+
 void TfrmProjetos::ShowProjectFolder(const QString &aFolder)
 {
     FOpen->SetFolder(aFolder);
-    FProject->ui->lblPastaDoProjeto->setText(FOpen->Folder());
+    FProject->ShowFolder(FOpen->Folder());
 }
 
 void TfrmProjetos::ShowMediaExt(const QString &aExt)
 {
     FOpen->SetMediaExt(aExt);
-    FProject->ui->lblProjectMidiaExt->setText(aExt);
+    FProject->ShowMediaExt(aExt);
 }
 
 void TfrmProjetos::OpenFoundProject(int aRow)
@@ -424,6 +500,7 @@ void TfrmProjetos::UpdateStaleBackupPanel()
 {
     auto &p = *FProject->ui;
     const bool stale = !FOpen->Project() && !FOpen->MarkFileName().isEmpty() && QFileInfo::exists(BackupFileName(FOpen->MarkFileName()))
+                       && !TFileLock::IsHeldElsewhere(BackupFileName(FOpen->MarkFileName()))
                        && FindInUseMarker(FOpen->MarkFileName()).isEmpty();
     p.lblStaleBackup->setText(
         stale ? tr("O projeto %1 tem uma cópia de segurança deixada por uma execução que não terminou normalmente. "

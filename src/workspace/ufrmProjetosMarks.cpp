@@ -223,6 +223,7 @@ void TMarksPanel::ClearMarkEditor(bool aKeepBars)
     FEditedMark = nullptr;
     ui->edtMarkName->clear();
     ui->mmoMarkText->clear();
+    ui->seMarkRepetir->setValue(1);
     if (!aKeepBars) {
         TOpenProject &open = FWorkspace->Open();
         TWorkspacePlayer *player = FWorkspace->Player();
@@ -417,6 +418,7 @@ bool TMarksPanel::SaveMark(const QString &aName)
     fields.Duration = ui->lblTrackMarkDif->text();
     const QString text = ui->mmoMarkText->toPlainText();
     fields.Text = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    fields.Repetir = ui->seMarkRepetir->value();
     open.UpdateMark(mark, fields);
     // Undone: a new mark goes (is deleted), a changed one gets its fields back.
     if (inserted)
@@ -472,6 +474,7 @@ void TMarksPanel::jvstrngrdMarkMarksDblClick(int aRow)
     ui->edtMarkName->setText(name);
     open.SetOldMarkName(name);
     ui->mmoMarkText->setPlainText(mark->iText().join(QLatin1Char('\n')));
+    ui->seMarkRepetir->setValue(mark->iRepetir());
     ui->jvImgMarkDeleted->setVisible(mark->isDeleted());
 
     FWorkspace->MarkButtons(QStringLiteral("Edit"));

@@ -112,6 +112,7 @@ public:
     void KeyPlayPause();
     void KeyNextFrame();
     void KeyPrevFrame();
+    void KeyLoopForever();
     void KeyNextTrecho();
     void KeyPrevTrecho();
 

@@ -85,7 +85,8 @@ void TMarksPanel::btnMarkGroupAddClick()
     if (!OpenProject() || name.isEmpty() || !FMarksModel->AnySelected())
         return;
     const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FWorkspace->Open());
-    FWorkspace->Open().PutGroup(name, FMarksModel->SelectedNames(), ui->chkGrupoDefault->isChecked());
+    FWorkspace->Open().PutGroup(name, FMarksModel->SelectedNames(), ui->chkGrupoDefault->isChecked(),
+                                ui->seGrupoRepetir->value());
     FWorkspace->TimelinePanel()->Push(new TGroupsCommand(FWorkspace->Open(), before,
                                                          TGroupsCommand::Snapshot(FWorkspace->Open()), tr("grupo \"%1\"").arg(name)));
     FWorkspace->ClearControls(QStringLiteral("MarkGroupIns"));
@@ -101,6 +102,7 @@ void TMarksPanel::jvstrngrdMarkGroupGroupsClick(int aRow)
     TMarkGroup *group = FGroupsModel->GroupAt(aRow);
     FGroupItensModel->SetGroup(group);
     ui->edtMarkGroupName->setText(group ? group->iName() : QString());
+    ui->seGrupoRepetir->setValue(group ? group->iRepetir() : 1);
 }
 
 bool TMarksPanel::ShowGroup(const QString &aName)

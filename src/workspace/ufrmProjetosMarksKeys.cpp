@@ -59,6 +59,7 @@ void TMarksPanel::SetupKeys()
         {",", &TMarksPanel::KeyPrevFrame},
         {"]", &TMarksPanel::KeyNextTrecho},
         {"[", &TMarksPanel::KeyPrevTrecho},
+        {"L", &TMarksPanel::KeyLoopForever},
     };
     for (const TMarkKey &key : keys) {
         auto *shortcut = new QShortcut(QKeySequence(QLatin1String(key.Key)), FWorkspace);
@@ -79,7 +80,7 @@ void TMarksPanel::RetranslateKeys()
     ui->btnMarkAdd->setToolTip(tr("Gravar ou modificar o registro atual") + QStringLiteral(" (M)"));
     ui->lblMarkKeys->setText(tr("Teclas, fora das caixas de texto: I início, O final, M inserir a marca, "
                                 "K tocar/pausar, vírgula e ponto: quadro anterior/seguinte, [ e ]: trecho "
-                                "anterior/seguinte."));
+                                "anterior/seguinte, L: repetir o trecho até parar."));
     for (QAction *action : ui->jvstrngrdMarkGroupGroups->actions() + ui->jvstrngrdMarkMarks->actions()
                                 + ui->jvstrngrdMarkGroupItens->actions()) {
         const QString name = action->objectName();
@@ -143,6 +144,13 @@ void TMarksPanel::KeyNextFrame()
 {
     if (TWorkspacePlayer *player = FWorkspace->Player())
         player->NextFrame();
+}
+
+// Repeat the excerpt playing until stopped, or back to its count.
+void TMarksPanel::KeyLoopForever()
+{
+    if (TWorkspacePlayer *player = FWorkspace->Player())
+        player->ToggleLoopForever();
 }
 
 void TMarksPanel::KeyPrevFrame()

@@ -62,10 +62,17 @@ TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     // A note has a few links: their columns fit their texts, a long path scrolls sideways.
     ui->jvstrngrdPointNoteLinks->setWordWrap(false);
     ui->jvstrngrdPointNoteLinks->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows as tall as their text, at least three of them in sight under the captions.
+    QTableView *links = ui->jvstrngrdPointNoteLinks;
+    links->verticalHeader()->setDefaultSectionSize(links->fontMetrics().height() + 6);
+    links->setMinimumHeight(links->horizontalHeader()->sizeHint().height() + 3 * links->verticalHeader()->defaultSectionSize()
+                            + 2 * links->frameWidth());
     FNotesModel = new TGridModel(QStringList(), 6, this);
     ui->jvstrngrdPointNoteALL->setModel(FNotesModel);
     ui->jvstrngrdPointNoteALL->verticalHeader()->hide();
     ui->jvstrngrdPointNoteALL->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its caption and texts ("Nome para exibição" whole).
+    ui->jvstrngrdPointNoteALL->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto *apagar2 = new QAction(ui->jvstrngrdPointNoteALL);
     apagar2->setObjectName(QStringLiteral("ApagarRecuperar2"));

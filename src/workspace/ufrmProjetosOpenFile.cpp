@@ -34,7 +34,7 @@ void TfrmProjetos::OpenFileFromShell(const QString &aFileName)
     // The player gets the folder's list in order: the double-click waits until it is read.
     auto open = [this, path, name = info.fileName()] {
         FFiles->SelectFile(name);
-        FFiles->ui->edtFileName->setText(name);
+        FFiles->SetFileNameText(name);
         FFiles->OpenChosenFile(path);
     };
     if (FFiles->FolderLoaded() && FFiles->Folder() == info.absolutePath()) {

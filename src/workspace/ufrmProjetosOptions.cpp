@@ -13,24 +13,28 @@
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosProject.h"
 
-// A missing key keeps its default; the player takes the volume (when the file holds one) and the
-// folder play mode.
+// A missing key keeps its default; the player takes the volume (when the file holds one), the
+// folder play mode and the speed.
 void TfrmProjetos::ConfigRead()
 {
     FOptions->Read();
     if (FPlayer && FOptions->Volume() >= 0)
         FPlayer->SetVolume(FOptions->Volume());
-    if (FPlayer)
+    if (FPlayer) {
         FPlayer->SetFolderMode(FOptions->PlayerTocar());
+        FPlayer->SetRate(FOptions->Velocidade());
+    }
 }
 
-// The player's volume into the options, then every key written atomically; a failure is logged
+// The player's volume and speed into the options, then every key written atomically; a failure is logged
 // and the window goes on.
 void TfrmProjetos::ConfigWrite()
 {
     const int volume = FPlayer ? FPlayer->Volume() : -1;
     if (volume >= 0)
         FOptions->SetVolume(volume);
+    if (FPlayer)
+        FOptions->SetVelocidade(FPlayer->Rate());
     QString error;
     if (!FOptions->Write(&error))
         MyException().SetiLogString(QStringLiteral("ConfigMark.ini - %1").arg(error));

@@ -102,6 +102,8 @@ public:
         if (W() && W()->AcompanhaPanel())
             W()->AcompanhaPanel()->StartTrackingPass();
     }
+    qint32 ContextBefore() const override { return W() ? W()->Options().ContextoAntes() : 0; }
+    qint32 ContextAfter() const override { return W() ? W()->Options().ContextoDepois() : 0; }
     bool PausesAfterLast() const override
     {
         // While the marks page is shown the user is editing: play goes on past the last excerpt.

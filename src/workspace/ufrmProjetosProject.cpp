@@ -6,6 +6,9 @@
 
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uOpenProject.h"
+#include "workspace/ufrmCheckLinks.h"
+#include "workspace/ufrmMarkExchange.h"
 #include "workspace/ufrmProjetos.h"
 
 TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
@@ -26,6 +29,23 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     connect(ui->btnStaleBackupRestore, &QPushButton::clicked, this, &TProjectPanel::RestoreBackupClicked);
     connect(ui->btnStaleBackupDiscard, &QPushButton::clicked, this, &TProjectPanel::DiscardBackupClicked);
     Retranslate();
+
+    // Exchange and link health of the open project, each in a dialog of its own.
+    auto show = [](QDialog *aDialog) {
+        aDialog->setAttribute(Qt::WA_DeleteOnClose);
+        aDialog->open();
+    };
+    connect(ui->btnProjectExport, &QPushButton::clicked, this, [this, show] { show(new TfrmExportMarks(FWorkspace)); });
+    connect(ui->btnProjectImport, &QPushButton::clicked, this, [this, show] { show(new TfrmImportMarks(FWorkspace)); });
+    connect(ui->btnProjectCheckLinks, &QPushButton::clicked, this, [this, show] { show(new TfrmCheckLinks(FWorkspace)); });
+    auto enable = [this] {
+        const bool open = FWorkspace->iMarkProject() != nullptr;
+        ui->btnProjectExport->setEnabled(open);
+        ui->btnProjectCheckLinks->setEnabled(open);
+        ui->btnProjectImport->setEnabled(FWorkspace->Open().IsOpenForEditing());
+    };
+    connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, enable);
+    connect(&FWorkspace->Open(), &TOpenProject::statusChanged, this, enable);
 }
 
 void TProjectPanel::Buttons(const QString &aMode)
@@ -50,6 +70,21 @@ void TProjectPanel::Buttons(const QString &aMode)
     ui->btnadvglassProjectCloseSave->setEnabled(closes);
     ui->btnadvglassProjectCloseNoSave->setEnabled(closes);
     ui->btnadvglassProjectDel->setEnabled(del);
+}
+
+void TProjectPanel::ShowFolder(const QString &aFolder)
+{
+    ui->lblPastaDoProjeto->setText(aFolder);
+}
+
+void TProjectPanel::ShowMediaExt(const QString &aExt)
+{
+    ui->lblProjectMidiaExt->setText(aExt);
+}
+
+void TProjectPanel::HideStaleBackup()
+{
+    ui->pnlStaleBackup->hide();
 }
 
 bool TProjectPanel::SaveEnabled() const

@@ -23,6 +23,11 @@ public:
     // nothing.
     void Buttons(const QString &aMode);
     bool SaveEnabled() const;
+    // The project's folder and media extension as the page shows them; the panel of a backup
+    // left behind hidden.
+    void ShowFolder(const QString &aFolder);
+    void ShowMediaExt(const QString &aExt);
+    void HideStaleBackup();
 
 signals:
     // The page's buttons, a double-click on a found project (its grid row, from 1).

@@ -10,6 +10,7 @@
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmPontosValidos.h"
+#include "platform/uWidgetsUtil.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosNotes.h"
@@ -94,7 +95,15 @@ void TAcompanhaPanel::OpenPontosValidos(const QString &aForm)
         window->setWindowTitle(aForm == kMarkIni ? tr("Pontos válidos - Marcas de início")
                                                  : tr("Pontos válidos - Marcas Fim"));
     window->SetNames(PontosValidosNames(aForm));
+    const bool firstShow = !window->isVisible();
     window->show();
+    if (firstShow) {
+        // Not over another kind's window the user has open.
+        QList<const QWidget *> others;
+        for (const QPointer<TfrmPontosValidos> &other : FPontosValidos)
+            others.append(other.data());
+        KeepClearOf(window, others);
+    }
     window->raise();
 }
 

@@ -1,6 +1,7 @@
 #include "ufrmReader.h"
 
 #include <exception>
+#include <QApplication>
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -16,12 +17,14 @@
 #include <QVBoxLayout>
 
 #include "common/Util.h"
+#include "platform/uWidgetsUtil.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
 #include "common/uMyIniFile.h"
 #include "platform/uMediaEngine.h"
 #include "playback/core/uTrackingPass.h"
 #include "project/uMarks.h"
+#include "workspace/core/uLongText.h"
 #include "workspace/core/uGridModel.h"
 
 using namespace Reader;
@@ -43,16 +46,18 @@ QTableView *MakeGrid(QWidget *aParent, const char *aName, TGridModel *aModel)
 
 } // namespace
 
-void LoadReaderPlacement(QWidget *aWindow, const QString &aIniName)
+bool LoadReaderPlacement(QWidget *aWindow, const QString &aIniName)
 {
     TMyIniFile ini(aIniName);
     const QString s = QStringLiteral("Posicao");
+    const bool placed = ini.ValueExists(s, QStringLiteral("Left")) && ini.ValueExists(s, QStringLiteral("Top"));
     const int top = ini.ReadInteger(s, QStringLiteral("Top"), aWindow->y());
     const int left = ini.ReadInteger(s, QStringLiteral("Left"), aWindow->x());
     const int width = ini.ReadInteger(s, QStringLiteral("Width"), aWindow->width());
     const int height = ini.ReadInteger(s, QStringLiteral("Height"), aWindow->height());
     aWindow->move(left, top);
     aWindow->resize(qMax(width, aWindow->minimumWidth()), qMax(height, aWindow->minimumHeight()));
+    return placed;
 }
 
 void SaveReaderPlacement(const QWidget *aWindow, const QString &aIniName)
@@ -97,6 +102,10 @@ TfrmAcompanhamento::TfrmAcompanhamento(QWidget *aOwner) : QWidget(aOwner, Qt::Wi
     auto *marks = new QVBoxLayout(FMarksPage);
     marks->addWidget(jvstrngrdAcompanhaMark, 2);
     marks->addWidget(lblAcompanhaMarkName);
+    lblAcompanhaRepeat = new QLabel(FMarksPage);
+    lblAcompanhaRepeat->setObjectName(QStringLiteral("lblAcompanhaRepeat"));
+    lblAcompanhaRepeat->hide();
+    marks->addWidget(lblAcompanhaRepeat);
     marks->addWidget(mmoAcompanhaMarkText, 1);
     FNotesPage = new QWidget(pgcAcompanha);
     lblAcompanhaPNName = new QLabel(FNotesPage);
@@ -118,11 +127,15 @@ TfrmAcompanhamento::TfrmAcompanhamento(QWidget *aOwner) : QWidget(aOwner, Qt::Wi
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(pgcAcompanha);
     FIniName = AppFolder() + QStringLiteral("AcompanhaPos.ini");
-    LoadReaderPlacement(this, FIniName);
+    FPlaced = LoadReaderPlacement(this, FIniName);
     Retranslate();
 }
 
-TfrmAcompanhamento::~TfrmAcompanhamento() = default;
+TfrmAcompanhamento::~TfrmAcompanhamento()
+{
+    // Written when the window goes, however the reader closes (the viewer's close takes it too).
+    SaveReaderPlacement(this, FIniName);
+}
 
 void TfrmAcompanhamento::Retranslate()
 {
@@ -165,7 +178,6 @@ void TfrmAcompanhamento::FillMarks(const QStringList &aNames)
 
 void TfrmAcompanhamento::closeEvent(QCloseEvent *aEvent)
 {
-    SaveReaderPlacement(this, FIniName);
     QWidget::closeEvent(aEvent);
     // Closing the follow-up closes the whole reader.
     if (TfrmManager *manager = frmManager())
@@ -292,7 +304,7 @@ void TfrmAuxProject::Fill(TMarkProject *aProject, const QString &aFileName)
     if (!aProject || !aProject->iHasContent())
         return;
     edtProjectName->setText(aFileName.isEmpty() ? aProject->GetMarkFileName() : aFileName);
-    mmoProjectText->setPlainText(aProject->iText().join(u'\n'));
+    mmoProjectText->setPlainText(WrapLongLines(aProject->iText().join(u'\n')));
     lblProjectMidiaExt->setText(aProject->iMediaFileExt());
     QList<QStringList> rows;
     for (int i = 0; i < aProject->iCountMarks(); ++i) {
@@ -373,11 +385,23 @@ void TfrmManager::ProjectShow(int aIndex, bool aPlay)
     }
     FAcompanhamento->ClearControls(QStringLiteral("MARKSACOMPANHA"));
     PutOnGridAcompanhaMarks(info.iPlayList());
-    FAcompanhamento->show();
+    const bool firstShow = !FViewer;
     if (!FViewer)
         FViewer = new TfrmViewer(this);
     FViewer->ShowOnTimeline(info.iProject());
+    if (firstShow) {
+        // Centred on the window the reader was opened from until the user places them; the
+        // follow-up beside the viewer, never hidden under it.
+        if (!FViewer->iPlaced())
+            CentreOnOwner(FViewer, FOwnerWindow);
+        if (!FAcompanhamento->iPlaced())
+            CentreOnOwner(FAcompanhamento, FOwnerWindow);
+    }
     FViewer->show();
+    if (firstShow)
+        KeepClearOf(FAcompanhamento, {FViewer});
+    FAcompanhamento->show();
+    FAcompanhamento->raise();
     if (action.Play) {
         FViewer->PlayMedia(info.iMediaFullName());
         if (action.SeekTo >= 0)
@@ -495,6 +519,7 @@ bool StartReader(const QString &aLink, const QString &aMark, int aLanguageIndex)
     CloseReader();
     auto *manager = new TfrmManager;
     manager->setiLanguageIndex(aLanguageIndex);
+    manager->setiOwnerWindow(QApplication::activeWindow());
     if (!manager->ProjectInc(aLink, aMark)) {
         // Nothing to read: the reader closes again.
         delete manager;

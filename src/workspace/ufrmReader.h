@@ -61,6 +61,7 @@ public:
     QTabWidget *pgcAcompanha = nullptr;
     QTableView *jvstrngrdAcompanhaMark = nullptr;
     QLabel *lblAcompanhaMarkName = nullptr;
+    QLabel *lblAcompanhaRepeat = nullptr; // "repetição 2 de 5"
     QPlainTextEdit *mmoAcompanhaMarkText = nullptr;
     QLabel *lblAcompanhaPNName = nullptr;
     QPlainTextEdit *mmoAcompanhaPNText = nullptr;
@@ -69,6 +70,8 @@ public:
     TGridModel *FLinksModel = nullptr;
 
     void Retranslate();
+    // Whether the window came back where the user last put it (false: never placed yet).
+    bool iPlaced() const { return FPlaced; }
 
 protected:
     void closeEvent(QCloseEvent *aEvent) override;
@@ -76,6 +79,7 @@ protected:
 
 private:
     QString FIniName;
+    bool FPlaced = false;
     QWidget *FMarksPage = nullptr;
     QWidget *FNotesPage = nullptr;
 };
@@ -120,6 +124,9 @@ private:
 
 class TfrmManager;
 
+class TExcerptLoop;
+class TSpeedControl;
+
 class TfrmViewer : public QWidget
 {
     Q_OBJECT
@@ -155,8 +162,11 @@ public:
     QToolButton *jvImgNext = nullptr;
     QToolButton *jvImgLast = nullptr;
     QToolButton *btnDetalhes = nullptr; // brings the "Aux Reader" window to screen
+    TSpeedControl *FSpeed = nullptr;     // cmbVelocidade and the keys - + =
 
     void Retranslate();
+    // Whether the window came back where the user last put it (false: never placed yet).
+    bool iPlaced() const { return FPlaced; }
 
 protected:
     void closeEvent(QCloseEvent *aEvent) override;
@@ -180,9 +190,13 @@ private:
     QStackedLayout *FDisplay = nullptr;
     TMediaEngine *FEngine = nullptr;
     std::unique_ptr<TTrackingLines> FTrackingLines;
+    // The repeats of the excerpts of the project in front, and the position of the last pass.
+    std::unique_ptr<TExcerptLoop> FLoop;
+    qint32 FLoopPoint = -1;
     std::unique_ptr<TMarkProjectTimelineSource> FTimelineSource;
     TTimelineView *FTimeline = nullptr;
     QString FIniName;
+    bool FPlaced = false;
     bool FSliderMove = false;
 };
 
@@ -199,6 +213,8 @@ public:
     Reader::TMarkProjectLista *iMarkProject() const { return FProjects.iMarkProject(); }
     int iLanguageIndex() const { return FLanguageIndex; }
     void setiLanguageIndex(int aIndex) { FLanguageIndex = aIndex; }
+    // The window the reader's windows open centred on when the user has not placed them yet.
+    void setiOwnerWindow(QWidget *aWindow) { FOwnerWindow = aWindow; }
 
     // Adds a project (with the mark of a link: its play list is that mark). A project that cannot
     // be read is told (when there is something to tell) and not added: false.
@@ -227,6 +243,7 @@ private:
     QPointer<TfrmViewer> FViewer;
     QPointer<TfrmAcompanhamento> FAcompanhamento;
     QPointer<TfrmAuxProject> FAuxProject;
+    QPointer<QWidget> FOwnerWindow;
     bool FClosing = false;
 };
 
@@ -241,6 +258,6 @@ bool StartReader(const QString &aLink, const QString &aMark, int aLanguageIndex)
 void CloseReader();
 
 // A reader window's place and size, section "Posicao" of aIniName (the current values as
-// defaults), read at creation and written at closing.
-void LoadReaderPlacement(QWidget *aWindow, const QString &aIniName);
+// defaults), read at creation and written at closing. Load tells whether a place was stored.
+bool LoadReaderPlacement(QWidget *aWindow, const QString &aIniName);
 void SaveReaderPlacement(const QWidget *aWindow, const QString &aIniName);

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,8 +23,10 @@
 #include "platform/uMediaEngine.h"
 #include "platform/uVideoSurface.h"
 #include "platform/uVlcMediaEngine.h"
-#include "playback/core/uTimelineSource.h"
+#include "playback/core/uPlayerLogic.h"
 #include "playback/core/uTrackingPass.h"
+#include "playback/uSpeedControl.h"
+#include "playback/core/uTimelineSource.h"
 #include "playback/uTimelineView.h"
 #include "playback/ufrmPlayer.h"
 #include "project/uMarks.h"
@@ -62,7 +65,8 @@ QToolButton *NavButton(QWidget *aParent, const char *aName, QStyle::StandardPixm
 } // namespace
 
 TfrmViewer::TfrmViewer(TfrmManager *aManager)
-    : QWidget(aManager, Qt::Window), FManager(aManager), FTrackingLines(std::make_unique<TTrackingLines>())
+    : QWidget(aManager, Qt::Window), FManager(aManager), FTrackingLines(std::make_unique<TTrackingLines>()),
+      FLoop(std::make_unique<TExcerptLoop>())
 {
     setObjectName(QStringLiteral("frmViewer"));
     resize(720, 480);
@@ -107,6 +111,9 @@ TfrmViewer::TfrmViewer(TfrmManager *aManager)
     for (QToolButton *b : {jvImgFirst, jvImgPrior, jvImgPlay, jvImgPause, jvImgNext, jvImgLast})
         buttons->addWidget(b);
     buttons->addStretch(1);
+    FSpeed = new TSpeedControl(this, [this](double aRate) { FEngine->SetRate(aRate); });
+    FSpeed->ShowRate(FEngine->GetRate());
+    buttons->addWidget(FSpeed->Box());
     buttons->addWidget(btnDetalhes);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -171,12 +178,14 @@ TfrmViewer::TfrmViewer(TfrmManager *aManager)
     connect(FEngine, &TMediaEngine::Stopped, this, &TfrmViewer::OnStopped);
 
     FIniName = AppFolder() + QStringLiteral("ViewerPos.ini");
-    LoadReaderPlacement(this, FIniName);
+    FPlaced = LoadReaderPlacement(this, FIniName);
     Retranslate();
 }
 
 TfrmViewer::~TfrmViewer()
 {
+    // Written when the window goes, however the reader closes (the follow-up's close takes it too).
+    SaveReaderPlacement(this, FIniName);
     // No engine event reaches a half-destroyed window.
     if (FEngine)
         FEngine->disconnect(this);
@@ -195,6 +204,7 @@ void TfrmViewer::Retranslate()
     jvImgLast->setToolTip(tr("Último projeto"));
     for (QToolButton *b : {jvImgFirst, jvImgPrior, jvImgPlay, jvImgPause, jvImgNext, jvImgLast})
         b->setAccessibleName(b->toolTip());
+    FSpeed->Retranslate();
     btnDetalhes->setText(tr("Detalhes"));
     btnDetalhes->setToolTip(tr("Descrição, marcas, grupos e notas do projeto"));
 }
@@ -210,7 +220,6 @@ void TfrmViewer::closeEvent(QCloseEvent *aEvent)
 {
     if (FEngine->IsPlaying())
         FEngine->Stop();
-    SaveReaderPlacement(this, FIniName);
     QWidget::closeEvent(aEvent);
     QMetaObject::invokeMethod(FManager, &QWidget::close, Qt::QueuedConnection);
 }
@@ -221,6 +230,18 @@ void TfrmViewer::PlayMedia(const QString &aMedia)
     FDisplay->setCurrentWidget(video ? static_cast<QWidget *>(vlcMP1) : jvGifAnim1);
     jvGifAnim1->SetAnimated(!video);
     FTrackingLines->Invalidate();
+    // The excerpts play their counts; a default group its own count too.
+    int listCount = 1;
+    TMarkProjectLista *entry = FManager->iMarkProject();
+    TMarkProject *project = entry ? entry->iMarkInfo().iProject() : nullptr;
+    if (project && entry->iMarkInfo().iPlayerWhat() == Reader::pwGrupo)
+        for (int i = 0; i < project->iCountGroups(); ++i)
+            if (const TMarkGroup *group = project->MarkGroupAt(i); group && !group->isDeleted() && group->iDefault()) {
+                listCount = group->iRepetir();
+                break;
+            }
+    FLoop->Start(entry ? int(entry->iMarkInfo().iPlayList().size()) : 0, listCount);
+    FLoopPoint = -1;
     FEngine->Play(aMedia);
 }
 
@@ -317,6 +338,14 @@ void TfrmViewer::MarksStep(qint32 aPoint)
         info.setiStoped(true);
         FEngine->Stop();
     };
+    const qint32 previous = FLoopPoint;
+    FLoopPoint = aPoint;
+    const bool turned = LoopStep(*project, *FTrackingLines, info.iPlayList(), *FLoop, previous, aPoint, actions);
+    const TMark *playing = FLoop->Line() >= 0 ? FTrackingLines->MarkOfLine(*project, FLoop->Line()) : nullptr;
+    if (FManager->Acompanhamento())
+        FollowUp::ShowRepeat(FollowUpView(), RepeatText(*FLoop, playing ? playing->iRepetir() : 1));
+    if (turned)
+        return; // turned back to the excerpt's (or the list's) start
     ::MarksStep(*project, *FTrackingLines, info.iPlayList(), aPoint, actions);
 }
 
@@ -330,6 +359,7 @@ TFollowUpView TfrmViewer::FollowUpView() const
     view.jvstrngrdAcompanhaMark = follow->jvstrngrdAcompanhaMark;
     view.FMarkModel = follow->FMarkModel;
     view.lblAcompanhaMarkName = follow->lblAcompanhaMarkName;
+    view.lblAcompanhaRepeat = follow->lblAcompanhaRepeat;
     view.mmoAcompanhaMarkText = follow->mmoAcompanhaMarkText;
     view.lblAcompanhaPNName = follow->lblAcompanhaPNName;
     view.mmoAcompanhaPNText = follow->mmoAcompanhaPNText;

@@ -187,6 +187,9 @@ private slots:
         QCOMPARE(LoggedUser(), QStringLiteral("Davi Lucas"));
         QCOMPARE(UserFolder(), DocumentsFolder() + QStringLiteral("Davi Lucas"));
         QVERIFY(QFileInfo(UserFolder()).isDir());
+        // The user's folder is the user's alone.
+        QCOMPARE(QFileInfo(UserFolder()).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(frmLogin->btnLogar->text(), QStringLiteral("Sair"));
         QVERIFY(frmLogin->lnkEditarPerfil->isEnabled());
         QVERIFY(frmLogin->edtLoginSenha->text().isEmpty());

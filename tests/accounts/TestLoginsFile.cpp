@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "common/Util.h"
 #include "common/uTextFile.h"
 #include "shell/core/uLogins.h"
 
@@ -88,6 +89,63 @@ private slots:
             QCOMPARE(logins.Users(), QStringList());
         }
         QVERIFY(!QFileInfo::exists(missing));
+    }
+
+    // The accounts file is this user's alone, new or left wider by an older run; its text stays
+    // what other readers of the file know.
+    void accountsFileIsPrivate_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("file readable by everyone") << true;
+    }
+
+    void accountsFileIsPrivate()
+    {
+        QFETCH(bool, existing);
+        TTempAppFolder app;
+        const QString file = app.File(QStringLiteral("Logins.inx"));
+        if (existing) {
+            QVERIFY(WriteTextFile(file, {QStringLiteral("<Section=Logins>"), QStringLiteral("</Section>")}));
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        {
+            TLogins logins(file);
+            QVERIFY(logins.WriteProfile({QStringLiteral("Rita"), QStringLiteral("E"), QStringLiteral("m"),
+                                         QStringLiteral("pw"), QStringLiteral("Outro"), QStringLiteral("r")}));
+        }
+        QCOMPARE(QFileInfo(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        QStringList lines;
+        QVERIFY(ReadTextFile(file, lines));
+        QVERIFY(lines.contains(QStringLiteral("<Section=Logins>")));
+        QVERIFY(lines.contains(QStringLiteral("<Header=Rita>")));
+        QCOMPARE(TLogins(file).CheckPassword(QStringLiteral("Rita"), QStringLiteral("pw")), lrOK);
+    }
+
+    // A name that registration refuses, written into the file by hand, does not log in: it would
+    // make the user's folder outside the documents folder.
+    void handMadeNamesDoNotLogIn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent folders") << QStringLiteral("../../fora");
+        QTest::newRow("absolute path") << QStringLiteral("/tmp/fora");
+        QTest::newRow("dot dot") << QStringLiteral("..");
+        QTest::newRow("blank around") << QStringLiteral(" Rita");
+    }
+
+    void handMadeNamesDoNotLogIn()
+    {
+        QFETCH(QString, name);
+        TTempAppFolder app;
+        const QString file = app.File(QStringLiteral("Logins.inx"));
+        const QString cipher = CryptText(QStringLiteral("C"), QStringLiteral("pw"), FirstWord(name));
+        QVERIFY(WriteTextFile(file, {QStringLiteral("<Section=Logins>"), QStringLiteral("<Header=") + name + u'>',
+                                     QStringLiteral("<Key=Senha>"), QStringLiteral("S|") + cipher,
+                                     QStringLiteral("</Key>"), QStringLiteral("</Header>"), QStringLiteral("</Section>")}));
+        TLogins logins(file);
+        QVERIFY(logins.IsUser(name));
+        QCOMPARE(logins.CheckPassword(name, QStringLiteral("pw")), lrDamaged);
     }
 };
 

@@ -10,6 +10,7 @@
 // tmpfs cases are left out, and say so.
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -161,6 +162,10 @@ private slots:
     void notAStoreDocument_data();
     void notAStoreDocument();
     void exportNeverOverItsInput();
+    void openProjectsAreNotWritten_data();
+    void openProjectsAreNotWritten();
+    void notAFileIsNotRead_data();
+    void notAFileIsNotRead();
     void concurrentWritersLoseNothing_data();
     void concurrentWritersLoseNothing();
     void lockWaitRunsOut();
@@ -314,6 +319,72 @@ void TestCliSafety::notAStoreDocument()
     QVERIFY(r.Out.isEmpty() || !r.Out.contains("d\n"));
     QCOMPARE(ReadBytes(file), content);
     QCOMPARE(Leftovers(dir.path(), {QStringLiteral("Filme @ ana.mmrk"), QStringLiteral("rotulos.txt")}), QStringList());
+}
+
+// A project the workspace has open (its ".jBKP" beside it) is not changed by the writing
+// commands; reading with --no-save still works.
+void TestCliSafety::openProjectsAreNotWritten_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::newRow("write") << QStringList{"store", "write", "FILE", "str", "Marks", "Mark@Marca 1", "Texto", "x"} << 1;
+    QTest::newRow("write-mult") << QStringList{"store", "write-mult", "FILE", "Marks", "Mark@Marca 1", "Texto"} << 1;
+    QTest::newRow("remove-header") << QStringList{"store", "remove-header", "FILE", "Marks", "Mark@Marca 1"} << 1;
+    QTest::newRow("remove-section") << QStringList{"store", "remove-section", "FILE", "Marks"} << 1;
+    QTest::newRow("resave") << QStringList{"store", "resave", "FILE"} << 1;
+    QTest::newRow("read that would save a default")
+        << QStringList{"store", "read", "FILE", "str", "Marks", "Mark@Marca 1", "Novo", "d"} << 1;
+    QTest::newRow("read with --no-save") << QStringList{"store", "read", "FILE", "str", "Marks", "Mark@Marca 1", "Novo",
+                                                        "d", "--no-save"}
+                                         << 0;
+    // The import says it in its own words.
+    QTest::newRow("import") << QStringList{"project", "import", "FILE", "--from", "SRC"} << 1;
+}
+
+void TestCliSafety::openProjectsAreNotWritten()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(kMark);
+    const QString src = dir.filePath(QStringLiteral("rotulos.txt"));
+    MakeProject(file, 2);
+    QVERIFY(QFile::copy(file, file + QStringLiteral(".jBKP")));
+    QVERIFY(WriteBytes(src, "1.000000\t2.000000\tNova marca\n"));
+    const QByteArray before = ReadBytes(file);
+    for (QString &a : args)
+        a = a == QLatin1String("FILE") ? file : a == QLatin1String("SRC") ? src : a;
+    TCliOptions options;
+    options.Input = "linha\n";
+    const TRun r = Cli(args, options);
+    QCOMPARE(r.Code, code);
+    if (code != 0)
+        QVERIFY2(r.Err.contains(QStringLiteral("open for editing")) || r.Err.contains(QStringLiteral("aberto para edição")),
+                 qPrintable(r.Err));
+    QCOMPARE(ReadBytes(file), before);
+}
+
+void TestCliSafety::notAFileIsNotRead_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("read") << QStringList{"store", "read", "FILE", "str", "S", "None", "K", "d", "--no-save"};
+    QTest::newRow("sections") << QStringList{"store", "sections", "FILE"};
+    QTest::newRow("read-mult") << QStringList{"store", "read-mult", "FILE", "S", "None", "M", "--no-save"};
+    QTest::newRow("write") << QStringList{"store", "write", "FILE", "str", "S", "None", "K", "v"};
+}
+
+// A FIFO named as a mark file: the command says so at once instead of waiting for a writer.
+void TestCliSafety::notAFileIsNotRead()
+{
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(kMark);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (QString &a : args)
+        a = a == QLatin1String("FILE") ? fifo : a;
+    const TRun r = Cli(args);
+    QCOMPARE(r.Code, 1);
+    QVERIFY2(r.Err.contains(QStringLiteral("not a file")), qPrintable(r.Err));
 }
 
 void TestCliSafety::exportNeverOverItsInput()

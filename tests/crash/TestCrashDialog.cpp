@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
@@ -130,7 +131,8 @@ class TestCrashDialog : public QObject
         return file.open(QIODevice::ReadOnly) ? ParseMessage(file.readAll()) : TReceived();
     }
 
-    void WriteSettings(const QString &aPort, bool aReuse = false, bool aAvisa = true)
+    // aPlainLocal: the password may go to this loopback server without TLS (it offers none).
+    void WriteSettings(const QString &aPort, bool aReuse = false, bool aAvisa = true, bool aPlainLocal = true)
     {
         TMyIniFile ini(TfrmCrashConfig::SettingsFileName());
         ini.WriteString("Geral", "UserName", QStringLiteral("José da Silva"));
@@ -143,6 +145,7 @@ class TestCrashDialog : public QObject
         ini.WriteString("SMTP", "Username", QStringLiteral("suporte@exemplo.com"));
         ini.WriteString("SMTP", "Porta", aPort);
         ini.WriteString("SMTP", "Senha", CryptText("C", QStringLiteral("segredo-smtp"), QString()));
+        ini.WriteBool("SMTP", "SenhaSemTLSLocal", aPlainLocal);
         QVERIFY(ini.UpdateFile());
     }
 
@@ -254,6 +257,58 @@ private slots:
         // The dialog's own text got the same three leading lines.
         QCOMPARE(dialog.Lines().mid(0, 4), QStringList({AppTitle(), sep, sep, log[0]}));
         QVERIFY(!LogText().contains(QStringLiteral("segredo-smtp")));
+    }
+
+    // A server that offers no STARTTLS never gets the password unless the user allowed it for a
+    // server on this machine; the dialog says so.
+    void passwordNeedsTls()
+    {
+        const QString server = StartServer();
+        QUORVEL_REQUIRE_ENVIRONMENT(server.isEmpty(), server);
+        WriteSettings(QString::number(FPort), false, true, false);
+        frmCrashConfig = new TfrmCrashConfig();
+        auto *allow = frmCrashConfig->findChild<QCheckBox *>(QStringLiteral("chkSenhaSemTLS"));
+        QVERIFY(allow);
+        QVERIFY(!allow->isChecked());
+        QVERIFY(allow->text().contains(QStringLiteral("só para um servidor neste computador")));
+        const int before = Messages().size();
+        TfrmCrashSystem dialog;
+        dialog.SetLines({QStringLiteral("[LogBrivo]")});
+        dialog.show();
+        dialog.btnOK->click();
+        QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Erro ao enviar email.")});
+        const QString log = LogText();
+        QVERIFY2(log.contains(QStringLiteral("não oferece conexão segura (TLS)")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("segredo-smtp")));
+        QCOMPARE(Messages().size(), before);
+    }
+
+    void plainAuthOnlyForThisMachine_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("local");
+        QTest::newRow("127.0.0.1 allowed") << "127.0.0.1" << true << true;
+        QTest::newRow("127.0.0.1 not allowed") << "127.0.0.1" << false << true;
+        QTest::newRow("other loopback") << "127.3.2.1" << true << true;
+        QTest::newRow("::1") << "::1" << true << true;
+        QTest::newRow("[::1]") << "[::1]" << true << true;
+        QTest::newRow("localhost") << "LocalHost" << true << true;
+        QTest::newRow("a name that starts as localhost") << "localhost.exemplo.com" << true << false;
+        QTest::newRow("private network") << "192.168.0.10" << true << false;
+        QTest::newRow("remote name") << "smtp.exemplo.com" << true << false;
+    }
+
+    void plainAuthOnlyForThisMachine()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, allowed);
+        QFETCH(bool, local);
+        TMailServer server;
+        server.Host = host;
+        server.AllowPlainLocal = allowed;
+        QCOMPARE(IsLocalMailHost(host), local);
+        QCOMPARE(PlainAuthAllowed(server), allowed && local);
     }
 
     void closedPortReportsFailure()

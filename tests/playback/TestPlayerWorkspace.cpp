@@ -20,6 +20,7 @@
 #include "../accounts/AccountsTestHelpers.h"
 #include "TestSupportWidgets.h"
 #include "common/uTextFile.h"
+#include "platform/analysis/uThumbnails.h"
 #include "platform/uMediaEngine.h"
 #include "playback/ufrmPlayer.h"
 #include "playback/uPlayerControl.h"
@@ -266,6 +267,55 @@ private slots:
         QVERIFY2(engine->GetTime() >= 3450 && engine->GetTime() <= 3800, qPrintable(QString::number(engine->GetTime())));
         QTest::keyClick(preview, Qt::Key_Equal);
         QCOMPARE(engine->GetRate(), 1.0);
+
+        // "," while paused: exactly one frame back each time, three times in a row. libvlc lands
+        // near the frame, so the player shows the frame decoded from the file over the video; its
+        // picture is told among the frames FFmpeg decodes around it (each carries its number).
+        TThumbnailSource frames;
+        QString openError;
+        QVERIFY2(frames.Open(video, openError), qPrintable(openError));
+        const double frameMs = 1000.0 / 15;
+        auto frameShown = [&](int aAround) {
+            const QImage shown = player->FrameBackPicture().convertToFormat(QImage::Format_RGB32);
+            if (shown.isNull())
+                return -1;
+            int best = -1;
+            double bestDiff = 1e9;
+            for (int n = qMax(0, aAround - 3); n <= aAround + 3; ++n) {
+                const QImage decoded = frames.Frame(qRound(n * frameMs + frameMs / 2), shown.size())
+                                           .convertToFormat(QImage::Format_RGB32);
+                double diff = 0;
+                for (int y = 0; y < shown.height() && decoded.size() == shown.size(); y += 2)
+                    for (int x = 0; x < shown.width(); x += 2)
+                        diff += qAbs(qGray(shown.pixel(x, y)) - qGray(decoded.pixel(x, y)));
+                if (decoded.size() == shown.size() && diff < bestDiff) {
+                    bestDiff = diff;
+                    best = n;
+                }
+            }
+            return best;
+        };
+        QVERIFY(engine->IsPaused());
+        // The keys are the workspace's: the focus on one of its buttons (the video fills the
+        // docked area after the preview, the marks page is out of sight).
+        auto *pause = player->PlayerPanel()->findChild<QPushButton *>(QStringLiteral("btnPause"));
+        pause->setFocus();
+        QTRY_VERIFY(pause->hasFocus());
+        QTest::keyClick(pause, Qt::Key_Comma);
+        int expected = qRound(engine->GetTime() / frameMs);
+        QTRY_COMPARE_WITH_TIMEOUT(frameShown(expected), expected, 5000);
+        for (int step = 1; step <= 3; ++step) {
+            QTest::keyClick(pause, Qt::Key_Comma);
+            --expected;
+            QVERIFY(engine->IsPaused());
+            QCOMPARE(qRound(engine->GetTime() / frameMs), expected);
+            QTRY_COMPARE_WITH_TIMEOUT(frameShown(expected), expected, 5000);
+        }
+        Shot(QStringLiteral("workspace-frame-back.png"));
+        // Play goes on from there and the decoded picture goes away.
+        QTest::mouseClick(player->PlayerPanel()->findChild<QPushButton *>(QStringLiteral("btnPlayPrinc")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->IsPlaying() && player->FrameBackPicture().isNull(), 5000);
+        QVERIFY(engine->GetTime() < (expected + 20) * frameMs);
         workspace->ProjectCloseNoSave();
     }
 };

@@ -1,6 +1,10 @@
 // The application object's failure handling, the single-instance lock and termination signals.
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,11 +90,42 @@ private slots:
         QVERIFY(spy.wait(5000));
         QCOMPARE(spy.first().first().toInt(), signal);
     }
+
+    // A window that never returns to its event loop (a long layout, a hung call) still ends
+    // within a second of SIGTERM: a copy of this test that watches the signals and then blocks.
+    void terminationEndsABusyWindow()
+    {
+        QProcess busy;
+        busy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        busy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--busy-after-watch")});
+        QVERIFY(busy.waitForStarted(10000));
+        QVERIFY(busy.waitForReadyRead(10000));
+        QCOMPARE(busy.readLine().trimmed(), QByteArray("ready"));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        busy.terminate();
+        QVERIFY2(busy.waitForFinished(5000), "the busy copy ignored SIGTERM");
+        QVERIFY2(elapsed.elapsed() < 3000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(busy.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(busy.exitCode(), 128 + SIGTERM);
+    }
 };
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::strcmp(argv[1], "--busy-after-watch") == 0) {
+        QCoreApplication app(argc, argv);
+        TTermSignals watch;
+        std::puts("ready");
+        std::fflush(stdout);
+        // Busy for a minute without looking at events.
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 60000) {
+        }
+        return 0;
+    }
     TQuorvelApplication app(argc, argv);
     TestQuorvelApp test;
     return QTest::qExec(&test, argc, argv);

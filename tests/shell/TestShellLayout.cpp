@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLayout>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
 
@@ -13,6 +17,7 @@
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSobre.h"
 #include "shell/uShellRegistry.h"
+#include "shell/ufrmCrashConfig.h"
 #include "shell/ufrmCrashSystem.h"
 #include "shell/ufrmLeftBar.h"
 #include "shell/ufrmPrincipalQuorvel.h"
@@ -78,6 +83,19 @@ private slots:
             main.SetLanguages();
             main.show();
             QVERIFY(QTest::qWaitForWindowExposed(&main));
+            // The strip that shows the hidden side bar covers no caption of the work area: the
+            // pointer leaves the side bar, it hides itself.
+            Fit(&main, size);
+            main.DockPanelUtils->Reveal();
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(main.DockPanelUtils, &leave);
+            QTRY_VERIFY(!main.DockPanelUtils->isVisible());
+            auto *reveal = main.findChild<QWidget *>(QStringLiteral("btnRevealUtils"));
+            QVERIFY(reveal);
+            QTRY_VERIFY(reveal->isVisible());
+            for (QWidget *content : main.DockPanelWorks->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (content != reveal && content != main.DockPanelWorks->IMGBasicBacgroud && content->isVisible())
+                    QVERIFY2(!content->geometry().intersects(reveal->geometry()), qPrintable(content->objectName()));
             // The main window with its welcome screen and the side bar's account tabs.
             main.DockPanelUtils->Reveal();
             const QStringList shotNames{QStringLiteral("login"), QStringLiteral("register"), QStringLiteral("password"),
@@ -97,10 +115,46 @@ private slots:
                 const QStringList problems = LayoutProblems(&main);
                 QVERIFY2(problems.isEmpty(), qPrintable(tab + QStringLiteral(":\n") + problems.join(u'\n')));
             }
+            // The rating's numbers, each centred under its tick: where the handle's middle is at that value.
+            auto *rating = main.findChild<QSlider *>(QStringLiteral("trkNota"));
+            QVERIFY(rating && rating->isVisible());
+            for (int value = 0; value <= 100; value += 10) {
+                auto *number = main.findChild<QLabel *>(QStringLiteral("lblNota%1").arg(value));
+                QVERIFY(number && number->isVisible());
+                QStyleOptionSlider option;
+                option.initFrom(rating);
+                option.orientation = Qt::Horizontal;
+                option.minimum = rating->minimum();
+                option.maximum = rating->maximum();
+                option.sliderPosition = value;
+                option.sliderValue = value;
+                option.tickPosition = rating->tickPosition();
+                option.subControls = QStyle::SC_SliderHandle;
+                const QRect handle = rating->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, rating);
+                const int tick = rating->mapToGlobal(handle.center()).x();
+                const int under = number->mapToGlobal(number->rect().center()).x();
+                QVERIFY2(qAbs(tick - under) <= 2 || value == 0 || value == 100,
+                         qPrintable(QStringLiteral("%1: tick at %2, number at %3").arg(value).arg(tick).arg(under)));
+                QVERIFY2(number->width() >= number->fontMetrics().horizontalAdvance(number->text()),
+                         qPrintable(number->objectName()));
+            }
             // The about box and the crash dialog, at their own sizes.
             TFrmSobre1 about(&main);
+            about.set_iProject(AppTitle()); // as the welcome screen's link opens it
+            about.set_iTitle(AppTitle());
             about.show();
             QApplication::processEvents();
+            // The project's name is seen whole while it glides.
+            const int nameWidth = about.jvbLabelProject->fontMetrics().horizontalAdvance(about.jvbLabelProject->text());
+            QVERIFY(!about.jvbLabelProject->text().isEmpty());
+            const int firstLeft = about.jvbLabelProject->TextLeft();
+            QTRY_VERIFY(about.jvbLabelProject->TextLeft() != firstLeft);
+            for (int left : {firstLeft, about.jvbLabelProject->TextLeft()})
+                QVERIFY2(left >= 0 && left + nameWidth <= about.jvbLabelProject->width(),
+                         qPrintable(QStringLiteral("name from %1, %2 px wide, in %3 px").arg(left).arg(nameWidth)
+                                        .arg(about.jvbLabelProject->width())));
+            // "Atualização" captions the update part of the page, not the page control.
+            QVERIFY(about.tsSobre->isAncestorOf(about.lblAtualizacao) && about.lblAtualizacao->isVisible());
             Shot(&about, QStringLiteral("about"), lang, size);
             QStringList problems = LayoutProblems(&about);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
@@ -109,6 +163,14 @@ private slots:
             QApplication::processEvents();
             Shot(&crash, QStringLiteral("crash"), lang, size);
             problems = LayoutProblems(&crash);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            // The crash configuration with its mail settings (the TLS choice among them).
+            TfrmCrashConfig config;
+            config.resize(config.sizeHint().boundedTo(size));
+            config.show();
+            QApplication::processEvents();
+            Shot(&config, QStringLiteral("crash-config"), lang, size);
+            problems = LayoutProblems(&config);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
             main.close();
         }

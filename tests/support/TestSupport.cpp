@@ -64,6 +64,12 @@ bool TScriptedDialogs::Ask(QWidget *, const QString &aCaption, const QString &aT
     return FAnswers.isEmpty() ? DefaultAnswer : FAnswers.dequeue();
 }
 
+int TScriptedDialogs::Choose(QWidget *, const QString &aCaption, const QString &aText, const QStringList &aButtons)
+{
+    Shown.append({QStringLiteral("Choose"), aCaption, aText + u'\n' + aButtons.join(u'\n'), diWarning});
+    return FChoices.isEmpty() ? -1 : FChoices.dequeue();
+}
+
 QString TScriptedDialogs::OpenFileName(QWidget *, const QString &aCaption, const QString &, const QString &)
 {
     Shown.append({QStringLiteral("OpenFileName"), aCaption, QString(), diNone});
@@ -73,6 +79,12 @@ QString TScriptedDialogs::OpenFileName(QWidget *, const QString &aCaption, const
 QString TScriptedDialogs::ExistingFolder(QWidget *, const QString &aCaption, const QString &)
 {
     Shown.append({QStringLiteral("ExistingFolder"), aCaption, QString(), diNone});
+    return FFileNames.isEmpty() ? QString() : FFileNames.dequeue();
+}
+
+QString TScriptedDialogs::SaveFileName(QWidget *, const QString &aCaption, const QString &, const QString &)
+{
+    Shown.append({QStringLiteral("SaveFileName"), aCaption, QString(), diNone});
     return FFileNames.isEmpty() ? QString() : FFileNames.dequeue();
 }
 

@@ -31,7 +31,7 @@ class TScriptedDialogs : public TDialogService
 {
 public:
     struct TShown {
-        QString Kind; // "Message", "Ask", "OpenFileName", "ExistingFolder"
+        QString Kind; // "Message", "Ask", "OpenFileName", "ExistingFolder", "SaveFileName"
         QString Caption;
         QString Text;
         TIcon Icon = diNone;
@@ -43,8 +43,16 @@ public:
     bool Ask(QWidget *aParent, const QString &aCaption, const QString &aText) override;
     QString OpenFileName(QWidget *aParent, const QString &aCaption, const QString &aFolder, const QString &aFilter) override;
     QString ExistingFolder(QWidget *aParent, const QString &aCaption, const QString &aFolder) override;
+    QString SaveFileName(QWidget *aParent, const QString &aCaption, const QString &aFile, const QString &aFilter) override;
+    // Answers from SetNextChoice, else -1 (closed); recorded as "Choose" with the buttons after
+    // the text, one a line.
+    int Choose(QWidget *aParent, const QString &aCaption, const QString &aText, const QStringList &aButtons) override;
+
+    bool ShowsWindows() const override { return !Windowless; }
+    bool Windowless = false; // as QUORVEL_DIALOGS=stderr: no window of its own opens
 
     void SetNextAnswer(bool aYes) { FAnswers.enqueue(aYes); }
+    void SetNextChoice(int aIndex) { FChoices.enqueue(aIndex); }
     void SetNextFileName(const QString &aName) { FFileNames.enqueue(aName); }
     QList<TShown> Shown;
     QStringList Texts() const;
@@ -52,6 +60,7 @@ public:
 
 private:
     QQueue<bool> FAnswers;
+    QQueue<int> FChoices;
     QQueue<QString> FFileNames;
     TDialogService *FPrevious = nullptr;
 };

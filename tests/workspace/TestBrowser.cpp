@@ -179,8 +179,8 @@ void TestBrowser::firstState()
                                                 "*.webm", "*.m4a", "*.ogg", "*.flac"}));
     QCOMPARE(Files()->tmrBlinkRename->interval(), 1000);
     QVERIFY(!Files()->tmrBlinkRename->isActive());
-    QCOMPARE(FWindow->FRecentName, UserFolder() + QStringLiteral("/Recent.inx"));
-    QVERIFY(FWindow->FRecentFolder);
+    QCOMPARE(Browser()->RecentName(), UserFolder() + QStringLiteral("/Recent.inx"));
+    QVERIFY(Browser()->RecentOpened());
     QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 0);
 }
 
@@ -204,8 +204,8 @@ void TestBrowser::blinkTable()
     ShowFolder(FMediaDir->path());
     QVERIFY(Files()->SelectFile(name));
     QCOMPARE(Files()->ui->edtFileName->text(), name);
-    QCOMPARE(FWindow->FoldFileName, name);
-    QCOMPARE(FWindow->FoldFilePath, FMediaDir->path() + u'/');
+    QCOMPARE(Files()->OldFileName(), name);
+    QCOMPARE(Files()->OldFilePath(), FMediaDir->path() + u'/');
     QCOMPARE(Files()->tmrBlinkRename->isActive(), blinks);
     if (blinks) {
         // The timer alternates red and black.
@@ -365,7 +365,7 @@ void TestBrowser::filterKeepsSelection()
     QCOMPARE(Files()->FileNames(), QStringList{"b.mp3"});
     QVERIFY(Files()->SelectedName().isEmpty());
     QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
-    QCOMPARE(FWindow->FoldFileName, QStringLiteral("c.avi"));
+    QCOMPARE(Files()->OldFileName(), QStringLiteral("c.avi"));
 
     // Every file again: the file comes back selected, and renaming it still works.
     Files()->ShowAllFiles();
@@ -524,10 +524,10 @@ void TestBrowser::doubleClickWithoutProject()
     QCOMPARE(Project().edtProjectName->text(), QStringLiteral("Filme @ ana.mmrk"));
     QCOMPARE(Project().lblProjectMidiaExt->text(), QStringLiteral("avi"));
     QVERIFY(Project().btnadvglassProjectCreate->isEnabled());
-    QCOMPARE(FWindow->FNameToFind, QStringLiteral("Filme.avi"));
+    QCOMPARE(Files()->NameToFind(), QStringLiteral("Filme.avi"));
     QCOMPARE(FWindow->ChosenFile(), media);
     QCOMPARE(FCaptions, QStringList{"Principal|Projetos|Filme"});
-    QCOMPARE(FWindow->FOldName, QStringLiteral("Filme"));
+    QCOMPARE(FWindow->ButtonCaption(), QStringLiteral("Filme"));
 
     // "Criar para o arquivo atual" makes the prepared mark file.
     Project().btnadvglassProjectCreate->click();
@@ -606,7 +606,7 @@ void TestBrowser::nothingWhileProjectOpen()
     QCOMPARE(FEngine->Calls, calls);
     QCOMPARE(Project().edtProjectName->text(), projectName);
     QCOMPARE(FCaptions, captions);
-    QCOMPARE(FWindow->FNameToFind, QStringLiteral("Filme.avi"));
+    QCOMPARE(Files()->NameToFind(), QStringLiteral("Filme.avi"));
 }
 
 void TestBrowser::baseNameWithDots()
@@ -637,7 +637,7 @@ void TestBrowser::findFileAgain()
     FWindow->Form()->pgcEdit->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(Files()->SelectedName(), QStringLiteral("Filme.avi"), 30000);
     QCOMPARE(Browser()->Folder(), FMediaDir->path());
-    QCOMPARE(FWindow->FNameToFind, QStringLiteral("Filme.avi"));
+    QCOMPARE(Files()->NameToFind(), QStringLiteral("Filme.avi"));
 }
 
 void TestBrowser::recentInsertAndDuplicate()
@@ -655,7 +655,7 @@ void TestBrowser::recentInsertAndDuplicate()
     QCOMPARE(Browser()->FindFolderFor(QStringLiteral("Filmes")), FMediaDir->path());
     QCOMPARE(Browser()->FindFolderFor(QStringLiteral("Nada")), QStringLiteral("None"));
     {
-        TManager store(FWindow->FRecentName, true);
+        TManager store(Browser()->RecentName(), true);
         QCOMPARE(store.GetHeaders(kRecentSection), QStringList{"Filmes"});
         QCOMPARE(store.ReadStr(kRecentSection, QStringLiteral("Folder"), QString(), QStringLiteral("Filmes")),
                  FMediaDir->path());
@@ -684,7 +684,7 @@ void TestBrowser::recentInsertAndDuplicate()
 void TestBrowser::recentDeleteLast()
 {
     {
-        TManager store(FWindow->FRecentName, true);
+        TManager store(Browser()->RecentName(), true);
         WriteRecentEntries(store, {{QStringLiteral("Aulas"), FMediaDir->path()}});
     }
     FWindow->FolderBrowserPanel()->RecentFree();
@@ -708,7 +708,7 @@ void TestBrowser::recentDeleteLast()
     Browser()->btnRecentFolderEditClick();
     QUORVEL_VERIFY_MODAL(edit);
     QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 0);
-    TManager store(FWindow->FRecentName, true);
+    TManager store(Browser()->RecentName(), true);
     QVERIFY(store.GetHeaders(kRecentSection).isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
+#include <QComboBox>
 #include <QtTest>
 
 #include "TestSupport.h"
@@ -25,6 +26,7 @@ struct TMarkDef {
     QString Name;
     qint32 Start;
     qint32 End;
+    int Repeat = 1;
 };
 
 QString MakeProject(const QDir &aDir, const QString &aBase, const QList<TMarkDef> &aMarks,
@@ -42,6 +44,7 @@ QString MakeProject(const QDir &aDir, const QString &aBase, const QList<TMarkDef
         mark->setiPointIni(def.Start);
         mark->setiPointFim(def.End);
         mark->putText({QStringLiteral("texto ") + def.Name});
+        mark->setiRepetir(def.Repeat);
         names << def.Name;
     }
     if (!aDefaultGroup.isEmpty()) {
@@ -170,6 +173,41 @@ private slots:
         QCOMPARE(Files(dir), before);
     }
 
+    // The reader honours a mark's count: at its end the excerpt plays again, and only after the
+    // last turn the reader stops. Its speed box and keys set the engine's speed.
+    void loopedExcerptAndSpeed()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString file = MakeProject(dir, QStringLiteral("Aula"), {{QStringLiteral("Tema"), 2000, 3000, 2}});
+        QVERIFY(StartReader(file, QStringLiteral("Tema"), 0));
+        QVERIFY(Viewer());
+        At(2001);
+        At(2500);
+        Engine()->Calls.clear();
+        At(3100);
+        QVERIFY(Engine()->IsPlaying());
+        QCOMPARE(Engine()->Calls, QStringList{QStringLiteral("SetTime 2001")});
+        QCOMPARE(FollowUp()->lblAcompanhaRepeat->text(), QStringLiteral("repetição 2 de 2"));
+        At(2001);
+        At(2500);
+        At(3100);
+        QVERIFY(!Engine()->IsPlaying());
+        QVERIFY(Engine()->Calls.contains(QStringLiteral("Stop")));
+        QTRY_VERIFY(!frmManager());
+
+        QVERIFY(StartReader(file, QStringLiteral("Tema"), 0));
+        auto *speed = Viewer()->findChild<QComboBox *>(QStringLiteral("cmbVelocidade"));
+        QVERIFY(speed);
+        speed->setCurrentIndex(5);
+        QCOMPARE(Engine()->GetRate(), 1.5);
+        Viewer()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Viewer()));
+        QTest::keyClick(Viewer()->jvImgPause, Qt::Key_Minus);
+        QCOMPARE(Engine()->GetRate(), 1.25);
+        QCOMPARE(speed->currentIndex(), 4);
+    }
+
     // A link followed inside the reader: the new project waits while the first plays; "Last"
     // brings it; its end drops it and the first resumes 250 ms before where it was.
     void linkInsideTheReaderPushesAndDropsBack()
@@ -252,6 +290,55 @@ private slots:
         QCOMPARE(ini.ReadInteger(QStringLiteral("Posicao"), QStringLiteral("Width"), 0), 640);
         QCOMPARE(ini.ReadInteger(QStringLiteral("Posicao"), QStringLiteral("Height"), 0), 400);
         QVERIFY(!QFileInfo::exists(file + QStringLiteral(".jv001")));
+    }
+
+    // The viewer and its follow-up open centred on the window the reader is opened from, the
+    // follow-up beside the viewer, not under it; the next reader opens them where the user left them.
+    void windowsOpenCentredThenWhereLeft()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString file = MakeProject(dir, QStringLiteral("Aula"), {{QStringLiteral("A"), 0, 1000}});
+        QWidget front;
+        front.setGeometry(150, 100, 500, 400);
+        front.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&front));
+        QApplication::setActiveWindow(&front);
+        QVERIFY(StartReader(file, QStringLiteral("A"), 0));
+        const QRect screen = Viewer()->screen()->availableGeometry();
+        Viewer()->resize(360, 300);
+        FollowUp()->resize(300, 300);
+        CloseReader();
+        // Sizes stored, places not: the first opening.
+        for (const auto &[ini, width] : {std::pair{"ViewerPos.ini", 360}, std::pair{"AcompanhaPos.ini", 300}}) {
+            TMyIniFile f(FApp->File(QString::fromLatin1(ini)));
+            f.EraseSection(QStringLiteral("Posicao"));
+            f.WriteInteger(QStringLiteral("Posicao"), QStringLiteral("Width"), width);
+            f.WriteInteger(QStringLiteral("Posicao"), QStringLiteral("Height"), 300);
+            QVERIFY(f.UpdateFile());
+        }
+        QApplication::setActiveWindow(&front);
+        QVERIFY(StartReader(file, QStringLiteral("A"), 0));
+        const QRect viewer = Viewer()->frameGeometry();
+        const QRect follow = FollowUp()->frameGeometry();
+        const QPoint offset = viewer.center() - front.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() < 40, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(!viewer.intersects(follow), qPrintable(QStringLiteral("%1,%2 %3x%4 / %5,%6 %7x%8")
+                                                          .arg(viewer.x()).arg(viewer.y()).arg(viewer.width()).arg(viewer.height())
+                                                          .arg(follow.x()).arg(follow.y()).arg(follow.width()).arg(follow.height())));
+        QVERIFY(screen.contains(viewer));
+        QVERIFY(screen.contains(follow));
+        QVERIFY(FollowUp()->isVisible() && Viewer()->isVisible());
+
+        // Where the user puts them, they come back (the viewer's close takes the follow-up along).
+        Viewer()->move(10, 20);
+        const QPoint left(Viewer()->frameGeometry().right() + 10, 30);
+        FollowUp()->move(left);
+        Viewer()->close();
+        QTRY_VERIFY(!frmManager());
+        QVERIFY(StartReader(file, QStringLiteral("A"), 0));
+        QCOMPARE(Viewer()->pos(), QPoint(10, 20));
+        QCOMPARE(FollowUp()->pos(), left);
     }
 
     // The three windows at the smallest size a user would give them and maximised, in both

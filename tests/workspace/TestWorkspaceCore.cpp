@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uLongText.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/core/uWorkspaceStatus.h"
@@ -16,6 +17,8 @@ class TestWorkspaceCore : public QObject
 {
     Q_OBJECT
 private slots:
+    void wrapLongLines_data();
+    void wrapLongLines();
     void statusBits();
     void statusRoutines_data();
     void statusRoutines();
@@ -25,6 +28,7 @@ private slots:
     void nameRules();
     void inUseMarkers();
     void gridConventions();
+    void optionsContextAndSpeed();
     void optionsDefaultsAndFile();
     void optionsChangedOnce();
 };
@@ -175,6 +179,29 @@ void TestWorkspaceCore::gridConventions()
     QCOMPARE(grid.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
 }
 
+void TestWorkspaceCore::wrapLongLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("short stays") << "ab cd\nef" << 5 << "ab cd\nef";
+    QTest::newRow("unbroken line cut") << "abcdefghij" << 4 << "abcd\nefgh\nij";
+    QTest::newRow("cut after the last blank") << "abcde fghijk" << 8 << "abcde \nfghijk";
+    QTest::newRow("blank too near the start") << "a bcdefghij" << 8 << "a bcdefg\nhij";
+    QTest::newRow("short lines around a long one") << "ab\nabcdefghi\ncd" << 4 << "ab\nabcd\nefgh\ni\ncd";
+    QTest::newRow("trailing line end kept") << "abcdefgh\n" << 4 << "abcd\nefgh\n";
+}
+
+void TestWorkspaceCore::wrapLongLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, max);
+    QFETCH(QString, shown);
+    QCOMPARE(WrapLongLines(text, max), shown);
+    // Only line ends are added: every character stays, in order.
+    QCOMPARE(WrapLongLines(text, max).remove(u'\n'), QString(text).remove(u'\n'));
+}
+
 QTEST_GUILESS_MAIN(TestWorkspaceCore)
 #include "TestWorkspaceCore.moc"
 
@@ -208,6 +235,44 @@ void TestWorkspaceCore::optionsDefaultsAndFile()
     QCOMPARE(lines, (QStringList{"ArquivoFindFile=1", "ArquivoPlayerTocar=0", "MarkTrechoAnterior=0",
                                  "PlayerExpandVideo=0", "PointNoteTrechoAnterior=1", "ProjectAutoOpen=1",
                                  "ProjectSaveAlways=1", "Volume=40", "WaitSetToResolve=5", "[Config]"}));
+}
+
+// The context around excerpts and the player's speed: new keys, written only once they leave
+// their defaults, clamped when read, read back.
+void TestWorkspaceCore::optionsContextAndSpeed()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("ConfigMark.ini"));
+    {
+        TWorkspaceOptions options(name);
+        options.Read();
+        QCOMPARE(options.ContextoAntes(), 0);
+        QCOMPARE(options.ContextoDepois(), 0);
+        QCOMPARE(options.Velocidade(), 1.0);
+        QVERIFY(options.Write());
+    }
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray plain = file.readAll();
+    file.close();
+    QVERIFY(!plain.contains("Contexto") && !plain.contains("Velocidade"));
+    {
+        TWorkspaceOptions options(name);
+        options.Read();
+        options.SetContextoAntes(500);
+        options.SetContextoDepois(999999);
+        options.SetVelocidade(0.3);
+        QVERIFY(options.Write());
+    }
+    TWorkspaceOptions back(name);
+    back.Read();
+    QCOMPARE(back.ContextoAntes(), 500);
+    QCOMPARE(back.ContextoDepois(), TWorkspaceOptions::kMaxContext);
+    QCOMPARE(back.Velocidade(), 0.25);
+    back.SetContextoAntes(0);
+    QVERIFY(back.Write());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("ContextoAntes=0")); // kept up to date once there
 }
 
 // changed() comes once per setter that changes a value and once for a whole Read.

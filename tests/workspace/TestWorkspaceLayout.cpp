@@ -2,6 +2,9 @@
 // would give it and maximised, in both languages: every page of every page control is shown in
 // turn and nothing may overlap or show a cut text.
 #include <QApplication>
+#include <QHeaderView>
+#include <QStackedWidget>
+#include <QTableView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -174,6 +177,28 @@ private slots:
             CheckPages(tabs, QLatin1String(name), problems);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        // The note grids' column captions are whole.
+        for (const char *name : {"jvstrngrdPointNoteLinks", "jvstrngrdPointNoteALL"}) {
+            auto *grid = FWindow->findChild<QTableView *>(QLatin1String(name));
+            QVERIFY2(grid, name);
+            const QHeaderView *header = grid->horizontalHeader();
+            for (int c = 0; c < header->count(); ++c) {
+                const QString caption = grid->model()->headerData(c, Qt::Horizontal).toString();
+                QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(caption),
+                         qPrintable(QStringLiteral("%1: \"%2\" in %3 px").arg(QLatin1String(name), caption).arg(header->sectionSize(c))));
+            }
+        }
+        // The links of a note: at least three rows in sight under the captions.
+        auto *links = FWindow->findChild<QTableView *>(QStringLiteral("jvstrngrdPointNoteLinks"));
+        QVERIFY(links);
+        for (QWidget *w = links; w; w = w->parentWidget())
+            if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
+                stack->setCurrentWidget(w);
+        QApplication::processEvents();
+        QVERIFY(links->isVisible());
+        QVERIFY2(links->viewport()->height() >= 3 * links->verticalHeader()->defaultSectionSize(),
+                 qPrintable(QStringLiteral("%1 px for rows of %2").arg(links->viewport()->height())
+                                .arg(links->verticalHeader()->defaultSectionSize())));
         qInfo("%d pages seen", FPagesSeen);
     }
 

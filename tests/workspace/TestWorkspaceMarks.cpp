@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -36,6 +37,8 @@
 #include "workspace/ufrmPontosValidos.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
+#include "workspace/core/uWorkspaceOptions.h"
+#include "playback/core/uTrackingPass.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosConfig.h"
 #include "workspace/ufrmProjetosMarks.h"
@@ -74,6 +77,7 @@ class TestWorkspaceMarks : public QObject
 private slots:
     void init();
     void cleanup();
+    void repeatCountsAndKeyL();
     void invalidNames_data();
     void invalidNames();
     void insertOverwriteAndCase();
@@ -170,6 +174,68 @@ void TestWorkspaceMarks::Mark(const QString &aName, qint32 aIni, qint32 aFim, co
     M().mmoMarkText->setPlainText(aText);
     QVERIFY(M().btnMarkAdd->isEnabled());
     M().btnMarkAdd->click();
+}
+
+// The mark editor and the group editor set the repeat counts, which reach the file; key L makes
+// the excerpt playing repeat until stopped; the configuration page sets the context.
+void TestWorkspaceMarks::repeatCountsAndKeyL()
+{
+    auto *markCount = FWindow->findChild<QSpinBox *>(QStringLiteral("seMarkRepetir"));
+    auto *groupCount = FWindow->findChild<QSpinBox *>(QStringLiteral("seGrupoRepetir"));
+    QVERIFY(markCount && groupCount);
+    QCOMPARE(markCount->value(), 1);
+    TMarksPanel *panel = FWindow->MarksPanel();
+    FEngine->SetTime(1000);
+    panel->lblTrackMarkInicioDblClick();
+    FEngine->SetTime(3000);
+    panel->lblTrackMarkFimDblClick();
+    panel->btnMarkNewClick();
+    M().edtMarkName->setText(QStringLiteral("Riff"));
+    markCount->setFocus();
+    markCount->selectAll();
+    QTest::keyClicks(markCount, QStringLiteral("3"));
+    QCOMPARE(markCount->value(), 3);
+    M().btnMarkAdd->click();
+    QCOMPARE(FWindow->iMarkProject()->MarkAt(0)->iRepetir(), 3);
+    QCOMPARE(markCount->value(), 1); // a new mark starts at once
+
+    Marks()->SetSelected(1, true);
+    M().edtMarkGroupName->setText(QStringLiteral("Estudo"));
+    groupCount->setValue(0); // "até parar"
+    QCOMPARE(groupCount->text(), QStringLiteral("até parar"));
+    M().btnMarkGroupAdd->click();
+    QVERIFY(SaveAndReopen());
+    TMarkProject *project = FWindow->iMarkProject();
+    QCOMPARE(project->MarkAt(0)->iRepetir(), 3);
+    QCOMPARE(project->MarkGroupAt(0)->iRepetir(), 0);
+    const QString file = project->MarkFileName();
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("<Key=Repetir>"));
+
+    // Key L while the excerpt plays: it repeats past its count, then (again) back to it.
+    Control()->PreviewMark(QStringLiteral("Riff"));
+    QVERIFY(FEngine->IsPlaying());
+    QWidget *focus = M().jvstrngrdMarkMarks;
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_L);
+    QVERIFY(Control()->Loop().Forever());
+    QCOMPARE(Control()->RepeatText(), QStringLiteral("repetição 1 (até parar)"));
+    QTest::keyClick(focus, Qt::Key_L);
+    QVERIFY(!Control()->Loop().Forever());
+
+    // "antes" and "depois" on the configuration page are the workspace's options.
+    auto *antes = FWindow->findChild<QSpinBox *>(QStringLiteral("seContextoAntes"));
+    auto *depois = FWindow->findChild<QSpinBox *>(QStringLiteral("seContextoDepois"));
+    QVERIFY(antes && depois);
+    antes->setValue(500);
+    depois->setValue(250);
+    QCOMPARE(FWindow->Options().ContextoAntes(), 500);
+    QCOMPARE(FWindow->Options().ContextoDepois(), 250);
+    TTrackingActions rules;
+    Control()->FillRules(rules);
+    QCOMPARE(rules.Antes, 500);
+    QCOMPARE(rules.Depois, 250);
 }
 
 bool TestWorkspaceMarks::SaveAndReopen()
@@ -700,9 +766,11 @@ void TestWorkspaceMarks::keyboardMarking()
     QCOMPARE(FEngine->GetTime(), 61000);
     QTest::keyClick(focus, Qt::Key_Period);
     QVERIFY(FEngine->Calls.contains(QStringLiteral("NextFrame")));
+    // "," is one frame back (the scripted engine's frames are 40 ms).
     FEngine->SetTime(5000);
     QTest::keyClick(focus, Qt::Key_Comma);
     QCOMPARE(FEngine->GetTime(), 5000 - qRound(FEngine->FrameMs()));
+    QVERIFY(FEngine->Calls.contains(QStringLiteral("PrevFrame")));
 
     // In a text box the keys are text.
     M().pgcMarcasEGrupos->setCurrentIndex(0);
@@ -847,12 +915,18 @@ void TestWorkspaceMarks::pontosValidos()
     Mark(QStringLiteral("A"), 10000, 20000);
     Mark(QStringLiteral("B"), 30000, 40000);
     TAcompanhaPanel *panel = FWindow->AcompanhaPanel();
+    FWindow->setGeometry(20, 10, 760, 580); // inside the 800x600 test screen
     panel->OpenPontosValidos(QStringLiteral("MarkFim"));
     TfrmPontosValidos *window = panel->PontosValidos(QStringLiteral("MarkFim"));
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Pontos válidos - Marcas Fim"));
     QCOMPARE(window->iForm(), QStringLiteral("MarkFim"));
     QCOMPARE(window->List()->count(), 2);
+    // Never placed: centred on the workspace's window, kept inside the screen.
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY(area.contains(window->frameGeometry()));
+    const QPoint offset = window->frameGeometry().center() - FWindow->window()->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() < 40, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 
     // A double-click with nothing selected: the slider goes to 0.
     M().advtrckbrMarkFim->setValue(5000);
@@ -862,7 +936,11 @@ void TestWorkspaceMarks::pontosValidos()
     window->List()->setCurrentRow(1);
     emit window->List()->itemDoubleClicked(window->List()->item(1));
     QCOMPARE(M().advtrckbrMarkFim->value(), 40000);
+    // The other kind's window opens beside the first (put to the left by the user), not over it.
+    window->move(area.topLeft());
     panel->OpenPontosValidos(QStringLiteral("MarkIni"));
+    QVERIFY(!panel->PontosValidos(QStringLiteral("MarkIni"))->frameGeometry().intersects(window->frameGeometry()));
+    QVERIFY(area.contains(panel->PontosValidos(QStringLiteral("MarkIni"))->frameGeometry()));
     panel->PontosValidos(QStringLiteral("MarkIni"))->List()->setCurrentRow(1);
     emit panel->PontosValidos(QStringLiteral("MarkIni"))->Chosen(QStringLiteral("B"));
     QCOMPARE(M().advtrckbrMarkInicio->value(), 30000);

@@ -2,16 +2,26 @@
 // scripted media engine, with the desktop's real shell and scripted dialogs: files that are
 // programs are never run from the follow-up links grid, by a note's AutoOpen or from the file
 // list (a run would make a marker file); documents still reach the desktop's handler.
+#include <cerrno>
+#include <cstring>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QListView>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QElapsedTimer>
 
+#include "TestFaults.h"
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uException.h"
@@ -76,6 +86,12 @@ private slots:
     void autoOpenAsksForFiles();
     void fileListRunsNoProgram_data();
     void fileListRunsNoProgram();
+    void changeOnDiskIsAsked_data();
+    void changeOnDiskIsAsked();
+    void liveBackupOfAnotherWindow();
+    void longDescriptionKeepsTheWindowAnswering();
+    void failedSaveGivesTheReason_data();
+    void failedSaveGivesTheReason();
 
 private:
     // A file of the media folder: a program that would make the marker file when run (a script
@@ -129,13 +145,7 @@ void TestWorkspaceTrust::init()
     QVERIFY(media.open(QIODevice::WriteOnly));
     media.write("media");
     media.close();
-    const QFileInfo info(FMedia);
-    FWindow->SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(FMedia, LoggedUser())).fileName(),
-                                  info.suffix());
-    FWindow->SetChosenFile(FMedia);
-    FWindow->ProjectButtons(QStringLiteral("Create"));
-    FWindow->ProjectCreate();
-    QVERIFY(FWindow->iMarkProject());
+    QVERIFY(CreateProjectFor(*FWindow, FMedia));
     FEngine->EmitLength(kLength);
     FDialogs->Shown.clear();
 }
@@ -322,6 +332,197 @@ void TestWorkspaceTrust::fileListRunsNoProgram()
     QTRY_VERIFY(opened ? FRecorder.Urls.contains(QUrl::fromLocalFile(target)) : Refused());
     QCOMPARE(Ran(), false);
     QCOMPARE(FRecorder.Urls.contains(QUrl::fromLocalFile(target)), opened);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+// What a mark file holds: its description and its marks' names.
+struct TOnDisk {
+    QString Text;
+    QStringList Marks;
+};
+TOnDisk ReadProject(const QString &aFile)
+{
+    TMarkProject project(aFile, TMarkProject::paReadOnly);
+    project.MFread();
+    TOnDisk disk{project.iText().join(u'\n'), {}};
+    for (int i = 0; i < project.iCountMarks(); ++i)
+        disk.Marks << project.MarkAt(i)->iNome();
+    return disk;
+}
+} // namespace
+
+void TestWorkspaceTrust::changeOnDiskIsAsked_data()
+{
+    QTest::addColumn<int>("choice"); // -1: the question closed
+    QTest::addColumn<QString>("fileText");
+    QTest::addColumn<QStringList>("fileMarks");
+    QTest::addColumn<bool>("windowKept"); // the window still holds its own change, unsaved
+    QTest::addColumn<bool>("sideCopy");   // the window's version beside the file
+    QTest::newRow("reload") << 0 << "" << QStringList{"Externa"} << false << false;
+    QTest::newRow("keep both") << 1 << "" << QStringList{"Externa"} << false << true;
+    QTest::newRow("overwrite") << 2 << "minha aula" << QStringList{} << false << false;
+    QTest::newRow("closed") << -1 << "" << QStringList{"Externa"} << true << false;
+}
+
+// A mark added to the file by another program while the project is open is never saved over by
+// "Salvar" without a question; each answer does what it says.
+void TestWorkspaceTrust::changeOnDiskIsAsked()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, fileText);
+    QFETCH(QStringList, fileMarks);
+    QFETCH(bool, windowKept);
+    QFETCH(bool, sideCopy);
+    const QString markFile = FWindow->iMarkProject()->MarkFileName();
+    // A save with nothing changed on disk asks nothing.
+    auto *save = FWindow->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectSave"));
+    auto *text = FWindow->findChild<QPlainTextEdit *>(QStringLiteral("mmoProjectText"));
+    QVERIFY(save && text);
+    FWindow->findChild<QTabWidget *>(QStringLiteral("pgcEdit"))->setCurrentIndex(0);
+    QVERIFY(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(FDialogs->Shown.isEmpty());
+
+    // The window's change, then another program's.
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("minha aula"));
+    QVERIFY(bool(UpdateMarkProject(markFile, [](TMarkProject &aProject, QString &) {
+        aProject.InsertMark(QStringLiteral("Externa"))->setiPointFim(1000);
+        return true;
+    })));
+    FDialogs->SetNextChoice(choice);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(FDialogs->Shown.value(0).Kind, QStringLiteral("Choose"));
+    QVERIFY(FDialogs->Shown.value(0).Text.contains(QStringLiteral("foi mudado por outro programa")));
+    QVERIFY(FDialogs->Shown.value(0).Text.endsWith(QStringLiteral("Recarregar\nManter os dois\nSubstituir")));
+
+    const TOnDisk disk = ReadProject(markFile);
+    QCOMPARE(disk.Text, fileText);
+    QCOMPARE(disk.Marks, fileMarks);
+    QVERIFY(FWindow->iMarkProject());
+    if (windowKept) {
+        QCOMPARE(text->toPlainText(), QStringLiteral("minha aula"));
+    } else {
+        // The window holds the file's version.
+        QCOMPARE(FWindow->iMarkProject()->iText().join(u'\n'), fileText);
+        QCOMPARE(FWindow->iMarkProject()->iCountMarks(), int(fileMarks.size()));
+    }
+    const QString side = FMediaDir->filePath(QStringLiteral("Filme @ ana (2).mmrk"));
+    QCOMPARE(QFileInfo::exists(side), sideCopy);
+    if (sideCopy) {
+        const TOnDisk copy = ReadProject(side);
+        QCOMPARE(copy.Text, QStringLiteral("minha aula"));
+        QCOMPARE(copy.Marks, QStringList());
+    }
+    // What the window shows now is what a later save writes, without another question.
+    FDialogs->Shown.clear();
+    QTest::mouseClick(save, Qt::LeftButton);
+    if (choice >= 0) {
+        QVERIFY(FDialogs->Texts().filter(QStringLiteral("foi mudado por outro programa")).isEmpty());
+        QCOMPARE(ReadProject(markFile).Marks, fileMarks);
+    }
+}
+
+// The backup of a project another window holds open is not taken for one left by a crash.
+void TestWorkspaceTrust::liveBackupOfAnotherWindow()
+{
+    const QString markFile = FWindow->iMarkProject()->MarkFileName();
+    FWindow->ProjectSave(); // the file exists now, and with it its backup
+    QVERIFY(QFileInfo::exists(markFile + QStringLiteral(".jBKP")));
+    TfrmProjetos second;
+    FDialogs->Shown.clear();
+    QVERIFY(!second.OpenProject(markFile));
+    QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Este projeto está aberto para edição em outra janela do Quorvel.")});
+    QVERIFY(second.findChild<QWidget *>(QStringLiteral("pnlStaleBackup"))->isHidden());
+}
+
+// A description of one unbroken line of 5 MB: the window shows it and keeps answering its event
+// loop. A timer probe records the longest wait of the loop from the opening (a double-click on the
+// mark file) until the text is shown, painted and scrolled to its end; it must stay within 100 ms
+// of the wait for the same 5 MB in lines of 100 characters, which the file's reading and its backup
+// copy take on any machine.
+void TestWorkspaceTrust::longDescriptionKeepsTheWindowAnswering()
+{
+    const QString markFile = FWindow->iMarkProject()->MarkFileName();
+    auto *pages = FWindow->findChild<QTabWidget *>(QStringLiteral("pgcEdit"));
+    auto *text = FWindow->findChild<QPlainTextEdit *>(QStringLiteral("mmoProjectText"));
+    QVERIFY(pages && text);
+    pages->setCurrentIndex(0);
+    const auto longestWait = [&](const QString &aDescription) -> qint64 {
+        FWindow->ProjectCloseSave();
+        if (FWindow->iMarkProject())
+            return -1;
+        if (!UpdateMarkProject(markFile, [&aDescription](TMarkProject &aProject, QString &) {
+                aProject.PutText({aDescription});
+                if (!aProject.GetMark(QStringLiteral("A")))
+                    aProject.InsertMark(QStringLiteral("A"))->setiPointFim(1000);
+                return true;
+            }))
+            return -1;
+        QElapsedTimer sinceTick;
+        qint64 longest = 0;
+        QTimer probe;
+        probe.setInterval(10);
+        QObject::connect(&probe, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
+        sinceTick.start();
+        probe.start();
+        bool opened = false;
+        QTimer::singleShot(0, FWindow, [&] { opened = FWindow->OpenProject(markFile); });
+        if (!QTest::qWaitFor([&] { return opened && text->toPlainText().remove(u'\n') == QString(aDescription).remove(u'\n'); },
+                             30000))
+            return -1;
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+        QTest::qWait(200); // painted and scrolled meanwhile
+        return longest;
+    };
+    QString lines;
+    for (int i = 0; i < 5 * 1024 * 1024 / 100; ++i)
+        lines += QStringLiteral("abcdefghij").repeated(10) + u'\n';
+    lines.chop(1);
+    const qint64 baseline = longestWait(lines);
+    QVERIFY(baseline >= 0);
+    const QString line = QStringLiteral("abcdefghij").repeated(5 * 1024 * 1024 / 10);
+    const qint64 wait = longestWait(line);
+    QVERIFY(wait >= 0);
+    QVERIFY2(wait < baseline + 100, qPrintable(QStringLiteral("the window waited %1 ms (%2 ms for short lines)")
+                                                   .arg(wait)
+                                                   .arg(baseline)));
+    // Saved without an edit, the description stays one line.
+    auto *save = FWindow->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectSave"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(ReadProject(markFile).Text, line);
+}
+
+void TestWorkspaceTrust::failedSaveGivesTheReason_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << int(ENOSPC) << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QTest::newRow("device error") << int(EIO) << QString::fromLocal8Bit(std::strerror(EIO));
+}
+
+// "Salvar" that cannot write says why, in the system's words, and the file stays as it was.
+void TestWorkspaceTrust::failedSaveGivesTheReason()
+{
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    const QString markFile = FWindow->iMarkProject()->MarkFileName();
+    const QByteArray before = ReadBytes(markFile);
+    auto *text = FWindow->findChild<QPlainTextEdit *>(QStringLiteral("mmoProjectText"));
+    FWindow->findChild<QTabWidget *>(QStringLiteral("pgcEdit"))->setCurrentIndex(0);
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("nova"));
+    {
+        TSaveFaultScope fault(error);
+        QTest::mouseClick(FWindow->findChild<QPushButton *>(QStringLiteral("btnadvglassProjectSave")), Qt::LeftButton);
+    }
+    const QString shown = FDialogs->Texts().join(u'\n');
+    QVERIFY2(shown.contains(QStringLiteral("Não foi possível gravar o projeto")) && shown.contains(reason),
+             qPrintable(shown));
+    QCOMPARE(ReadBytes(markFile), before);
+    QVERIFY(FWindow->iMarkProject());
 }
 
 QTEST_MAIN(TestWorkspaceTrust)

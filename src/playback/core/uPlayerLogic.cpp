@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QCoreApplication>
+
 #include "project/uMarks.h"
 
 int PlayRateIndex(double aRate)
@@ -59,6 +61,29 @@ qint32 StretchSeekTarget(qint32 aPosition, qint32 aMarkIni, const TPlayStretch &
     if (aStretch.Ini >= aMarkIni)
         return TrechoSeekTarget(aPosition, aMarkIni);
     return aPosition < aStretch.Ini ? aStretch.Ini : -1;
+}
+
+QString RepeatText(const TExcerptLoop &aLoop, int aLineCount)
+{
+    // The player's texts: their translations are kept under its name.
+    static const char *const kForever = QT_TRANSLATE_NOOP("TPlayerControl", "repetição %1 (até parar)");
+    static const char *const kOf = QT_TRANSLATE_NOOP("TPlayerControl", "repetição %1 de %2");
+    static const char *const kListForever = QT_TRANSLATE_NOOP("TPlayerControl", "grupo: vez %1 (até parar)");
+    static const char *const kListOf = QT_TRANSLATE_NOOP("TPlayerControl", "grupo: vez %1 de %2");
+    auto tr = [](const char *aText) { return QCoreApplication::translate("TPlayerControl", aText); };
+    if (aLoop.Line() < 0)
+        return {};
+    QString text;
+    if (aLoop.Forever() || aLineCount == 0)
+        text = tr(kForever).arg(aLoop.Turn());
+    else if (aLineCount != 1)
+        text = tr(kOf).arg(aLoop.Turn()).arg(aLineCount);
+    if (aLoop.ListCount() != 1) {
+        const QString list = aLoop.ListCount() == 0 ? tr(kListForever).arg(aLoop.ListTurn())
+                                                    : tr(kListOf).arg(aLoop.ListTurn()).arg(aLoop.ListCount());
+        text = text.isEmpty() ? list : text + QStringLiteral(" · ") + list;
+    }
+    return text;
 }
 
 void TExcerptLoop::Start(int aLines, int aListCount)

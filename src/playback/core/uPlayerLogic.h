@@ -108,6 +108,11 @@ private:
     bool FForever = false;
 };
 
+// What the follow-up shows of aLoop while the line it plays has the count aLineCount:
+// "repetição 2 de 5", "repetição 3 (até parar)" for a count of 0 or key L, and the group's turn
+// ("grupo: vez 1 de 2") when the list repeats; empty when everything plays once.
+QString RepeatText(const TExcerptLoop &aLoop, int aLineCount);
+
 // Follows the position events of one media run for the pause at the end slider. The engine
 // delivers its events through a queue, so after a seek an event raised before it may still
 // arrive: until an event lands near the seek's target, events are neither the previous position

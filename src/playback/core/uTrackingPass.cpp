@@ -135,6 +135,51 @@ TMarksStepResult MarksStep(TMarkProject &aProject, TTrackingLines &aLines, const
     return {};
 }
 
+bool LoopStep(TMarkProject &aProject, TTrackingLines &aLines, const QStringList &aPlayList, TExcerptLoop &aLoop,
+              qint32 aPrevious, qint32 aPoint, const TTrackingActions &aActions)
+{
+    aLines.Sync(aProject, aPlayList);
+    const QStringList &lines = aLines.Lines();
+    auto turnTarget = [&](const TMark &aMark) {
+        const TPlayStretch stretch = Stretch(aMark, aActions);
+        return stretch.Ini < aMark.iPointIni() ? stretch.Ini : aMark.iPointIni() + 1;
+    };
+    if (TMark *mark = aLoop.Line() >= 0 ? aLines.MarkOfLine(aProject, aLoop.Line()) : nullptr) {
+        const TPlayStretch stretch = Stretch(*mark, aActions);
+        const bool passed = aPrevious >= stretch.Ini && aPrevious <= stretch.Fim && aPoint > stretch.Fim;
+        if (passed) {
+            switch (aLoop.Passed(aLoop.Line(), mark->iRepetir())) {
+            case TExcerptLoop::ltLineAgain:
+                mark->setisShowing(false);
+                if (aActions.Seek)
+                    aActions.Seek(turnTarget(*mark));
+                return true;
+            case TExcerptLoop::ltListAgain:
+                for (int i = 0; i < lines.size(); ++i)
+                    if (TMark *each = aLines.MarkOfLine(aProject, i))
+                        each->setisShowing(false);
+                if (TMark *first = aLines.MarkOfLine(aProject, 0); first && aActions.Seek)
+                    aActions.Seek(turnTarget(*first));
+                return true;
+            case TExcerptLoop::ltNone:
+                break;
+            }
+        }
+    }
+    auto holds = [&](int aLine) {
+        const TMark *mark = aLines.MarkOfLine(aProject, aLine);
+        const TPlayStretch stretch = mark ? Stretch(*mark, aActions) : TPlayStretch{0, -1};
+        return stretch.Ini <= aPoint && aPoint <= stretch.Fim;
+    };
+    if (aLoop.Line() < 0 || !holds(aLoop.Line()))
+        for (int i = 0; i < lines.size(); ++i)
+            if (holds(i)) {
+                aLoop.Enter(i);
+                break;
+            }
+    return false;
+}
+
 qint32 RewindShownTo(TMarkProject &aProject, const QStringList &aPlayList, int aLine)
 {
     if (aLine < 0 || aLine >= aPlayList.size())

@@ -90,6 +90,15 @@ TMarksStepResult MarksStep(TMarkProject &aProject, const QStringList &aPlayList,
 TMarksStepResult MarksStep(TMarkProject &aProject, TTrackingLines &aLines, const QStringList &aPlayList,
                            qint32 aPoint, const TTrackingActions &aActions);
 
+// The repeats of a pass that has no player control of its own (the reader): when play went from
+// aPrevious, inside the stretch of the line aLoop plays, past its end at aPoint, the line turns back
+// to its start (then the list to its first line) while it has turns left: the excerpt's shown flag
+// is cleared, aActions.Seek is called, and true is returned (the marks step is not run then).
+// Otherwise aLoop follows the line aPoint is in.
+class TExcerptLoop;
+bool LoopStep(TMarkProject &aProject, TTrackingLines &aLines, const QStringList &aPlayList, TExcerptLoop &aLoop,
+              qint32 aPrevious, qint32 aPoint, const TTrackingActions &aActions);
+
 // The follow-up list's row for line aLine was chosen: the lines before it count as shown, it and
 // the later ones as not shown. The seek target (its start + 1 ms), or -1 when the line names no
 // mark.

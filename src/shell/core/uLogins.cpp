@@ -6,6 +6,7 @@
 #include "common/Util.h"
 #include "common/uException.h"
 #include "common/uProgramState.h"
+#include "common/uTextFile.h"
 #include "store/UMyIniExInx.h"
 
 const QString TLogins::kSection = QStringLiteral("Logins");
@@ -125,6 +126,13 @@ TLoginResult TLogins::CheckPassword(const QString &aName, const QString &aPasswo
         *aAddKey = addKey;
     if (!IsUser(aName))
         return lrNoUser;
+    // The file may have been written by hand: a name that registration refuses ("../x") would
+    // make the user's folder somewhere else, so nobody logs in with it.
+    if (CheckUserName(aName)) {
+        LogDamage(QStringLiteral("o nome de usuário \"%1\" em \"%2\" não é um nome válido; login recusado.")
+                      .arg(aName, FFileName));
+        return lrDamaged;
+    }
     const QString stored = ReadPlain(aName, QStringLiteral("Senha"));
     QString plain;
     // A missing or empty password is a damaged entry: nobody logs in with it, not even with an
@@ -170,6 +178,10 @@ bool TLogins::Save(QString *aError)
             *aError = FLastError;
         return false;
     }
+    // The accounts are readable by this user only (the cipher of their secrets is no protection):
+    // the file is made 0600 before it is written, and an atomic save keeps the mode.
+    if (!MakePrivateFile(FFileName, aError))
+        return false;
     if (!FDoc->Save(FFileName)) {
         FLastError = FDoc->LastError();
         if (aError)
@@ -239,10 +251,10 @@ bool TLogins::CipherKeeps(const QString &aText, const QString &aAddKey)
     return Decipher(CryptText(QStringLiteral("C"), aText, aAddKey), aAddKey, back) && back == aText;
 }
 
-const char *TLogins::CheckRegistration(const TLoginProfile &aProfile, const QString &aRepeat)
+const char *TLogins::CheckUserName(const QString &aName)
 {
     using namespace LoginLines;
-    const QString &nome = aProfile.Nome;
+    const QString &nome = aName;
     if (nome.isEmpty())
         return kNomeVazio;
     // The owner of a mark file is read between its "@" and the first "." (blanks trimmed), and the
@@ -256,6 +268,14 @@ const char *TLogins::CheckRegistration(const TLoginProfile &aProfile, const QStr
     // "None" addresses a section itself in the store, never a header.
     if (nome == QLatin1String("None"))
         return kNomeReservado;
+    return nullptr;
+}
+
+const char *TLogins::CheckRegistration(const TLoginProfile &aProfile, const QString &aRepeat)
+{
+    using namespace LoginLines;
+    if (const char *failure = CheckUserName(aProfile.Nome))
+        return failure;
     if (aProfile.Empresa.isEmpty())
         return kEmpresaVazia;
     if (aProfile.Email.isEmpty())
@@ -264,7 +284,7 @@ const char *TLogins::CheckRegistration(const TLoginProfile &aProfile, const QStr
         return kSenhaVazia;
     if (aProfile.Senha != aRepeat)
         return kSenhaConferencia;
-    const QString addKey = FirstWord(nome);
+    const QString addKey = FirstWord(aProfile.Nome);
     if (!CipherKeeps(aProfile.Senha, addKey))
         return kSenhaCaracteres;
     if (aProfile.Pergunta.isEmpty())

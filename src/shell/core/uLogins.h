@@ -92,6 +92,10 @@ public:
     // The registration checks in their order. aRepeat is the repeated password; Pergunta is
     // empty when no question is checked. Returns the failing check's result line (untranslated,
     // context "TfrmRegLogin"), or nullptr when every check passes.
+    // The failure line for a name that cannot be an account (empty, "@", ".", a slash, blanks
+    // around it, too long for a folder, "None"); nullptr for a good one. Registration checks it,
+    // and so does every login, since the file may have been written by hand.
+    static const char *CheckUserName(const QString &aName);
     static const char *CheckRegistration(const TLoginProfile &aProfile, const QString &aRepeat);
     // A text survives the cipher unchanged (characters the cipher cannot carry do not).
     static bool CipherKeeps(const QString &aText, const QString &aAddKey);

@@ -43,6 +43,12 @@ TRenameResult RenameFileNoOverwrite(const QString &aOldPath, const QString &aNew
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
         || QFileInfo(aOldPath).absolutePath() != target.absolutePath())
         return rrInvalidName;
+    // A name that begins with "." hides the file from the list (".." typed gives "...avi").
+    if (name.startsWith(u'.')) {
+        if (aError)
+            *aError = QStringLiteral("Um nome de arquivo não pode começar com \".\": %1").arg(name);
+        return rrInvalidName;
+    }
     if (QFileInfo(aOldPath).absoluteFilePath() == target.absoluteFilePath())
         return rrSameName;
     // QFile::rename never replaces an existing file; the check first gives the clear answer.

@@ -185,6 +185,7 @@ void TOpenProject::UpdateMark(TMark *aMark, const TMarkFields &aFields)
     aMark->setiTimeFim(aFields.TimeFim);
     aMark->setiDuration(aFields.Duration);
     aMark->putText(aFields.Text);
+    aMark->setiRepetir(aFields.Repetir);
     aMark->Delete(false);
     emit markChanged(aMark);
 }
@@ -236,7 +237,7 @@ TMarkGroup *TOpenProject::FindGroup(const QString &aName) const
     return nullptr;
 }
 
-TMarkGroup *TOpenProject::PutGroup(const QString &aName, const QStringList &aMembers, bool aDefault)
+TMarkGroup *TOpenProject::PutGroup(const QString &aName, const QStringList &aMembers, bool aDefault, int aRepetir)
 {
     if (!FProject || aName.isEmpty())
         return nullptr;
@@ -247,6 +248,7 @@ TMarkGroup *TOpenProject::PutGroup(const QString &aName, const QStringList &aMem
         FProject->setiMarkGroup(selected);
     }
     group->setiDefault(aDefault);
+    group->setiRepetir(aRepetir);
     group->PutMarks(aMembers);
     emit groupsChanged();
     return group;

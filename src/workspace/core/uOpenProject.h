@@ -48,6 +48,7 @@ struct TMarkFields
     qint32 PointFim = 0;
     QString TimeIni, TimeFim, Duration; // "hh:mm:ss"
     QStringList Text;
+    int Repetir = 1; // times the excerpt plays in a row (0: until stopped)
 };
 
 // What the note editor saves into a point note (its end is its start + 5 ms).
@@ -155,7 +156,7 @@ public:
     // ----- Groups
     TMarkGroup *FindGroup(const QString &aName) const; // exact name
     // The group aName (made when missing) with aMembers, default or not.
-    TMarkGroup *PutGroup(const QString &aName, const QStringList &aMembers, bool aDefault);
+    TMarkGroup *PutGroup(const QString &aName, const QStringList &aMembers, bool aDefault, int aRepetir = 1);
     void SetGroupMembers(TMarkGroup *aGroup, const QStringList &aMembers);
     void SetGroupDeleted(TMarkGroup *aGroup, bool aDeleted);
     // The colour of aGroup's marks that have none of their own ("#RRGGBB" or empty).

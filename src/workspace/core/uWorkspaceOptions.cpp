@@ -1,6 +1,7 @@
 #include "uWorkspaceOptions.h"
 
 #include "common/uMyIniFile.h"
+#include "playback/core/uPlayerLogic.h"
 
 namespace {
 const QString kConfig = QStringLiteral("Config");
@@ -14,6 +15,9 @@ const QString kMarkTrechoAnterior = QStringLiteral("MarkTrechoAnterior");
 const QString kPointNoteTrechoAnterior = QStringLiteral("PointNoteTrechoAnterior");
 const QString kVolume = QStringLiteral("Volume");
 const QString kWaitSetToResolve = QStringLiteral("WaitSetToResolve");
+const QString kContextoAntes = QStringLiteral("ContextoAntes");
+const QString kContextoDepois = QStringLiteral("ContextoDepois");
+const QString kVelocidade = QStringLiteral("Velocidade");
 constexpr int kMinWait = 1;
 constexpr int kMaxWait = 5;
 }
@@ -57,6 +61,9 @@ void TWorkspaceOptions::Read()
     if (ini.ValueExists(kConfig, kVolume))
         SetVolume(ini.ReadInteger(kConfig, kVolume, kDefaultVolume));
     SetWaitSetToResolve(ini.ReadInteger(kConfig, kWaitSetToResolve, FWaitSetToResolve));
+    SetContextoAntes(ini.ReadInteger(kConfig, kContextoAntes, FContextoAntes));
+    SetContextoDepois(ini.ReadInteger(kConfig, kContextoDepois, FContextoDepois));
+    SetVelocidade(ini.ReadFloat(kConfig, kVelocidade, FVelocidade));
     FReading = false;
     if (FChangedWhileReading)
         emit changed();
@@ -74,6 +81,14 @@ bool TWorkspaceOptions::Write(QString *aError)
     ini.WriteBool(kConfig, kPointNoteTrechoAnterior, FPointNoteTrechoAnterior);
     ini.WriteInteger(kConfig, kVolume, FVolume >= 0 ? FVolume : kDefaultVolume);
     ini.WriteInteger(kConfig, kWaitSetToResolve, FWaitSetToResolve);
+    // The context and the speed are written once they leave their defaults (or the file has
+    // them), so the file of a user who never used them stays as it was.
+    if (FContextoAntes != 0 || ini.ValueExists(kConfig, kContextoAntes))
+        ini.WriteInteger(kConfig, kContextoAntes, FContextoAntes);
+    if (FContextoDepois != 0 || ini.ValueExists(kConfig, kContextoDepois))
+        ini.WriteInteger(kConfig, kContextoDepois, FContextoDepois);
+    if (FVelocidade != 1.0 || ini.ValueExists(kConfig, kVelocidade))
+        ini.WriteFloat(kConfig, kVelocidade, FVelocidade);
     return ini.UpdateFile(aError);
 }
 
@@ -98,4 +113,19 @@ void TWorkspaceOptions::SetVolume(int aVolume)
 void TWorkspaceOptions::SetWaitSetToResolve(int aSeconds)
 {
     Set(FWaitSetToResolve, qBound(kMinWait, aSeconds, kMaxWait));
+}
+
+void TWorkspaceOptions::SetContextoAntes(int aMs)
+{
+    Set(FContextoAntes, qBound(0, aMs, kMaxContext));
+}
+
+void TWorkspaceOptions::SetContextoDepois(int aMs)
+{
+    Set(FContextoDepois, qBound(0, aMs, kMaxContext));
+}
+
+void TWorkspaceOptions::SetVelocidade(double aRate)
+{
+    Set(FVelocidade, kPlayRates[PlayRateIndex(aRate)]);
 }

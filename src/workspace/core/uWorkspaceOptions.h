@@ -59,7 +59,19 @@ public:
     int WaitSetToResolve() const { return FWaitSetToResolve; }
     void SetWaitSetToResolve(int aSeconds);
 
+    // Context played around every excerpt: ms before its start and after its end
+    // (ContextoAntes=0, ContextoDepois=0; 0..kMaxContext). These and the speed are written only
+    // once they leave their defaults.
+    int ContextoAntes() const { return FContextoAntes; }
+    void SetContextoAntes(int aMs);
+    int ContextoDepois() const { return FContextoDepois; }
+    void SetContextoDepois(int aMs);
+    // The player's speed, one of the speeds it offers (Velocidade=1; others go to the nearest).
+    double Velocidade() const { return FVelocidade; }
+    void SetVelocidade(double aRate);
+
     static constexpr int kDefaultVolume = 100;
+    static constexpr int kMaxContext = 60000;
 
 signals:
     void changed();
@@ -77,6 +89,9 @@ private:
     bool FPointNoteTrechoAnterior = true;
     int FVolume = -1;
     int FWaitSetToResolve = 1;
+    int FContextoAntes = 0;
+    int FContextoDepois = 0;
+    double FVelocidade = 1.0;
     bool FReading = false;
     bool FChangedWhileReading = false;
 };

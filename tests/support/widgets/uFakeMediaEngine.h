@@ -33,6 +33,7 @@ public:
     // "SetRate <rate>" and "PrevFrame" are recorded; a frame back moves FrameMs back.
     void SetRate(double aRate) override;
     void PrevFrame() override;
+    bool PrevFrameExact() const override { return ExactFrames; }
     double FrameMs() const override { return FrameLength; }
     int TimeTickMs() const override { return TickMs; }
 
@@ -44,6 +45,8 @@ public:
     qint32 FrameLength = 40;
     // As the real engine's: 0 (every position is emitted by the test).
     int TickMs = 0;
+    // False: like libvlc, a frame back may show another picture (the player covers it).
+    bool ExactFrames = true;
 
     // Delivery, as the real engine does on the user-interface thread. EmitTime also moves the
     // position; EmitEndReached and EmitError end the run (no longer playing).

@@ -1,0 +1,440 @@
+#include "ufrmMarkExchange.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/uDialogService.h"
+#include "common/uTextFile.h"
+#include "project/uMarks.h"
+#include "workspace/core/uOpenProject.h"
+#include "workspace/core/uGridModel.h"
+#include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosNotes.h"
+#include "workspace/ufrmProjetosTimeline.h"
+
+namespace {
+
+struct TFormatInfo
+{
+    TExchangeFormat Format;
+    const char *Name;
+    const char *Extension;
+};
+
+const TFormatInfo kFormats[] = {
+    {efWebVTT, "WebVTT", "vtt"},
+    {efSubRip, "SubRip", "srt"},
+    {efAudacity, "Audacity", "txt"},
+    {efFFMetadata, "FFmpeg", "ffmeta"},
+    {efCSV, "CSV", "csv"},
+    {efEDL, "mpv EDL", "edl"},
+    {efXSPF, "XSPF", "xspf"},
+};
+
+const TFormatInfo &InfoOf(TExchangeFormat aFormat)
+{
+    for (const TFormatInfo &f : kFormats)
+        if (f.Format == aFormat)
+            return f;
+    return kFormats[0];
+}
+
+QString FormatTitle(TExchangeFormat aFormat)
+{
+    switch (aFormat) {
+    case efAudacity: return QCoreApplication::translate("TfrmExportMarks", "Rótulos do Audacity");
+    case efFFMetadata: return QCoreApplication::translate("TfrmExportMarks", "Capítulos do FFmpeg");
+    case efSubRip: return QCoreApplication::translate("TfrmExportMarks", "Legendas SubRip");
+    case efEDL: return QCoreApplication::translate("TfrmExportMarks", "Lista EDL do mpv");
+    case efXSPF: return QCoreApplication::translate("TfrmExportMarks", "Lista XSPF");
+    default: return QString::fromLatin1(InfoOf(aFormat).Name);
+    }
+}
+
+// The live groups of the open project, for a group choice whose first item is "every mark".
+void FillGroups(QComboBox *aCombo, TMarkProject *aProject, const QString &aNone)
+{
+    aCombo->addItem(aNone, QString());
+    if (!aProject)
+        return;
+    for (int i = 0; i < aProject->iCountGroups(); ++i)
+        if (const TMarkGroup *g = aProject->MarkGroupAt(i); g && !g->isDeleted())
+            aCombo->addItem(g->iName(), g->iName());
+}
+
+QDialogButtonBox *OkCancel(QDialog *aDialog, const QString &aOk)
+{
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, aDialog);
+    buttons->setObjectName(QStringLiteral("btnsOkCancel"));
+    buttons->button(QDialogButtonBox::Ok)->setText(aOk);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("TfrmExportMarks", "Cancelar"));
+    QObject::connect(buttons, &QDialogButtonBox::rejected, aDialog, &QDialog::reject);
+    return buttons;
+}
+
+// The file row of a form: its label names the edit as buddy, so that "&" gives the edit a key.
+void AddFileRow(QFormLayout *aForm, const QString &aLabel, QLineEdit *aEdit, QPushButton *aBrowse)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(aEdit, 1);
+    row->addWidget(aBrowse);
+    auto *label = new QLabel(aLabel, aEdit->parentWidget());
+    label->setBuddy(aEdit);
+    aForm->addRow(label, row);
+}
+
+} // namespace
+
+QString ExchangeFormatFilter(TExchangeFormat aFormat)
+{
+    const TFormatInfo &f = InfoOf(aFormat);
+    QString masks = QStringLiteral("*.") + QLatin1String(f.Extension);
+    if (aFormat == efAudacity)
+        masks += QLatin1String(" *.labels");
+    return QStringLiteral("%1 (%2)").arg(FormatTitle(aFormat), masks);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TImportMarksCommand::TImportMarksCommand(TOpenProject &aOpen, const QList<TExchangeEntry> &aEntries,
+                                         const QString &aGroup, const TImportResult &aRead)
+    : FOpen(aOpen), FEntries(aEntries), FGroup(aGroup), FResult(aRead)
+{
+    setText(QCoreApplication::translate("TfrmImportMarks", "Importar marcas"));
+}
+
+void TImportMarksCommand::redo()
+{
+    TMarkProject *project = FOpen.Project();
+    if (!project)
+        return;
+    if (FDone) {
+        for (TMark *m : std::as_const(FMarks))
+            FOpen.SetMarkDeleted(m, false);
+        for (TPointNote *n : std::as_const(FNotes))
+            FOpen.SetPointNoteDeleted(n, false);
+        for (const TGroupChange &g : std::as_const(FGroups)) {
+            FOpen.SetGroupDeleted(g.Group, false);
+            FOpen.SetGroupMembers(g.Group, g.After);
+        }
+        if (!FNotes.isEmpty() && NotesShown)
+            NotesShown();
+        return;
+    }
+    FDone = true;
+    const int marks = project->iCountMarks();
+    const int notes = project->iCountNotes();
+    const int groups = project->iCountGroups();
+    QList<QStringList> members;
+    for (int i = 0; i < groups; ++i)
+        members.append(project->MarkGroupAt(i)->iMarks());
+    // The shared selection belongs to the player and the tracking: it stays where it was.
+    TMark *mark = project->iMark();
+    TPointNote *note = project->iPointNote();
+    TMarkGroup *group = project->iMarkGroup();
+    ImportEntries(*project, FEntries, FResult, FGroup);
+    project->setiMark(mark);
+    project->setiPointNote(note);
+    project->setiMarkGroup(group);
+    FEntries.clear();
+    for (int i = marks; i < project->iCountMarks(); ++i)
+        FMarks.append(project->MarkAt(i));
+    for (int i = notes; i < project->iCountNotes(); ++i)
+        FNotes.append(project->PointNoteAt(i));
+    // Many entities at once: every view reads its rows again, once.
+    if (!FMarks.isEmpty())
+        emit FOpen.marksReset();
+    if (!FNotes.isEmpty()) {
+        emit FOpen.notesReset();
+        if (NotesShown)
+            NotesShown();
+    }
+    for (int i = 0; i < project->iCountGroups(); ++i) {
+        TMarkGroup *g = project->MarkGroupAt(i);
+        if (i >= groups)
+            FGroups.append({g, {}, g->iMarks(), true});
+        else if (g->iMarks() != members.at(i))
+            FGroups.append({g, members.at(i), g->iMarks(), false});
+    }
+    if (!FGroups.isEmpty())
+        emit FOpen.groupsChanged();
+}
+
+void TImportMarksCommand::undo()
+{
+    for (const TGroupChange &g : std::as_const(FGroups)) {
+        FOpen.SetGroupMembers(g.Group, g.Before);
+        if (g.Created)
+            FOpen.SetGroupDeleted(g.Group, true);
+    }
+    for (TPointNote *n : std::as_const(FNotes))
+        FOpen.SetPointNoteDeleted(n, true);
+    for (TMark *m : std::as_const(FMarks))
+        FOpen.SetMarkDeleted(m, true);
+    if (!FNotes.isEmpty() && NotesShown)
+        NotesShown();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmExportMarks::TfrmExportMarks(TfrmProjetos *aWorkspace) : QDialog(aWorkspace), FWorkspace(aWorkspace)
+{
+    setObjectName(QStringLiteral("frmExportMarks"));
+    setWindowTitle(tr("Exportar marcas"));
+    cmbFormat = new QComboBox(this);
+    cmbFormat->setObjectName(QStringLiteral("cmbFormat"));
+    for (const TFormatInfo &f : kFormats)
+        cmbFormat->addItem(ExchangeFormatFilter(f.Format), int(f.Format));
+    cmbGroup = new QComboBox(this);
+    cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
+    FillGroups(cmbGroup, aWorkspace->iMarkProject(), tr("Todas as marcas"));
+    chkNotes = new QCheckBox(tr("Com notas de posição"), this);
+    chkNotes->setObjectName(QStringLiteral("chkNotes"));
+    chkNotes->setToolTip(tr("As listas EDL e XSPF só guardam trechos: nelas as notas não entram."));
+    edtFile = new QLineEdit(this);
+    edtFile->setObjectName(QStringLiteral("edtFile"));
+    edtFile->setAccessibleName(tr("Arquivo a gravar"));
+    btnBrowse = new QPushButton(tr("Procurar…"), this);
+    btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
+    btnsOkCancel = OkCancel(this, tr("Exportar"));
+
+    auto *form = new QFormLayout;
+    form->addRow(tr("&Formato"), cmbFormat);
+    form->addRow(tr("&Grupo"), cmbGroup);
+    form->addRow(QString(), chkNotes);
+    AddFileRow(form, tr("&Arquivo"), edtFile, btnBrowse);
+    auto *lay = new QVBoxLayout(this);
+    lay->addLayout(form);
+    lay->addStretch(1);
+    lay->addWidget(btnsOkCancel);
+
+    // The media's own name, beside it, with the format's extension.
+    const QString media = aWorkspace->ChosenFile();
+    if (!media.isEmpty()) {
+        const QFileInfo info(media);
+        edtFile->setText(info.absolutePath() + u'/' + info.completeBaseName() + QLatin1String(".vtt"));
+    }
+    connect(cmbFormat, &QComboBox::currentIndexChanged, this, &TfrmExportMarks::FormatChanged);
+    connect(btnBrowse, &QPushButton::clicked, this, &TfrmExportMarks::Browse);
+    connect(btnsOkCancel, &QDialogButtonBox::accepted, this, &TfrmExportMarks::Export);
+    resize(560, sizeHint().height());
+}
+
+void TfrmExportMarks::FormatChanged()
+{
+    const QString file = edtFile->text().trimmed();
+    if (file.isEmpty())
+        return;
+    const QFileInfo info(file);
+    const QString ext = QLatin1String(InfoOf(TExchangeFormat(cmbFormat->currentData().toInt())).Extension);
+    edtFile->setText(QDir(info.path()).filePath(info.completeBaseName() + u'.' + ext));
+}
+
+void TfrmExportMarks::Browse()
+{
+    const QString name = TDialogService::Instance().SaveFileName(
+        this, tr("Exportar marcas"), edtFile->text(), cmbFormat->currentText());
+    if (!name.isEmpty())
+        edtFile->setText(name);
+}
+
+void TfrmExportMarks::Export()
+{
+    TDialogService &dialogs = TDialogService::Instance();
+    TMarkProject *project = FWorkspace->iMarkProject();
+    const QString file = edtFile->text().trimmed();
+    if (!project) {
+        dialogs.Message(this, windowTitle(), tr("Nenhum projeto aberto."), TDialogService::diWarning);
+        return;
+    }
+    if (file.isEmpty()) {
+        dialogs.Message(this, windowTitle(), tr("Escolha o arquivo a gravar."), TDialogService::diWarning);
+        return;
+    }
+    if (QFileInfo(file).absoluteFilePath() == QFileInfo(FWorkspace->Open().MarkFileName()).absoluteFilePath()) {
+        dialogs.Message(this, windowTitle(), tr("O arquivo escolhido é o próprio projeto; escolha outro."),
+                        TDialogService::diWarning);
+        return;
+    }
+    if (QFileInfo::exists(file)
+        && !dialogs.Ask(this, windowTitle(), tr("O arquivo %1 já existe. Substituí-lo?").arg(file)))
+        return;
+    TExportOptions options;
+    options.Group = cmbGroup->currentData().toString();
+    options.Notes = chkNotes->isChecked();
+    options.MediaFile = FWorkspace->ChosenFile();
+    QByteArray data;
+    QStringList warnings;
+    QString error;
+    if (!ExportMarks(*project, TExchangeFormat(cmbFormat->currentData().toInt()), options, data, &warnings, &error)) {
+        dialogs.Message(this, windowTitle(), error, TDialogService::diError);
+        return;
+    }
+    if (!SaveFileAtomic(file, data, &error)) {
+        dialogs.Message(this, windowTitle(), tr("Não foi possível gravar %1: %2").arg(file, error),
+                        TDialogService::diError);
+        return;
+    }
+    if (!warnings.isEmpty())
+        dialogs.Message(this, windowTitle(), tr("Marcas exportadas para %1, com avisos:").arg(file) + u'\n'
+                            + warnings.join(u'\n'), TDialogService::diWarning);
+    accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmImportMarks::TfrmImportMarks(TfrmProjetos *aWorkspace) : QDialog(aWorkspace), FWorkspace(aWorkspace)
+{
+    setObjectName(QStringLiteral("frmImportMarks"));
+    setWindowTitle(tr("Importar marcas"));
+    edtFile = new QLineEdit(this);
+    edtFile->setObjectName(QStringLiteral("edtFile"));
+    edtFile->setAccessibleName(tr("Arquivo a ler"));
+    btnBrowse = new QPushButton(tr("Procurar…"), this);
+    btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
+    cmbFormat = new QComboBox(this);
+    cmbFormat->setObjectName(QStringLiteral("cmbFormat"));
+    for (const TExchangeFormat f : {efAudacity, efSubRip, efWebVTT})
+        cmbFormat->addItem(ExchangeFormatFilter(f), int(f));
+    cmbGroup = new QComboBox(this);
+    cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
+    cmbGroup->setEditable(true);
+    FillGroups(cmbGroup, aWorkspace->iMarkProject(), QString());
+    cmbGroup->setToolTip(tr("As marcas importadas entram neste grupo (vazio: em nenhum; um nome novo cria o grupo)."));
+    chkNotes = new QCheckBox(tr("Com notas de posição"), this);
+    chkNotes->setObjectName(QStringLiteral("chkNotes"));
+    chkNotes->setChecked(true);
+    chkNotes->setToolTip(tr("Os pontos (rótulos sem duração) viram notas de posição."));
+    btnsOkCancel = OkCancel(this, tr("Importar"));
+
+    auto *form = new QFormLayout;
+    AddFileRow(form, tr("&Arquivo"), edtFile, btnBrowse);
+    form->addRow(tr("&Formato"), cmbFormat);
+    form->addRow(tr("&Grupo"), cmbGroup);
+    form->addRow(QString(), chkNotes);
+    auto *lay = new QVBoxLayout(this);
+    lay->addLayout(form);
+    lay->addStretch(1);
+    lay->addWidget(btnsOkCancel);
+
+    connect(edtFile, &QLineEdit::textChanged, this, &TfrmImportMarks::FileChanged);
+    connect(btnBrowse, &QPushButton::clicked, this, &TfrmImportMarks::Browse);
+    connect(btnsOkCancel, &QDialogButtonBox::accepted, this, &TfrmImportMarks::Import);
+    resize(560, sizeHint().height());
+}
+
+void TfrmImportMarks::FileChanged()
+{
+    const TExchangeFormat format = ExchangeFormatFromFileName(edtFile->text().trimmed());
+    if (const int index = cmbFormat->findData(int(format)); index >= 0)
+        cmbFormat->setCurrentIndex(index);
+}
+
+void TfrmImportMarks::Browse()
+{
+    QStringList filters;
+    for (int i = 0; i < cmbFormat->count(); ++i)
+        filters.append(cmbFormat->itemText(i));
+    filters.append(tr("Todos os arquivos (*)"));
+    const QString name = TDialogService::Instance().OpenFileName(
+        this, tr("Importar marcas"), QFileInfo(FWorkspace->ChosenFile()).absolutePath(), filters.join(QLatin1String(";;")));
+    if (!name.isEmpty())
+        edtFile->setText(name);
+}
+
+void TfrmImportMarks::Import()
+{
+    TDialogService &dialogs = TDialogService::Instance();
+    TOpenProject &open = FWorkspace->Open();
+    auto refuse = [&](const QString &aWhy) {
+        dialogs.Message(this, windowTitle(), aWhy + u'\n' + tr("Nada foi alterado."), TDialogService::diWarning);
+    };
+    if (!open.IsOpenForEditing())
+        return refuse(tr("Abra o projeto para edição antes de importar."));
+    // The workspace's own backup of the open project does not count; a reader's working copy does.
+    if (const QString refusal = ReaderCopyRefusal(open.MarkFileName()); !refusal.isEmpty())
+        return refuse(refusal);
+    const QString file = edtFile->text().trimmed();
+    if (file.isEmpty())
+        return refuse(tr("Escolha o arquivo a importar."));
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return refuse(tr("Não foi possível ler %1: %2").arg(file, input.errorString()));
+    if (input.size() > kMaxImportBytes)
+        return refuse(tr("%1 é grande demais (%2 bytes; o limite é %3 bytes).").arg(file).arg(input.size()).arg(kMaxImportBytes));
+    const QByteArray data = input.read(kMaxImportBytes + 1);
+    if (input.error() != QFileDevice::NoError)
+        return refuse(tr("Não foi possível ler %1: %2").arg(file, input.errorString()));
+
+    TImportResult read;
+    TImportResult *result = &read;
+    bool overLimit = false;
+    QList<TExchangeEntry> entries = ParseExchange(TExchangeFormat(cmbFormat->currentData().toInt()), data,
+                                                  result->Report, &result->Skipped, kMaxImportEntries, &overLimit);
+    if (overLimit || entries.size() > kMaxImportEntries)
+        return refuse(tr("%1 tem mais de %2 entradas.").arg(file).arg(kMaxImportEntries));
+    if (!chkNotes->isChecked()) {
+        for (qsizetype i = entries.size() - 1; i >= 0; --i)
+            if (entries.at(i).IsNote) {
+                ++result->Skipped;
+                entries.removeAt(i);
+            }
+    }
+    if (entries.isEmpty())
+        return refuse(tr("%1 não tem marcas a importar.").arg(file)
+                      + (result->Report.isEmpty() ? QString() : u'\n' + result->Report.join(u'\n')));
+    auto *command = new TImportMarksCommand(open, entries, cmbGroup->currentText().trimmed(), read);
+    TfrmProjetos *workspace = FWorkspace;
+    command->NotesShown = [workspace] {
+        TPointNotePanel *notes = workspace->PointNotePanel();
+        notes->FNotesModel->Clear();
+        if (const TMarkProject *project = workspace->iMarkProject())
+            notes->PointNoteGridPutAll(*project);
+    };
+    FWorkspace->TimelinePanel()->Push(command); // the stack keeps it: the project is open for editing
+    const TImportResult &done = command->Result();
+    const QString summary = tr("Importadas: %1 marcas, %2 notas de posição; ignoradas: %3.")
+                                .arg(done.Marks).arg(done.Notes).arg(done.Skipped);
+    auto *report = new TfrmImportReport(FWorkspace, summary, done.Report);
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    report->open();
+    accept();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmImportReport::TfrmImportReport(QWidget *aParent, const QString &aSummary, const QStringList &aLines)
+    : QDialog(aParent)
+{
+    setObjectName(QStringLiteral("frmImportReport"));
+    setWindowTitle(tr("Marcas importadas"));
+    lblSummary = new QLabel(aSummary, this);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setWordWrap(true);
+    mmoReport = new QPlainTextEdit(this);
+    mmoReport->setObjectName(QStringLiteral("mmoReport"));
+    mmoReport->setReadOnly(true);
+    mmoReport->setPlainText(aLines.isEmpty() ? tr("Nada foi ignorado nem trocado.") : aLines.join(u'\n'));
+    mmoReport->setAccessibleName(tr("O que foi trocado e ignorado"));
+    btnsClose = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    btnsClose->setObjectName(QStringLiteral("btnsClose"));
+    btnsClose->button(QDialogButtonBox::Close)->setText(tr("Fechar"));
+    connect(btnsClose, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *lay = new QVBoxLayout(this);
+    lay->addWidget(lblSummary);
+    lay->addWidget(mmoReport, 1);
+    lay->addWidget(btnsClose);
+    resize(640, 360);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+// "Exportar marcas…" and "Importar marcas…" of the project page: the open project's marks (and,
+// on request, its point notes) written to or read from the formats other tools use, through the
+// exchange layer the command line uses too. An import is one change on the open project's undo
+// stack; what it changed and skipped is listed in a dialog afterwards.
+
+#include <functional>
+
+#include <QDialog>
+#include <QList>
+#include <QUndoCommand>
+
+#include "project/uMarkExchange.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TfrmProjetos;
+class TMark;
+class TMarkGroup;
+class TOpenProject;
+class TPointNote;
+
+// The entries of an import added to the open project (ImportEntries, as the command line adds
+// them) as one change: undo deletes the marks and notes it added and gives the groups their
+// members back; redo brings them back.
+class TImportMarksCommand : public QUndoCommand
+{
+public:
+    TImportMarksCommand(TOpenProject &aOpen, const QList<TExchangeEntry> &aEntries, const QString &aGroup,
+                        const TImportResult &aRead);
+    void undo() override;
+    void redo() override;
+    // What was read and what the import did (filled by the first redo).
+    const TImportResult &Result() const { return FResult; }
+    // Called after each redo and undo that added or took back point notes (the notes grid is
+    // filled by its page, not from the open project's signals).
+    std::function<void()> NotesShown;
+
+private:
+    TOpenProject &FOpen;
+    QList<TExchangeEntry> FEntries;
+    QString FGroup;
+    TImportResult FResult;
+    bool FDone = false;
+    QList<TMark *> FMarks;
+    QList<TPointNote *> FNotes;
+    struct TGroupChange {
+        TMarkGroup *Group;
+        QStringList Before, After;
+        bool Created;
+    };
+    QList<TGroupChange> FGroups;
+};
+
+// Chooses a format, a group and "Com notas", and the file to write.
+class TfrmExportMarks : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmExportMarks(TfrmProjetos *aWorkspace);
+    // Writes the file (the dialog closes) or tells why not (it stays).
+    void Export();
+
+    QComboBox *cmbFormat;
+    QComboBox *cmbGroup;
+    QCheckBox *chkNotes;
+    QLineEdit *edtFile;
+    QPushButton *btnBrowse;
+    QDialogButtonBox *btnsOkCancel;
+
+private:
+    void FormatChanged();
+    void Browse();
+    TfrmProjetos *FWorkspace;
+};
+
+// Chooses the file to read, its format, the group the marks join and "Com notas".
+class TfrmImportMarks : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmImportMarks(TfrmProjetos *aWorkspace);
+    // Imports (the dialog closes and the list of changes opens) or tells why not (it stays).
+    void Import();
+
+    QLineEdit *edtFile;
+    QPushButton *btnBrowse;
+    QComboBox *cmbFormat;
+    QComboBox *cmbGroup;
+    QCheckBox *chkNotes;
+    QDialogButtonBox *btnsOkCancel;
+
+private:
+    void Browse();
+    void FileChanged();
+    TfrmProjetos *FWorkspace;
+};
+
+// What an import changed and skipped.
+class TfrmImportReport : public QDialog
+{
+    Q_OBJECT
+public:
+    TfrmImportReport(QWidget *aParent, const QString &aSummary, const QStringList &aLines);
+    QLabel *lblSummary;
+    QPlainTextEdit *mmoReport;
+    QDialogButtonBox *btnsClose;
+};
+
+// The file name filter text of aFormat ("WebVTT (*.vtt)").
+QString ExchangeFormatFilter(TExchangeFormat aFormat);
