@@ -122,6 +122,22 @@
 <context>
     <name>TMarksPanel</name>
     <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Cor da marca carregada (sem cor própria, a de seu grupo)</source>
+        <translation>Colour of the loaded mark (without one of its own, its group’s)</translation>
+    </message>
+    <message>
+        <source>Cor do grupo</source>
+        <translation>Group colour</translation>
+    </message>
+    <message>
+        <source>Cor das marcas do grupo selecionado que não têm cor própria</source>
+        <translation>Colour of the selected group’s marks that have none of their own</translation>
+    </message>
+    <message>
         <source>grupo "%1"</source>
         <translation>group "%1"</translation>
     </message>

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -57,6 +58,7 @@ private slots:
     void historyOutlivesSave();
     void closingEmptiesTheStack();
     void coloursFromTheMarkMenu();
+    void coloursFromTheEditorAndGroupList();
     void selectedGroupStandsOutAndItsPlayingExcerpt();
     void groupMadeInTheGridIsUndone();
     void layoutWithWaveform_data();
@@ -348,6 +350,52 @@ void TestWorkspaceTimeline::coloursFromTheMarkMenu()
     QCOMPARE(saved.iMark()->iCor(), QStringLiteral("#5cb85c"));
     QVERIFY(saved.GetMark(QStringLiteral("Meio")));
     QCOMPARE(MarkColour(saved, *saved.iMark()), QStringLiteral("#d9534f"));
+}
+
+// "Cor" of the mark editor and of the group list open the timeline's palette; a colour chosen
+// is undone as the other changes.
+void TestWorkspaceTimeline::coloursFromTheEditorAndGroupList()
+{
+    // The user clicks aButton; its menu opens and the user picks the action aAction.
+    auto pick = [](QToolButton *aButton, const QString &aAction) {
+        bool picked = false;
+        QTimer::singleShot(0, aButton, [&picked, aButton, aAction] {
+            QMenu *menu = aButton->menu();
+            QTRY_VERIFY(menu->isVisible());
+            if (QAction *a = menu->findChild<QAction *>(aAction)) {
+                picked = true;
+                a->trigger();
+            }
+            menu->close();
+        });
+        QTest::mouseClick(aButton, Qt::LeftButton);
+        return picked;
+    };
+    auto *markColour = FWindow->findChild<QToolButton *>(QStringLiteral("btnMarkColour"));
+    auto *groupColour = FWindow->findChild<QToolButton *>(QStringLiteral("btnMarkGroupColour"));
+    QVERIFY(markColour && groupColour);
+    QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->MarkPoint(1, thMarkBody));
+    QCOMPARE(FWindow->MarksPanel()->EditedMark(), MarkAt(1));
+    M().pgcMarcasEGrupos->setCurrentIndex(0);
+    QVERIFY(pick(markColour, QStringLiteral("actMarkColour#5cb85c")));
+    QCOMPARE(MarkAt(1)->iCor(), QStringLiteral("#5cb85c"));
+    QTest::mouseClick(FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineUndo")), Qt::LeftButton);
+    QVERIFY(MarkAt(1)->iCor().isEmpty());
+
+    // A group of both marks, selected in the group list, takes a colour; its marks show it.
+    TMarksModel *marks = FWindow->MarksPanel()->MarksModel();
+    marks->SetSelected(1, true);
+    marks->SetSelected(2, true);
+    M().edtMarkGroupName->setText(QStringLiteral("Todas"));
+    M().btnMarkGroupAdd->click();
+    TMarkGroup *group = FWindow->Open().FindGroup(QStringLiteral("Todas"));
+    QVERIFY(group);
+    QTest::mouseClick(M().jvstrngrdMarkGroupGroups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      M().jvstrngrdMarkGroupGroups->visualRect(M().jvstrngrdMarkGroupGroups->model()->index(0, 2)).center());
+    QVERIFY(pick(groupColour, QStringLiteral("actGroupColour#4a86c8")));
+    QCOMPARE(group->iCor(), QStringLiteral("#4a86c8"));
+    QTest::mouseClick(FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineUndo")), Qt::LeftButton);
+    QVERIFY(group->iCor().isEmpty());
 }
 
 void TestWorkspaceTimeline::selectedGroupStandsOutAndItsPlayingExcerpt()
