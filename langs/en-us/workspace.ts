@@ -715,6 +715,38 @@ The backup was kept in %2.</translation>
         <source>Erro ao programar Ctrl+Alt+F12</source>
         <translation>Could not register Ctrl+Alt+F12</translation>
     </message>
+    <message>
+        <source>Arquivo do projeto: gravado em %1; %2.</source>
+        <translation>Project file: written on %1; %2.</translation>
+    </message>
+    <message>
+        <source>lê-se por inteiro</source>
+        <translation>it reads whole</translation>
+    </message>
+    <message>
+        <source>não pôde ser lido por inteiro</source>
+        <translation>it could not be read whole</translation>
+    </message>
+    <message>
+        <source>Arquivo do projeto: não existe.</source>
+        <translation>Project file: it does not exist.</translation>
+    </message>
+    <message>
+        <source>Cópia de segurança: gravada em %1; %2.</source>
+        <translation>Backup: written on %1; %2.</translation>
+    </message>
+    <message>
+        <source>não pôde ser lida por inteiro</source>
+        <translation>it could not be read whole</translation>
+    </message>
+    <message>
+        <source>Recomendado: &quot;Descartar a cópia&quot;, pois o arquivo do projeto é o mais novo.</source>
+        <translation>Recommended: &quot;Descartar a cópia&quot; (discard the backup), as the project file is the newer one.</translation>
+    </message>
+    <message>
+        <source>Recomendado: &quot;Restaurar a cópia&quot;, pois ela é a mais nova ou o arquivo do projeto não pode ser lido.</source>
+        <translation>Recommended: &quot;Restaurar a cópia&quot; (restore the backup), as it is the newer one or the project file cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmProjetosForm</name>

@@ -711,6 +711,38 @@ A cópia de segurança foi mantida em %2.</source>
         <source>Erro ao programar Ctrl+Alt+F12</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Arquivo do projeto: gravado em %1; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lê-se por inteiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não pôde ser lido por inteiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arquivo do projeto: não existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cópia de segurança: gravada em %1; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não pôde ser lida por inteiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recomendado: &quot;Descartar a cópia&quot;, pois o arquivo do projeto é o mais novo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recomendado: &quot;Restaurar a cópia&quot;, pois ela é a mais nova ou o arquivo do projeto não pode ser lido.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmProjetosForm</name>

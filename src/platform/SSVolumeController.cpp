@@ -195,7 +195,7 @@ struct TPulseConnection {
     }
 };
 
-TssVolumeController::TssVolumeController(QObject *aOwner)
+TssVolumeController::TssVolumeController(QObject *aOwner, bool aKeepMute)
     : QObject(aOwner)
 {
     FPulse = std::make_unique<TPulseConnection>();
@@ -207,7 +207,8 @@ TssVolumeController::TssVolumeController(QObject *aOwner)
         GoInert(QStringLiteral("o servidor de som não tem saída padrão com controle de volume"));
         return;
     }
-    SetMute(false);
+    if (!aKeepMute)
+        SetMute(false);
     ReadVolume();
 }
 

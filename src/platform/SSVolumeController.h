@@ -20,8 +20,9 @@ class TssVolumeController : public QObject
     Q_PROPERTY(int Balance READ Balance WRITE SetBalance)
 
 public:
-    // Connects to the sound server, switches mute off and reads volume and balance.
-    explicit TssVolumeController(QObject *aOwner = nullptr);
+    // Connects to the sound server, switches mute off (unless aKeepMute: the switch stays as the
+    // system has it) and reads volume and balance.
+    explicit TssVolumeController(QObject *aOwner = nullptr, bool aKeepMute = false);
     ~TssVolumeController() override;
 
     bool Mute() const { return m_Mute; }

@@ -14,6 +14,15 @@
 #include "playback/uPlayerHost.h"
 #include "project/uMarks.h"
 
+namespace {
+int gWaitUnitMs = 1000;
+}
+
+void TPlayerControl::SetWaitUnitMs(int aMs)
+{
+    gWaitUnitMs = qMax(1, aMs);
+}
+
 TPlayerControl::TPlayerControl(TMediaEngine *aEngine, TPlayerHost *aHost, QObject *aParent)
     : QObject(aParent)
     , FEngine(aEngine)
@@ -80,6 +89,10 @@ void TPlayerControl::Seek(qint32 aMs)
     FExcerptTimer->stop();
     emit FrameBackCleared();
     FEngine->SetTime(aMs);
+    // While paused the engine reports no position: the time label and the slider follow the
+    // picture here.
+    if (!FEngine->IsPlaying() && FEngine->IsPaused())
+        emit PositionShown(qMax(0, aMs));
 }
 
 void TPlayerControl::NoteSeek()
@@ -256,10 +269,14 @@ bool TPlayerControl::ExcerptPosition(qint32 aMs, bool aFromTimer)
 }
 
 
-bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines)
+bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines, TChosenFileDone aDone)
 {
     if (FStartingVideo)
         return false;
+    auto done = [&aDone](TChosenFileResult aResult) {
+        if (aDone)
+            aDone(aResult);
+    };
     const QFileInfo info(aFullPath);
     const QString name = info.fileName();
     SetPlayerMode();
@@ -279,11 +296,15 @@ bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList 
             emit BalloonRequested();
             FEngine->Stop();
             emit VideoStartFailed();
+            done(cfMediaFailed);
             return true;
         }
-        // The video resolves while the window goes on; the rest is decided after the wait.
+        // The video resolves while the window goes on; the rest is decided after the wait, and
+        // the caller's step runs then.
         FStartingVideo = true;
-        FWaitTimer->start(qBound(1, FHost->WaitSeconds(), 5) * 1000);
+        FStartPlayed = false;
+        FVideoDone = std::move(aDone);
+        FWaitTimer->start(qBound(1, FHost->WaitSeconds(), 5) * gWaitUnitMs);
         return true;
     }
     if (IsAudioFile(aFullPath)) {
@@ -294,35 +315,62 @@ bool TPlayerControl::PlayChosenFile(const QString &aFullPath, const QStringList 
         if (!FEngine->Play(aFullPath)) {
             ShowMessage(tr("Não foi possível reproduzir(abrir) o arquivo."));
             MyException().SetiLogString(QStringLiteral("Não foi possivel reproduzir(abrir) o arquivo."));
+            done(cfMediaFailed);
             return true;
         }
         FEngine->Pause();
         emit AnimationChanged(true);
         emit FileShown(aFullPath, QStringLiteral("Player "));
+        done(cfMediaLoaded);
         return true;
     }
     if (IsMarkFile(aFullPath)) {
         SetPlayerWhat(pwMarkFile, pwTrecho);
         FHost->OpenMarkFile(aFullPath);
+        done(cfMarkOpened);
         return true;
     }
     ShellOpen(aFullPath); // a document, never run as a program
+    done(cfOtherFile);
     return true;
 }
 
 void TPlayerControl::FinishVideoStart()
 {
     FStartingVideo = false;
+    const TChosenFileDone done = std::exchange(FVideoDone, {});
     emit BalloonRequested();
-    if (!FEngine->IsPlaying()) {
+    // A video the user paused or stopped while it resolved did play: only one that never
+    // showed itself playing failed.
+    if (!FStartPlayed && !FEngine->IsPlaying() && !FEngine->IsPaused()) {
         FEngine->Stop();
         emit VideoStartFailed();
+        if (done)
+            done(cfMediaFailed);
         return;
     }
-    FEngine->Pause();
+    if (FEngine->IsPlaying())
+        FEngine->Pause();
     ExpandDocked(true);
     emit AnimationChanged(true);
     emit FileShown(FChosenFile, QStringLiteral("Player "));
+    if (done)
+        done(cfMediaLoaded);
+}
+
+void TPlayerControl::SupersedeVideoStart()
+{
+    if (!FStartingVideo)
+        return;
+    FWaitTimer->stop();
+    FStartingVideo = false;
+    if (const TChosenFileDone done = std::exchange(FVideoDone, {}))
+        done(cfSuperseded);
+}
+
+bool TPlayerControl::FolderPlayAllowed() const
+{
+    return !FHost->Project();
 }
 
 bool TPlayerControl::ShowNextFile(const QString &aName, const QString &aCaptionPrefix)
@@ -374,7 +422,10 @@ void TPlayerControl::PlayNextRandom()
 void TPlayerControl::OnEndReached()
 {
     const bool stopSort = FMySort->iStopSort();
-    if (stopSort || FPlayerMode == pmPlayOne) {
+    // The media of a loaded project ends as one file: marks taken afterwards must not get the
+    // positions of another media.
+    const TPlayerMode mode = FolderPlayAllowed() ? FPlayerMode : pmPlayOne;
+    if (stopSort || mode == pmPlayOne) {
         if (FPlayerWhatSet.Has(pwVideo))
             ExpandDocked(false);
         if (FPlayerWhatSet.Has(pwAudio))
@@ -384,7 +435,7 @@ void TPlayerControl::OnEndReached()
             return;
         }
     }
-    switch (FPlayerMode) {
+    switch (mode) {
     case pmPlayOne:
         emit AnimationChanged(false);
         break;
@@ -487,6 +538,7 @@ void TPlayerControl::SeekToTrecho(int aIndex)
 
 bool TPlayerControl::PlayAndPause(const QString &aMediaFile)
 {
+    SupersedeVideoStart();
     FEndWatch.Restarted();
     FAppliedLength = -1;
     if (!FEngine->Play(aMediaFile))
@@ -500,6 +552,8 @@ void TPlayerControl::OnTime(qint32 aMs)
 {
     if (FEngine->IsPlaying())
         emit FrameBackCleared();
+    if (FStartingVideo)
+        FStartPlayed = true;
     emit PositionShown(aMs);
     SliderChanged(aMs);
     const bool excerpts = PlaysExcerpts();
@@ -532,6 +586,8 @@ void TPlayerControl::OnLength(qint32 aMs)
 {
     // libvlc reports the same length again while playing (after a resume or a seek); the editors'
     // sliders are set from it only when it changes, so an end slider set meanwhile stays.
+    if (FStartingVideo && aMs > 0)
+        FStartPlayed = true;
     if (aMs == FAppliedLength)
         return;
     FAppliedLength = aMs;
@@ -544,6 +600,7 @@ void TPlayerControl::OnError()
 {
     const QString mrl = FEngine->GetMrl();
     // A video still resolving is decided when its wait ends (it is not playing then).
+    FStartPlayed = false;
     FEngine->Stop();
     emit AnimationChanged(false);
     ShowMessage(tr("Erro ao executar mídia.") + mrl);
@@ -552,6 +609,9 @@ void TPlayerControl::OnError()
 void TPlayerControl::Resume()
 {
     emit FrameBackCleared();
+    // Play goes on from here: an end bar at this very position (kept after a mark was inserted)
+    // is behind the play, not ahead of it.
+    FEndWatch.Resumed(FEngine->GetTime());
     FEngine->Resume();
     emit AnimationChanged(true);
 }
@@ -565,6 +625,8 @@ void TPlayerControl::PauseAction()
 void TPlayerControl::StopAction()
 {
     emit FrameBackCleared();
+    if (FStartingVideo && (FEngine->IsPlaying() || FEngine->IsPaused()))
+        FStartPlayed = true;
     FEngine->Stop();
     emit AnimationChanged(false);
 }
@@ -600,6 +662,8 @@ void TPlayerControl::FrameBack()
 
 void TPlayerControl::PlayNext()
 {
+    if (!FolderPlayAllowed())
+        return;
     if (FPlayerMode == pmPlaySeq)
         PlayNextSeq();
     else if (FPlayerMode == pmPlayRandom)

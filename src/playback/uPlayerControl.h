@@ -11,6 +11,7 @@
 
 #include "playback/core/uPlayerLogic.h"
 #include "playback/core/uTrackingPass.h"
+#include "playback/uWorkspacePlayer.h"
 
 class QTimer;
 class TMark;
@@ -27,6 +28,9 @@ public:
     ~TPlayerControl() override;
 
     TMediaEngine *Engine() const { return FEngine; }
+    // Length of one second of the wait after starting a video (1000 ms; tests that walk many
+    // videos make it shorter).
+    static void SetWaitUnitMs(int aMs);
     TMySort *MySort() const { return FMySort; }
 
     // State.
@@ -65,8 +69,10 @@ public:
     void TakeBackMode();   // from the radio group again
 
     // A file double-clicked in the file list; aFileLines are the list's lines in order. False
-    // while a video is still resolving (nothing happens then).
-    bool PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines);
+    // while a video is still resolving (nothing happens then). aDone, when given, is called when
+    // the player side has finished: for a video after its wait, with cfMediaLoaded whenever the
+    // media played (also when the user paused or stopped it meanwhile).
+    bool PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines, TChosenFileDone aDone = {});
     void PlayNextSeq();
     void PlayNextRandom();
     // Excerpts: one mark, the marks of a group, going to line aIndex of the excerpt list.
@@ -143,6 +149,10 @@ private:
     void StartList(int aListCount);
     bool PlaysExcerpts() const { return FPlayerWhatSet.Has(pwTrecho) || FPlayerWhatSet.Has(pwGrupo); }
     void FinishVideoStart();
+    // Another media is loaded while a chosen video resolves: the wait ends, its caller is told.
+    void SupersedeVideoStart();
+    // While a project is loaded its media stays: folder play does not move on.
+    bool FolderPlayAllowed() const;
     bool ShowNextFile(const QString &aName, const QString &aCaptionPrefix);
     void Seek(qint32 aMs);
 
@@ -171,5 +181,7 @@ private:
     double FRate = 1.0;
     qint32 FAppliedLength = -1; // length last applied to the editors in this media run
     bool FStartingVideo = false;
+    bool FStartPlayed = false; // the video resolving showed that it plays (an event, a pause)
+    TChosenFileDone FVideoDone; // the caller's step after the wait
     QString FChosenFile;
 };

@@ -15,6 +15,17 @@ class QWidget;
 class TMediaEngine;
 struct TTrackingActions;
 
+// How the player side of a chosen file ended.
+enum TChosenFileResult {
+    cfMediaLoaded,  // a video or audio file is loaded and paused
+    cfMediaFailed,  // it could not be started (the player told the user)
+    cfMarkOpened,   // a mark file: the player had the workspace open it as the project
+    cfMarkToOpen,   // a mark file the caller opens
+    cfOtherFile,    // handed to the desktop
+    cfSuperseded,   // another media was loaded before the chosen video resolved
+};
+using TChosenFileDone = std::function<void(TChosenFileResult)>;
+
 class TWorkspacePlayer : public QObject
 {
     Q_OBJECT
@@ -50,10 +61,16 @@ public:
     virtual int Volume() const = 0;
     virtual void SetVolume(int aVolume) = 0;
 
-    // Folder play and excerpts (the full player; the basic one ignores them). PlayChosenFile gets
-    // the double-clicked file and the file list's lines in order; false while a chosen video is
-    // still resolving (the list must not start another file then).
-    virtual bool PlayChosenFile(const QString &, const QStringList &) { return false; }
+    // The player side of a double-click in the file list: aFullPath with the list's lines in
+    // order. False while a chosen video is still resolving (nothing happens then). Otherwise
+    // aDone, when given, is called once the player side has finished, which for a video is after
+    // its wait: the project side of the double-click runs there. The basic player plays and
+    // pauses media, leaves a mark file to the caller and hands any other file to the desktop.
+    virtual bool PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines,
+                                TChosenFileDone aDone = {});
+    // A chosen video is still resolving: PlayChosenFile would do nothing now.
+    virtual bool PlayChosenFileBusy() const { return false; }
+    // Folder play and excerpts (the full player; the basic one ignores them).
     virtual void PreviewMark(const QString &) {}
     virtual void PlayNextTrecho(int) {}
     virtual void ExpandDocked(bool) {}

@@ -1,8 +1,12 @@
 #include "uWorkspacePlayerBasic.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "common/Util.h"
+#include "common/uDialogService.h"
+#include "common/uException.h"
 #include "platform/uMediaEngine.h"
 #include "platform/uVideoSurface.h"
 #include "platform/uVlcMediaEngine.h"
@@ -24,6 +28,29 @@ void TWorkspacePlayer::SeekFromEditor(qint32 aMs)
 {
     if (TMediaEngine *engine = Engine())
         engine->SetTime(aMs);
+}
+
+bool TWorkspacePlayer::PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines,
+                                      TChosenFileDone aDone)
+{
+    Q_UNUSED(aFileLines)
+    const QFileInfo info(aFullPath);
+    TChosenFileResult result = cfOtherFile;
+    if (IsVideoFile(aFullPath) || IsAudioFile(aFullPath)) {
+        SetVideoVisible(IsVideoFile(aFullPath));
+        result = PlayAndPause(aFullPath) ? cfMediaLoaded : cfMediaFailed;
+        if (result == cfMediaFailed) {
+            ShowMessage(tr("Não foi possível reproduzir(abrir) o arquivo."));
+            MyException().SetiLogString(QStringLiteral("Não foi possivel reproduzir(abrir) o arquivo."));
+        }
+    } else if (IsMarkFile(aFullPath)) {
+        result = cfMarkToOpen;
+    } else {
+        ShellOpen(aFullPath); // a document, never run as a program
+    }
+    if (aDone)
+        aDone(result);
+    return true;
 }
 
 void TWorkspacePlayer::Pause()

@@ -121,9 +121,9 @@ TWorkspacePlayerFull::TWorkspacePlayerFull(TMediaEngine *aEngine, QWidget *aSurf
 {
     FEngine->setParent(this);
     FControl = new TPlayerControl(FEngine, FHost, this);
-    FVolCtrl = new TssVolumeController(this);
-    FVolCtrl->SetMute(false);
-    FVolCtrl->SetBalance(0);
+    // The speakers' mute and balance stay as the system has them: opening the workspace changes
+    // neither (the user's first move of the volume slider unmutes, so that it is heard).
+    FVolCtrl = new TssVolumeController(this, true);
     connect(FControl, &TPlayerControl::PositionChanged, this, &TWorkspacePlayer::PositionChanged);
     connect(FControl, &TPlayerControl::LengthChanged, this, &TWorkspacePlayer::LengthChanged);
     connect(FControl, &TPlayerControl::MediaEnded, this, &TWorkspacePlayer::MediaEnded);
@@ -298,7 +298,13 @@ void TWorkspacePlayerFull::BuildPanel()
     connect(full, &QToolButton::clicked, this, &TWorkspacePlayerFull::FullScreen);
     connect(FDestacar, &QPushButton::clicked, this, &TWorkspacePlayerFull::ToggleDetach);
     connect(nota, &QPushButton::clicked, this, [this] { FHost->NewPointNote(); });
-    connect(FVolume, &QSlider::valueChanged, FVolCtrl, &TssVolumeController::SetVolume);
+    connect(FVolume, &QSlider::valueChanged, FVolCtrl, [this](int aValue) {
+        if (!FUserVolume) {
+            FUserVolume = true;
+            FVolCtrl->SetMute(false);
+        }
+        FVolCtrl->SetVolume(aValue);
+    });
 
     FPanel = panel;
     Retranslate();
@@ -433,9 +439,15 @@ void TWorkspacePlayerFull::SetVolume(int aVolume)
     }
 }
 
-bool TWorkspacePlayerFull::PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines)
+bool TWorkspacePlayerFull::PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines,
+                                          TChosenFileDone aDone)
 {
-    return FControl->PlayChosenFile(aFullPath, aFileLines);
+    return FControl->PlayChosenFile(aFullPath, aFileLines, std::move(aDone));
+}
+
+bool TWorkspacePlayerFull::PlayChosenFileBusy() const
+{
+    return FControl->IsStartingVideo();
 }
 
 void TWorkspacePlayerFull::PreviewMark(const QString &aMarkName)
@@ -491,11 +503,25 @@ void TWorkspacePlayerFull::ApplyExpand(bool aExpand)
     QWidget *area = PlayerArea();
     if (!area || !area->parentWidget())
         return;
+    // Enlarged again before it collapsed (a preview or a group after the video's start): the
+    // height to go back to stays the one before the first enlargement.
+    // In a splitter every pane goes back to its size (the timeline under the player too).
+    auto *splitter = qobject_cast<QSplitter *>(area->parentWidget());
     if (aExpand) {
-        FOldDockHeight = AreaHeight(area);
+        if (!FExpanded) {
+            FOldDockHeight = AreaHeight(area);
+            FOldSizes = splitter ? splitter->sizes() : QList<int>();
+        }
+        FExpanded = true;
         SetAreaHeight(area, area->parentWidget()->height() - 30);
-    } else if (FOldDockHeight > 0) {
-        SetAreaHeight(area, FOldDockHeight);
+    } else if (FExpanded) {
+        FExpanded = false;
+        if (splitter && FOldSizes.size() == splitter->count()) {
+            splitter->setSizes(FOldSizes);
+            splitter->update();
+        } else if (FOldDockHeight > 0) {
+            SetAreaHeight(area, FOldDockHeight);
+        }
     }
 }
 

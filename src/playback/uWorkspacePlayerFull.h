@@ -45,7 +45,8 @@ public:
     void SetFolderMode(int aItemIndex) override;
     int Volume() const override;
     void SetVolume(int aVolume) override;
-    bool PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines) override;
+    bool PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines, TChosenFileDone aDone = {}) override;
+    bool PlayChosenFileBusy() const override;
     void PreviewMark(const QString &aMarkName) override;
     void PlayNextTrecho(int aIndex) override;
     void ExpandDocked(bool aExpand) override;
@@ -114,6 +115,9 @@ private:
     QPushButton *FDestacar = nullptr;
     bool FVideoVisible = true;
     int FOldDockHeight = 0;
+    bool FExpanded = false; // enlarged: FOldDockHeight holds the height to go back to
+    QList<int> FOldSizes;   // the splitter's panes before the enlargement
+    bool FUserVolume = false; // the user moved the volume slider in this run
     int oldW = 0;
     int oldH = 0;
     qint32 FOldPoint = 0;

@@ -171,6 +171,9 @@ void TfrmCrashSystem::MostraForm()
                   {tr("Alerta persistente configurado pelo usuário. "), tr("   Se este alerta persistir, contacte o suporte... "),
                    tr("   Clicando nesta mensagem.")},
                   SupportText());
+    // Without a mail server "Feedback" cannot send: "OK" then just goes on.
+    if (config->Host().trimmed().isEmpty() && ItemIndex() == 2)
+        SetItemIndex(0);
     hide();
     ShellTrace(QStringLiteral("crash dialog waits for the user"));
     exec();

@@ -129,6 +129,14 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
 
     // Creation steps: options, names, recent folders, first pages, buttons, keys.
     ConfigRead();
+    // "Como tocar uma pasta" acts when clicked: the next end of a media follows the new mode.
+    connect(FOptions.get(), &TWorkspaceOptions::changed, this, [this, mode = FOptions->PlayerTocar()]() mutable {
+        if (FOptions->PlayerTocar() == mode)
+            return;
+        mode = FOptions->PlayerTocar();
+        if (FPlayer)
+            FPlayer->SetFolderMode(mode);
+    });
     FOldName = QStringLiteral("Projetos");
     ui->pgcBrowser->setCurrentIndex(0);
     ui->pgcEdit->setCurrentIndex(0);

@@ -20,8 +20,6 @@
 #include "common/uDialogService.h"
 #include "common/uException.h"
 #include "playback/uWorkspacePlayer.h"
-#include "playback/uWorkspacePlayerBasic.h"
-
 #include "ui_ufrmProjetosFiles.h"
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uBrowserRules.h"
@@ -407,40 +405,64 @@ void TFilesPanel::OpenChosenFile(const QString &aFullPath)
     TfrmProjetos &w = *FWorkspace;
     if (w.iStatusProject().Has(mmrkAberto))
         return;
+    TWorkspacePlayer *player = w.Player();
+    if (!player)
+        return;
+    const QFileInfo info(aFullPath);
+    const QString name = info.fileName();
+    const bool media = IsVideoFile(name) || IsAudioFile(name);
+    try {
+        if (IsMarkFile(name))
+            w.SetChosenFile(QString()); // the project names its media file itself
+        // Until the player side has finished, the project buttons of an earlier file are gone.
+        if (media && !w.iMarkProject() && !player->PlayChosenFileBusy())
+            w.ProjectButtons(QStringLiteral("None"));
+        // The player side runs first; the project side runs when it has finished (for a video,
+        // after its wait), and only for what the player loaded.
+        QPointer<TFilesPanel> self(this);
+        const bool started = player->PlayChosenFile(aFullPath, FileNames(), [self, aFullPath](TChosenFileResult aResult) {
+            if (self)
+                self->ChosenFileProjectSide(aFullPath, aResult);
+        });
+        // False: a video chosen before is still starting; this double-click does nothing.
+        Q_UNUSED(started)
+    } catch (const std::exception &e) {
+        MyException().SetiLogString(QStringLiteral("Não foi possivel reproduzir(abrir) o arquivo. - %1")
+                                        .arg(QString::fromLocal8Bit(e.what())));
+        ShowMessage(tr("Não foi possível reproduzir(abrir) o arquivo."));
+    }
+}
+
+void TFilesPanel::ChosenFileProjectSide(const QString &aFullPath, TChosenFileResult aResult)
+{
+    TfrmProjetos &w = *FWorkspace;
     const QFileInfo info(aFullPath);
     const QString folder = AdjustTrailingChar(info.absolutePath(), u'/', true);
     const QString name = info.fileName();
-    const bool video = IsVideoFile(name);
-    const bool audio = IsAudioFile(name);
-    const bool mark = IsMarkFile(name);
     try {
-        // The player side: the full player plays, opens a mark file as the project or hands any
-        // other file to the desktop; the basic one only plays and pauses.
-        TWorkspacePlayer *player = w.Player();
-        if (mark)
-            w.SetChosenFile(QString()); // the project names its media file itself
-        bool loaded = false;
-        if (player && !qobject_cast<TWorkspacePlayerBasic *>(player)) {
-            // False: a video chosen before is still starting; this double-click does nothing.
-            if (!player->PlayChosenFile(aFullPath, FileNames()))
-                return;
-            loaded = video || audio;
-        } else if (video || audio) {
-            if (player) {
-                player->SetVideoVisible(video);
-                if (!player->PlayAndPause(aFullPath)) {
-                    ShowMessage(tr("Não foi possível reproduzir(abrir) o arquivo."));
-                    MyException().SetiLogString(QStringLiteral("Não foi possivel reproduzir(abrir) o arquivo."));
-                    return;
-                }
+        switch (aResult) {
+        case cfMediaFailed:
+            // No project name is proposed for a media file that does not play.
+            if (!w.iMarkProject()) {
+                w.ClearControls(QStringLiteral("ProjectGrid"));
+                w.ProjectButtons(QStringLiteral("None"));
             }
-            loaded = true;
-        } else if (mark) {
+            return;
+        case cfSuperseded:
+        case cfOtherFile:
+            return;
+        case cfMarkToOpen:
             w.OpenProject(aFullPath);
-        } else {
-            ShellOpen(aFullPath); // a document, never run as a program
+            break;
+        case cfMediaLoaded:
+            // A project opened meanwhile (from the found projects, a search hit) keeps its fields.
+            if (w.iMarkProject())
+                return;
+            break;
+        case cfMarkOpened:
+            break;
         }
-
+        const bool loaded = aResult == cfMediaLoaded;
         FNameToFind = name;
         const QString base = MarkFileBaseName(name);
         const QString ext = LastNamePart(name);
@@ -463,7 +485,7 @@ void TFilesPanel::OpenChosenFile(const QString &aFullPath)
                 if (w.OpenProject(folder + projectName))
                     w.ProjectButtons(QStringLiteral("Edit"));
             }
-        } else if (mark) {
+        } else {
             if (found)
                 projects->AppendRows(rows);
             else

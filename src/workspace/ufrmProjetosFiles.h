@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "playback/uWorkspacePlayer.h"
+
 class QAction;
 class QModelIndex;
 class QStringListModel;
@@ -98,6 +100,8 @@ private:
     void StopBlink();
     void PaintBlink(bool aRed);
     bool ProjectFilesExist(const QString &aFolder, const QString &aBaseName);
+    // The project side of a double-click, once the player side has finished with aResult.
+    void ChosenFileProjectSide(const QString &aFullPath, TChosenFileResult aResult);
 
     TfrmProjetos *FWorkspace = nullptr;
     TFileListModel *FFileModel = nullptr;

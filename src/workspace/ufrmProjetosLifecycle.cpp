@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,6 +42,25 @@
 
 namespace {
 const QString kSessionPrincipal = QStringLiteral("Principal");
+
+// A mark file that holds no mark, no note and no description (a missing one too).
+bool MarkFileEmpty(const QString &aFile)
+{
+    if (!QFileInfo::exists(aFile))
+        return true;
+    TMarkProject project(aFile, TMarkProject::paReadOnly);
+    project.MFread();
+    return !project.LoadFailed() && project.iCountMarks() == 0 && project.iCountNotes() == 0
+           && project.iText().join(QString()).trimmed().isEmpty();
+}
+
+// Whether a mark file reads whole (as a project).
+bool MarkFileReads(const QString &aFile)
+{
+    TMarkProject project(aFile, TMarkProject::paReadOnly);
+    project.MFread();
+    return !project.LoadFailed();
+}
 
 QString FolderOf(const QString &aPath)
 {
@@ -75,6 +95,9 @@ bool TfrmProjetos::CheckAndCreateProject()
     }
     if (FOpen->Project())
         return false;
+    // A save killed in the middle left its temporary file beside the project: it goes now.
+    for (const QString &leftover : RemoveLeftoverSaveFiles(FOpen->MarkFileName()))
+        MyException().SetiLogString(QStringLiteral("Projetos - arquivo temporário de gravação removido - %1").arg(leftover));
     if (QFileInfo::exists(FOpen->MarkFileName())) {
         QString error;
         if (!CopyFileAtomic(FOpen->MarkFileName(), BackupFileName(FOpen->MarkFileName()), &error)) {
@@ -155,7 +178,9 @@ void TfrmProjetos::LoadProjectControls()
     TMarkProject &project = *FOpen->Project();
     const bool hasMarks = project.iCountMarks() > 0;
     const bool hasNotes = project.iCountNotes() > 0;
-    if (hasMarks || hasNotes) {
+    // A project without marks or notes yet is open for editing too: its first mark can be made,
+    // and a double-click in the file list cannot give it another media's name.
+    {
         auto &p = *FProject->ui;
         p.edtProjectName->setText(project.GetMarkFileName());
         ShowProjectText(project.iText().join(u'\n'));
@@ -177,16 +202,21 @@ void TfrmProjetos::LoadProjectControls()
 bool TfrmProjetos::PutProjectFields()
 {
     const auto &p = *FProject->ui;
-    const QString name = p.edtProjectName->text();
-    const qsizetype at = name.indexOf(u'@');
-    FOpen->Project()->setiMediaFileName(at >= 0 ? name.left(at) : name);
-    FOpen->Project()->setiMediaFileExt(FOpen->MediaExt());
-    FOpen->Project()->setiMediaFilePath(FOpen->Folder());
+    // The media fields are given once, when the project is created; afterwards they stay what
+    // the file says, whatever the file list showed meanwhile.
+    TMarkProject &project = *FOpen->Project();
+    if (project.iMediaFileName().isEmpty() && project.iMediaFileExt().isEmpty()) {
+        const QString name = p.edtProjectName->text();
+        const qsizetype at = name.indexOf(u'@');
+        project.setiMediaFileName(at >= 0 ? name.left(at) : name);
+        project.setiMediaFileExt(FOpen->MediaExt());
+        project.setiMediaFilePath(FOpen->Folder());
+    }
     // A long line shown cut into pieces: the project keeps its own text unless the user edited it.
     FinishProjectText();
     const QString typed = p.mmoProjectText->toPlainText();
     if (FProjectTextShown.isEmpty() || typed != FProjectTextShown)
-        FOpen->Project()->PutText(typed.split(u'\n'));
+        project.PutText(typed.split(u'\n'));
     return WriteProject(tr("Salvar"));
 }
 
@@ -265,7 +295,9 @@ bool TfrmProjetos::FreeProject(bool aSave)
     if (!FOpen->Project())
         return true;
     const QString markFile = FOpen->Project()->MarkFileName();
-    const bool hadContent = FOpen->Project()->iHasContent();
+    // "Fechar sem salvar" returns the file to its backup (its state at opening); only a project
+    // that was still empty then (no mark, no note, no description) is deleted instead.
+    const bool stillEmpty = FCloseNoSave && MarkFileEmpty(BackupFileName(markFile));
     bool ok = true;
     if (aSave)
         ok = WriteProject(tr("Fechar"));
@@ -277,7 +309,7 @@ bool TfrmProjetos::FreeProject(bool aSave)
     const QString backup = BackupFileName(markFile);
     if (FCloseNoSave && QFileInfo::exists(backup)) {
         QString error;
-        if (hadContent) {
+        if (!stillEmpty) {
             ok = CopyFileAtomic(backup, markFile, &error);
         } else {
             QFile file(markFile);
@@ -502,11 +534,35 @@ void TfrmProjetos::UpdateStaleBackupPanel()
     const bool stale = !FOpen->Project() && !FOpen->MarkFileName().isEmpty() && QFileInfo::exists(BackupFileName(FOpen->MarkFileName()))
                        && !TFileLock::IsHeldElsewhere(BackupFileName(FOpen->MarkFileName()))
                        && FindInUseMarker(FOpen->MarkFileName()).isEmpty();
-    p.lblStaleBackup->setText(
-        stale ? tr("O projeto %1 tem uma cópia de segurança deixada por uma execução que não terminou normalmente. "
-                   "Enquanto ela existir o projeto não pode ser editado.")
-                    .arg(QFileInfo(FOpen->MarkFileName()).fileName())
-              : QString());
+    QString text;
+    if (stale) {
+        // Which copy to keep: the newer one, unless it does not read whole.
+        const QFileInfo mark(FOpen->MarkFileName());
+        const QFileInfo backup(BackupFileName(FOpen->MarkFileName()));
+        const bool markReads = mark.exists() && MarkFileReads(FOpen->MarkFileName());
+        const bool backupReads = MarkFileReads(backup.filePath());
+        const bool markNewer = mark.exists() && mark.lastModified() >= backup.lastModified();
+        const QLocale locale;
+        text = tr("O projeto %1 tem uma cópia de segurança deixada por uma execução que não terminou normalmente. "
+                  "Enquanto ela existir o projeto não pode ser editado.")
+                   .arg(mark.fileName());
+        text += u'\n'
+                + (mark.exists() ? tr("Arquivo do projeto: gravado em %1; %2.")
+                                       .arg(locale.toString(mark.lastModified(), QLocale::ShortFormat),
+                                            markReads ? tr("lê-se por inteiro") : tr("não pôde ser lido por inteiro"))
+                                 : tr("Arquivo do projeto: não existe."));
+        text += u'\n'
+                + tr("Cópia de segurança: gravada em %1; %2.")
+                      .arg(locale.toString(backup.lastModified(), QLocale::ShortFormat),
+                           backupReads ? tr("lê-se por inteiro") : tr("não pôde ser lida por inteiro"));
+        const bool keepMark = markReads && (markNewer || !backupReads);
+        text += u'\n'
+                + (keepMark ? tr("Recomendado: \"Descartar a cópia\", pois o arquivo do projeto é o mais novo.")
+                            : tr("Recomendado: \"Restaurar a cópia\", pois ela é a mais nova ou o arquivo do projeto "
+                                 "não pode ser lido."));
+    }
+    p.lblStaleBackup->setText(text);
+    FProject->StaleBackupTextChanged();
     p.pnlStaleBackup->setVisible(stale);
     if (stale)
         ui->pgcEdit->setCurrentWidget(ui->tsProjetos);
@@ -528,6 +584,8 @@ bool TfrmProjetos::RestoreStaleBackup(const QString &aMarkFile)
     }
     QFile::remove(backup);
     UpdateStaleBackupPanel();
+    // The question is answered: the project opens.
+    OpenProject(aMarkFile);
     return true;
 }
 
@@ -545,5 +603,6 @@ bool TfrmProjetos::DiscardStaleBackup(const QString &aMarkFile)
         return false;
     }
     UpdateStaleBackupPanel();
+    OpenProject(aMarkFile);
     return true;
 }

@@ -418,6 +418,18 @@ bool TMarksPanel::SaveMark(const QString &aName)
         return open.FindMark(aMarkName);
     };
 
+    // Names are told apart without letter case in the file: a new name that differs from another
+    // mark's only in case would take that mark's place at the save. Renaming the mark itself to
+    // another case is fine.
+    for (int i = 0; i < open.Project()->iCountMarks(); ++i) {
+        const TMark *other = open.Project()->MarkAt(i);
+        if (other && other != FEditedMark && other->iNome() != aName
+            && other->iNome().compare(aName, Qt::CaseInsensitive) == 0) {
+            ShowMessage(tr("Já existe uma marca de trecho com o nome %1.").arg(other->iNome()));
+            return false;
+        }
+    }
+
     TMark *mark = nullptr;
     bool inserted = false;
     QString renamedFrom;

@@ -1,9 +1,11 @@
 // Marking by keyboard: single keys on the workspace set the start and the end at the player's
 // position, insert the mark, play and pause, step a frame and go to the next or previous excerpt.
-// They act only while no text box has the focus, so typing a name or a description is never
-// taken for a command.
+// They act only while no text box, list, grid or tree has the focus, so typing a name, a
+// description or the first letters of a file is never taken for a command; with Alt they act
+// everywhere.
 #include "ufrmProjetosMarks.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QShortcut>
 #include <QSet>
@@ -61,6 +63,7 @@ void TMarksPanel::SetupKeys()
         {"[", &TMarksPanel::KeyPrevTrecho},
         {"L", &TMarksPanel::KeyLoopForever},
     };
+    QList<QShortcut *> shortcuts;
     for (const TMarkKey &key : keys) {
         auto *shortcut = new QShortcut(QKeySequence(QLatin1String(key.Key)), FWorkspace);
         shortcut->setObjectName(QStringLiteral("keyMark") + QLatin1String(key.Key));
@@ -70,7 +73,20 @@ void TMarksPanel::SetupKeys()
                 return;
             (this->*action)();
         });
+        shortcuts << shortcut;
+        // With Alt the key acts wherever the focus is (a list, a grid, a text box).
+        auto *withAlt = new QShortcut(QKeySequence(QStringLiteral("Alt+") + QLatin1String(key.Key)), FWorkspace);
+        withAlt->setObjectName(QStringLiteral("keyMarkAlt") + QLatin1String(key.Key));
+        withAlt->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(withAlt, &QShortcut::activated, this, [this, action = key.Action] { (this->*action)(); });
     }
+    // In a list, grid or tree a letter is the view's own (typing a name jumps to it): the keys
+    // stand aside while one has the focus, so the view gets the key.
+    connect(qApp, &QApplication::focusChanged, this, [shortcuts](QWidget *, QWidget *aNow) {
+        const bool view = qobject_cast<QAbstractItemView *>(aNow) != nullptr;
+        for (QShortcut *shortcut : shortcuts)
+            shortcut->setEnabled(!view);
+    });
 }
 
 void TMarksPanel::RetranslateKeys()

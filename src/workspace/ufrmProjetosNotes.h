@@ -121,6 +121,9 @@ private:
     bool EnsureNoteStored();
     // A link window prepared for a new link.
     std::unique_ptr<TfrmNoteLink> NewLinkWindow(QWidget *aOwner);
+    // Shows the link window modally. False when the project was closed or read again, or the
+    // workspace went, while it was open: nothing held before may be used then.
+    bool ExecLinkWindow(std::unique_ptr<TfrmNoteLink> &aWindow);
     void PrepareNewLink(TfrmNoteLink &aWindow, const QString &aTarget, int aKind);
     // A new link of the current note from the window's content; aMarkName for a dropped mark file.
     TPointNoteLink *InsertLinkFromWindow(const TfrmNoteLink &aWindow, const QString &aMarkName);

@@ -167,6 +167,27 @@ std::unique_ptr<TfrmNoteLink> TPointNotePanel::NewLinkWindow(QWidget *aOwner)
     return window;
 }
 
+bool TPointNotePanel::ExecLinkWindow(std::unique_ptr<TfrmNoteLink> &aWindow)
+{
+    // While the window is open the program may be closed (a termination signal, a logout): the
+    // project under it is saved and freed, and the workspace may go. Nothing held before the
+    // question is used after it then.
+    QPointer<TPointNotePanel> self(this);
+    QPointer<TfrmNoteLink> guard(aWindow.get());
+    auto reset = std::make_shared<bool>(false);
+    const QMetaObject::Connection watch =
+        connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, [reset] { *reset = true; });
+    aWindow->exec();
+    if (!guard) {
+        (void)aWindow.release(); // it went with its owner
+        return false;
+    }
+    if (!self)
+        return false;
+    disconnect(watch);
+    return !*reset && ProjectOpen();
+}
+
 void TPointNotePanel::PrepareNewLink(TfrmNoteLink &aWindow, const QString &aTarget, int aKind)
 {
     aWindow.SetEdit(false);
@@ -257,7 +278,8 @@ void TPointNotePanel::DragDropFileTarget1Drop(const QStringList &aPaths)
                 continue;
             }
             PrepareNewLink(*window, path, pnltFolder);
-            window->exec();
+            if (!ExecLinkWindow(window))
+                return;
             if (!window->iResult())
                 continue;
             InsertLinkFromWindow(*window, QString());
@@ -270,10 +292,15 @@ void TPointNotePanel::DragDropFileTarget1Drop(const QStringList &aPaths)
             if (FWorkspace->Open().ViewProject())
                 window->SetMarks(FWorkspace->Open().ViewProject()->iMarcas());
         }
-        window->exec();
-        const QString markName = markFile ? window->SelectedMarkName() : QString();
+        QPointer<TPointNotePanel> self(this);
+        const bool still = ExecLinkWindow(window);
+        if (!self)
+            return;
+        const QString markName = markFile && window ? window->SelectedMarkName() : QString();
         if (markFile)
             FWorkspace->FreeViewProject(false);
+        if (!still)
+            return;
         if (!window->iResult())
             continue;
         InsertLinkFromWindow(*window, window->iLinkType() == pnltMarca ? markName : QString());
@@ -292,8 +319,7 @@ void TPointNotePanel::jvRichEdt1Change(const QString &aText)
     if (!window)
         return;
     PrepareNewLink(*window, line, pnltURL);
-    window->exec();
-    if (!window->iResult())
+    if (!ExecLinkWindow(window) || !window->iResult())
         return;
     InsertLinkFromWindow(*window, QString());
     ui->jvRichEdt1->clear();
@@ -310,8 +336,7 @@ void TPointNotePanel::btnPointNoteLinkInsClick()
     if (!window)
         return;
     PrepareNewLink(*window, QString(), -1);
-    window->exec();
-    if (!window->iResult())
+    if (!ExecLinkWindow(window) || !window->iResult())
         return;
     InsertLinkFromWindow(*window, QString());
 }
@@ -350,7 +375,16 @@ void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
             }
         }
     }
-    window->exec();
+    QPointer<TPointNotePanel> self(this);
+    const bool still = ExecLinkWindow(window);
+    if (!self)
+        return;
+    if (!still) {
+        // The note is gone with its project: only the view's copies are settled.
+        if (markFile)
+            FWorkspace->FreeViewProject(false);
+        return;
+    }
     const QString markName = window->SelectedMarkName();
     note->GetLink(FWorkspace->Open().OldPointNoteLinkName());
     link = note->iLink();

@@ -1,5 +1,8 @@
 #include "ufrmProjetosProject.h"
 
+#include <QEvent>
+#include <QLabel>
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -28,6 +31,8 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
             [this](const QModelIndex &aIndex) { emit FoundProjectChosen(TGridModel::GridRow(aIndex)); });
     connect(ui->btnStaleBackupRestore, &QPushButton::clicked, this, &TProjectPanel::RestoreBackupClicked);
     connect(ui->btnStaleBackupDiscard, &QPushButton::clicked, this, &TProjectPanel::DiscardBackupClicked);
+    // The stale-backup notice keeps room for all its lines at the width it gets.
+    ui->lblStaleBackup->installEventFilter(this);
     Retranslate();
 
     // Exchange and link health of the open project, each in a dialog of its own.
@@ -46,6 +51,23 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     };
     connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, enable);
     connect(&FWorkspace->Open(), &TOpenProject::statusChanged, this, enable);
+}
+
+bool TProjectPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    if (aWatched == ui->lblStaleBackup && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show)) {
+        QLabel *label = ui->lblStaleBackup;
+        const int needed = label->text().isEmpty() ? 0 : label->heightForWidth(label->width());
+        if (needed != label->minimumHeight())
+            label->setMinimumHeight(needed);
+    }
+    return QWidget::eventFilter(aWatched, aEvent);
+}
+
+void TProjectPanel::StaleBackupTextChanged()
+{
+    QLabel *label = ui->lblStaleBackup;
+    label->setMinimumHeight(label->text().isEmpty() ? 0 : label->heightForWidth(qMax(label->width(), 200)));
 }
 
 void TProjectPanel::Buttons(const QString &aMode)

@@ -45,6 +45,12 @@ public:
     const std::unique_ptr<Ui::TProjectPanel> ui;
     TGridModel *FProjectNamesModel = nullptr; // jvstrngrdProjectNames
 
+    // The stale-backup notice got a new text: its room follows.
+    void StaleBackupTextChanged();
+
+protected:
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
+
 private:
     TfrmProjetos *FWorkspace = nullptr;
 };

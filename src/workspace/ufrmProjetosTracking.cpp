@@ -12,16 +12,18 @@
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
 #include "ui_ufrmProjetos.h"
-
+#include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/core/uWorkspaceOptions.h"
+#include "workspace/ufrmProjetosMarks.h"
 #include "workspace/uFollowUpView.h"
 
 namespace {
 constexpr int kFollowUpPage = 2;    // page of the left page control
 constexpr int kMarksEditPage = 2;   // "Marcas de trechos do projeto" of the editing page control
+constexpr int kMarkEditorPage = 0;  // "Marcas" (the mark editor) inside it
 
 // A seek of the pass: the player learns that the next position is no normal play.
 void SeekPlayer(TWorkspacePlayer *aPlayer, qint32 aMs)
@@ -155,7 +157,7 @@ void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
     if (const TWorkspacePlayer *player = FWorkspace->Player())
         player->FillRules(actions);
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
-    ::PointNotesStep(*FWorkspace->iMarkProject(), aPoint, actions);
+    FNoteWatch.Step(*FWorkspace->iMarkProject(), aPoint, actions);
 }
 
 void TAcompanhaPanel::MarksStep(qint32 aPoint)
@@ -167,11 +169,16 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
     if (player)
         player->FillRules(actions);
     FollowUp::ShowRepeat(View(), player->RepeatText());
-    actions.Seek = [player](qint32 aMs) { SeekPlayer(player, aMs); };
+    actions.Seek = [this, player](qint32 aMs) {
+        FNoteWatch.Restart();
+        SeekPlayer(player, aMs);
+    };
     actions.MarkShow = [this](int aLine) { MarkShow(aLine); };
     actions.AfterLast = [this, player] {
-        // On the marks page the user is editing: playback goes on past the last excerpt.
-        if (FWorkspace->Form()->pgcEdit->currentIndex() == kMarksEditPage)
+        // In the mark editor the user is editing: playback goes on past the last excerpt. On
+        // the page of groups and lists (where a group is started from its grid) it pauses.
+        if (FWorkspace->Form()->pgcEdit->currentIndex() == kMarksEditPage
+            && FWorkspace->MarksPanel()->ui->pgcMarcasEGrupos->currentIndex() == kMarkEditorPage)
             return;
         player->Pause();
         if (FWorkspace->Options().PlayerExpandVideo())
@@ -193,6 +200,7 @@ void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
     const qint32 target = RewindShownTo(*project, list, aRow - 1);
     if (target < 0)
         return;
+    FNoteWatch.Restart();
     SeekPlayer(player, target);
     player->PlayNextTrecho(aRow - 1);
 }

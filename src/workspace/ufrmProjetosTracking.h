@@ -80,4 +80,5 @@ private:
     TGridModel *FAcompanhaPNLinksModel = nullptr;       // jvstrngrdAcompanhaPNLinks
     std::array<QPointer<TfrmPontosValidos>, 3> FPontosValidos;
     TTrackingLines FTrackingLines; // the play list's marks, kept between passes
+    TPointNoteWatch FNoteWatch;    // the notes passed by play, between passes
 };

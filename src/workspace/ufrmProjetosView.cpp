@@ -18,6 +18,7 @@
 #include "project/uMarks.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uNoteLinkRules.h"
+#include "workspace/core/uReaderProjects.h"
 #include "workspace/ufrmReader.h"
 #include "workspace/ufrmSlideView.h"
 
@@ -84,7 +85,10 @@ bool TfrmProjetos::CheckAndCreateView()
         FOpen->ViewFilesToDelete() << copy;
     } else {
         QString error;
+        // On record before it exists: a run killed meanwhile leaves nothing unknown behind.
+        Reader::RecordCopy(backup);
         if (!CopyFileAtomic(markFile, backup, &error)) {
+            Reader::ForgetCopies({backup});
             MyException().SetiLogString(QStringLiteral("frmProjetos - CheckAndCreateView - %1 - %2").arg(backup, error));
             return false;
         }
@@ -94,6 +98,7 @@ bool TfrmProjetos::CheckAndCreateView()
     if (FOpen->ViewProject())
         return false;
     QString error;
+    Reader::RecordCopy(FOpen->ViewNameOpened());
     if (!CopyFileAtomic(backup, FOpen->ViewNameOpened(), &error)) {
         MyException().SetiLogString(
             QStringLiteral("frmProjetos - CheckAndCreateView - %1 - %2").arg(FOpen->ViewNameOpened(), error));
@@ -109,9 +114,13 @@ void TfrmProjetos::FreeViewProject(bool aSave)
     // The view never writes: it is opened read-only, whatever aSave says.
     Q_UNUSED(aSave);
     FOpen->SetViewProject(nullptr);
+    QStringList removed;
     for (const QString &file : std::as_const(FOpen->ViewFilesToDelete())) {
         if (QFileInfo::exists(file) && !QFile::remove(file))
             MyException().SetiLogString(QStringLiteral("frmProjetos - FreeViewProject - %1").arg(file));
+        else
+            removed << file;
     }
+    Reader::ForgetCopies(removed);
     FOpen->ViewFilesToDelete().clear();
 }

@@ -38,6 +38,7 @@ class TMarkProject;
 class TMyIniFile;
 class TPointNote;
 class TTrackingLines;
+class TPointNoteWatch;
 class TVideoSurface;
 struct TFollowUpView;
 
@@ -193,6 +194,7 @@ private:
     // The repeats of the excerpts of the project in front, and the position of the last pass.
     std::unique_ptr<TExcerptLoop> FLoop;
     qint32 FLoopPoint = -1;
+    std::unique_ptr<TPointNoteWatch> FNoteWatch;
     std::unique_ptr<TMarkProjectTimelineSource> FTimelineSource;
     TTimelineView *FTimeline = nullptr;
     QString FIniName;

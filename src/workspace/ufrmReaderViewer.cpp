@@ -66,7 +66,7 @@ QToolButton *NavButton(QWidget *aParent, const char *aName, QStyle::StandardPixm
 
 TfrmViewer::TfrmViewer(TfrmManager *aManager)
     : QWidget(aManager, Qt::Window), FManager(aManager), FTrackingLines(std::make_unique<TTrackingLines>()),
-      FLoop(std::make_unique<TExcerptLoop>())
+      FLoop(std::make_unique<TExcerptLoop>()), FNoteWatch(std::make_unique<TPointNoteWatch>())
 {
     setObjectName(QStringLiteral("frmViewer"));
     resize(720, 480);
@@ -242,6 +242,7 @@ void TfrmViewer::PlayMedia(const QString &aMedia)
             }
     FLoop->Start(entry ? int(entry->iMarkInfo().iPlayList().size()) : 0, listCount);
     FLoopPoint = -1;
+    FNoteWatch->Restart();
     FEngine->Play(aMedia);
 }
 
@@ -319,7 +320,7 @@ void TfrmViewer::PointNotesStep(qint32 aPoint)
         return;
     TTrackingActions actions;
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
-    ::PointNotesStep(*project, aPoint, actions);
+    FNoteWatch->Step(*project, aPoint, actions);
 }
 
 void TfrmViewer::MarksStep(qint32 aPoint)
@@ -331,7 +332,10 @@ void TfrmViewer::MarksStep(qint32 aPoint)
     TMarkInfo &info = entry->iMarkInfo();
     TTrackingActions actions;
     actions.EndAfterJump = true;
-    actions.Seek = [this](qint32 aMs) { FEngine->SetTime(aMs); };
+    actions.Seek = [this](qint32 aMs) {
+        FNoteWatch->Restart();
+        FEngine->SetTime(aMs);
+    };
     actions.MarkShow = [this](int aLine) { MarkShow(aLine); };
     actions.AfterLast = [this, &info] {
         // The project's excerpts are over: it stops, and the stop drops it.

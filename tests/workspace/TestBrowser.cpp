@@ -26,7 +26,8 @@
 #include "common/Util.h"
 #include "common/uProgramState.h"
 #include "platform/uMountList.h"
-#include "playback/uWorkspacePlayerBasic.h"
+#include "playback/uPlayerControl.h"
+#include "uWorkspaceTestUser.h"
 #include "project/uMarks.h"
 #include "store/UMyIniExInx.h"
 #include "uFakeMediaEngine.h"
@@ -116,15 +117,14 @@ void TestBrowser::init()
     LoggedUser() = QStringLiteral("ana");
     UserFolder() = FApp->Path() + QStringLiteral("ana");
     QDir().mkpath(UserFolder());
+    // The full player on the fake engine, as the program builds it; a video's wait is short.
+    SetUpWorkspaceUser(*FApp, &FEngine);
+    TPlayerControl::SetWaitUnitMs(5);
     FCaptions.clear();
     TWorkspaceHost::Instance().ChangeButtonCaption = [this](const QString &aSession, const QString &aOld,
                                                            const QString &aNew, const QString &) {
         FCaptions << aSession + u'|' + aOld + u'|' + aNew;
     };
-    TWorkspacePlayer::SetFactory([this](QWidget *aParent) -> TWorkspacePlayer * {
-        FEngine = new TFakeMediaEngine;
-        return new TWorkspacePlayerBasic(FEngine, nullptr, aParent);
-    });
     FWindow = new TfrmProjetos;
     FWindow->resize(1280, 800);
     FDialogs->Shown.clear(); // the global key cannot be registered offscreen
@@ -136,6 +136,7 @@ void TestBrowser::cleanup()
     FWindow = nullptr;
     FMediaDir.reset();
     TWorkspacePlayer::SetFactory({});
+    TPlayerControl::SetWaitUnitMs(1000);
     FDialogs.reset();
     FApp.reset();
 }
@@ -159,6 +160,8 @@ void TestBrowser::DoubleClick(const QString &aName)
 {
     QVERIFY2(Files()->SelectFile(aName), qPrintable(aName + QStringLiteral(" not listed: ") + Files()->FileNames().join(u',')));
     Files()->lstFileFilesDblClick();
+    // The project side follows the player side (a video's wait).
+    QTRY_VERIFY(!FWindow->Player()->PlayChosenFileBusy());
 }
 
 void TestBrowser::SetOption(const char *aBox, bool aOn)

@@ -112,10 +112,11 @@ void TestMarksX11::marksByKeyboardAndPlaysThemAsAGroup()
     const QList<QPair<qint32, qint32>> spans{{1000, 2500}, {4000, 5000}, {6500, 7500}};
     for (const auto &[ini, fim] : spans) {
         QVERIFY(PlayTo(engine, ini));
-        QTest::keyClick(grid, Qt::Key_I);
+        // The focus is in a grid: the marking keys act with Alt there.
+        QTest::keyClick(grid, Qt::Key_I, Qt::AltModifier);
         QVERIFY(PlayTo(engine, fim));
-        QTest::keyClick(grid, Qt::Key_O);
-        QTest::keyClick(grid, Qt::Key_M);
+        QTest::keyClick(grid, Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(grid, Qt::Key_M, Qt::AltModifier);
     }
     TMarksModel *marks = window.MarksPanel()->MarksModel();
     QCOMPARE(marks->RowCount(), 5);

@@ -375,10 +375,11 @@ void TestWorkspace::staleBackup()
     FDialogs->SetNextAnswer(true);
     QPushButton *button = restore ? Button("btnStaleBackupRestore") : Button("btnStaleBackupDiscard");
     button->click();
-    QVERIFY(!QFileInfo::exists(BackupFileName(mark)));
     QCOMPARE(ReadAll(mark), restore ? old : current);
     QVERIFY(FWindow->findChild<QWidget *>(QStringLiteral("pnlStaleBackup"))->isHidden());
-    QVERIFY(FWindow->OpenProject(mark));
+    // Either answer opens the project, with a fresh backup of what the file holds now.
+    QVERIFY(FWindow->iMarkProject());
+    QCOMPARE(ReadAll(BackupFileName(mark)), ReadAll(mark));
 }
 
 void TestWorkspace::hotKeyOnlyWhileSaveEnabled()

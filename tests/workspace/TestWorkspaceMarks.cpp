@@ -306,10 +306,13 @@ void TestWorkspaceMarks::insertOverwriteAndCase()
     QCOMPARE(mark->iText(), QStringList{"segunda"});
     QCOMPARE(Marks()->Cell(3, 1), QStringLiteral("30000"));
 
-    // A name that differs only in letter case is another mark.
+    // A name that differs only in letter case would take that mark's place in the file (names are
+    // told apart without case there): it is refused, and the mark stays as it was.
     Mark(QStringLiteral("abertura"), 50000, 60000);
-    QCOMPARE(MarkNames(), (QStringList{"Abertura", "abertura"}));
-    QCOMPARE(GridNames(), (QStringList{"Abertura", "abertura"}));
+    QCOMPARE(FDialogs->Texts().last(), QStringLiteral("Já existe uma marca de trecho com o nome Abertura."));
+    QCOMPARE(MarkNames(), (QStringList{"Abertura"}));
+    QCOMPARE(GridNames(), (QStringList{"Abertura"}));
+    QCOMPARE(FWindow->iMarkProject()->MarkAt(0)->iPointIni(), 30000);
     QVERIFY(!FDialogs->Texts().contains(kRenameQuestion));
 }
 
@@ -739,36 +742,36 @@ void TestWorkspaceMarks::keyboardMarking()
     QWidget *focus = M().jvstrngrdMarkMarks;
 
     FEngine->SetTime(61000);
-    QTest::keyClick(focus, Qt::Key_I);
+    QTest::keyClick(focus, Qt::Key_I, Qt::AltModifier); // in a grid the keys act with Alt
     QCOMPARE(M().advtrckbrMarkInicio->value(), 61000);
     FEngine->Resume();
     FEngine->SetTime(75000);
-    QTest::keyClick(focus, Qt::Key_O);
+    QTest::keyClick(focus, Qt::Key_O, Qt::AltModifier);
     QCOMPARE(M().advtrckbrMarkFim->value(), 75000);
     QVERIFY(FEngine->IsPaused());
-    QTest::keyClick(focus, Qt::Key_M);
+    QTest::keyClick(focus, Qt::Key_M, Qt::AltModifier);
     QCOMPARE(GridNames(), QStringList{"Marca 1"});
     QCOMPARE(FWindow->iMarkProject()->MarkAt(0)->iPointIni(), 61000);
     QCOMPARE(FWindow->iMarkProject()->MarkAt(0)->iPointFim(), 75000);
-    QTest::keyClick(focus, Qt::Key_M);
+    QTest::keyClick(focus, Qt::Key_M, Qt::AltModifier);
     QCOMPARE(GridNames(), (QStringList{"Marca 1", "Marca 2"}));
 
     // Play and pause; the next and previous excerpt.
-    QTest::keyClick(focus, Qt::Key_K);
+    QTest::keyClick(focus, Qt::Key_K, Qt::AltModifier);
     QVERIFY(FEngine->IsPlaying());
-    QTest::keyClick(focus, Qt::Key_K);
+    QTest::keyClick(focus, Qt::Key_K, Qt::AltModifier);
     QVERIFY(FEngine->IsPaused());
     FEngine->SetTime(1000);
-    QTest::keyClick(focus, Qt::Key_BracketRight);
+    QTest::keyClick(focus, Qt::Key_BracketRight, Qt::AltModifier);
     QCOMPARE(FEngine->GetTime(), 61000);
     FEngine->SetTime(90000);
-    QTest::keyClick(focus, Qt::Key_BracketLeft);
+    QTest::keyClick(focus, Qt::Key_BracketLeft, Qt::AltModifier);
     QCOMPARE(FEngine->GetTime(), 61000);
-    QTest::keyClick(focus, Qt::Key_Period);
+    QTest::keyClick(focus, Qt::Key_Period, Qt::AltModifier);
     QVERIFY(FEngine->Calls.contains(QStringLiteral("NextFrame")));
     // "," is one frame back (the scripted engine's frames are 40 ms).
     FEngine->SetTime(5000);
-    QTest::keyClick(focus, Qt::Key_Comma);
+    QTest::keyClick(focus, Qt::Key_Comma, Qt::AltModifier);
     QCOMPARE(FEngine->GetTime(), 5000 - qRound(FEngine->FrameMs()));
     QVERIFY(FEngine->Calls.contains(QStringLiteral("PrevFrame")));
 

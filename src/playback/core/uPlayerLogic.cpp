@@ -165,6 +165,13 @@ void TEndSliderWatch::Restarted()
     FPrevious = -1;
 }
 
+void TEndSliderWatch::Resumed(qint32 aAt)
+{
+    FTarget = -1;
+    FStale = 0;
+    FPrevious = qMax(0, aAt);
+}
+
 bool TEndSliderWatch::Position(qint32 aNow, qint32 aEnd)
 {
     if (FTarget >= 0) {

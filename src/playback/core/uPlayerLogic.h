@@ -142,6 +142,8 @@ public:
     void Seeked(qint32 aTarget);
     // A new media run, or a seek to a place not known here: the next event is the position.
     void Restarted();
+    // Play resumes at aAt: an end value at aAt or before it lies behind the play.
+    void Resumed(qint32 aAt);
     // A position event; true when normal play crossed aEnd (the pause is due).
     bool Position(qint32 aNow, qint32 aEnd);
 

@@ -48,6 +48,39 @@ int PointNotesStep(TMarkProject &aProject, qint32 aPoint, const TTrackingActions
     return -1;
 }
 
+int TPointNoteWatch::Step(TMarkProject &aProject, qint32 aPoint, const TTrackingActions &aActions)
+{
+    const qint32 previous = FProject == &aProject ? FPrevious : -1;
+    FProject = &aProject;
+    FPrevious = aPoint;
+    const bool back = previous >= 0 && aPoint < previous;
+    // Faster than normal speed the reports lie farther apart, and the tail grows with the rate.
+    const double rate = aActions.Rate > 1.0 ? aActions.Rate : 1.0;
+    const bool played = previous >= 0 && !back && double(qint64(aPoint) - previous) <= kMaxPassStep * rate;
+    const qint32 tail = WindowAtRate(kPointNoteTail, aActions.Rate);
+    int shown = -1;
+    const int count = aProject.iCountNotes();
+    for (int i = 0; i < count; ++i) {
+        TPointNote *note = aProject.PointNoteAt(i);
+        if (!note)
+            continue;
+        const qint32 start = note->iPointIni();
+        // 64-bit sum: a note ending near the top of the range must not wrap.
+        const bool inside = start <= aPoint && qint64(aPoint) <= qint64(note->iPointFim()) + tail;
+        const bool passed = played && previous < start && start <= aPoint;
+        // Before its start, or moved back into its window: the next pass through it shows it.
+        if (aPoint < start || (back && inside))
+            note->setisShowing(false);
+        if (shown >= 0 || !(inside || passed) || note->isShowing())
+            continue;
+        shown = i;
+        if (aActions.PointNoteShow)
+            aActions.PointNoteShow(i);
+        note->setisShowing(true);
+    }
+    return shown;
+}
+
 void TTrackingLines::Sync(const TMarkProject &aProject, const QStringList &aPlayList)
 {
     if (FProject == &aProject && FCount == aProject.iCountMarks()

@@ -55,6 +55,32 @@ struct TMarksStepResult {
 // tail grows with the rate.
 int PointNotesStep(TMarkProject &aProject, qint32 aPoint, const TTrackingActions &aActions);
 
+// The point notes along the play position, pass after pass. The engine reports the position
+// every 250 to 500 ms (more at a faster rate), so a note is reached when play passes its start
+// between two reports, or when a report lands in its window iPointIni .. iPointFim + 250. A
+// note is shown once per pass through it (its isShowing flag holds it); a move back before its
+// start, or back into its window, lets it be shown again. A forward jump longer than
+// kMaxPassStep, or a Restart, is a seek: only a landing inside a window reaches a note then.
+class TPointNoteWatch
+{
+public:
+    // Longest step between two reports of normal play at normal speed (times the rate, faster).
+    static constexpr qint32 kMaxPassStep = 4000;
+
+    // A seek or a new media: the next report passes nothing (so does the first report on another
+    // project).
+    void Restart() { FPrevious = -1; }
+    // One report at aPoint: the first note by index reached and not shown in this pass is shown
+    // (PointNoteShow with its index, the flag cleared just before, as the showing sets it); its
+    // index, or -1.
+    int Step(TMarkProject &aProject, qint32 aPoint, const TTrackingActions &aActions);
+    qint32 Previous() const { return FPrevious; }
+
+private:
+    const TMarkProject *FProject = nullptr;
+    qint32 FPrevious = -1;
+};
+
 // The marks of a play list's lines, looked up once and reused by the passes that follow while
 // the list and the project stay the same. Entries are positions in the project's mark list, each
 // checked against its line's name before use, so a renamed, added or reloaded mark never gives a

@@ -1,7 +1,9 @@
 #include "uMarkFileRules.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "common/Util.h"
 #include "common/uTextFile.h"
@@ -70,4 +72,23 @@ QString FindInUseMarker(const QString &aMarkFile)
             return marker;
     }
     return QString();
+}
+
+QStringList RemoveLeftoverSaveFiles(const QString &aMarkFile)
+{
+    const QFileInfo info(aMarkFile);
+    const QDir folder = info.absoluteDir();
+    const QString name = QRegularExpression::escape(info.fileName());
+    // The atomic save's temporary names: a base-36 word of the random generator.
+    const QRegularExpression own(QStringLiteral("^\\.%1(\\.jBKP)?\\.[0-9a-z]{1,7}\\.tmp$").arg(name));
+    QStringList removed;
+    const QStringList hidden = folder.entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &file : hidden) {
+        if (!own.match(file).hasMatch())
+            continue;
+        const QString path = folder.filePath(file);
+        if (QFile::remove(path))
+            removed.append(path);
+    }
+    return removed;
 }

@@ -5,6 +5,7 @@
 // the project open for editing and the in-use markers of read-only openings).
 
 #include <QString>
+#include <QStringList>
 
 // Folder of aMediaFile + its base name (without the last extension) + " @ " + aUser + ".mmrk".
 // "/v/Filme.avi" for "ana" gives "/v/Filme @ ana.mmrk".
@@ -36,4 +37,8 @@ QString InUseMarkerName(const QString &aMarkFile, int aNumber);
 // The first in-use marker that exists, looked for from 100 down to 1; empty when none.
 QString FindInUseMarker(const QString &aMarkFile);
 constexpr int kInUseMarkerMax = 100;
+
+// Temporary files that a save of aMarkFile (or of its backup) killed in the middle left beside
+// it: "." + the file's name + "." + a random word + ".tmp". Removes them; the files removed.
+QStringList RemoveLeftoverSaveFiles(const QString &aMarkFile);
 

@@ -39,6 +39,11 @@ void TOpenProject::ReadProject()
 
 void TOpenProject::EmitReset()
 {
+    // No editing state outlives the entities it names: a project read again or another one
+    // starts with empty editors.
+    FOldMarkName.clear();
+    FOldPointNoteName.clear();
+    FOldPointNoteLinkName.clear();
     emit projectReset();
     emit marksReset();
     emit notesReset();

@@ -38,7 +38,15 @@ void WriteRecord(const QStringList &aCopies)
         MyException().SetiLogString(file + QStringLiteral(" não pôde ser gravado: ") + error);
 }
 
-void Record(const QString &aCopy)
+} // namespace
+
+QString ReaderCopiesFile()
+{
+    const QString folder = AppFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("ReaderCopies.txt");
+}
+
+void RecordCopy(const QString &aCopy)
 {
     QStringList copies = RecordedCopies();
     if (!copies.contains(aCopy)) {
@@ -47,7 +55,7 @@ void Record(const QString &aCopy)
     }
 }
 
-void Forget(const QStringList &aCopies)
+void ForgetCopies(const QStringList &aCopies)
 {
     QStringList copies = RecordedCopies();
     const qsizetype before = copies.size();
@@ -55,14 +63,6 @@ void Forget(const QStringList &aCopies)
         copies.removeAll(copy);
     if (copies.size() != before)
         WriteRecord(copies);
-}
-
-} // namespace
-
-QString ReaderCopiesFile()
-{
-    const QString folder = AppFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("ReaderCopies.txt");
 }
 
 QStringList LeftoverReaderCopies()
@@ -104,7 +104,7 @@ TMarkProjectLista::~TMarkProjectLista()
     for (const QString &file : std::as_const(FListToDel))
         if (QFileInfo::exists(file))
             QFile::remove(file);
-    Forget(FListToDel);
+    ForgetCopies(FListToDel);
 }
 
 QString TMarkProjectLista::FailureMessage() const
@@ -138,7 +138,7 @@ void TMarkProjectLista::Load()
         return;
     }
     if (!backupExisted) {
-        Record(backup);
+        RecordCopy(backup);
         FListToDel.append(backup);
         if (!CopyFileAtomic(FFullName, backup)) {
             FFailure = lfCopy;
@@ -146,7 +146,7 @@ void TMarkProjectLista::Load()
         }
     }
     const QString working = InUseMarkerName(FFullName, 1);
-    Record(working);
+    RecordCopy(working);
     FListToDel.append(working);
     FNameOpened = working;
     if (!CopyFileAtomic(backup, working)) {

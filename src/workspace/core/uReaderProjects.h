@@ -107,6 +107,10 @@ private:
 // program folder until the entry deletes it, so that copies left by a run that was killed are
 // found at the next start. Nothing is recorded while no program folder is set.
 QString ReaderCopiesFile();
+// Puts a copy on record before it is made / takes copies off the record once they are deleted
+// (the reader's entries and the workspace's view of a linked project).
+void RecordCopy(const QString &aCopy);
+void ForgetCopies(const QStringList &aCopies);
 // The recorded copies still on disk (left by a run that did not end normally).
 QStringList LeftoverReaderCopies();
 // Removes the recorded copies that are still on disk and empties the record; the files removed.
