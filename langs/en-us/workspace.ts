@@ -741,11 +741,11 @@ The backup was kept in %2.</translation>
     </message>
     <message>
         <source>Recomendado: &quot;Descartar a cópia&quot;, pois o arquivo do projeto é o mais novo.</source>
-        <translation>Recommended: &quot;Descartar a cópia&quot; (discard the backup), as the project file is the newer one.</translation>
+        <translation>Recommended: &quot;Discard the backup&quot;, as the project file is the newer one.</translation>
     </message>
     <message>
         <source>Recomendado: &quot;Restaurar a cópia&quot;, pois ela é a mais nova ou o arquivo do projeto não pode ser lido.</source>
-        <translation>Recommended: &quot;Restaurar a cópia&quot; (restore the backup), as it is the newer one or the project file cannot be read.</translation>
+        <translation>Recommended: &quot;Restore the backup&quot;, as it is the newer one or the project file cannot be read.</translation>
     </message>
 </context>
 <context>

@@ -218,10 +218,11 @@ void TestWorkspaceMarks::repeatCountsAndKeyL()
     QVERIFY(FEngine->IsPlaying());
     QWidget *focus = M().jvstrngrdMarkMarks;
     focus->setFocus();
-    QTest::keyClick(focus, Qt::Key_L);
+    // From a grid the marking keys need Alt: the grid's own keys jump between rows.
+    QTest::keyClick(focus, Qt::Key_L, Qt::AltModifier);
     QVERIFY(Control()->Loop().Forever());
     QCOMPARE(Control()->RepeatText(), QStringLiteral("repetição 1 (até parar)"));
-    QTest::keyClick(focus, Qt::Key_L);
+    QTest::keyClick(focus, Qt::Key_L, Qt::AltModifier);
     QVERIFY(!Control()->Loop().Forever());
 
     // "antes" and "depois" on the configuration page are the workspace's options.

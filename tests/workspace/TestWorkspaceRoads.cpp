@@ -10,6 +10,7 @@
 #include "common/Util.h"
 #include "common/uProgramState.h"
 #include "uModalDialog.h"
+#include "uPrivatePulse.h"
 #include "uWorkspaceRoad.h"
 #include "workspace/ufrmNoteLink.h"
 #include "workspace/core/uReaderProjects.h"
@@ -229,6 +230,11 @@ void TestWorkspaceRoads::enlargedTwiceGoesBackToFirstHeight()
 
 void TestWorkspaceRoads::openingKeepsMuteAndBalance()
 {
+    // A sound server of this test's own: workspaces of other tests running beside it set the
+    // shared server's volume from their settings.
+    TPrivatePulse pulse;
+    QVERIFY2(pulse.Start(), qPrintable(QStringLiteral("pulseaudio did not start:\n") + pulse.Output()));
+    const TPulseServerSetting server(pulse.Socket());
     QUORVEL_REQUIRE_ENVIRONMENT(Pactl({QStringLiteral("info")}), QStringLiteral("no sound server (pactl info)"));
     const QString sink = QStringLiteral("@DEFAULT_SINK@");
     QVERIFY(Pactl({QStringLiteral("set-sink-volume"), sink, QStringLiteral("30%"), QStringLiteral("60%")}));
