@@ -122,6 +122,22 @@
 <context>
     <name>TMarksPanel</name>
     <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Cor da marca carregada (sem cor própria, a de seu grupo)</source>
+        <translation>Colour of the loaded mark (without one of its own, its group’s)</translation>
+    </message>
+    <message>
+        <source>Cor do grupo</source>
+        <translation>Group colour</translation>
+    </message>
+    <message>
+        <source>Cor das marcas do grupo selecionado que não têm cor própria</source>
+        <translation>Colour of the selected group’s marks that have none of their own</translation>
+    </message>
+    <message>
         <source>grupo "%1"</source>
         <translation>group "%1"</translation>
     </message>
@@ -179,6 +195,22 @@
 </context>
 <context>
     <name>TPointNotePanel</name>
+    <message>
+        <source>inserir o link "%1"</source>
+        <translation>insert the link "%1"</translation>
+    </message>
+    <message>
+        <source>alterar o link "%1"</source>
+        <translation>change the link "%1"</translation>
+    </message>
+    <message>
+        <source>apagar o link "%1"</source>
+        <translation>delete the link "%1"</translation>
+    </message>
+    <message>
+        <source>recuperar o link "%1"</source>
+        <translation>recover the link "%1"</translation>
+    </message>
     <message>
         <source>inserir a nota "%1"</source>
         <translation>insert the note "%1"</translation>

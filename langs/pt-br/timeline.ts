@@ -122,6 +122,22 @@
 <context>
     <name>TMarksPanel</name>
     <message>
+        <source>Cor</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Cor da marca carregada (sem cor própria, a de seu grupo)</source>
+        <translation>Cor da marca carregada (sem cor própria, a de seu grupo)</translation>
+    </message>
+    <message>
+        <source>Cor do grupo</source>
+        <translation>Cor do grupo</translation>
+    </message>
+    <message>
+        <source>Cor das marcas do grupo selecionado que não têm cor própria</source>
+        <translation>Cor das marcas do grupo selecionado que não têm cor própria</translation>
+    </message>
+    <message>
         <source>grupo "%1"</source>
         <translation>grupo "%1"</translation>
     </message>
@@ -179,6 +195,22 @@
 </context>
 <context>
     <name>TPointNotePanel</name>
+    <message>
+        <source>inserir o link "%1"</source>
+        <translation>inserir o link "%1"</translation>
+    </message>
+    <message>
+        <source>alterar o link "%1"</source>
+        <translation>alterar o link "%1"</translation>
+    </message>
+    <message>
+        <source>apagar o link "%1"</source>
+        <translation>apagar o link "%1"</translation>
+    </message>
+    <message>
+        <source>recuperar o link "%1"</source>
+        <translation>recuperar o link "%1"</translation>
+    </message>
     <message>
         <source>inserir a nota "%1"</source>
         <translation>inserir a nota "%1"</translation>

@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include "project/uMarks.h"
+#include "store/UMyIniExInx.h"
 
 TMarkFields MarkFieldsOf(const TMark &aMark)
 {
@@ -19,33 +20,76 @@ TMarkFields MarkFieldsOf(const TMark &aMark)
     return f;
 }
 
-template <typename TEntity, typename TFields, void (TOpenProject::*Update)(TEntity *, const TFields &),
-          void (TOpenProject::*SetDeleted)(TEntity *, bool)>
-void TFieldsCommand<TEntity, TFields, Update, SetDeleted>::Put(const TFields &aFields)
+QString TUndoEntity<TMark>::Name(const TMark &aMark)
 {
-    // Update makes the entity live: a deleted one is deleted again.
-    const bool deleted = FEntity->isDeleted();
-    (FOpen.*Update)(FEntity, aFields);
-    if (deleted)
-        (FOpen.*SetDeleted)(FEntity, true);
+    return aMark.iNome();
 }
 
-template class TFieldsCommand<TMark, TMarkFields, &TOpenProject::UpdateMark, &TOpenProject::SetMarkDeleted>;
-template class TFieldsCommand<TPointNote, TPointNoteFields, &TOpenProject::UpdatePointNote,
-                              &TOpenProject::SetPointNoteDeleted>;
+QString TUndoEntity<TPointNote>::Name(const TPointNote &aNote)
+{
+    return aNote.iName();
+}
+
+template <typename TEntity>
+void TFieldsCommand<TEntity>::Put(const QString &aFrom, const TFields &aFields, const QString &aTo)
+{
+    using T = TUndoEntity<TEntity>;
+    TEntity *entity = T::Find(FOpen, aFrom);
+    if (!entity) {
+        setObsolete(true);
+        return;
+    }
+    // The update makes the entity live: a deleted one is deleted again.
+    const bool deleted = entity->isDeleted();
+    T::Update(FOpen, entity, aFields);
+    if (deleted)
+        T::SetDeleted(FOpen, entity, true);
+    if (aTo != aFrom)
+        T::Rename(FOpen, entity, aTo);
+}
+
+template <typename TEntity>
+void TDeletedCommand<TEntity>::Set(bool aDeleted)
+{
+    using T = TUndoEntity<TEntity>;
+    TEntity *entity = T::Find(FOpen, FName);
+    if (!entity && !aDeleted) {
+        // A deleted entity leaves the file when the project is saved: it is made again.
+        entity = T::Insert(FOpen, FName);
+        if (entity)
+            T::Update(FOpen, entity, FFields);
+        else
+            setObsolete(true);
+        return;
+    }
+    if (entity)
+        T::SetDeleted(FOpen, entity, aDeleted);
+}
+
+template class TFieldsCommand<TMark>;
+template class TFieldsCommand<TPointNote>;
+template class TDeletedCommand<TMark>;
+template class TDeletedCommand<TPointNote>;
 
 TColourCommand::TColourCommand(TOpenProject &aOpen, TMark *aMark, TMarkGroup *aGroup, const QString &aBefore,
                                const QString &aAfter, const QString &aText)
-    : QUndoCommand(aText), FOpen(aOpen), FMark(aMark), FGroup(aGroup), FBefore(aBefore), FAfter(aAfter)
+    : TNamedCommand(aText), FOpen(aOpen), FMark(aMark ? aMark->iNome() : QString()),
+      FGroup(aGroup ? aGroup->iName() : QString()), FIsGroup(aGroup), FBefore(aBefore), FAfter(aAfter)
 {
 }
 
 void TColourCommand::Set(const QString &aColour)
 {
-    if (FGroup)
-        FOpen.SetGroupColour(FGroup, aColour);
-    else
-        FOpen.SetMarkColour(FMark, aColour);
+    if (FIsGroup) {
+        if (TMarkGroup *group = FOpen.FindGroup(FGroup))
+            FOpen.SetGroupColour(group, aColour);
+        else
+            setObsolete(true);
+    } else if (TMark *mark = FOpen.FindMark(FMark)) {
+        FOpen.SetMarkColour(mark, aColour);
+    } else {
+        setObsolete(true);
+    }
 }
 
 TGroupsCommand::TStates TGroupsCommand::Snapshot(const TOpenProject &aOpen)
@@ -54,13 +98,13 @@ TGroupsCommand::TStates TGroupsCommand::Snapshot(const TOpenProject &aOpen)
     if (const TMarkProject *project = aOpen.Project())
         for (int i = 0; i < project->iCountGroups(); ++i) {
             TMarkGroup *g = project->MarkGroupAt(i);
-            states.push_back({g, g->iMarks(), g->iDefault(), g->isDeleted(), g->iRepetir()});
+            states.push_back({g->iName(), g->iMarks(), g->iDefault(), g->isDeleted(), g->iRepetir()});
         }
     return states;
 }
 
 TGroupsCommand::TGroupsCommand(TOpenProject &aOpen, TStates aBefore, TStates aAfter, const QString &aText)
-    : QUndoCommand(aText), FOpen(aOpen), FBefore(std::move(aBefore)), FAfter(std::move(aAfter))
+    : TNamedCommand(aText), FOpen(aOpen), FBefore(std::move(aBefore)), FAfter(std::move(aAfter))
 {
     // Groups made by the change were not there before: undone, they are deleted.
     for (const TState &a : FAfter)
@@ -80,10 +124,77 @@ void TGroupsCommand::redo()
 void TGroupsCommand::Apply(const TStates &aStates)
 {
     for (const TState &s : aStates) {
-        if (s.Group)
-            s.Group->setiRepetir(s.Repetir); // told with the rest by SetGroupState's signal
-        FOpen.SetGroupState(s.Group, s.Members, s.Default, s.Deleted);
+        TMarkGroup *group = FOpen.FindGroup(s.Group);
+        // A deleted group leaves the file when the project is saved: recovered, it is made again.
+        if (!group && !s.Deleted)
+            group = FOpen.PutGroup(s.Group, s.Members, s.Default);
+        if (!group)
+            continue;
+        group->setiRepetir(s.Repetir); // told with the rest by SetGroupState's signal
+        FOpen.SetGroupState(group, s.Members, s.Default, s.Deleted);
     }
+}
+
+TLinkCommand::TState TLinkCommand::StateOf(const TPointNoteLink &aLink)
+{
+    return {true, aLink.iNomeExibicao(), aLink.iLink(), aLink.iMarkName(), int(aLink.iType()), aLink.iAutoOpen(),
+            aLink.isDeleted()};
+}
+
+TLinkCommand::TLinkCommand(TOpenProject &aOpen, const TPointNote &aNote, TState aBefore, TState aAfter,
+                           const QString &aText, std::function<void(TPointNote *)> aShown)
+    : TNamedCommand(aText), FOpen(aOpen), FNote(aNote.iName()), FBefore(std::move(aBefore)), FAfter(std::move(aAfter)),
+      FShown(std::move(aShown))
+{
+}
+
+void TLinkCommand::redo()
+{
+    if (FSkipRedo) {
+        FSkipRedo = false;
+        return;
+    }
+    Apply(FBefore, FAfter);
+}
+
+void TLinkCommand::Apply(const TState &aFrom, const TState &aTo)
+{
+    TPointNote *note = FOpen.FindPointNote(FNote);
+    if (!note) {
+        setObsolete(true);
+        return;
+    }
+    // The link of that name, the last one (a live one before a deleted one).
+    const QString name = aFrom.Present ? aFrom.Name : aTo.Name;
+    TPointNoteLink *link = nullptr;
+    for (int i = 0; i < note->iLinkCount(); ++i)
+        if (TPointNoteLink *l = note->LinkAt(i); l->iNomeExibicao().compare(name, Qt::CaseInsensitive) == 0
+                                                 && (!link || link->isDeleted() || !l->isDeleted()))
+            link = l;
+    if (!aTo.Present) {
+        FOpen.SetLinkDeleted(note, link, true);
+    } else {
+        // A link saved deleted left the file: it is made again.
+        if (!link && !aTo.Deleted)
+            link = FOpen.InsertLink(note, aTo.Name);
+        if (link) {
+            if (link->iNomeExibicao() != aTo.Name) {
+                // The block of the old name leaves the mark file; the next write makes the new.
+                if (TMarkProject *project = FOpen.Project(); project && project->iMarkFile())
+                    project->iMarkFile()->RemoveHeader(QStringLiteral("PointNote@") + note->iName(),
+                                                       QStringLiteral("Link@") + link->iNomeExibicao());
+                link->setiNomeExibicao(aTo.Name);
+            }
+            link->setiLink(aTo.Link);
+            link->setiMarkName(aTo.MarkName);
+            link->setiType(TPointNoteLinkType(aTo.Type));
+            link->setiAutoOpen(aTo.AutoOpen);
+            link->setisDeleted(aTo.Deleted);
+            FOpen.LinkChanged(note);
+        }
+    }
+    if (FShown)
+        FShown(note);
 }
 
 TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote)
@@ -98,12 +209,24 @@ TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote)
 TProjectUndo::TProjectUndo(TOpenProject &aOpen, QObject *aParent)
     : QObject(aParent), FOpen(aOpen), FStack(new QUndoStack(this))
 {
-    // Freed or read again: the entities the commands point at are gone.
-    connect(&FOpen, &TOpenProject::projectReset, FStack, &QUndoStack::clear);
+    // Freed or read again: the changes kept belong to a project no longer open, unless the
+    // project saved is being read again.
+    connect(&FOpen, &TOpenProject::projectReset, FStack, [this] {
+        if (!FKeep)
+            FStack->clear();
+    });
     connect(FStack, &QUndoStack::cleanChanged, this, [this](bool aClean) {
         if (FOpen.Project())
             FOpen.SetStatusModified(wssProject, !aClean);
     });
+}
+
+bool TProjectUndo::AllNamed() const
+{
+    for (int i = 0; i < FStack->count(); ++i)
+        if (!dynamic_cast<const TNamedCommand *>(FStack->command(i)))
+            return false;
+    return true;
 }
 
 void TProjectUndo::Push(QUndoCommand *aCommand)

@@ -24,6 +24,7 @@
 #include "common/uTextFile.h"
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
+#include <QUndoStack>
 #include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosNotes.h"
@@ -36,6 +37,8 @@
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
+#include "workspace/ufrmProjetosTimeline.h"
+#include "workspace/uProjectUndo.h"
 
 namespace {
 const QString kSessionPrincipal = QStringLiteral("Principal");
@@ -377,9 +380,23 @@ bool TfrmProjetos::ProjectSave()
 {
     if (!FOpen->Project())
         return false;
-    if (!CloseProject(true, false))
+    // The project saved is read again: what can be undone stays (when every step finds its
+    // entities by name), and the state saved is the clean one.
+    TProjectUndo *undo = FTimeline ? FTimeline->Undo() : nullptr;
+    if (undo)
+        undo->KeepAcrossReset(undo->AllNamed());
+    const bool saved = CloseProject(true, false);
+    const bool reopened = saved && ReopenProject();
+    if (undo) {
+        undo->KeepAcrossReset(false);
+        if (reopened)
+            undo->Stack()->setClean();
+        else if (saved)
+            undo->Stack()->clear();
+    }
+    if (!saved)
         return false;
-    if (!ReopenProject()) {
+    if (!reopened) {
         ShowProjectClosedState(tr("O projeto foi salvo, mas não pôde ser aberto novamente para edição. Abra-o "
                                   "outra vez pela lista de arquivos ou de projetos encontrados."));
         return false;

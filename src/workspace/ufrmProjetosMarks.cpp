@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSplitter>
+#include <QMenu>
 #include <QTableView>
+#include <QToolButton>
 #include <QTime>
 
 #include "common/Util.h"
@@ -63,6 +65,32 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->jvstrngrdMarkMarks->horizontalHeader()->setStretchLastSection(true);
     ui->jvstrngrdMarkMarks->horizontalHeader()->setDefaultSectionSize(84);
     FGroupItensModel = new TGroupItemsModel(aWorkspace->Open(), this);
+    // "Cor": the palette of the timeline's menu, for the mark loaded and the group selected.
+    auto colourButton = [this](const char *aName, auto aFill) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QLatin1String(aName));
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(button);
+        menu->setObjectName(QLatin1String(aName) + QStringLiteral("Menu"));
+        button->setMenu(menu);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, aFill] {
+            menu->clear();
+            aFill(menu);
+        });
+        return button;
+    };
+    FMarkColour = colourButton("btnMarkColour", [this](QMenu *aMenu) {
+        if (FEditedMark && FWorkspace->Open().IsOpenForEditing())
+            FWorkspace->TimelinePanel()->AddColourPalette(aMenu, QStringLiteral("actMarkColour"), FEditedMark, nullptr);
+    });
+    ui->lay29->insertWidget(ui->lay29->indexOf(ui->btn3), FMarkColour);
+    FGroupColour = colourButton("btnMarkGroupColour", [this](QMenu *aMenu) {
+        const int row = SelectedGroupRow();
+        if (row >= 0 && FWorkspace->Open().IsOpenForEditing())
+            FWorkspace->TimelinePanel()->AddColourPalette(aMenu, QStringLiteral("actGroupColour"), nullptr,
+                                                          FGroupsModel->GroupAt(row));
+    });
+    ui->lay31->addWidget(FGroupColour, 0, Qt::AlignLeft);
     ui->jvstrngrdMarkGroupItens->setModel(FGroupItensModel);
     ui->jvstrngrdMarkGroupItens->verticalHeader()->hide();
     ui->jvstrngrdMarkGroupItens->horizontalHeader()->setStretchLastSection(true);
@@ -105,6 +133,10 @@ void TMarksPanel::Retranslate()
     FGroupsModel->SetTitles({tr("Status"), tr("Default"), tr("Nome do Grupo")});
     FMarksModel->SetTitles({tr("Status"), tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("TimeFim"), tr("Duração")});
     FGroupItensModel->SetTitles({tr("Nome da marca")});
+    FMarkColour->setText(tr("Cor"));
+    FMarkColour->setToolTip(tr("Cor da marca carregada (sem cor própria, a de seu grupo)"));
+    FGroupColour->setText(tr("Cor do grupo"));
+    FGroupColour->setToolTip(tr("Cor das marcas do grupo selecionado que não têm cor própria"));
     RetranslateKeys();
 }
 
@@ -400,7 +432,9 @@ bool TMarksPanel::SaveMark(const QString &aName)
 
     TMark *mark = nullptr;
     bool inserted = false;
+    QString renamedFrom;
     if (inPlace && (mark = markNamed(aName))) {
+        renamedFrom = mark->iNome();
         open.RenameMark(mark, aName); // the letter case typed
     } else if (!inPlace && !oldMarkName.isEmpty() && oldMarkName != editName
                && TDialogService::Instance().Ask(
@@ -409,6 +443,7 @@ bool TMarksPanel::SaveMark(const QString &aName)
                        + tr("Caso esteja criando uma marca baseada em outra clique em não."))
                && (mark = markNamed(oldMarkName))) {
         // Rename: the old block leaves the mark file, and the groups follow the new name.
+        renamedFrom = mark->iNome();
         open.RenameMark(mark, editName);
     } else {
         mark = open.InsertMark(aName);
@@ -435,7 +470,8 @@ bool TMarksPanel::SaveMark(const QString &aName)
             new TMarkDeletedCommand(open, mark, false, tr("inserir \"%1\"").arg(mark->iNome()), true));
     else
         FWorkspace->TimelinePanel()->Push(
-            new TMarkFieldsCommand(open, mark, before, fields, tr("alterar \"%1\"").arg(mark->iNome()), true));
+            new TMarkFieldsCommand(open, mark, before, fields, tr("alterar \"%1\"").arg(mark->iNome()), true,
+                                   renamedFrom));
 
     FWorkspace->ClearControls(QStringLiteral("Mark"));
     FWorkspace->MarkButtons(QStringLiteral("None"));

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QToolButton;
 class QLabel;
 class QSlider;
 class TGroupItemsModel;
@@ -136,6 +137,10 @@ private:
     TMarksModel *FMarksModel = nullptr;         // jvstrngrdMarkMarks
     TGroupItemsModel *FGroupItensModel = nullptr; // jvstrngrdMarkGroupItens
     TMark *FEditedMark = nullptr; // the mark loaded into the editor
+    // "Cor" of the mark editor (the mark loaded) and of the group list (the group selected):
+    // the timeline's palette.
+    QToolButton *FMarkColour = nullptr;
+    QToolButton *FGroupColour = nullptr;
     int FDragRow = -1;      // marks-grid row pressed for a drag (from 1)
     bool FDragging = false;
     QPoint FDragStart;

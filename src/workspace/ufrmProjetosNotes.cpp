@@ -289,13 +289,14 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
             return FEditedNote;
         return open.FindPointNote(aNoteName);
     };
-    QString oldName;
+    QString oldName, renamedFrom;
     TPointNote *note = nullptr;
     bool inserted = false;
     if (inPlace) {
         note = noteNamed(aName);
         if (!note)
             return false;
+        renamedFrom = note->iName();
         open.RenamePointNote(note, aName); // the letter case typed
         oldName = loaded;
     } else {
@@ -310,6 +311,7 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
                 if (!note)
                     return false;
                 // The next write keeps the note only under its new name.
+                renamedFrom = note->iName();
                 open.RenamePointNote(note, edited);
                 oldName = loaded;
             }
@@ -341,7 +343,8 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
             new TPointNoteDeletedCommand(open, note, false, tr("inserir a nota \"%1\"").arg(note->iName()), true));
     else
         FWorkspace->TimelinePanel()->Push(
-            new TPointNoteFieldsCommand(open, note, before, fields, tr("alterar a nota \"%1\"").arg(note->iName()), true));
+            new TPointNoteFieldsCommand(open, note, before, fields, tr("alterar a nota \"%1\"").arg(note->iName()),
+                                        true, renamedFrom));
     FEditedNote = note;
     if (aOldName)
         *aOldName = oldName;

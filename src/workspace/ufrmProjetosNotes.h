@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include <QStringList>
@@ -106,6 +108,12 @@ private:
     // Links.
     TPointNote *CurrentNote() const;
     void LinkGridPut(const TPointNoteLink &aLink);
+    // The links grid shows aNote's links again when the editor holds aNote (after an undo).
+    void LinksShowIfEdited(TPointNote *aNote);
+    // Makes aChange to aLink of aNote (nullptr: aChange makes a new link) and keeps it as a step
+    // of the undo history named aText. aChange returns the link changed (nullptr: none).
+    TPointNoteLink *ChangeLink(TPointNote &aNote, TPointNoteLink *aLink, const QString &aText,
+                               const std::function<TPointNoteLink *()> &aChange);
     void LinkGridStatus(const TPointNoteLink &aLink, bool aDeleted);
     void LinkGridAutoOpen(const TPointNoteLink &aLink, bool aAuto);
     void SetJumpHandlers(TPointNoteLink &aLink);

@@ -21,6 +21,8 @@
 #include "workspace/core/uNoteLinkRules.h"
 #include "workspace/ufrmNoteLink.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosTimeline.h"
+#include "workspace/uProjectUndo.h"
 
 namespace {
 constexpr int kLinkStatusColumn = 0;
@@ -214,17 +216,46 @@ TPointNoteLink *TPointNotePanel::InsertLinkFromWindow(const TfrmNoteLink &aWindo
     TPointNote *note = CurrentNote();
     if (!note)
         return nullptr;
-    TPointNoteLink *link = FWorkspace->Open().InsertLink(note, LinkNameFor(aWindow, nullptr));
-    link->setiLink(aWindow.LinkText());
-    link->setiAutoOpen(aWindow.AutoOpen());
-    link->setiType(aWindow.iLinkType());
-    link->setiMarkName(aMarkName);
-    link->setisDeleted(false);
-    FWorkspace->Open().LinkChanged(note);
+    const QString name = LinkNameFor(aWindow, nullptr);
+    TPointNoteLink *link = ChangeLink(*note, nullptr, tr("inserir o link \"%1\"").arg(name), [&] {
+        TPointNoteLink *made = FWorkspace->Open().InsertLink(note, name);
+        made->setiLink(aWindow.LinkText());
+        made->setiAutoOpen(aWindow.AutoOpen());
+        made->setiType(aWindow.iLinkType());
+        made->setiMarkName(aMarkName);
+        made->setisDeleted(false);
+        FWorkspace->Open().LinkChanged(note);
+        return made;
+    });
     SetJumpHandlers(*link);
     FWorkspace->Open().SetOldPointNoteLinkName(QString());
     LinkGridPut(*link);
     return link;
+}
+
+TPointNoteLink *TPointNotePanel::ChangeLink(TPointNote &aNote, TPointNoteLink *aLink, const QString &aText,
+                                            const std::function<TPointNoteLink *()> &aChange)
+{
+    const TLinkCommand::TState before = aLink ? TLinkCommand::StateOf(*aLink) : TLinkCommand::TState{};
+    TPointNoteLink *link = aChange();
+    if (link)
+        FWorkspace->TimelinePanel()->Push(new TLinkCommand(FWorkspace->Open(), aNote, before,
+                                                           TLinkCommand::StateOf(*link), aText,
+                                                           [this](TPointNote *aShown) { LinksShowIfEdited(aShown); }));
+    return link;
+}
+
+void TPointNotePanel::LinksShowIfEdited(TPointNote *aNote)
+{
+    if (!aNote || aNote != FEditedNote)
+        return;
+    FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
+    FWorkspace->Open().SetOldPointNoteLinkName(QString());
+    for (int i = 0; i < aNote->iLinkCount(); ++i)
+        if (TPointNoteLink *link = aNote->LinkAt(i)) {
+            SetJumpHandlers(*link);
+            LinkGridPut(*link);
+        }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -365,19 +396,22 @@ void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
     }
     const QString oldName = link->iNomeExibicao();
     const QString newName = LinkNameFor(*window, link);
-    if (newName != oldName) {
-        // The link's block in the mark file goes with its old name; the next write makes the new.
-        TMarkProject *project = Project();
-        if (project && project->iMarkFile())
-            project->iMarkFile()->RemoveHeader(QStringLiteral("PointNote@") + note->iName(),
-                                               QStringLiteral("Link@") + oldName);
-    }
-    link->setiNomeExibicao(newName);
-    link->setiLink(window->LinkText());
-    link->setiType(window->iLinkType());
-    link->setiAutoOpen(window->AutoOpen());
-    FWorkspace->Open().LinkChanged(note);
-    link->setiMarkName(link->iType() == pnltMarca ? markName : QString());
+    ChangeLink(*note, link, tr("alterar o link \"%1\"").arg(oldName), [&] {
+        if (newName != oldName) {
+            // The link's block in the mark file goes with its old name; the next write makes the new.
+            TMarkProject *project = Project();
+            if (project && project->iMarkFile())
+                project->iMarkFile()->RemoveHeader(QStringLiteral("PointNote@") + note->iName(),
+                                                   QStringLiteral("Link@") + oldName);
+        }
+        link->setiNomeExibicao(newName);
+        link->setiLink(window->LinkText());
+        link->setiType(window->iLinkType());
+        link->setiAutoOpen(window->AutoOpen());
+        link->setiMarkName(link->iType() == pnltMarca ? markName : QString());
+        FWorkspace->Open().LinkChanged(note);
+        return link;
+    });
     SetJumpHandlers(*link);
     LinkGridPut(*link);
 }
@@ -389,7 +423,10 @@ void TPointNotePanel::DefinirAutoOpen1Click(int aRow)
     if (!note || name.isEmpty() || !note->GetLink(name))
         return;
     TPointNoteLink *link = note->iLink();
-    FWorkspace->Open().SetLinkAutoOpen(note, link, !link->iAutoOpen());
+    ChangeLink(*note, link, tr("alterar o link \"%1\"").arg(link->iNomeExibicao()), [&] {
+        FWorkspace->Open().SetLinkAutoOpen(note, link, !link->iAutoOpen());
+        return link;
+    });
     LinkGridAutoOpen(*link, link->iAutoOpen());
 }
 
@@ -401,7 +438,12 @@ void TPointNotePanel::ApagarRecuperar1Click(int aRow)
         return;
     TPointNoteLink *link = note->iLink();
     const bool deleted = !link->isDeleted();
-    FWorkspace->Open().SetLinkDeleted(note, link, deleted);
+    ChangeLink(*note, link,
+               (deleted ? tr("apagar o link \"%1\"") : tr("recuperar o link \"%1\"")).arg(link->iNomeExibicao()),
+               [&] {
+                   FWorkspace->Open().SetLinkDeleted(note, link, deleted);
+                   return link;
+               });
     LinkGridStatus(*link, deleted);
 }
 

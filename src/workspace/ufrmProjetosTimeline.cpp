@@ -284,13 +284,8 @@ void TTimelinePanel::MoveMark(int aIndex, qint32 aStart, qint32 aEnd)
     SelectMark(aIndex);
 }
 
-void TTimelinePanel::ShowMarkMenu(int aIndex, const QPoint &aGlobal)
+void TTimelinePanel::AddColourPalette(QMenu *aMenu, const QString &aPrefix, TMark *aMark, TMarkGroup *aGroup)
 {
-    TOpenProject &open = FWorkspace->Open();
-    TMarkProject *project = open.Project();
-    if (!project || !open.IsOpenForEditing() || aIndex < 0 || aIndex >= project->iCountMarks())
-        return;
-    TMark *mark = project->MarkAt(aIndex);
     static const struct
     {
         const char *Colour;
@@ -299,37 +294,47 @@ void TTimelinePanel::ShowMarkMenu(int aIndex, const QPoint &aGlobal)
                    {"#f7e04b", QT_TR_NOOP("Amarelo")},  {"#5cb85c", QT_TR_NOOP("Verde")},
                    {"#5bc0de", QT_TR_NOOP("Ciano")},    {"#4a86c8", QT_TR_NOOP("Azul")},
                    {"#9b59b6", QT_TR_NOOP("Roxo")},     {"#8d6e63", QT_TR_NOOP("Marrom")}};
+    if (!aGroup && !aMark)
+        return;
+    TMark *mark = aGroup ? nullptr : aMark;
+    const QString now = aGroup ? aGroup->iCor() : aMark->iCor();
+    const QString what =
+        aGroup ? tr("cor do grupo \"%1\"").arg(aGroup->iName()) : tr("cor de \"%1\"").arg(aMark->iNome());
+    for (const auto &p : palette) {
+        const QString colour = QLatin1String(p.Colour);
+        QPixmap swatch(14, 14);
+        swatch.fill(QColor::fromString(colour));
+        QAction *a = aMenu->addAction(QIcon(swatch), tr(p.Name));
+        a->setObjectName(aPrefix + colour);
+        a->setCheckable(true);
+        a->setChecked(now.compare(colour, Qt::CaseInsensitive) == 0);
+        connect(a, &QAction::triggered, this, [this, mark, aGroup, now, colour, what] {
+            Push(new TColourCommand(FWorkspace->Open(), mark, aGroup, now, colour, what));
+        });
+    }
+    aMenu->addSeparator();
+    QAction *none = aMenu->addAction(aGroup ? tr("Sem cor") : tr("Sem cor própria (a do grupo)"));
+    none->setObjectName(aPrefix + QStringLiteral("none"));
+    none->setEnabled(!now.isEmpty());
+    connect(none, &QAction::triggered, this, [this, mark, aGroup, now, what] {
+        Push(new TColourCommand(FWorkspace->Open(), mark, aGroup, now, QString(), what));
+    });
+}
+
+void TTimelinePanel::ShowMarkMenu(int aIndex, const QPoint &aGlobal)
+{
+    TOpenProject &open = FWorkspace->Open();
+    TMarkProject *project = open.Project();
+    if (!project || !open.IsOpenForEditing() || aIndex < 0 || aIndex >= project->iCountMarks())
+        return;
+    TMark *mark = project->MarkAt(aIndex);
     delete FMarkMenu;
     FMarkMenu = new QMenu(this);
     FMarkMenu->setObjectName(QStringLiteral("mnuTimelineMark"));
     FMarkMenu->setAttribute(Qt::WA_DeleteOnClose, false);
-    // One palette: the colours, then "none" (aNone), each pushing a colour command.
-    auto addPalette = [&](QMenu *aMenu, const QString &aPrefix, TMarkGroup *aGroup, const QString &aNow,
-                          const QString &aNone, const QString &aWhat) {
-        for (const auto &p : palette) {
-            const QString colour = QLatin1String(p.Colour);
-            QPixmap swatch(14, 14);
-            swatch.fill(QColor::fromString(colour));
-            QAction *a = aMenu->addAction(QIcon(swatch), tr(p.Name));
-            a->setObjectName(aPrefix + colour);
-            a->setCheckable(true);
-            a->setChecked(aNow.compare(colour, Qt::CaseInsensitive) == 0);
-            connect(a, &QAction::triggered, this, [this, mark, aGroup, aNow, colour, aWhat] {
-                Push(new TColourCommand(FWorkspace->Open(), aGroup ? nullptr : mark, aGroup, aNow, colour, aWhat));
-            });
-        }
-        aMenu->addSeparator();
-        QAction *none = aMenu->addAction(aNone);
-        none->setObjectName(aPrefix + QStringLiteral("none"));
-        none->setEnabled(!aNow.isEmpty());
-        connect(none, &QAction::triggered, this, [this, mark, aGroup, aNow, aWhat] {
-            Push(new TColourCommand(FWorkspace->Open(), aGroup ? nullptr : mark, aGroup, aNow, QString(), aWhat));
-        });
-    };
     QMenu *own = FMarkMenu->addMenu(tr("Cor da marca"));
     own->setObjectName(QStringLiteral("mnuMarkColour"));
-    addPalette(own, QStringLiteral("actMarkColour"), nullptr, mark->iCor(), tr("Sem cor própria (a do grupo)"),
-               tr("cor de \"%1\"").arg(mark->iNome()));
+    AddColourPalette(own, QStringLiteral("actMarkColour"), mark, nullptr);
     for (int g = 0; g < project->iCountGroups(); ++g) {
         TMarkGroup *group = project->MarkGroupAt(g);
         if (group->isDeleted()
@@ -338,8 +343,7 @@ void TTimelinePanel::ShowMarkMenu(int aIndex, const QPoint &aGlobal)
             continue;
         QMenu *sub = FMarkMenu->addMenu(tr("Cor do grupo \"%1\"").arg(group->iName()));
         sub->setObjectName(QStringLiteral("mnuGroupColour%1").arg(g));
-        addPalette(sub, QStringLiteral("actGroupColour%1_").arg(g), group, group->iCor(), tr("Sem cor"),
-                   tr("cor do grupo \"%1\"").arg(group->iName()));
+        AddColourPalette(sub, QStringLiteral("actGroupColour%1_").arg(g), nullptr, group);
     }
     FMarkMenu->popup(aGlobal);
 }

@@ -13,6 +13,7 @@
 
 class QAction;
 class QMenu;
+class TMarkGroup;
 class QToolButton;
 class QUndoCommand;
 class QUndoStack;
@@ -33,6 +34,10 @@ public:
 
     TTimelineView *View() const { return FView; }
     QUndoStack *UndoStack() const;
+    TProjectUndo *Undo() const { return FUndoStack; }
+    // The small palette of colours into aMenu (its actions named aPrefix + "#rrggbb" and
+    // aPrefix + "none"): aGroup's colour when given, else aMark's; each choice is an undoable change.
+    void AddColourPalette(QMenu *aMenu, const QString &aPrefix, TMark *aMark, TMarkGroup *aGroup);
     // Pushes a change of the open project (dropped when none is open for editing).
     void Push(QUndoCommand *aCommand);
     QAction *UndoAction() const { return FUndo; }

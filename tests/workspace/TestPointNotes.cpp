@@ -21,7 +21,9 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
+#include <QAction>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -35,6 +37,7 @@
 #include "ui_ufrmNoteLink.h"
 #include "ui_ufrmProjetosNotes.h"
 #include "uModalDialog.h"
+#include "uWorkspaceTestUser.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/ufrmNoteLink.h"
@@ -217,6 +220,7 @@ private slots:
     void insertLinkTyped();
     void autoOpenAndDelete();
     void editLinkUndoAndRename();
+    void linkChangesUndone();
     void storedNoteTakesLaterEdits();
     void linksReachTheFile();
     void linkWindowTarget();
@@ -460,6 +464,17 @@ void TestPointNotes::renameLoadedNote()
     for (int i = 0; i < project->iCountNotes(); ++i)
         saved << project->PointNoteAt(i)->iName();
     QCOMPARE(saved, savedNames);
+
+    // "Desfazer" after the save: renamed, the note is called as before; copied, the copy goes.
+    auto *undo = FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineUndo"));
+    QVERIFY(undo && undo->isEnabled());
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QStringList live;
+    for (int i = 0; i < project->iCountNotes(); ++i)
+        if (!project->PointNoteAt(i)->isDeleted())
+            live << project->PointNoteAt(i)->iName();
+    QCOMPARE(live, QStringList{QStringLiteral("Velho")});
+    QVERIFY(FWindow->iStatusProject().Has(mmrkModificado));
 }
 
 void TestPointNotes::dropFolderAndFile()
@@ -675,6 +690,60 @@ void TestPointNotes::editLinkUndoAndRename()
     QCOMPARE(Panel()->FLinksModel->RowCount(), 3);
     QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Portal"));
     QVERIFY(FWindow->Open().OldPointNoteLinkName().isEmpty());
+}
+
+// A link inserted, renamed and deleted in the note editor: "Desfazer" takes each step back, the
+// links grid follows, "Refazer" makes it again.
+void TestPointNotes::linkChangesUndone()
+{
+    BeginNote(QStringLiteral("Cena"));
+    {
+        TLinkWindowScript script({Fechar(QStringLiteral("Site"))});
+        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com"))));
+    }
+    TPointNote *note = Note(QStringLiteral("Cena"));
+    TPointNoteLink *link = note->LinkAt(0);
+    {
+        TLinkWindowScript script({Fechar(QStringLiteral("Portal"))});
+        DoubleClickCell(N().jvstrngrdPointNoteLinks, 0, 3);
+        QCOMPARE(script.Seen.size(), 1);
+    }
+    QCOMPARE(link->iNomeExibicao(), QStringLiteral("Portal"));
+    QTest::mouseClick(N().jvstrngrdPointNoteLinks->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      N().jvstrngrdPointNoteLinks->visualRect(Panel()->FLinksModel->index(0, 3)).center());
+    auto *erase = Panel()->findChild<QAction *>(QStringLiteral("ApagarRecuperar1"));
+    QVERIFY(erase);
+    erase->trigger();
+    QVERIFY(link->isDeleted());
+
+    auto *undo = FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineUndo"));
+    auto *redo = FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineRedo"));
+    QVERIFY(undo->toolTip().contains(QStringLiteral("Portal")));
+    QTest::mouseClick(undo, Qt::LeftButton); // the deletion
+    QVERIFY(!link->isDeleted());
+    QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Portal"));
+    QTest::mouseClick(undo, Qt::LeftButton); // the rename
+    QCOMPARE(link->iNomeExibicao(), QStringLiteral("Site"));
+    QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Site"));
+    QCOMPARE(Panel()->FLinksModel->RowCount(), 3);
+    QTest::mouseClick(undo, Qt::LeftButton); // the insertion
+    QVERIFY(link->isDeleted());
+    QCOMPARE(Panel()->FLinksModel->RowCount(), 2);
+    QVERIFY(undo->toolTip().contains(QStringLiteral("Cena"))); // next: the note stored for its link
+
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QCOMPARE(note->iLinkCount(), 1);
+    QVERIFY(!link->isDeleted());
+    QCOMPARE(link->iNomeExibicao(), QStringLiteral("Portal"));
+    QCOMPARE(link->iLink(), QStringLiteral("https://example.com"));
+    QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Portal"));
+    // Saved, the link is in the file; undone after the save, the file keeps it until the next one.
+    QVERIFY(FWindow->ProjectSave());
+    QTest::mouseClick(undo, Qt::LeftButton);
+    TPointNote *again = FWindow->Open().FindPointNote(QStringLiteral("Cena"));
+    QCOMPARE(again->LinkAt(0)->iNomeExibicao(), QStringLiteral("Site"));
+    QVERIFY(FWindow->iStatusProject().Has(mmrkModificado));
 }
 
 void TestPointNotes::storedNoteTakesLaterEdits()

@@ -251,6 +251,10 @@ void TestWorkspaceExchange::importSkipsAndUndoes()
     QVERIFY(saved.contains("Abertura"));
     QVERIFY(!saved.contains("Primeira"));
     QVERIFY(!saved.contains("Importadas"));
+    // The import's step holds the entities it made, which the save read anew: the history goes
+    // with it, and "Refazer" has nothing left to do.
+    QCOMPARE(Stack()->count(), 0);
+    QVERIFY(!FWindow->TimelinePanel()->RedoAction()->isEnabled());
 }
 
 void TestWorkspaceExchange::importRefused_data()

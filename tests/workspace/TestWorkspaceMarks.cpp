@@ -517,6 +517,23 @@ void TestWorkspaceMarks::renameSeenEverywhere()
     QCOMPARE(follow->Cell(0, 1), QStringLiteral("Abertura"));
     QCOMPARE(window->List()->item(0)->text(), QStringLiteral("Abertura"));
     QCOMPARE(window->List()->count(), 2);
+
+    // Saved, then undone by "Desfazer": the old name is back everywhere, in its group too, and
+    // the next save writes it; "Refazer" renames it again.
+    QVERIFY(SaveAndReopen());
+    auto *undo = FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineUndo"));
+    auto *redo = FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineRedo"));
+    QVERIFY(undo && undo->isEnabled());
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(Marks()->Cell(TMarksModel::kName, 1), QStringLiteral("A"));
+    QCOMPARE(FWindow->Open().FindGroup(QStringLiteral("G"))->iMarks(), (QStringList{"A", "B"}));
+    QCOMPARE(window->List()->item(0)->text(), QStringLiteral("A"));
+    QVERIFY(SaveAndReopen());
+    QCOMPARE(MarkNames(), (QStringList{"B", "A"})); // a renamed mark is written after the others
+    QCOMPARE(FWindow->Open().FindGroup(QStringLiteral("G"))->iMarks(), (QStringList{"A", "B"}));
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QCOMPARE(Marks()->Cell(TMarksModel::kName, 2), QStringLiteral("Abertura"));
+    QCOMPARE(FWindow->Open().FindGroup(QStringLiteral("G"))->iMarks(), (QStringList{"Abertura", "B"}));
 }
 
 // The user loads note N1; while a group plays the tracking shows N2; "Apagar/Recuperar" of the

@@ -3,7 +3,8 @@
 // it into the editor, dragging an edge or the body changes the mark (through the open project:
 // grid and file follow) and Ctrl+Z / Ctrl+Shift+Z / Ctrl+Y undo and redo it, Shift-drag proposes
 // a new mark in the editor, a deleted mark is hidden and shown again by undo, undoing back to the
-// saved state clears the modified state, and closing the project empties the undo stack.
+// saved state clears the modified state, the history outlives "Salvar", and closing the project
+// empties the undo stack.
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -28,8 +30,10 @@
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosMarks.h"
+#include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmProjetosTimeline.h"
 #include "ui_ufrmProjetosMarks.h"
+#include "ui_ufrmProjetosProject.h"
 
 namespace {
 
@@ -51,8 +55,10 @@ private slots:
     void shiftDragProposesANewMark();
     void deletedMarkHiddenAndShownByUndo();
     void undoToTheSavedStateClearsModified();
+    void historyOutlivesSave();
     void closingEmptiesTheStack();
     void coloursFromTheMarkMenu();
+    void coloursFromTheEditorAndGroupList();
     void selectedGroupStandsOutAndItsPlayingExcerpt();
     void groupMadeInTheGridIsUndone();
     void layoutWithWaveform_data();
@@ -67,6 +73,10 @@ private:
     bool Modified() const { return FWindow->iStatusProject().Has(mmrkModificado); }
     int X(qint64 aMs) const { return int(View()->Scale().XOf(double(aMs))); }
     void Key(int aKey, Qt::KeyboardModifiers aModifiers) { QTest::keyClick(View(), Qt::Key(aKey), aModifiers); }
+    // The button "Salvar".
+    void Save() const { FWindow->ProjectPanel()->ui->btnadvglassProjectSave->click(); }
+    // The end of the mark aName in the project's file.
+    qint32 SavedEnd(const QString &aName) const;
     const Ui::TMarksPanel &M() const { return *FWindow->MarksPanel()->ui; }
 
     std::unique_ptr<TTempAppFolder> FApp;
@@ -227,7 +237,8 @@ void TestWorkspaceTimeline::undoToTheSavedStateClearsModified()
 {
     QVERIFY(FWindow->ProjectSave());
     QVERIFY(!Modified());
-    QCOMPARE(Stack()->count(), 0); // the project was read again: a new history
+    QCOMPARE(Stack()->count(), 2); // read again after the save, the history stays
+    QVERIFY(Stack()->isClean());
     const QPoint end = View()->MarkPoint(1, thMarkEnd);
     MouseDrag(View(), end, QPoint(X(320000), end.y()), Qt::ShiftModifier);
     QVERIFY(Modified());
@@ -236,6 +247,59 @@ void TestWorkspaceTimeline::undoToTheSavedStateClearsModified()
     QVERIFY(!Modified());
     Key(Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(Modified());
+}
+
+qint32 TestWorkspaceTimeline::SavedEnd(const QString &aName) const
+{
+    TMarkProject saved(FWindow->Open().MarkFileName(), TMarkProject::paReadOnly);
+    saved.MFread();
+    return saved.GetMark(aName) ? saved.iMark()->iPointFim() : -1;
+}
+
+void TestWorkspaceTimeline::historyOutlivesSave()
+{
+    const QPoint end = View()->MarkPoint(1, thMarkEnd);
+    MouseDrag(View(), end, QPoint(X(320000), end.y()), Qt::ShiftModifier);
+    const qint32 moved = MarkAt(1)->iPointFim();
+    QVERIFY(moved != 300000);
+    Save();
+    QVERIFY(!Modified());
+    QCOMPARE(SavedEnd(QStringLiteral("Meio")), moved);
+    QCOMPARE(Stack()->count(), 3);
+
+    // Undone after the save: the window differs from the file.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(MarkAt(1)->iPointFim(), 300000);
+    QCOMPARE(View()->HitAt(View()->MarkPoint(1, thMarkEnd)).Kind, thMarkEnd);
+    QCOMPARE(SavedEnd(QStringLiteral("Meio")), moved);
+    QVERIFY(Modified());
+    // Redone back to the state saved: nothing to save.
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(MarkAt(1)->iPointFim(), moved);
+    QVERIFY(!Modified());
+
+    // Undone and saved, then undone again: the history still works on the project read again.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Save();
+    QCOMPARE(SavedEnd(QStringLiteral("Meio")), 300000);
+    QVERIFY(!Modified());
+    Key(Qt::Key_Z, Qt::ControlModifier); // the insertion of "Meio"
+    QVERIFY(FWindow->Open().FindMark(QStringLiteral("Meio"))->isDeleted());
+    QVERIFY(Modified());
+    // Saved deleted, the mark leaves the file; redone, it is made again with its times.
+    Save();
+    QCOMPARE(SavedEnd(QStringLiteral("Meio")), -1);
+    QVERIFY(!FWindow->Open().FindMark(QStringLiteral("Meio")));
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    TMark *again = FWindow->Open().FindMark(QStringLiteral("Meio"));
+    QVERIFY(again && !again->isDeleted());
+    QCOMPARE(again->iPointIni(), 200000);
+    QCOMPARE(again->iPointFim(), 300000);
+    QVERIFY(Modified());
+    Key(Qt::Key_Y, Qt::ControlModifier); // the drag, on the mark made again
+    QCOMPARE(again->iPointFim(), moved);
+    Save();
+    QCOMPARE(SavedEnd(QStringLiteral("Meio")), moved);
 }
 
 void TestWorkspaceTimeline::closingEmptiesTheStack()
@@ -286,6 +350,52 @@ void TestWorkspaceTimeline::coloursFromTheMarkMenu()
     QCOMPARE(saved.iMark()->iCor(), QStringLiteral("#5cb85c"));
     QVERIFY(saved.GetMark(QStringLiteral("Meio")));
     QCOMPARE(MarkColour(saved, *saved.iMark()), QStringLiteral("#d9534f"));
+}
+
+// "Cor" of the mark editor and of the group list open the timeline's palette; a colour chosen
+// is undone as the other changes.
+void TestWorkspaceTimeline::coloursFromTheEditorAndGroupList()
+{
+    // The user clicks aButton; its menu opens and the user picks the action aAction.
+    auto pick = [](QToolButton *aButton, const QString &aAction) {
+        bool picked = false;
+        QTimer::singleShot(0, aButton, [&picked, aButton, aAction] {
+            QMenu *menu = aButton->menu();
+            QTRY_VERIFY(menu->isVisible());
+            if (QAction *a = menu->findChild<QAction *>(aAction)) {
+                picked = true;
+                a->trigger();
+            }
+            menu->close();
+        });
+        QTest::mouseClick(aButton, Qt::LeftButton);
+        return picked;
+    };
+    auto *markColour = FWindow->findChild<QToolButton *>(QStringLiteral("btnMarkColour"));
+    auto *groupColour = FWindow->findChild<QToolButton *>(QStringLiteral("btnMarkGroupColour"));
+    QVERIFY(markColour && groupColour);
+    QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->MarkPoint(1, thMarkBody));
+    QCOMPARE(FWindow->MarksPanel()->EditedMark(), MarkAt(1));
+    M().pgcMarcasEGrupos->setCurrentIndex(0);
+    QVERIFY(pick(markColour, QStringLiteral("actMarkColour#5cb85c")));
+    QCOMPARE(MarkAt(1)->iCor(), QStringLiteral("#5cb85c"));
+    QTest::mouseClick(FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineUndo")), Qt::LeftButton);
+    QVERIFY(MarkAt(1)->iCor().isEmpty());
+
+    // A group of both marks, selected in the group list, takes a colour; its marks show it.
+    TMarksModel *marks = FWindow->MarksPanel()->MarksModel();
+    marks->SetSelected(1, true);
+    marks->SetSelected(2, true);
+    M().edtMarkGroupName->setText(QStringLiteral("Todas"));
+    M().btnMarkGroupAdd->click();
+    TMarkGroup *group = FWindow->Open().FindGroup(QStringLiteral("Todas"));
+    QVERIFY(group);
+    QTest::mouseClick(M().jvstrngrdMarkGroupGroups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      M().jvstrngrdMarkGroupGroups->visualRect(M().jvstrngrdMarkGroupGroups->model()->index(0, 2)).center());
+    QVERIFY(pick(groupColour, QStringLiteral("actGroupColour#4a86c8")));
+    QCOMPARE(group->iCor(), QStringLiteral("#4a86c8"));
+    QTest::mouseClick(FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineUndo")), Qt::LeftButton);
+    QVERIFY(group->iCor().isEmpty());
 }
 
 void TestWorkspaceTimeline::selectedGroupStandsOutAndItsPlayingExcerpt()
