@@ -74,7 +74,8 @@ void TestTimelineX11::playheadFollowsAndPreviewPausesAtTheDraggedEnd()
     TMarksPanel *marks = window.MarksPanel();
     marks->ui->advtrckbrMarkInicio->setValue(1000);
     marks->ui->advtrckbrMarkFim->setValue(3000);
-    marks->btnMarkNewClick();
+    QVERIFY(marks->ui->btnMarkNew->isEnabled());
+    marks->ui->btnMarkNew->click();
     marks->ui->edtMarkName->setText(QStringLiteral("Trecho"));
     marks->ui->btnMarkAdd->click();
     QCOMPARE(window.iMarkProject()->iCountMarks(), 1);

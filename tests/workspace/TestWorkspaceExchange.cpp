@@ -136,12 +136,12 @@ QString TestWorkspaceExchange::Write(const QString &aName, const QByteArray &aDa
 
 void TestWorkspaceExchange::Mark(const QString &aName, qint32 aIni, qint32 aFim)
 {
-    TMarksPanel *panel = FWindow->MarksPanel();
     FEngine->SetTime(aIni);
-    panel->lblTrackMarkInicioDblClick();
+    QTest::mouseDClick(M().lblTrackMarkInicio, Qt::LeftButton);
     FEngine->SetTime(aFim);
-    panel->lblTrackMarkFimDblClick();
-    panel->btnMarkNewClick();
+    QTest::mouseDClick(M().lblTrackMarkFim, Qt::LeftButton);
+    QVERIFY(M().btnMarkNew->isEnabled());
+    M().btnMarkNew->click();
     M().edtMarkName->setText(aName);
     QVERIFY(M().btnMarkAdd->isEnabled());
     M().btnMarkAdd->click();

@@ -164,12 +164,12 @@ void TestWorkspaceMarks::cleanup()
 
 void TestWorkspaceMarks::Mark(const QString &aName, qint32 aIni, qint32 aFim, const QString &aText)
 {
-    TMarksPanel *panel = FWindow->MarksPanel();
     FEngine->SetTime(aIni);
-    panel->lblTrackMarkInicioDblClick();
+    QTest::mouseDClick(M().lblTrackMarkInicio, Qt::LeftButton);
     FEngine->SetTime(aFim);
-    panel->lblTrackMarkFimDblClick();
-    panel->btnMarkNewClick();
+    QTest::mouseDClick(M().lblTrackMarkFim, Qt::LeftButton);
+    QVERIFY(FWindow->findChild<QPushButton *>(QStringLiteral("btnMarkNew"))->isEnabled());
+    FWindow->findChild<QPushButton *>(QStringLiteral("btnMarkNew"))->click();
     M().edtMarkName->setText(aName);
     M().mmoMarkText->setPlainText(aText);
     QVERIFY(M().btnMarkAdd->isEnabled());
@@ -184,12 +184,12 @@ void TestWorkspaceMarks::repeatCountsAndKeyL()
     auto *groupCount = FWindow->findChild<QSpinBox *>(QStringLiteral("seGrupoRepetir"));
     QVERIFY(markCount && groupCount);
     QCOMPARE(markCount->value(), 1);
-    TMarksPanel *panel = FWindow->MarksPanel();
     FEngine->SetTime(1000);
-    panel->lblTrackMarkInicioDblClick();
+    QTest::mouseDClick(M().lblTrackMarkInicio, Qt::LeftButton);
     FEngine->SetTime(3000);
-    panel->lblTrackMarkFimDblClick();
-    panel->btnMarkNewClick();
+    QTest::mouseDClick(M().lblTrackMarkFim, Qt::LeftButton);
+    QVERIFY(FWindow->findChild<QPushButton *>(QStringLiteral("btnMarkNew"))->isEnabled());
+    FWindow->findChild<QPushButton *>(QStringLiteral("btnMarkNew"))->click();
     M().edtMarkName->setText(QStringLiteral("Riff"));
     markCount->setFocus();
     markCount->selectAll();
@@ -380,10 +380,10 @@ void TestWorkspaceMarks::bars()
     TMarksPanel *panel = FWindow->MarksPanel();
     // The end taken before the start: both there, no negative duration.
     FEngine->SetTime(50000);
-    panel->lblTrackMarkInicioDblClick();
+    QTest::mouseDClick(M().lblTrackMarkInicio, Qt::LeftButton);
     FEngine->Resume();
     FEngine->SetTime(30000);
-    panel->lblTrackMarkFimDblClick();
+    QTest::mouseDClick(M().lblTrackMarkFim, Qt::LeftButton);
     QVERIFY(FEngine->IsPaused());
     QCOMPARE(M().advtrckbrMarkInicio->value(), 30000);
     QCOMPARE(M().advtrckbrMarkFim->value(), 30000);
