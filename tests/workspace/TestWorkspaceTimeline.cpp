@@ -126,12 +126,12 @@ void TestWorkspaceTimeline::cleanup()
 
 void TestWorkspaceTimeline::Mark(const QString &aName, qint32 aIni, qint32 aFim)
 {
-    TMarksPanel *panel = FWindow->MarksPanel();
     FEngine->SetTime(aIni);
-    panel->lblTrackMarkInicioDblClick();
+    QTest::mouseDClick(M().lblTrackMarkInicio, Qt::LeftButton);
     FEngine->SetTime(aFim);
-    panel->lblTrackMarkFimDblClick();
-    panel->btnMarkNewClick();
+    QTest::mouseDClick(M().lblTrackMarkFim, Qt::LeftButton);
+    QVERIFY(M().btnMarkNew->isEnabled());
+    M().btnMarkNew->click();
     M().edtMarkName->setText(aName);
     QVERIFY(M().btnMarkAdd->isEnabled());
     M().btnMarkAdd->click();
