@@ -189,14 +189,31 @@ private slots:
             TfrmCrashSystem crash(&main);
             crash.show();
             QApplication::processEvents();
+            QVERIFY2(crash.width() >= 700 && crash.height() >= 431,
+                     qPrintable(QStringLiteral("%1x%2").arg(crash.width()).arg(crash.height())));
+            // The English run reads the dialog's own text in English.
+            if (lang) {
+                QCOMPARE(crash.Lines().first(), QStringLiteral("Fault control"));
+                QVERIFY(!crash.Lines().join(u' ').contains(QStringLiteral("Ocorreu")));
+            }
+            // Enlarged to the whole screen, the log takes the room.
+            Fit(&crash, size);
+            QTRY_COMPARE(crash.size(), size);
+            auto *log = crash.findChild<QWidget *>(QStringLiteral("MemoText"));
+            QVERIFY(log);
+            QVERIFY2(log->width() >= size.width() - 300 && log->height() >= size.height() - 250,
+                     qPrintable(QStringLiteral("log %1x%2").arg(log->width()).arg(log->height())));
             Shot(&crash, QStringLiteral("crash"), lang, size);
             problems = LayoutProblems(&crash);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-            // The crash configuration with its mail settings (the TLS choice among them).
+            // The crash configuration with its mail settings (the TLS choice among them), at the
+            // size of the work area it is docked into. The built-in sender name and company are
+            // words of the language in use.
             TfrmCrashConfig config;
-            config.resize(config.sizeHint().boundedTo(size));
             config.show();
-            QApplication::processEvents();
+            Fit(&config, size);
+            QCOMPARE(config.UserName(), lang ? QStringLiteral("User") : QStringLiteral("Usuário"));
+            QCOMPARE(config.Empresa(), lang ? QStringLiteral("Company") : QStringLiteral("Empresa"));
             Shot(&config, QStringLiteral("crash-config"), lang, size);
             problems = LayoutProblems(&config);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
