@@ -380,7 +380,7 @@
         <translation>Start time</translation>
     </message>
     <message>
-        <source>TimeFim</source>
+        <source>Time Fim</source>
         <translation>End time</translation>
     </message>
     <message>

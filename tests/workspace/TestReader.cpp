@@ -378,7 +378,7 @@ private slots:
             return row;
         };
         QCOMPARE(titles(aux->FMarksModel).mid(0, 7),
-                 workspace("TMarksPanel", {"Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "TimeFim", "Duração"}));
+                 workspace("TMarksPanel", {"Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "Time Fim", "Duração"}));
         QCOMPARE(titles(aux->FGroupsModel).mid(0, 2), workspace("TMarksPanel", {"Default", "Nome do Grupo"}));
         QCOMPARE(titles(aux->FGroupItensModel).mid(0, 1), workspace("TMarksPanel", {"Nome da marca"}));
         QCOMPARE(titles(aux->FNotesModel).mid(0, 5),
