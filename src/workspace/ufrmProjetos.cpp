@@ -25,7 +25,6 @@
 #include "ui_ufrmProjetosConfig.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosNotes.h"
-#include "ui_ufrmProjetosProject.h"
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uProjectModels.h"
@@ -290,15 +289,13 @@ void TfrmProjetos::PointNoteButtons(const QString &aMode)
 void TfrmProjetos::ClearControls(const QString &aCommand)
 {
     const QString c = aCommand.toUpper();
-    auto &p = *FProject->ui;
     if (c == QLatin1String("PROJECT") || c == QLatin1String("PROJECTALL")) {
-        FProjectTextPending.clear();
-        p.mmoProjectText->clear();
+        FProject->ClearProjectText();
         ShowMediaExt(QStringLiteral(".EXT"));
         return;
     }
     if (c == QLatin1String("PROJECTGRID")) {
-        FProject->FProjectNamesModel->Clear();
+        FProject->ClearFoundProjects();
         return;
     }
     auto any = [&c](std::initializer_list<const char *> aNames) {
