@@ -121,8 +121,11 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
         connect(action, &QAction::triggered, this, [this, i = index] { ui->pgcBrowser->setCurrentIndex(i); });
         ui->pgcBrowser->addAction(action);
     }
-    auto *meusProjetos = new TGridModel(QStringList(), 2, this);
-    ui->stgMeusProjetos->setModel(meusProjetos);
+    FFolderBrowser->SetMeusProjetosGrid(ui->stgMeusProjetos);
+    connect(ui->pgcBrowser, &QTabWidget::currentChanged, this, [this](int) {
+        if (ui->pgcBrowser->currentWidget() == ui->tsMeusProjetos)
+            FFolderBrowser->MeusProjetosRead();
+    });
 
     SetupPlayer();
 
@@ -239,8 +242,6 @@ void TfrmProjetos::RetranslateUi()
         const int index = ui->pgcBrowser->actions().indexOf(action);
         action->setText(ui->pgcBrowser->tabText(index));
     }
-    if (auto *model = qobject_cast<TGridModel *>(ui->stgMeusProjetos->model()))
-        model->SetTitles({tr("Projeto"), tr("Pasta")});
     FFolderBrowser->Retranslate();
     FFiles->Retranslate();
     FProject->Retranslate();

@@ -127,7 +127,6 @@ public:
     TSearchPanel *SearchPanel() const { return FSearch; }
     // The timeline under the player and the open project's undo stack (ufrmProjetosTimeline.cpp).
     TTimelinePanel *TimelinePanel() const { return FTimeline; }
-    const Ui::TfrmProjetosForm *Form() const { return ui.get(); }
 
     // The window button's caption ("Projetos" until a media file is chosen), and the media file
     // aBaseName (without folder and extension) as the new caption.

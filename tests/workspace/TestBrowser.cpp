@@ -32,7 +32,6 @@
 #include "store/UMyIniExInx.h"
 #include "uFakeMediaEngine.h"
 #include "uModalDialog.h"
-#include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosBrowser.h"
 #include "ui_ufrmProjetosFiles.h"
 #include "workspace/core/uGridModel.h"
@@ -636,7 +635,7 @@ void TestBrowser::findFileAgain()
     Touch(elsewhere.filePath(QStringLiteral("Outra.avi")));
     ShowFolder(elsewhere.path());
     // "Projetos" shown: the browser goes back to the media file (no project file yet).
-    FWindow->Form()->pgcEdit->setCurrentIndex(1);
+    Named<QTabWidget>(FWindow, "pgcEdit")->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(Files()->SelectedName(), QStringLiteral("Filme.avi"), 30000);
     QCOMPARE(Browser()->Folder(), FMediaDir->path());
     QCOMPARE(Files()->NameToFind(), QStringLiteral("Filme.avi"));
@@ -721,7 +720,7 @@ void TestBrowser::meusProjetos()
     DoubleClick(QStringLiteral("Filme.avi"));
     Project<QPushButton>("btnadvglassProjectCreate")->click();
     FWindow->ProjectCloseSave();
-    auto *grid = qobject_cast<TGridModel *>(FWindow->Form()->stgMeusProjetos->model());
+    auto *grid = qobject_cast<TGridModel *>(Named<QTableView>(FWindow, "stgMeusProjetos")->model());
     QVERIFY(grid);
     QCOMPARE(grid->Titles(), (QStringList{"Projeto", "Pasta"}));
     QCOMPARE(grid->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
@@ -732,8 +731,8 @@ void TestBrowser::meusProjetos()
     delete FWindow;
     FWindow = new TfrmProjetos;
     FDialogs->Shown.clear();
-    grid = qobject_cast<TGridModel *>(FWindow->Form()->stgMeusProjetos->model());
-    FWindow->Form()->pgcBrowser->setCurrentIndex(1);
+    grid = qobject_cast<TGridModel *>(Named<QTableView>(FWindow, "stgMeusProjetos")->model());
+    Named<QTabWidget>(FWindow, "pgcBrowser")->setCurrentIndex(1);
     QTRY_COMPARE(grid->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
     QVERIFY(Browser()->MeusProjetosOpen(1));
     QVERIFY(FWindow->iMarkProject());
