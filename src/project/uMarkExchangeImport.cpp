@@ -15,6 +15,7 @@
 #include "common/uClock.h"
 #include "common/uFileLock.h"
 #include "common/uTextFile.h"
+#include "uMarkFileNames.h"
 #include "uMarks.h"
 
 namespace {
@@ -241,6 +242,13 @@ void ImportEntries(TMarkProject &aProject, const QList<TExchangeEntry> &aEntries
 
 QString MarkFileRefusal(const QString &aMarkFile)
 {
+    // A sync tool's conflict copy is read (as a layer), never changed: what it holds goes into the
+    // owner's own file.
+    if (IsConflictCopyName(aMarkFile))
+        return QStringLiteral("\"%1\" é uma cópia de conflito deixada por um programa de sincronização e não é "
+                              "alterada; mostre-a como camada (\"Camadas\") e copie o que faltar para o projeto "
+                              "do dono.")
+            .arg(QFileInfo(aMarkFile).fileName());
     // At most one "@" in the path, and at most one "." after it.
     const qsizetype at = aMarkFile.indexOf(u'@');
     if (aMarkFile.count(u'@') > 1 || (at >= 0 && aMarkFile.mid(at + 1).count(u'.') > 1))

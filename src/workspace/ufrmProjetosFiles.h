@@ -100,6 +100,8 @@ private:
     void StopBlink();
     void PaintBlink(bool aRed);
     bool ProjectFilesExist(const QString &aFolder, const QString &aBaseName);
+    // The page "Projetos" tells of the conflict copies of the chosen file's media.
+    void ShowConflictCopies(const QString &aChosenFile);
     // The project side of a double-click, once the player side has finished with aResult.
     void ChosenFileProjectSide(const QString &aFullPath, TChosenFileResult aResult);
 

@@ -70,6 +70,11 @@ QString FolderOf(const QString &aPath)
 
 bool TfrmProjetos::CheckAndCreateProject()
 {
+    // A sync tool's conflict copy is never anyone's project: it is shown as a layer.
+    if (IsConflictCopyName(FOpen->MarkFileName())) {
+        ShowMessage(ConflictCopyRefusalText(FOpen->MarkFileName()));
+        return false;
+    }
     switch (CheckMarkFileName(FOpen->MarkFileName(), LoggedUser())) {
     case mncInconsistent:
         ShowMessage(tr("Inconsistencia encontrada no nome do projeto."));

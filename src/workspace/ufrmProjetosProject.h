@@ -28,6 +28,11 @@ public:
     void ShowFolder(const QString &aFolder);
     void ShowMediaExt(const QString &aExt);
     void HideStaleBackup();
+    // The notice of the conflict copies that sync tools left beside the chosen media's mark files
+    // (full paths, as MarkFilesOfMedia finds them): shown while there is one, hidden for none.
+    // It stays until another media is chosen.
+    void ShowConflictCopies(const QStringList &aFiles);
+    QStringList ConflictCopiesShown() const { return FConflictCopies; }
 
 signals:
     // The page's buttons, a double-click on a found project (its grid row, from 1).
@@ -52,5 +57,9 @@ protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
 private:
+    void FitLabel(class QLabel *aLabel);
+    void ShowConflictCopiesText();
+
     TfrmProjetos *FWorkspace = nullptr;
+    QStringList FConflictCopies;
 };
