@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -72,7 +71,8 @@ TLayersPanel::TLayersPanel(TfrmProjetos *aWorkspace)
     btnLayerCopy = new QPushButton(this);
     btnLayerCopy->setObjectName(QStringLiteral("btnLayerCopy"));
 
-    auto *buttons = new QHBoxLayout;
+    // One above the other: the left pane is narrow.
+    auto *buttons = new QVBoxLayout;
     buttons->addWidget(btnLayerPlay);
     buttons->addWidget(btnLayerCopy);
     auto *layout = new QVBoxLayout(this);
