@@ -42,28 +42,9 @@ struct TProjectLayers::TReadResult
 namespace {
 const char *const kContext = "TProjectLayers";
 
-// The mark files of other people beside aMediaFile, by owner: "<base> @ <owner>.mmrk".
-QList<TLayerFile> ListMarkFiles(const QString &aMediaFile)
-{
-    const QFileInfo media(aMediaFile);
-    const QString mine = QFileInfo(MarkFileNameFor(aMediaFile, QStringLiteral("x"))).fileName();
-    const QString prefix = mine.left(mine.size() - QStringLiteral("x.mmrk").size());
-    QList<TLayerFile> files;
-    const QStringList names = QDir(media.absolutePath()).entryList({prefix + QStringLiteral("*.mmrk")}, QDir::Files);
-    for (const QString &name : names) {
-        const QString path = media.absolutePath() + u'/' + name;
-        if (!name.startsWith(prefix))
-            continue;
-        files.append({path, MarkFileOwner(path), false});
-    }
-    std::sort(files.begin(), files.end(), [](const TLayerFile &a, const TLayerFile &b) {
-        return a.iOwner.compare(b.iOwner, Qt::CaseInsensitive) < 0;
-    });
-    return files;
-}
 } // namespace
 
-TProjectLayers::TProjectLayers(QObject *aParent) : QObject(aParent), FLister(ListMarkFiles)
+TProjectLayers::TProjectLayers(QObject *aParent) : QObject(aParent), FLister(MarkFilesOfMedia)
 {
     FWatcher = new QFileSystemWatcher(this);
     FPoll = new QTimer(this);

@@ -31,19 +31,16 @@
 #include <QObject>
 #include <QString>
 
+#include "workspace/core/uMarkFileRules.h"
+
 class QFileSystemWatcher;
 class QThreadPool;
 class QTimer;
 class TMarkProject;
 
-// One mark file of the media as the workspace lists it: its path, its owner and whether it is a
-// copy that a sync tool left beside the owner's file after two changes met.
-struct TLayerFile
-{
-    QString iPath;
-    QString iOwner;
-    bool iConflictCopy = false;
-};
+// One mark file of the media as the workspace lists it (MarkFilesOfMedia): its path, its owner
+// and whether it is a copy that a sync tool left beside the owner's file.
+using TLayerFile = TMarkFileOfMedia;
 
 class TProjectLayers : public QObject
 {
@@ -75,8 +72,8 @@ public:
     void SetFiles(const QString &aMediaFile, const QList<TLayerFile> &aFiles, const QString &aOwnUser);
     // The same with the files the lister finds beside aMediaFile.
     void SetMedia(const QString &aMediaFile, const QString &aOwnUser);
-    // Lists the mark files of a media (every owner, sorted by owner); the folder is listed again
-    // with it when its content changes.
+    // Lists the mark files of a media (every owner, sorted by owner; MarkFilesOfMedia unless
+    // set); the folder is listed again with it when its content changes.
     using TLister = std::function<QList<TLayerFile>(const QString &aMediaFile)>;
     void SetLister(TLister aLister) { FLister = std::move(aLister); }
     // No media: no layers.
