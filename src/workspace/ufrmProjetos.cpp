@@ -34,6 +34,7 @@
 #include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosConfig.h"
 #include "workspace/ufrmProjetosFiles.h"
+#include "workspace/ufrmProjetosLayers.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
@@ -128,6 +129,13 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     });
 
     SetupPlayer();
+    // Other people's marks of the media chosen, as layers on the timeline: a page of the left pane.
+    FLayers = new TLayersPanel(this);
+    ui->pgcBrowser->addTab(FLayers, QString());
+    auto *layersPage = new QAction(ui->pgcBrowser);
+    layersPage->setObjectName(QStringLiteral("Camadas1"));
+    connect(layersPage, &QAction::triggered, this, [this] { ui->pgcBrowser->setCurrentWidget(FLayers); });
+    ui->pgcBrowser->addAction(layersPage);
 
     // Creation steps: options, names, recent folders, first pages, buttons, keys.
     ConfigRead();
@@ -252,6 +260,11 @@ void TfrmProjetos::RetranslateUi()
     FSearch->Retranslate();
     if (FTimeline)
         FTimeline->Retranslate();
+    if (FLayers) {
+        FLayers->Retranslate();
+        ui->pgcBrowser->setTabText(ui->pgcBrowser->indexOf(FLayers), tr("Camadas"));
+        ui->pgcBrowser->actions().constLast()->setText(tr("Camadas"));
+    }
     if (FPlayer)
         FPlayer->Retranslate();
     // The first call comes from the constructor: the design texts are then the right ones.

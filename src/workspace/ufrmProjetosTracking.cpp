@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -13,6 +14,7 @@
 #include "project/uMarks.h"
 #include "widgets/uPages.h"
 #include "ui_ufrmProjetosTracking.h"
+#include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/core/uWorkspaceOptions.h"
@@ -26,6 +28,20 @@ void SeekPlayer(TWorkspacePlayer *aPlayer, qint32 aMs)
 {
     if (aPlayer)
         aPlayer->SeekFromEditor(aMs);
+}
+
+// The project whose excerpts play: the open one, or another person's layer.
+TMarkProject *PlayedProject(TWorkspacePlayer *aPlayer)
+{
+    return aPlayer ? aPlayer->PlayedProject() : nullptr;
+}
+
+// A name shown in the follow-up, with its owner when it is another person's.
+QString WithOwner(const QString &aName, const TMarkProject &aProject, const TMarkProject *aOwn)
+{
+    if (&aProject == aOwn)
+        return aName;
+    return QCoreApplication::translate("TAcompanhaPanel", "%1 (de %2)").arg(aName, MarkFileOwner(aProject.MarkFileName()));
 }
 } // namespace
 
@@ -90,21 +106,24 @@ TFollowUpView TAcompanhaPanel::View() const
 
 void TAcompanhaPanel::MarkShow(int aLine)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
     TWorkspacePlayer *player = FWorkspace->Player();
+    TMarkProject *project = PlayedProject(player);
     if (!project || !player)
         return;
-    if (FollowUp::ShowMark(View(), *project, player->PlayList(), aLine))
+    if (const TMark *mark = FollowUp::ShowMark(View(), *project, player->PlayList(), aLine)) {
+        ui->lblAcompanhaMarkName->setText(WithOwner(mark->iNome(), *project, FWorkspace->iMarkProject()));
         ShowFollowUpPage();
+    }
     FollowUp::ShowRepeat(View(), player->RepeatText());
 }
 
 void TAcompanhaPanel::PointNoteShow(int aIndex)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
+    TMarkProject *project = PlayedProject(FWorkspace->Player());
     TPointNote *note = project ? FollowUp::ShowPointNote(View(), *project, aIndex) : nullptr;
     if (!note)
         return;
+    ui->lblAcompanhaPNName->setText(WithOwner(note->iName(), *project, FWorkspace->iMarkProject()));
     ShowFollowUpPage();
     FillAcompanhaLinks(*note);
     TWorkspacePlayer *player = FWorkspace->Player();
@@ -124,8 +143,11 @@ void TAcompanhaPanel::FillAcompanhaLinks(TPointNote &aNote)
 bool TAcompanhaPanel::TrackingApplies() const
 {
     TWorkspacePlayer *player = FWorkspace->Player();
-    if (!player || !player->IsPlaying() || !FWorkspace->iMarkProject()
-        || !FWorkspace->iStatusProject().Has(mmrkAberto))
+    TMarkProject *played = PlayedProject(player);
+    if (!player || !player->IsPlaying() || !played)
+        return false;
+    // The open project's excerpts while it is open for editing; another person's layer always.
+    if (played == FWorkspace->iMarkProject() && !FWorkspace->iStatusProject().Has(mmrkAberto))
         return false;
     return player->PlaysMarkFile();
 }
@@ -147,13 +169,13 @@ void TAcompanhaPanel::ReadPositionStep(const std::shared_ptr<qint32> &aPoint)
 
 void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
 {
-    if (!TrackingApplies() || FWorkspace->iMarkProject()->iCountNotes() == 0)
+    if (!TrackingApplies() || PlayedProject(FWorkspace->Player())->iCountNotes() == 0)
         return;
     TTrackingActions actions;
     if (const TWorkspacePlayer *player = FWorkspace->Player())
         player->FillRules(actions);
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
-    FNoteWatch.Step(*FWorkspace->iMarkProject(), aPoint, actions);
+    FNoteWatch.Step(*PlayedProject(FWorkspace->Player()), aPoint, actions);
 }
 
 void TAcompanhaPanel::MarksStep(qint32 aPoint)
@@ -179,7 +201,7 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
         if (FWorkspace->Options().PlayerExpandVideo())
             player->ExpandDocked(false);
     };
-    ::MarksStep(*FWorkspace->iMarkProject(), FTrackingLines, player->PlayList(), aPoint, actions);
+    ::MarksStep(*PlayedProject(player), FTrackingLines, player->PlayList(), aPoint, actions);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -187,8 +209,8 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
 
 void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
     TWorkspacePlayer *player = FWorkspace->Player();
+    TMarkProject *project = PlayedProject(player);
     if (!project || !player || aRow < 1 || FAcompanhaMarkModel->Cell(0, aRow).isEmpty())
         return;
     const QStringList list = player->PlayList();
@@ -202,7 +224,7 @@ void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
 
 void TAcompanhaPanel::jvstrngrdAcompanhaPNLinksDblClick(int aRow)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
+    TMarkProject *project = PlayedProject(FWorkspace->Player());
     if (!project || aRow < 1)
         return;
     const QString name = FAcompanhaPNLinksModel->Cell(1, aRow);
