@@ -399,7 +399,7 @@ void TfrmImportMarks::Import()
     TfrmProjetos *workspace = FWorkspace;
     command->NotesShown = [workspace] {
         TPointNotePanel *notes = workspace->PointNotePanel();
-        notes->FNotesModel->Clear();
+        notes->ClearNotes();
         if (const TMarkProject *project = workspace->iMarkProject())
             notes->PointNoteGridPutAll(*project);
     };

@@ -22,10 +22,6 @@
 #include "project/uMarks.h"
 #include "store/UMyIniExInx.h"
 #include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosConfig.h"
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosNotes.h"
-#include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/core/uWorkspaceOptions.h"
@@ -305,36 +301,22 @@ void TfrmProjetos::ClearControls(const QString &aCommand)
                 return true;
         return false;
     };
-    auto &m = *FMarks->ui;
-    auto &n = *FPointNote->ui;
-    TMediaEngine *engine = FPlayer ? FPlayer->Engine() : nullptr;
     if (any({"MARK", "MARKALL"}))
         FMarks->ClearMarkEditor(FOptions->MarkTrechoAnterior());
-    if (any({"MARKGROUPINS", "MARKALL"})) {
-        m.edtMarkGroupName->clear();
-        m.chkGrupoDefault->setChecked(false);
-        m.seGrupoRepetir->setValue(1);
-    }
+    if (any({"MARKGROUPINS", "MARKALL"}))
+        FMarks->ClearGroupEditor();
     if (any({"MARKGROUPS", "MARKALL"}))
         FMarks->GroupsModel()->Clear();
     if (any({"MARKGROUPITENS", "MARKALL"}))
         FMarks->GroupItemsModel()->SetGroup(nullptr);
     if (any({"MARKMARKS", "MARKALL"}))
         FMarks->MarksModel()->Clear();
-    if (any({"POINTNOTE", "POINTNOTEALL", "POINTNOTEINS"})) {
-        n.edtPointNoteName->clear();
-        n.mmoPointNoteText->clear();
-        if (!FOptions->PointNoteTrechoAnterior())
-            n.advtrckbrPointNotePosition->setValue(0);
-        if (c != QLatin1String("POINTNOTEINS")) {
-            n.jvImgPointNoteDel->hide();
-            n.jvImgPointNotePlay->hide();
-        }
-    }
+    if (any({"POINTNOTE", "POINTNOTEALL", "POINTNOTEINS"}))
+        FPointNote->ClearNoteEditor(FOptions->PointNoteTrechoAnterior(), c == QLatin1String("POINTNOTEINS"));
     if (any({"POINTNOTELINKS", "POINTNOTEALL"}))
-        FPointNote->FLinksModel->Clear();
+        FPointNote->ClearLinks();
     if (any({"POINTNOTEALL"}))
-        FPointNote->FNotesModel->Clear();
+        FPointNote->ClearNotes();
     if (any({"POINTNOTELINKSACOMPANHA", "POINTNOTEALLACOMPANHA"}))
         FAcompanha->LinksModel()->Clear();
     if (any({"MARKSACOMPANHA", "POINTNOTEALLACOMPANHA"}))

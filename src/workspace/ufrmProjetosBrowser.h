@@ -19,7 +19,6 @@ namespace Ui { class TFolderBrowserPanel; }
 
 // Left page "Folder Browser": recent folders, drives, folder tree; and the left page
 // "Meus Projetos" (the user's recent projects).
-// Controls carry their object names; the workspace window reaches them through ui.
 class TFolderBrowserPanel : public QWidget
 {
     Q_OBJECT
@@ -29,9 +28,6 @@ public:
 
     // Texts again in the current language (designer texts and grid titles).
     void Retranslate();
-
-    const std::unique_ptr<Ui::TFolderBrowserPanel> ui;
-    TGridModel *FRecentFoldersModel = nullptr; // stgRecentFolders
 
     // The folder shown by the folder tree (no trailing "/"), and moving the tree to a folder
     // (its volume chosen in the drive combo). False, with a message unless aQuiet, when the
@@ -76,8 +72,6 @@ public:
     // already stays as it is. False (the user told why) when it was not opened.
     bool OpenMarkFile(const QString &aMarkFile);
 
-    QAction *AbrirPastanowindowsExplorer1 = nullptr;
-
 signals:
     // The folder tree moved to aFolder.
     void FolderChanged(const QString &aFolder);
@@ -94,6 +88,9 @@ private:
     void ProjectLoaded();
     int DriveIndexFor(const QString &aFolder) const;
 
+    const std::unique_ptr<Ui::TFolderBrowserPanel> ui;
+    TGridModel *FRecentFoldersModel = nullptr; // stgRecentFolders
+    QAction *AbrirPastanowindowsExplorer1 = nullptr;
     TfrmProjetos *FWorkspace = nullptr;
     TGridModel *FMeusProjetosModel = nullptr; // stgMeusProjetos
     QTableView *FMeusProjetos = nullptr;

@@ -57,12 +57,6 @@ public:
     // More hits than this are counted, not listed.
     static constexpr int kMaxShown = 1000;
 
-    QLineEdit *edtSearchQuery = nullptr;
-    QLineEdit *edtSearchFolder = nullptr;
-    QToolButton *btnSearchFolder = nullptr;
-    QTreeView *trvSearchResults = nullptr;
-    QLabel *lblSearchStatus = nullptr;
-
 signals:
     // A search finished and its results are on screen (not sent for a superseded search).
     void SearchFinished();
@@ -77,6 +71,11 @@ private:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
     TfrmProjetos *FWorkspace = nullptr;
+    QLineEdit *edtSearchQuery = nullptr;
+    QLineEdit *edtSearchFolder = nullptr;
+    QToolButton *btnSearchFolder = nullptr;
+    QTreeView *trvSearchResults = nullptr;
+    QLabel *lblSearchStatus = nullptr;
     QLabel *lblSearchQuery = nullptr;
     QLabel *lblSearchFolder = nullptr;
     QStandardItemModel *FModel = nullptr;

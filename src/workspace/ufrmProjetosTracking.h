@@ -18,7 +18,6 @@ namespace Ui { class TAcompanhaPanel; }
 
 // Left page "Acompanhamento": the mark and the note under the play position, and the tracking
 // pass that keeps them current while excerpts or a group play.
-// Controls carry their object names; the workspace window reaches them through ui.
 //   ufrmProjetosTracking.cpp         the follow-up page and the tracking pass
 //   ufrmProjetosTrackingPontos.cpp   the three "Pontos válidos" windows
 class TAcompanhaPanel : public QWidget
@@ -59,7 +58,6 @@ public:
     // grid, in their order.
     QStringList PontosValidosNames(const QString &aForm) const;
 
-    const std::unique_ptr<Ui::TAcompanhaPanel> ui;
     // The follow-up grids' models.
     TFollowUpMarksModel *MarksModel() const { return FAcompanhaMarkModel; }
     TGridModel *LinksModel() const { return FAcompanhaPNLinksModel; }
@@ -75,6 +73,7 @@ private:
     // The follow-up controls of this page.
     TFollowUpView View() const;
 
+    const std::unique_ptr<Ui::TAcompanhaPanel> ui;
     TfrmProjetos *FWorkspace = nullptr;
     TFollowUpMarksModel *FAcompanhaMarkModel = nullptr; // jvstrngrdAcompanhaMark
     TGridModel *FAcompanhaPNLinksModel = nullptr;       // jvstrngrdAcompanhaPNLinks

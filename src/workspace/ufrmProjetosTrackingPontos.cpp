@@ -61,7 +61,7 @@ void TAcompanhaPanel::SetupPontosValidos()
 QStringList TAcompanhaPanel::PontosValidosNames(const QString &aForm) const
 {
     const bool note = aForm == kPointNote;
-    const TGridRowsModel *grid = note ? static_cast<const TGridRowsModel *>(FWorkspace->PointNotePanel()->FNotesModel)
+    const TGridRowsModel *grid = note ? static_cast<const TGridRowsModel *>(FWorkspace->PointNotePanel()->NotesModel())
                                       : FWorkspace->MarksPanel()->MarksModel();
     const int nameColumn = note ? 1 : TMarksModel::kName;
     QStringList names;
@@ -111,7 +111,7 @@ void TAcompanhaPanel::PontosValidosChosen(const QString &aForm, const QString &a
 {
     // Name column and position column of the grid the kind reads.
     const bool note = aForm == kPointNote;
-    const TGridRowsModel *grid = note ? static_cast<const TGridRowsModel *>(FWorkspace->PointNotePanel()->FNotesModel) : FWorkspace->MarksPanel()->MarksModel();
+    const TGridRowsModel *grid = note ? static_cast<const TGridRowsModel *>(FWorkspace->PointNotePanel()->NotesModel()) : FWorkspace->MarksPanel()->MarksModel();
     const int nameColumn = note ? 1 : 2;
     const int positionColumn = note ? 2 : (aForm == kMarkIni ? 3 : 4);
     int value = 0;
