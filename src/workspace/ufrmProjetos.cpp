@@ -79,12 +79,12 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     clientLayout->addWidget(client);
 
     FOptions = std::make_unique<TWorkspaceOptions>(AppFolder() + QStringLiteral("ConfigMark.ini"));
-    FFolderBrowser = new TFolderBrowserPanel(this);
+    FFolderBrowser = new TFolderBrowserPanel(*FOpen, [this](const QString &aMarkFile) { return OpenProject(aMarkFile); });
     FFiles = new TFilesPanel(this);
     FProject = new TProjectPanel(this);
     FMarks = new TMarksPanel(this);
     FPointNote = new TPointNotePanel(this);
-    FAcompanha = new TAcompanhaPanel(this);
+    FAcompanha = new TAcompanhaPanel(*FOpen, *FOptions, *FMarks, *FPointNote);
     FConfig = new TConfigPanel(*FOptions);
     PutPanel(ui->tsFolderBrowser, FFolderBrowser);
     PutPanel(ui->tsAcompanhamento, FAcompanha);
@@ -93,7 +93,7 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     PutPanel(ui->tsMarcas, FMarks);
     PutPanel(ui->tsNotaPosicao, FPointNote);
     PutPanel(ui->tsConfiguracoes, FConfig);
-    FSearch = new TSearchPanel(this);
+    FSearch = new TSearchPanel(*FFolderBrowser, *FMarks, *FPointNote);
     PutPanel(ui->tsBusca, FSearch);
     // The left pane about a fifth of the width; the player about two fifths of the height.
     ui->splWorkspace->setStretchFactor(0, 1);
@@ -118,6 +118,7 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
         ui->pgcBrowser->addAction(action);
     }
     FFolderBrowser->SetMeusProjetosGrid(ui->stgMeusProjetos);
+    connect(this, &TfrmProjetos::ProjectLoaded, FFolderBrowser, &TFolderBrowserPanel::ProjectLoaded);
     connect(ui->pgcBrowser, &QTabWidget::currentChanged, this, [this](int) {
         if (ui->pgcBrowser->currentWidget() == ui->tsMeusProjetos)
             FFolderBrowser->MeusProjetosRead();
@@ -187,8 +188,14 @@ TfrmProjetos::~TfrmProjetos()
     if (FHotKey)
         FHotKey->Unregister();
     // The player's engine goes before the video surface it renders on.
+    FAcompanha->SetPlayer(nullptr);
     delete FPlayer;
     FPlayer = nullptr;
+}
+
+void TfrmProjetos::ClosePontosValidos(const QString &aForm)
+{
+    FAcompanha->ClosePontosValidos(aForm);
 }
 
 void TfrmProjetos::closeEvent(QCloseEvent *aEvent)
@@ -203,6 +210,7 @@ void TfrmProjetos::closeEvent(QCloseEvent *aEvent)
 void TfrmProjetos::SetupPlayer()
 {
     FPlayer = TWorkspacePlayer::Create(this);
+    FAcompanha->SetPlayer(FPlayer);
     auto *layout = static_cast<QVBoxLayout *>(ui->pnlPlayer->layout());
     if (FPlayer) {
         FPlayer->setParent(this);

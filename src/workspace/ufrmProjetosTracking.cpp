@@ -14,7 +14,7 @@
 #include "widgets/uPages.h"
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uProjectModels.h"
-#include "workspace/ufrmProjetos.h"
+#include "workspace/core/uOpenProject.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/uFollowUpView.h"
@@ -29,11 +29,13 @@ void SeekPlayer(TWorkspacePlayer *aPlayer, qint32 aMs)
 }
 } // namespace
 
-TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), ui(std::make_unique<Ui::TAcompanhaPanel>()), FWorkspace(aWorkspace)
+TAcompanhaPanel::TAcompanhaPanel(TOpenProject &aOpen, const TWorkspaceOptions &aOptions, TMarksPanel &aMarks,
+                                 TPointNotePanel &aNotes, QWidget *aParent)
+    : QWidget(aParent), ui(std::make_unique<Ui::TAcompanhaPanel>()), FOpen(aOpen), FOptions(aOptions), FMarks(aMarks),
+      FNotes(aNotes)
 {
     ui->setupUi(this);
-    FAcompanhaMarkModel = new TFollowUpMarksModel(aWorkspace->Open(), this);
+    FAcompanhaMarkModel = new TFollowUpMarksModel(aOpen, this);
     ui->jvstrngrdAcompanhaMark->setModel(FAcompanhaMarkModel);
     ui->jvstrngrdAcompanhaMark->verticalHeader()->hide();
     ui->jvstrngrdAcompanhaMark->horizontalHeader()->setStretchLastSection(true);
@@ -90,8 +92,8 @@ TFollowUpView TAcompanhaPanel::View() const
 
 void TAcompanhaPanel::MarkShow(int aLine)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TMarkProject *project = FOpen.Project();
+    TWorkspacePlayer *player = FPlayer;
     if (!project || !player)
         return;
     if (FollowUp::ShowMark(View(), *project, player->PlayList(), aLine))
@@ -101,13 +103,13 @@ void TAcompanhaPanel::MarkShow(int aLine)
 
 void TAcompanhaPanel::PointNoteShow(int aIndex)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
+    TMarkProject *project = FOpen.Project();
     TPointNote *note = project ? FollowUp::ShowPointNote(View(), *project, aIndex) : nullptr;
     if (!note)
         return;
     ShowFollowUpPage();
     FillAcompanhaLinks(*note);
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     if (player && player->IsPlaying())
         player->Pause();
     FollowUp::OpenAutoOpenLinks(*note);
@@ -123,9 +125,9 @@ void TAcompanhaPanel::FillAcompanhaLinks(TPointNote &aNote)
 
 bool TAcompanhaPanel::TrackingApplies() const
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
-    if (!player || !player->IsPlaying() || !FWorkspace->iMarkProject()
-        || !FWorkspace->iStatusProject().Has(mmrkAberto))
+    TWorkspacePlayer *player = FPlayer;
+    if (!player || !player->IsPlaying() || !FOpen.Project()
+        || !FOpen.Status(wssProject).Has(mmrkAberto))
         return false;
     return player->PlaysMarkFile();
 }
@@ -141,26 +143,26 @@ void TAcompanhaPanel::StartTrackingPass()
 
 void TAcompanhaPanel::ReadPositionStep(const std::shared_ptr<qint32> &aPoint)
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     *aPoint = player && player->Engine() ? player->Engine()->GetTime() : 0;
 }
 
 void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
 {
-    if (!TrackingApplies() || FWorkspace->iMarkProject()->iCountNotes() == 0)
+    if (!TrackingApplies() || FOpen.Project()->iCountNotes() == 0)
         return;
     TTrackingActions actions;
-    if (const TWorkspacePlayer *player = FWorkspace->Player())
+    if (const TWorkspacePlayer *player = FPlayer)
         player->FillRules(actions);
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
-    FNoteWatch.Step(*FWorkspace->iMarkProject(), aPoint, actions);
+    FNoteWatch.Step(*FOpen.Project(), aPoint, actions);
 }
 
 void TAcompanhaPanel::MarksStep(qint32 aPoint)
 {
     if (!TrackingApplies())
         return;
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     TTrackingActions actions;
     if (player)
         player->FillRules(actions);
@@ -173,13 +175,13 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
     actions.AfterLast = [this, player] {
         // In the mark editor the user is editing: playback goes on past the last excerpt. On
         // the page of groups and lists (where a group is started from its grid) it pauses.
-        if (FWorkspace->MarksPanel()->EditorShown())
+        if (FMarks.EditorShown())
             return;
         player->Pause();
-        if (FWorkspace->Options().PlayerExpandVideo())
+        if (FOptions.PlayerExpandVideo())
             player->ExpandDocked(false);
     };
-    ::MarksStep(*FWorkspace->iMarkProject(), FTrackingLines, player->PlayList(), aPoint, actions);
+    ::MarksStep(*FOpen.Project(), FTrackingLines, player->PlayList(), aPoint, actions);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -187,8 +189,8 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
 
 void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TMarkProject *project = FOpen.Project();
+    TWorkspacePlayer *player = FPlayer;
     if (!project || !player || aRow < 1 || FAcompanhaMarkModel->Cell(0, aRow).isEmpty())
         return;
     const QStringList list = player->PlayList();
@@ -202,7 +204,7 @@ void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
 
 void TAcompanhaPanel::jvstrngrdAcompanhaPNLinksDblClick(int aRow)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
+    TMarkProject *project = FOpen.Project();
     if (!project || aRow < 1)
         return;
     const QString name = FAcompanhaPNLinksModel->Cell(1, aRow);

@@ -12,7 +12,11 @@ class TFollowUpMarksModel;
 class TGridModel;
 class TPointNote;
 class TfrmPontosValidos;
-class TfrmProjetos;
+class TMarksPanel;
+class TOpenProject;
+class TPointNotePanel;
+class TWorkspaceOptions;
+class TWorkspacePlayer;
 struct TFollowUpView;
 namespace Ui { class TAcompanhaPanel; }
 
@@ -24,8 +28,13 @@ class TAcompanhaPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent = nullptr);
+    // Follows aOpen; the "Pontos válidos" windows list and move what aMarks and aNotes show.
+    TAcompanhaPanel(TOpenProject &aOpen, const TWorkspaceOptions &aOptions, TMarksPanel &aMarks, TPointNotePanel &aNotes,
+                    QWidget *aParent = nullptr);
     ~TAcompanhaPanel() override;
+
+    // The player the tracking follows (handed over once it is made; nullptr: none).
+    void SetPlayer(TWorkspacePlayer *aPlayer) { FPlayer = aPlayer; }
 
     // Texts again in the current language (designer texts and grid titles).
     void Retranslate();
@@ -74,7 +83,11 @@ private:
     TFollowUpView View() const;
 
     const std::unique_ptr<Ui::TAcompanhaPanel> ui;
-    TfrmProjetos *FWorkspace = nullptr;
+    TOpenProject &FOpen;
+    const TWorkspaceOptions &FOptions;
+    TMarksPanel &FMarks;
+    TPointNotePanel &FNotes;
+    TWorkspacePlayer *FPlayer = nullptr;
     TFollowUpMarksModel *FAcompanhaMarkModel = nullptr; // jvstrngrdAcompanhaMark
     TGridModel *FAcompanhaPNLinksModel = nullptr;       // jvstrngrdAcompanhaPNLinks
     std::array<QPointer<TfrmPontosValidos>, 3> FPontosValidos;
