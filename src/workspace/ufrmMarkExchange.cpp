@@ -122,7 +122,7 @@ std::function<void()> NotesGridRefill(TfrmProjetos *aWorkspace)
 {
     return [aWorkspace] {
         TPointNotePanel *notes = aWorkspace->PointNotePanel();
-        notes->FNotesModel->Clear();
+        notes->ClearNotes();
         if (const TMarkProject *project = aWorkspace->iMarkProject())
             notes->PointNoteGridPutAll(*project);
     };

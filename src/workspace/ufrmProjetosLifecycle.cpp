@@ -26,8 +26,6 @@
 #include "project/uMarks.h"
 #include <QUndoStack>
 #include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosNotes.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uLongText.h"
 #include "workspace/core/uMarkFileRules.h"
@@ -350,12 +348,9 @@ bool TfrmProjetos::ProjectSave()
                                   "outra vez pela lista de arquivos ou de projetos encontrados."));
         return false;
     }
-    auto &m = *FMarks->ui;
     if (FOpen->LastMarkIni() != -1) {
-        FOpen->SetMarkMove(true);
-        m.advtrckbrMarkInicio->setValue(FOpen->LastMarkIni());
-        m.advtrckbrMarkFim->setValue(FOpen->LastMarkFim());
-        FOpen->SetMarkMove(false);
+        FMarks->SetMarkStart(FOpen->LastMarkIni());
+        FMarks->SetMarkEnd(FOpen->LastMarkFim());
     }
     if (FOpen->LastPointNoteIni() != -1)
         FPointNote->MoveNoteBar(FOpen->LastPointNoteIni());
