@@ -763,6 +763,7 @@ namespace {
 struct TFileOutcome
 {
     QList<TSearchHit> Hits;
+    QByteArray Text; // the hits as the caller's format wrote them
     QString Problem;
     bool Searched = false;
 };
@@ -1003,8 +1004,12 @@ void SearchOneFile(const QString &aPath, const TSearchOptions &aOptions, const Q
 
 } // namespace
 
-TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOptions, int aThreads,
-                               const std::function<void(const QList<TSearchHit> &aHits)> &aOnHits)
+namespace {
+
+TSearchResult SearchFolderOnce(const QString &aFolder, const TSearchOptions &aOptions, int aThreads,
+                               const std::function<void(const QList<TSearchHit> &aHits)> &aOnHits,
+                               const std::function<QByteArray(const QList<TSearchHit> &aHits)> &aFormat,
+                               const std::function<void(const QByteArray &aText)> &aOnText)
 {
     TSearchResult result;
     auto cancelled = [&aOptions] { return aOptions.Cancelled && aOptions.Cancelled(); };
@@ -1032,7 +1037,8 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
     std::mutex lock;
     std::condition_variable done, room; // an outcome is in; the window moved on
     std::atomic<size_t> passed{0};      // outcomes passed on so far
-    std::atomic<bool> mainWaiting{false}, stop{false};
+    std::atomic<size_t> awaited{n};     // the outcome this thread sleeps for, n when none
+    std::atomic<bool> stop{false};
     std::atomic<int> waiting{0}, running{threads};
     std::atomic<size_t> next{0};
     auto work = [&]() {
@@ -1055,9 +1061,14 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
             }
             if (stop)
                 break;
-            SearchOneFile(files.at(qsizetype(i)), aOptions, terms, first, scratch, outcomes[i]);
+            TFileOutcome &outcome = outcomes[i];
+            SearchOneFile(files.at(qsizetype(i)), aOptions, terms, first, scratch, outcome);
+            if (aFormat && !outcome.Hits.isEmpty()) {
+                outcome.Text = aFormat(outcome.Hits);
+                outcome.Hits.clear();
+            }
             ready[i] = true;
-            if (mainWaiting) {
+            if (awaited == i) {
                 std::lock_guard<std::mutex> guard(lock);
                 done.notify_one();
             }
@@ -1074,9 +1085,9 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
             std::unique_lock<std::mutex> guard(lock);
             if (waiting > 0)
                 room.notify_all();
-            mainWaiting = true;
+            awaited = i;
             done.wait(guard, [&] { return ready[i] || running == 0; });
-            mainWaiting = false;
+            awaited = n;
             if (!ready[i])
                 break;
         }
@@ -1092,6 +1103,8 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
             result.Problems.append({files.at(qsizetype(i)), outcome.Problem});
         if (outcome.Searched)
             ++result.FilesSearched;
+        if (!outcome.Text.isEmpty() && aOnText)
+            aOnText(outcome.Text);
         if (outcome.Hits.isEmpty())
             continue;
         if (aOnHits)
@@ -1108,4 +1121,19 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
         t.join();
     result.Cancelled = size_t(result.FilesRead) < n;
     return result;
+}
+
+} // namespace
+
+TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOptions, int aThreads,
+                               const std::function<void(const QList<TSearchHit> &aHits)> &aOnHits)
+{
+    return SearchFolderOnce(aFolder, aOptions, aThreads, aOnHits, {}, {});
+}
+
+TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOptions, int aThreads,
+                               const std::function<QByteArray(const QList<TSearchHit> &aHits)> &aFormat,
+                               const std::function<void(const QByteArray &aText)> &aOnText)
+{
+    return SearchFolderOnce(aFolder, aOptions, aThreads, {}, aFormat, aOnText);
 }
