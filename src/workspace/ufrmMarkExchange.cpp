@@ -437,6 +437,8 @@ TfrmImportReport::TfrmImportReport(QWidget *aParent, const QString &aSummary, co
     lblSummary = new QLabel(aSummary, this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setWordWrap(true);
+    // Wide enough that the summary's lines stay whole however small the dialog is made.
+    lblSummary->setMinimumWidth(lblSummary->fontMetrics().averageCharWidth() * 48);
     mmoReport = new QPlainTextEdit(this);
     mmoReport->setObjectName(QStringLiteral("mmoReport"));
     mmoReport->setReadOnly(true);

@@ -131,7 +131,7 @@ void TMarksPanel::Retranslate()
 {
     ui->retranslateUi(this);
     FGroupsModel->SetTitles({tr("Status"), tr("Default"), tr("Nome do Grupo")});
-    FMarksModel->SetTitles({tr("Status"), tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("TimeFim"), tr("Duração")});
+    FMarksModel->SetTitles({tr("Status"), tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("Time Fim"), tr("Duração")});
     FGroupItensModel->SetTitles({tr("Nome da marca")});
     FMarkColour->setText(tr("Cor"));
     FMarkColour->setToolTip(tr("Cor da marca carregada (sem cor própria, a de seu grupo)"));
