@@ -14,11 +14,13 @@
 #include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosTracking.h"
+#include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/uFollowUpView.h"
+#include "workspace/uMarkPictures.h"
 
 namespace {
 constexpr int kFollowUpPage = 2;    // page of the left page control
@@ -49,6 +51,9 @@ TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaMarkDblClick(TGridModel::GridRow(aIndex)); });
     connect(ui->jvstrngrdAcompanhaPNLinks, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaPNLinksDblClick(TGridModel::GridRow(aIndex)); });
+    FMarkPicture = new TMarkPicture(ui->tsAcompanhaMarcas);
+    ui->lay46->insertWidget(ui->lay46->indexOf(ui->lblAcompanhaMarkName) + 1, FMarkPicture);
+    connect(&aWorkspace->Open(), &TOpenProject::projectReset, FMarkPicture, &TMarkPicture::Clear);
     SetupPontosValidos();
     Retranslate();
 }
@@ -98,8 +103,10 @@ void TAcompanhaPanel::MarkShow(int aLine)
     TWorkspacePlayer *player = FWorkspace->Player();
     if (!project || !player)
         return;
-    if (FollowUp::ShowMark(View(), *project, player->PlayList(), aLine))
+    if (const TMark *mark = FollowUp::ShowMark(View(), *project, player->PlayList(), aLine)) {
+        FMarkPicture->ShowAt(FWorkspace->Open().ChosenFile(), mark->iPointIni());
         ShowFollowUpPage();
+    }
     FollowUp::ShowRepeat(View(), player->RepeatText());
 }
 
