@@ -40,10 +40,7 @@
 #include "workspace/ufrmProjetosTimeline.h"
 #include "workspace/ufrmProjetosTracking.h"
 #include "workspace/ufrmSuggestMarks.h"
-#include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosProject.h"
-#include "ui_ufrmProjetosTracking.h"
+#include "widgets/uPages.h"
 
 namespace {
 
@@ -92,8 +89,9 @@ private:
     void CompareSpans(const QStringList &aSpans, const QList<QPair<int, int>> &aExpected, int aTolerance);
     // Plays group aName from the groups grid, as a double-click on its row does.
     void PlayGroup(const QString &aName);
-    const Ui::TProjectPanel &P() const { return *FWindow->ProjectPanel()->ui; }
-    const Ui::TMarksPanel &M() const { return *FWindow->MarksPanel()->ui; }
+    QPushButton *SuggestButton() const { return Named<QPushButton>(FWindow->ProjectPanel(), "btnProjectSuggest"); }
+    QTableView *MarksGrid() const { return Named<QTableView>(FWindow->MarksPanel(), "jvstrngrdMarkMarks"); }
+    QString FollowedMark() const { return Named<QLabel>(FWindow->AcompanhaPanel(), "lblAcompanhaMarkName")->text(); }
     QUndoStack *Stack() const { return FWindow->TimelinePanel()->UndoStack(); }
     TOpenProject &Open() const { return FWindow->Open(); }
     TThumbnailColumn *GridPictures() const { return FWindow->MarksPanel()->MarkPictures()->Column(); }
@@ -137,7 +135,7 @@ void TestWorkspaceSuggest::init()
     FWindow->resize(1280, 800);
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(FWindow));
-    QVERIFY(!P().btnProjectSuggest->isEnabled());
+    QVERIFY(!SuggestButton()->isEnabled());
 }
 
 void TestWorkspaceSuggest::cleanup()
@@ -156,16 +154,16 @@ void TestWorkspaceSuggest::OpenProjectOn(const QString &aName)
     QVERIFY(QFile::copy(QDir(FFixtures.path()).filePath(aName), FMedia));
     QVERIFY(CreateProjectFor(*FWindow, FMedia));
     FEngine->EmitLength(8000);
-    QVERIFY(P().btnProjectSuggest->isEnabled());
+    QVERIFY(SuggestButton()->isEnabled());
     FDialogs->Shown.clear();
 }
 
 TfrmSuggestMarks *TestWorkspaceSuggest::OpenDialog()
 {
-    FWindow->Form()->pgcEdit->setCurrentWidget(FWindow->Form()->tsProjetos);
-    if (!P().btnProjectSuggest->isVisible() || !P().btnProjectSuggest->isEnabled())
+    ShowPage(SuggestButton());
+    if (!SuggestButton()->isVisible() || !SuggestButton()->isEnabled())
         return nullptr;
-    QTest::mouseClick(P().btnProjectSuggest, Qt::LeftButton);
+    QTest::mouseClick(SuggestButton(), Qt::LeftButton);
     TfrmSuggestMarks *shown = nullptr;
     for (TfrmSuggestMarks *d : FWindow->findChildren<TfrmSuggestMarks *>())
         if (d->isVisible())
@@ -202,11 +200,11 @@ void TestWorkspaceSuggest::CompareSpans(const QStringList &aSpans, const QList<Q
 
 void TestWorkspaceSuggest::PlayGroup(const QString &aName)
 {
-    FWindow->Form()->pgcEdit->setCurrentWidget(FWindow->Form()->tsMarcas);
-    M().pgcMarcasEGrupos->setCurrentWidget(M().tsListaMarcasGrupos);
+    auto *groups = Named<QTableView>(FWindow->MarksPanel(), "jvstrngrdMarkGroupGroups");
+    ShowPage(groups);
     const int row = FWindow->MarksPanel()->GroupsModel()->FindName(TGroupsModel::kName, aName);
     QVERIFY(row >= 1);
-    DoubleClickCell(M().jvstrngrdMarkGroupGroups, row - 1, TGroupsModel::kName);
+    DoubleClickCell(groups, row - 1, TGroupsModel::kName);
     QVERIFY(FEngine->IsPlaying());
 }
 
@@ -284,10 +282,8 @@ void TestWorkspaceSuggest::acceptMakesMarksOfAGroup()
     QCOMPARE(FWindow->MarksPanel()->MarksModel()->RowCount(), 2 + 4);
 
     // The grid shows each mark's picture, first of its columns; the third's is the blue one.
-    QTableView *marksGrid = M().jvstrngrdMarkMarks;
-    FWindow->Form()->pgcEdit->setCurrentWidget(FWindow->Form()->tsMarcas);
-    M().pgcMarcasEGrupos->setCurrentWidget(M().tsListaMarcasGrupos);
-    M().pgcMarkGroupItens->setCurrentWidget(M().tsTodasAsMarcas);
+    QTableView *marksGrid = MarksGrid();
+    ShowPage(marksGrid);
     QVERIFY(!marksGrid->isColumnHidden(TMarkPicturesModel::kPicture));
     QCOMPARE(marksGrid->horizontalHeader()->visualIndex(TMarkPicturesModel::kPicture), 0);
     QCOMPARE(marksGrid->model()->headerData(TMarkPicturesModel::kPicture, Qt::Horizontal).toString(), QStringLiteral("Imagem"));
@@ -305,12 +301,12 @@ void TestWorkspaceSuggest::acceptMakesMarksOfAGroup()
     // Played, the follow-up page shows the picture of the mark playing.
     PlayGroup(QStringLiteral("Sugestões"));
     TMarkPicture *followed = FWindow->AcompanhaPanel()->MarkPicture();
-    QCOMPARE(FWindow->AcompanhaPanel()->ui->lblAcompanhaMarkName->text(), QStringLiteral("Abertura"));
+    QCOMPARE(FollowedMark(), QStringLiteral("Abertura"));
     QTRY_VERIFY(followed->isVisible() && !followed->pixmap().isNull());
     FEngine->EmitTime(blueStart + 100);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    QTRY_COMPARE(FWindow->AcompanhaPanel()->ui->lblAcompanhaMarkName->text(), QStringLiteral("Trecho 004"));
+    QTRY_COMPARE(FollowedMark(), QStringLiteral("Trecho 004"));
     QTRY_VERIFY(followed->Position() == blueStart && !followed->pixmap().isNull());
     QTRY_VERIFY(MostlyBlue(followed->pixmap()));
     FWindow->Player()->Pause();
@@ -387,11 +383,11 @@ void TestWorkspaceSuggest::soundHasNoPictures()
     QCOMPARE(Open().FindGroup(QStringLiteral("Falas"))->iMarks().size(), 4);
 
     // Neither the grid nor the follow-up page shows a picture, and none is asked for.
-    QVERIFY(M().jvstrngrdMarkMarks->isColumnHidden(TMarkPicturesModel::kPicture));
+    QVERIFY(MarksGrid()->isColumnHidden(TMarkPicturesModel::kPicture));
     QVERIFY(!GridPictures()->HasPictures());
     QVERIFY(GridPictures()->LastRequest().isEmpty());
     PlayGroup(QStringLiteral("Falas"));
-    QCOMPARE(FWindow->AcompanhaPanel()->ui->lblAcompanhaMarkName->text(), QStringLiteral("Trecho 001"));
+    QCOMPARE(FollowedMark(), QStringLiteral("Trecho 001"));
     TMarkPicture *followed = FWindow->AcompanhaPanel()->MarkPicture();
     QVERIFY(!followed->isVisible());
     QVERIFY(followed->File().isEmpty());
@@ -416,7 +412,7 @@ void TestWorkspaceSuggest::dialogAndGridInBothLanguages()
     const QString suffix = language.isEmpty() ? QStringLiteral("pt-br") : language;
     OpenProjectOn(QStringLiteral("Aula.mp4"));
     if (!language.isEmpty())
-        QTRY_COMPARE(P().btnProjectSuggest->text(), QStringLiteral("Suggest marks…"));
+        QTRY_COMPARE(SuggestButton()->text(), QStringLiteral("Suggest marks…"));
     auto *dialog = OpenDialog();
     QVERIFY(dialog);
     if (!language.isEmpty())
@@ -435,11 +431,9 @@ void TestWorkspaceSuggest::dialogAndGridInBothLanguages()
     QTest::mouseClick(dialog->btnsOkCancel->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(!dialog->isVisible());
 
-    FWindow->Form()->pgcEdit->setCurrentWidget(FWindow->Form()->tsMarcas);
-    M().pgcMarcasEGrupos->setCurrentWidget(M().tsListaMarcasGrupos);
-    M().pgcMarkGroupItens->setCurrentWidget(M().tsTodasAsMarcas);
+    ShowPage(MarksGrid());
     if (!language.isEmpty())
-        QCOMPARE(M().jvstrngrdMarkMarks->model()->headerData(TMarkPicturesModel::kPicture, Qt::Horizontal).toString(),
+        QCOMPARE(MarksGrid()->model()->headerData(TMarkPicturesModel::kPicture, Qt::Horizontal).toString(),
                  QStringLiteral("Picture"));
     // The rows in view have their pictures.
     QTRY_VERIFY_WITH_TIMEOUT(GridPictures()->PictureCount() >= 2, 20000);
