@@ -15,11 +15,12 @@
 #include "widgets/uPages.h"
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uMarkFileRules.h"
-#include "workspace/core/uProjectModels.h"
 #include "workspace/core/uOpenProject.h"
+#include "workspace/core/uProjectModels.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/uFollowUpView.h"
+#include "workspace/uMarkPictures.h"
 
 namespace {
 
@@ -63,6 +64,9 @@ TAcompanhaPanel::TAcompanhaPanel(TOpenProject &aOpen, const TWorkspaceOptions &a
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaMarkDblClick(TGridModel::GridRow(aIndex)); });
     connect(ui->jvstrngrdAcompanhaPNLinks, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaPNLinksDblClick(TGridModel::GridRow(aIndex)); });
+    FMarkPicture = new TMarkPicture(ui->tsAcompanhaMarcas);
+    ui->lay46->insertWidget(ui->lay46->indexOf(ui->lblAcompanhaMarkName) + 1, FMarkPicture);
+    connect(&FOpen, &TOpenProject::projectReset, FMarkPicture, &TMarkPicture::Clear);
     SetupPontosValidos();
     Retranslate();
 }
@@ -114,6 +118,7 @@ void TAcompanhaPanel::MarkShow(int aLine)
         return;
     if (const TMark *mark = FollowUp::ShowMark(View(), *project, player->PlayList(), aLine)) {
         ui->lblAcompanhaMarkName->setText(WithOwner(mark->iNome(), *project, FOpen.Project()));
+        FMarkPicture->ShowAt(FOpen.ChosenFile(), mark->iPointIni());
         ShowFollowUpPage();
     }
     FollowUp::ShowRepeat(View(), player->RepeatText());
