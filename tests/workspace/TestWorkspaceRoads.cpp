@@ -56,6 +56,7 @@ private slots:
     void emptyProjectGetsMarksAndKeepsItsMedia();
     void letterInListIsTheList();
     void closedWhileLinkWindowOpen();
+    void caseVariantNamesKeptOnOpen();
 
 private:
     // Double-clicks aMedia and creates its project with "Criar para o arquivo atual".
@@ -582,6 +583,54 @@ void TestWorkspaceRoads::closedWhileLinkWindowOpen()
     QVERIFY(!QFileInfo::exists(BackupFileName(markFile)));
     const QString shown = TWorkspaceRoad::CliShow(markFile).join(u'\n');
     QVERIFY2(shown.contains(QStringLiteral("site")), qPrintable(shown));
+}
+
+// A file that holds marks, groups, notes and links of a note whose names differ only in letter
+// case (the mark file keeps one block per name, letter case aside): opened, every entity is
+// listed under a name of its own, the user is told before anything is saved, and "Salvar" keeps
+// them all.
+void TestWorkspaceRoads::caseVariantNamesKeptOnOpen()
+{
+    TWorkspaceRoad road;
+    road.AddFile(QStringLiteral("Casos.mp4"));
+    const QString markFile = road.MarkFileOf(QStringLiteral("Casos.mp4"));
+    QVERIFY(QFile::copy(TestData(QStringLiteral("project/case-variants.mmrk")), markFile));
+    QVERIFY(QFile::setPermissions(markFile, QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray before = ReadBytes(markFile);
+    QVERIFY(road.Open());
+    QVERIFY(road.OpenExisting(QStringLiteral("Casos.mp4")));
+    auto toldOfNames = [&road] { return road.Dialogs().Texts().filter(QStringLiteral("diferem só em letras")); };
+    const QStringList told = toldOfNames();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("marca \"ABERTURA\" → \"ABERTURA (2)\"")), qPrintable(told.first()));
+    QVERIFY(told.first().contains(QStringLiteral("link \"l\" da nota \"Nota\" → \"l (2)\"")));
+    QCOMPARE(ReadBytes(markFile), before);
+
+    auto column = [&road](const QString &aGrid, int aColumn) {
+        QStringList cells;
+        TGridRowsModel *grid = road.Grid(aGrid);
+        for (int row = 1; row < grid->RowCount() - 1; ++row)
+            cells << grid->Cell(aColumn, row);
+        return cells;
+    };
+    const QStringList marks{QStringLiteral("Abertura"), QStringLiteral("ABERTURA (2)"), QStringLiteral("abertura (3)")};
+    QCOMPARE(column(QStringLiteral("jvstrngrdMarkMarks"), 2), marks);
+    QCOMPARE(column(QStringLiteral("jvstrngrdPointNoteALL"), 1), (QStringList{"Nota", "NOTA (2)"}));
+    TMarkProject *project = road.W()->iMarkProject();
+    QCOMPARE(project->iCountGroups(), 2);
+    QCOMPARE(project->MarkGroupAt(1)->iName(), QStringLiteral("GRP (2)"));
+    QCOMPARE(project->MarkGroupAt(1)->iMarks(), QStringList{marks.last()});
+
+    QVERIFY(road.Click(QStringLiteral("btnadvglassProjectSave")));
+    road.CloseWindow();
+    const QString shown = TWorkspaceRoad::CliShow(markFile).join(u'\n');
+    for (const QString &name : marks + QStringList{"GRP (2)", "NOTA (2)", "l (2)", "https://b.example/"})
+        QVERIFY2(shown.contains(name), qPrintable(name + QStringLiteral(" missing from:\n") + shown));
+    // Opened again, nothing more is renamed and nobody is told again.
+    QVERIFY(road.Open());
+    QVERIFY(road.OpenExisting(QStringLiteral("Casos.mp4")));
+    QCOMPARE(toldOfNames().size(), 1);
+    QCOMPARE(column(QStringLiteral("jvstrngrdMarkMarks"), 2), marks);
 }
 
 QTEST_MAIN(TestWorkspaceRoads)
