@@ -4,6 +4,7 @@
 // saved, closed without saving, the window closed and opened again; and the faults found on
 // those roads.
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -57,6 +58,8 @@ private slots:
     void letterInListIsTheList();
     void closedWhileLinkWindowOpen();
     void caseVariantNamesKeptOnOpen();
+    void typedMarkFileListsItsMarks();
+    void linkAfterNoteInserted();
 
 private:
     // Double-clicks aMedia and creates its project with "Criar para o arquivo atual".
@@ -631,6 +634,88 @@ void TestWorkspaceRoads::caseVariantNamesKeptOnOpen()
     QVERIFY(road.OpenExisting(QStringLiteral("Casos.mp4")));
     QCOMPARE(toldOfNames().size(), 1);
     QCOMPARE(column(QStringLiteral("jvstrngrdMarkMarks"), 2), marks);
+}
+
+// "Inserir Link" with the path of another project's mark file typed as the target: the window
+// lists that project's marks, the one chosen goes with the link, and the display name the user
+// typed stays.
+void TestWorkspaceRoads::typedMarkFileListsItsMarks()
+{
+    TWorkspaceRoad road;
+    road.AddFile(QStringLiteral("Filme.mp4"));
+    road.AddFile(QStringLiteral("Outro.mp4"));
+    road.WriteProject(QStringLiteral("Filme.mp4"), {{QStringLiteral("A"), 1000, 2000}}, false, {3000});
+    const QString other = road.WriteProject(QStringLiteral("Outro.mp4"), {{QStringLiteral("Intro"), 0, 5000},
+                                                                           {QStringLiteral("Final"), 9000, 12000}});
+    QVERIFY(road.Open());
+    QVERIFY(road.OpenExisting(QStringLiteral("Filme.mp4")));
+    road.ShowPage(QStringLiteral("pgcEdit"), 3);
+    road.ShowPage(QStringLiteral("pgcPointNote"), 1);
+    QVERIFY(road.DoubleClickRow(QStringLiteral("jvstrngrdPointNoteALL"), 1, 1));
+    QStringList listed;
+    QString nameAfterChoice;
+    TModalDialog typing(std::function<void(TfrmNoteLink *)>([&](TfrmNoteLink *aWindow) {
+        auto *name = aWindow->findChild<QLineEdit *>(QStringLiteral("edtLinkNameExib"));
+        name->setFocus();
+        TWorkspaceRoad::TypeText(name, QStringLiteral("Veja o final"));
+        auto *target = aWindow->findChild<QLineEdit *>(QStringLiteral("edtLink"));
+        target->setFocus();
+        TWorkspaceRoad::TypeText(target, other);
+        auto *marks = aWindow->findChild<QTableView *>(QStringLiteral("jvstrngrdMarkName"));
+        for (int row = 0; row < marks->model()->rowCount(); ++row)
+            listed << marks->model()->index(row, 0).data().toString();
+        const QModelIndex final = marks->model()->index(1, 0);
+        QTest::mouseClick(marks->viewport(), Qt::LeftButton, Qt::NoModifier, marks->visualRect(final).center());
+        nameAfterChoice = name->text();
+        QTest::mouseClick(aWindow->findChild<QPushButton *>(QStringLiteral("btn2")), Qt::LeftButton);
+    }));
+    QVERIFY(road.Click(QStringLiteral("btnPointNoteLinkIns")));
+    QUORVEL_VERIFY_MODAL(typing);
+    QCOMPARE(listed.mid(0, 2), (QStringList{"Intro", "Final"}));
+    QCOMPARE(nameAfterChoice, QStringLiteral("Veja o final"));
+    const TPointNote *note = road.W()->iMarkProject()->PointNoteAt(0);
+    QCOMPARE(note->iLinkCount(), 1);
+    QCOMPARE(note->LinkAt(0)->iType(), pnltMarca);
+    QCOMPARE(note->LinkAt(0)->iNomeExibicao(), QStringLiteral("Veja o final"));
+    QCOMPARE(note->LinkAt(0)->iMarkName(), QStringLiteral("Final"));
+    QCOMPARE(road.Grid(QStringLiteral("jvstrngrdPointNoteLinks"))->Cell(5, 1), QStringLiteral("Final"));
+    // The view's copies went with the window.
+    QVERIFY(!QFileInfo::exists(BackupFileName(other)));
+    QVERIFY(!QFileInfo::exists(other + QStringLiteral(".jv001")));
+}
+
+// After a note's "Inserir", "Inserir Link" gives the note just inserted its link.
+void TestWorkspaceRoads::linkAfterNoteInserted()
+{
+    TWorkspaceRoad road;
+    road.AddFile(QStringLiteral("Filme.mp4"));
+    QVERIFY(road.Open());
+    QVERIFY(CreateFor(road, QStringLiteral("Filme.mp4")));
+    road.Engine()->SetTime(4000);
+    road.ShowPage(QStringLiteral("pgcEdit"), 3);
+    road.ShowPage(QStringLiteral("pgcPointNote"), 0);
+    QVERIFY(road.Click(QStringLiteral("btnPointNoteNew")));
+    road.Type(QStringLiteral("edtPointNoteName"), QStringLiteral("Ponto"));
+    QVERIFY(road.Click(QStringLiteral("btnPointNoteAdd")));
+    QVERIFY(road.Find<QLineEdit>(QStringLiteral("edtPointNoteName"))->text().isEmpty());
+    QVERIFY(road.Enabled(QStringLiteral("btnPointNoteLinkIns")));
+    TModalDialog linking(std::function<void(TfrmNoteLink *)>([](TfrmNoteLink *aWindow) {
+        auto *target = aWindow->findChild<QLineEdit *>(QStringLiteral("edtLink"));
+        target->setFocus();
+        TWorkspaceRoad::TypeText(target, QStringLiteral("https://example.org/"));
+        QTest::mouseClick(aWindow->findChild<QPushButton *>(QStringLiteral("btn2")), Qt::LeftButton);
+    }));
+    QVERIFY(road.Click(QStringLiteral("btnPointNoteLinkIns")));
+    QUORVEL_VERIFY_MODAL(linking);
+    TMarkProject *project = road.W()->iMarkProject();
+    QCOMPARE(project->iCountNotes(), 1);
+    QCOMPARE(project->PointNoteAt(0)->iLinkCount(), 1);
+    QCOMPARE(project->PointNoteAt(0)->LinkAt(0)->iLink(), QStringLiteral("https://example.org/"));
+    QCOMPARE(road.Find<QLineEdit>(QStringLiteral("edtPointNoteName"))->text(), QStringLiteral("Ponto"));
+    QCOMPARE(road.Grid(QStringLiteral("jvstrngrdPointNoteLinks"))->Cell(4, 1), QStringLiteral("https://example.org/"));
+    // "Cancelar" leaves no note to add links to.
+    QVERIFY(road.Click(QStringLiteral("btnPointNoteClear")));
+    QVERIFY(!road.Enabled(QStringLiteral("btnPointNoteLinkIns")));
 }
 
 QTEST_MAIN(TestWorkspaceRoads)
