@@ -118,7 +118,7 @@ void TfrmNoteLink::TargetChanged()
     SetMarks(FMarksOf(target));
     // The mark chosen before stays chosen when the other file has it too.
     if (!chosen.isEmpty())
-        SelectMark(chosen);
+        ChooseMark(chosen);
 }
 
 void TfrmNoteLink::MarkChosen(const QString &aMark)
@@ -132,16 +132,6 @@ void TfrmNoteLink::MarkChosen(const QString &aMark)
     }
 }
 
-void TfrmNoteLink::SelectMark(const QString &aName)
-{
-    const int row = FMarksModel->FindRow(0, aName, Qt::CaseSensitive);
-    if (row < 1)
-        return;
-    ui->jvstrngrdMarkName->setCurrentIndex(FMarksModel->index(row - 1, 0));
-    if (ui->edtLinkNameExib->text().trimmed() == aName)
-        FNameFromMark = aName;
-}
-
 void TfrmNoteLink::SetMarks(const QStringList &aNames)
 {
     FMarksModel->Clear();
@@ -150,6 +140,22 @@ void TfrmNoteLink::SetMarks(const QStringList &aNames)
     for (const QString &name : aNames)
         rows.append(QStringList{name});
     FMarksModel->AppendRows(rows);
+}
+
+void TfrmNoteLink::ChooseMark(const QString &aName)
+{
+    const int row = aName.isEmpty() ? -1 : FMarksModel->FindRow(0, aName, Qt::CaseSensitive);
+    if (row < 1)
+        return;
+    ui->jvstrngrdMarkName->setCurrentIndex(FMarksModel->index(row - 1, 0));
+    // A link named after its mark goes on following the mark chosen.
+    if (ui->edtLinkNameExib->text().trimmed() == aName)
+        FNameFromMark = aName;
+}
+
+void TfrmNoteLink::FocusLinkNameExib()
+{
+    ui->edtLinkNameExib->setFocus();
 }
 
 QString TfrmNoteLink::LinkNameExib() const { return ui->edtLinkNameExib->text(); }

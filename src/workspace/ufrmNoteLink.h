@@ -45,8 +45,11 @@ public:
     // the mark list shows its answer; a target that is no mark file empties the list.
     using TMarksOf = std::function<QStringList(const QString &aMarkFile)>;
     void SetMarksProvider(TMarksOf aMarksOf) { FMarksOf = std::move(aMarksOf); }
-    // Makes aName the chosen mark (when listed), as the link being edited had it.
-    void SelectMark(const QString &aName);
+    // Chooses the mark aName in the marks list (nothing when it is not there), as the link being
+    // edited had it.
+    void ChooseMark(const QString &aName);
+    // The focus to the box of the name shown.
+    void FocusLinkNameExib();
 
     // The window's content.
     QString LinkNameExib() const;

@@ -15,7 +15,6 @@
 #include "common/uDialogService.h"
 #include "common/uException.h"
 #include "project/uMarks.h"
-#include "ui_ufrmNoteLink.h"
 #include "ui_ufrmProjetosNotes.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uNoteLinkRules.h"
@@ -214,7 +213,7 @@ void TPointNotePanel::PrepareNewLink(TfrmNoteLink &aWindow, const QString &aTarg
     aWindow.SetLink(aTarget);
     if (aKind >= 0)
         aWindow.SetLinkType(TPointNoteLinkType(aKind));
-    aWindow.ui->edtLinkNameExib->setFocus();
+    aWindow.FocusLinkNameExib();
 }
 
 QString TPointNotePanel::LinkNameFor(const TfrmNoteLink &aWindow, const TPointNoteLink *aExcept) const
@@ -397,7 +396,7 @@ void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
     window->SetLink(link->iLink());
     window->SetAutoOpen(link->iAutoOpen());
     // The link's mark stays chosen unless the user picks another.
-    window->SelectMark(link->iMarkName());
+    window->ChooseMark(link->iMarkName());
     QPointer<TPointNotePanel> self(this);
     const bool still = ExecLinkWindow(window);
     if (!self)
