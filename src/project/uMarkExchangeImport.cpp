@@ -84,21 +84,12 @@ QStringList SafeText(const QStringList &aText, bool &aChanged)
 }
 
 // aBase, or aBase + " (n)" with the smallest n >= 2 that no name of aTaken (case folded) holds.
-// aNext remembers, per base, where the search may start: names are only ever added to aTaken, so
-// every n below it is still taken, and a thousand equal names take linear time.
+// aNext remembers, per base, where the search may start: names are only ever added to aTaken.
 QString UniqueName(const QString &aBase, const QSet<QString> &aTaken, QHash<QString, int> &aNext)
 {
-    const QString folded = aBase.toCaseFolded();
-    if (!aTaken.contains(folded))
-        return aBase;
-    int &n = aNext[folded];
-    if (n < 2)
-        n = 2;
-    for (;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(aBase).arg(n);
-        if (!aTaken.contains(candidate.toCaseFolded()))
-            return candidate;
-    }
+    return NumberedFreeName(
+        aBase, [&aTaken](const QString &aName) { return aTaken.contains(aName.toCaseFolded()); },
+        &aNext[aBase.toCaseFolded()]);
 }
 
 // Backups kept for each mark file; older ones are removed after a new one is made.
