@@ -47,6 +47,8 @@ public:
     // Names of the rows in their order, the name of a row, and the row of a name (-1 if none).
     QStringList Names() const;
     QString Name(int aRow) const;
+    // The bytes of a row's name when they are not valid text (see TFileEntry); empty otherwise.
+    QByteArray NativeName(int aRow) const;
     int RowOf(const QString &aName) const;
     // Every file read, the ones the mask hides included.
     int FileCount() const { return int(FAll.size()); }

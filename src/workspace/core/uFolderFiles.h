@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 
+#include <QByteArray>
 #include <QCollator>
 #include <QDateTime>
 #include <QList>
@@ -18,6 +19,9 @@
 struct TFileEntry
 {
     QString Name;
+    // The name's bytes when they are not valid text (Name then shows U+FFFD for each bad byte):
+    // such a file is listed, but nothing can name it through a text path. Empty otherwise.
+    QByteArray NativeName;
     qint64 Size = 0;
     QDateTime Modified;
     QString Type;
