@@ -5,7 +5,7 @@
     <name>TFileListModel</name>
     <message>
         <source>O nome deste arquivo não é um texto válido (%1): o programa só pode renomeá-lo. Use &quot;Renomear&quot; para lhe dar um nome que possa ser aberto.</source>
-        <translation>The name of this file is not valid text (%1): the program can only rename it. Use &quot;Renomear&quot; (Rename) to give it a name that can be opened.</translation>
+        <translation>The name of this file is not valid text (%1): the program can only rename it. Use &quot;Rename&quot; to give it a name that can be opened.</translation>
     </message>
 </context>
 <context>
@@ -14,7 +14,7 @@
         <source>O nome do arquivo &quot;%1&quot; não é um texto válido, e o programa não pode abri-lo por esse nome.
 Dê a ele um nome válido com &quot;Renomear&quot; e abra-o de novo.</source>
         <translation>The name of the file &quot;%1&quot; is not valid text, and the program cannot open it by that name.
-Give it a valid name with &quot;Renomear&quot; (Rename) and open it again.</translation>
+Give it a valid name with &quot;Rename&quot; and open it again.</translation>
     </message>
 </context>
 <context>
