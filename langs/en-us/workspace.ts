@@ -185,6 +185,10 @@
 <context>
     <name>TFolderBrowserPanel</name>
     <message>
+        <source>Projeto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
         <source>Recent Folders</source>
         <translation>Recent Folders</translation>
     </message>

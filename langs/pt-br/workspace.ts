@@ -185,6 +185,10 @@
 <context>
     <name>TFolderBrowserPanel</name>
     <message>
+        <source>Projeto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
         <source>Recent Folders</source>
         <translation type="unfinished"></translation>
     </message>

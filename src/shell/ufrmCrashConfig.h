@@ -49,6 +49,10 @@ private:
     void ReadCrashSettings();
     bool WriteCrashSettings(); // false when the file cannot be written
     std::unique_ptr<Ui::TfrmCrashConfigForm> ui;
+    // The defaults of "Nome" and "Empresa" in the language shown: a box that still holds one
+    // follows a change of language, and the file keeps the default's Portuguese word.
+    QString FNomeDefault;
+    QString FEmpresaDefault;
     std::unique_ptr<TMyIniFile> FUserInfo;
 };
 

@@ -106,6 +106,21 @@ void TfrmNoteLink::SetMarks(const QStringList &aNames)
     FMarksModel->AppendRows(rows);
 }
 
+void TfrmNoteLink::ChooseMark(const QString &aName)
+{
+    for (int row = 1; row < FMarksModel->RowCount(); ++row)
+        if (FMarksModel->Cell(0, row) == aName) {
+            QTableView *grid = ui->jvstrngrdMarkName;
+            grid->setCurrentIndex(grid->model()->index(row - 1, 0));
+            return;
+        }
+}
+
+void TfrmNoteLink::FocusLinkNameExib()
+{
+    ui->edtLinkNameExib->setFocus();
+}
+
 QString TfrmNoteLink::LinkNameExib() const { return ui->edtLinkNameExib->text(); }
 void TfrmNoteLink::SetLinkNameExib(const QString &aName) { ui->edtLinkNameExib->setText(aName); }
 QString TfrmNoteLink::LinkText() const { return ui->edtLink->text().trimmed(); }

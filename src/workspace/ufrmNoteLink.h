@@ -39,6 +39,10 @@ public:
     void ClearMarks();
     // The marks of a linked mark file, offered for the link.
     void SetMarks(const QStringList &aNames);
+    // Chooses the mark aName in the marks list (nothing when it is not there).
+    void ChooseMark(const QString &aName);
+    // The focus to the box of the name shown.
+    void FocusLinkNameExib();
 
     // The window's content.
     QString LinkNameExib() const;

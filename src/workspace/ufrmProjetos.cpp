@@ -25,7 +25,6 @@
 #include "ui_ufrmProjetosConfig.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "ui_ufrmProjetosNotes.h"
-#include "ui_ufrmProjetosProject.h"
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uProjectModels.h"
@@ -122,8 +121,11 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
         connect(action, &QAction::triggered, this, [this, i = index] { ui->pgcBrowser->setCurrentIndex(i); });
         ui->pgcBrowser->addAction(action);
     }
-    auto *meusProjetos = new TGridModel(QStringList(), 2, this);
-    ui->stgMeusProjetos->setModel(meusProjetos);
+    FFolderBrowser->SetMeusProjetosGrid(ui->stgMeusProjetos);
+    connect(ui->pgcBrowser, &QTabWidget::currentChanged, this, [this](int) {
+        if (ui->pgcBrowser->currentWidget() == ui->tsMeusProjetos)
+            FFolderBrowser->MeusProjetosRead();
+    });
 
     SetupPlayer();
 
@@ -240,8 +242,6 @@ void TfrmProjetos::RetranslateUi()
         const int index = ui->pgcBrowser->actions().indexOf(action);
         action->setText(ui->pgcBrowser->tabText(index));
     }
-    if (auto *model = qobject_cast<TGridModel *>(ui->stgMeusProjetos->model()))
-        model->SetTitles({tr("Projeto"), tr("Pasta")});
     FFolderBrowser->Retranslate();
     FFiles->Retranslate();
     FProject->Retranslate();
@@ -290,15 +290,13 @@ void TfrmProjetos::PointNoteButtons(const QString &aMode)
 void TfrmProjetos::ClearControls(const QString &aCommand)
 {
     const QString c = aCommand.toUpper();
-    auto &p = *FProject->ui;
     if (c == QLatin1String("PROJECT") || c == QLatin1String("PROJECTALL")) {
-        FProjectTextPending.clear();
-        p.mmoProjectText->clear();
+        FProject->ClearProjectText();
         ShowMediaExt(QStringLiteral(".EXT"));
         return;
     }
     if (c == QLatin1String("PROJECTGRID")) {
-        FProject->FProjectNamesModel->Clear();
+        FProject->ClearFoundProjects();
         return;
     }
     auto any = [&c](std::initializer_list<const char *> aNames) {

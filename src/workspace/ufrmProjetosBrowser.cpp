@@ -23,7 +23,6 @@
 #include "platform/uMountList.h"
 #include "project/uMarks.h"
 #include "store/UMyIniExInx.h"
-#include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosBrowser.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uRecentFolders.h"
@@ -70,6 +69,7 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
 {
     ui->setupUi(this);
     FRecentFoldersModel = new TGridModel(QStringList(), 2, this);
+    FMeusProjetosModel = new TGridModel(QStringList(), 2, this);
     ui->stgRecentFolders->setModel(FRecentFoldersModel);
     ui->stgRecentFolders->verticalHeader()->hide();
     ui->stgRecentFolders->horizontalHeader()->setStretchLastSection(true);
@@ -131,14 +131,7 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
     RecentOpen();
     RecentRead();
 
-    // "Meus Projetos": the grid's model is made with the window, after the panels.
-    const auto *form = FWorkspace->Form();
-    connect(form->stgMeusProjetos, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &aIndex) { MeusProjetosOpen(TGridModel::GridRow(aIndex)); });
-    connect(form->pgcBrowser, &QTabWidget::currentChanged, this, [this, form](int) {
-        if (form->pgcBrowser->currentWidget() == form->tsMeusProjetos)
-            MeusProjetosRead();
-    });
+    // "Meus Projetos": its grid is the window's, handed over once the panels are made.
     connect(FWorkspace, &TfrmProjetos::ProjectLoaded, this, &TFolderBrowserPanel::ProjectLoaded);
     QTimer::singleShot(0, this, &TFolderBrowserPanel::MeusProjetosRead);
 }
@@ -152,6 +145,7 @@ TFolderBrowserPanel::~TFolderBrowserPanel()
 void TFolderBrowserPanel::Retranslate()
 {
     ui->retranslateUi(this);
+    FMeusProjetosModel->SetTitles({tr("Projeto"), tr("Pasta")});
     FRecentFoldersModel->SetTitles({tr("Nome"), tr("Pasta")});
     ui->cbbRecentFolders->lineEdit()->setPlaceholderText(tr("Recent Folders"));
     if (ui->cbbRecentFolders->currentIndex() < 0)
@@ -422,11 +416,17 @@ void TFolderBrowserPanel::btnRecentFolderEditClick()
 // ---------------------------------------------------------------------------------------------
 // "Meus Projetos"
 
+void TFolderBrowserPanel::SetMeusProjetosGrid(QTableView *aGrid)
+{
+    FMeusProjetos = aGrid;
+    aGrid->setModel(FMeusProjetosModel);
+    connect(aGrid, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &aIndex) { MeusProjetosOpen(TGridModel::GridRow(aIndex)); });
+}
+
 void TFolderBrowserPanel::MeusProjetosRead()
 {
-    auto *model = qobject_cast<TGridModel *>(FWorkspace->Form()->stgMeusProjetos->model());
-    if (!model)
-        return;
+    TGridModel *model = FMeusProjetosModel;
     model->Clear();
     QList<QStringList> rows;
     for (const QString &path : ReadRecentProjects(RecentProjectsFileName(UserFolder()))) {
@@ -434,13 +434,14 @@ void TFolderBrowserPanel::MeusProjetosRead()
         rows.append({info.fileName(), QDir::toNativeSeparators(info.absolutePath())});
     }
     model->AppendRows(rows);
-    FWorkspace->Form()->stgMeusProjetos->resizeColumnToContents(0);
+    if (FMeusProjetos)
+        FMeusProjetos->resizeColumnToContents(0);
 }
 
 bool TFolderBrowserPanel::MeusProjetosOpen(int aRow)
 {
-    auto *model = qobject_cast<TGridModel *>(FWorkspace->Form()->stgMeusProjetos->model());
-    if (!model || aRow < 1 || model->Cell(0, aRow).isEmpty())
+    const TGridModel *model = FMeusProjetosModel;
+    if (aRow < 1 || model->Cell(0, aRow).isEmpty())
         return false;
     const QString markFile = QDir::fromNativeSeparators(model->Cell(1, aRow)) + u'/' + model->Cell(0, aRow);
     if (!QFileInfo::exists(markFile)) {

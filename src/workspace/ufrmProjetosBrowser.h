@@ -10,6 +10,7 @@ class QAbstractFileIconProvider;
 class QAction;
 class QFileSystemModel;
 class QModelIndex;
+class QTableView;
 class TGridModel;
 class TManager;
 class TfrmProjetos;
@@ -67,6 +68,8 @@ public:
     // "Meus Projetos": the recent projects of the logged-in user, read again; opening one
     // (grid row from 1) as the workspace's project.
     void MeusProjetosRead();
+    // The grid of "Meus Projetos" (on the window's left page) that shows them.
+    void SetMeusProjetosGrid(QTableView *aGrid);
     bool MeusProjetosOpen(int aRow);
     // Opens an existing mark file as the workspace's project, as "Meus Projetos" does: the tree
     // moves to its folder and a loaded project is saved and closed first; the project open
@@ -92,6 +95,8 @@ private:
     int DriveIndexFor(const QString &aFolder) const;
 
     TfrmProjetos *FWorkspace = nullptr;
+    TGridModel *FMeusProjetosModel = nullptr; // stgMeusProjetos
+    QTableView *FMeusProjetos = nullptr;
     QFileSystemModel *FDirModel = nullptr;
     std::unique_ptr<QAbstractFileIconProvider> FDirIcons;
     QString FFolder;

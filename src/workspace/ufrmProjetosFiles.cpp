@@ -23,7 +23,6 @@
 #include "common/uNativeNames.h"
 #include "playback/uWorkspacePlayer.h"
 #include "ui_ufrmProjetosFiles.h"
-#include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uBrowserRules.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/uFileListModel.h"
@@ -499,17 +498,14 @@ void TFilesPanel::ChosenFileProjectSide(const QString &aFullPath, TChosenFileRes
         const QString base = MarkFileBaseName(name);
         const QString ext = LastNamePart(name);
         const bool found = ProjectFilesExist(folder, base);
-        TGridModel *projects = w.ProjectPanel()->FProjectNamesModel;
-        QList<QStringList> rows;
-        for (const QString &project : HiddenListNames())
-            rows.append({project});
+        TProjectPanel *projects = w.ProjectPanel();
         if (loaded) {
             const QString projectName = base + QStringLiteral(" @ ") + LoggedUser() + QStringLiteral(".mmrk");
             w.SetChosenFile(aFullPath);
             w.SetProjectFileFields(folder, projectName, ext);
             w.ClearControls(QStringLiteral("ProjectGrid"));
             if (found)
-                projects->AppendRows(rows);
+                projects->ShowFoundProjects(HiddenListNames());
             else
                 w.ProjectButtons(QStringLiteral("Create"));
             w.ShowButtonCaption(base);
@@ -519,7 +515,7 @@ void TFilesPanel::ChosenFileProjectSide(const QString &aFullPath, TChosenFileRes
             }
         } else {
             if (found)
-                projects->AppendRows(rows);
+                projects->ShowFoundProjects(HiddenListNames());
             else
                 w.ProjectButtons(QStringLiteral("Create"));
         }
@@ -541,14 +537,13 @@ void TFilesPanel::SetFileNameText(const QString &aName)
 void TFilesPanel::FindFileAgain()
 {
     TfrmProjetos &w = *FWorkspace;
-    const auto &p = *w.ProjectPanel()->ui;
     if (!FNameToFind.isEmpty() && SelectedName() == FNameToFind)
         return;
     const QString folder = w.Open().Folder();
     if (folder.size() < 2 || !QFileInfo(folder).isDir())
         return;
     w.FolderBrowserPanel()->SetFolder(folder, true);
-    QString name = p.edtProjectName->text();
+    QString name = w.ProjectPanel()->ProjectName();
     if (name.isEmpty() || !QFileInfo::exists(folder + name)) {
         name = name.section(u'@', 0, 0).trimmed() + u'.' + w.Open().MediaExt();
         ui->edtFileName->setText(name);

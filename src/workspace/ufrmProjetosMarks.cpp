@@ -16,7 +16,7 @@
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
 #include "store/UMyIniExInx.h"
-#include "ui_ufrmProjetos.h"
+#include "widgets/uPages.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
@@ -390,6 +390,33 @@ void TMarksPanel::btnMarkNewClick()
     FWorkspace->MarkButtons(QStringLiteral("New"));
 }
 
+void TMarksPanel::ApplyMediaLength(qint32 aLength, bool aResetStart, bool aResetEnd)
+{
+    for (QSlider *bar : {ui->advtrckbrMarkInicio, ui->advtrckbrMarkFim})
+        bar->setMaximum(qMax(0, aLength));
+    if (aResetStart)
+        ui->advtrckbrMarkInicio->setValue(0);
+    if (aResetEnd)
+        ui->advtrckbrMarkFim->setValue(aLength);
+    // The end label tells the end bar's time.
+    ui->lblTrackMarkFim->setText(TMediaEngine::TimeText(ui->advtrckbrMarkFim->value()));
+}
+
+bool TMarksPanel::EditorShown() const
+{
+    return PageShown(ui->tsMarcasEditor);
+}
+
+void TMarksPanel::ProposeMark(qint32 aStart, qint32 aEnd)
+{
+    ShowPage(ui->tsMarcasEditor);
+    ui->advtrckbrMarkInicio->setValue(aStart);
+    ui->advtrckbrMarkFim->setValue(aEnd);
+    btnMarkNewClick();
+    ui->edtMarkName->setFocus();
+    ui->edtMarkName->selectAll();
+}
+
 void TMarksPanel::btnMarkAddClick()
 {
     const QString name = ui->edtMarkName->text();
@@ -533,7 +560,7 @@ bool TMarksPanel::ShowMark(const QString &aName)
     const int row = FMarksModel->FindName(kMarkNameColumn, aName);
     if (row < 1)
         return false;
-    FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsMarcas);
+    ShowPage(this);
     const QModelIndex index = FMarksModel->index(row - 1, kMarkNameColumn);
     ui->jvstrngrdMarkMarks->setCurrentIndex(index);
     ui->jvstrngrdMarkMarks->selectRow(row - 1);

@@ -57,10 +57,20 @@ public:
     void ShowFirstPages();
     // The editor's buttons enabled for a mode: "None", "New", "Edit".
     void Buttons(const QString &aMode);
+    // The media's length aLength (ms) became known: the bars' range; the start bar back to 0 and
+    // the end bar to the end when asked (the bars' handlers do nothing meanwhile).
+    void ApplyMediaLength(qint32 aLength, bool aResetStart, bool aResetEnd);
+    // Whether the mark editor is the page shown (in the window's page "Marcas" too).
+    bool EditorShown() const;
+    // A new mark from aStart to aEnd (ms) proposed in the editor, as "Nova" does, with its name
+    // selected for typing; the editor's page is shown.
+    void ProposeMark(qint32 aStart, qint32 aEnd);
 
 signals:
     // The link "Pontos válidos" beside the start bar (false) or the end bar (true) was clicked.
     void PontosValidosAsked(bool aEnd);
+    // A click in the groups grid chose the group aName (empty: a row without a group).
+    void GroupClicked(const QString &aName);
 
 public:
 

@@ -18,7 +18,7 @@
 #include "platform/uMediaEngine.h"
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
-#include "ui_ufrmProjetos.h"
+#include "widgets/uPages.h"
 #include "ui_ufrmProjetosNotes.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uOpenProject.h"
@@ -200,10 +200,16 @@ void TPointNotePanel::PausePlayer()
         engine->Pause();
 }
 
+void TPointNotePanel::ApplyMediaLength(qint32 aLength, bool aResetBar)
+{
+    ui->advtrckbrPointNotePosition->setMaximum(qMax(0, aLength));
+    if (aResetBar)
+        ui->advtrckbrPointNotePosition->setValue(aLength);
+}
+
 void TPointNotePanel::ShowNoteEditorPage()
 {
-    FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsNotaPosicao);
-    ui->pgcPointNote->setCurrentWidget(ui->tsCriacaoNota);
+    ShowPage(ui->tsCriacaoNota);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -70,6 +70,9 @@ public:
     TPointNote *EditedNote() const { return FEditedNote; }
     // The note bar as the user moves it (its handler runs).
     void MoveNoteBar(qint32 aMs);
+    // The media's length aLength (ms) became known: the note bar's range; the bar to the end when
+    // asked.
+    void ApplyMediaLength(qint32 aLength, bool aResetBar);
     void ShowFirstPages();
     // The editor's buttons enabled for a mode: "None", "New", "Edit".
     void Buttons(const QString &aMode);

@@ -15,7 +15,6 @@
 #include "common/uDialogService.h"
 #include "common/uException.h"
 #include "project/uMarks.h"
-#include "ui_ufrmNoteLink.h"
 #include "ui_ufrmProjetosNotes.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uNoteLinkRules.h"
@@ -198,7 +197,7 @@ void TPointNotePanel::PrepareNewLink(TfrmNoteLink &aWindow, const QString &aTarg
     aWindow.SetLink(aTarget);
     if (aKind >= 0)
         aWindow.SetLinkType(TPointNoteLinkType(aKind));
-    aWindow.ui->edtLinkNameExib->setFocus();
+    aWindow.FocusLinkNameExib();
 }
 
 QString TPointNotePanel::LinkNameFor(const TfrmNoteLink &aWindow, const TPointNoteLink *aExcept) const
@@ -365,14 +364,9 @@ void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
     if (markFile) {
         FWorkspace->OpenViewProject(link->iLink());
         if (FWorkspace->Open().ViewProject()) {
-            const QStringList marks = FWorkspace->Open().ViewProject()->iMarcas();
-            window->SetMarks(marks);
+            window->SetMarks(FWorkspace->Open().ViewProject()->iMarcas());
             // The link's mark stays chosen unless the user picks another.
-            const int at = marks.indexOf(link->iMarkName());
-            if (at >= 0) {
-                QTableView *grid = window->ui->jvstrngrdMarkName;
-                grid->setCurrentIndex(grid->model()->index(at, 0));
-            }
+            window->ChooseMark(link->iMarkName());
         }
     }
     QPointer<TPointNotePanel> self(this);

@@ -4,11 +4,17 @@
 #include <QLabel>
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 
 #include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uLongText.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/ufrmCheckLinks.h"
 #include "workspace/ufrmMarkExchange.h"
@@ -112,6 +118,113 @@ void TProjectPanel::HideStaleBackup()
 bool TProjectPanel::SaveEnabled() const
 {
     return ui->btnadvglassProjectSave->isEnabled();
+}
+
+QString TProjectPanel::ProjectName() const
+{
+    return ui->edtProjectName->text();
+}
+
+void TProjectPanel::SetProjectName(const QString &aName)
+{
+    ui->edtProjectName->setText(aName);
+}
+
+QString TProjectPanel::FoundProjectName(int aRow) const
+{
+    return FProjectNamesModel->Cell(0, aRow);
+}
+
+QStringList TProjectPanel::FoundProjectNames() const
+{
+    QStringList names;
+    for (int row = 1; row < FProjectNamesModel->RowCount(); ++row)
+        if (const QString name = FProjectNamesModel->Cell(0, row); !name.isEmpty())
+            names << name;
+    return names;
+}
+
+void TProjectPanel::ShowFoundProjects(const QStringList &aNames)
+{
+    QList<QStringList> rows;
+    for (const QString &name : aNames)
+        rows.append({name});
+    FProjectNamesModel->AppendRows(rows);
+}
+
+void TProjectPanel::ClearFoundProjects()
+{
+    FProjectNamesModel->Clear();
+}
+
+void TProjectPanel::ShowStaleBackup(const QString &aText, bool aVisible)
+{
+    ui->lblStaleBackup->setText(aText);
+    StaleBackupTextChanged();
+    ui->pnlStaleBackup->setVisible(aVisible);
+}
+
+namespace {
+// A description longer than this is shown in steps of about this size.
+constexpr qsizetype kTextStep = 64 * 1024;
+}
+
+void TProjectPanel::ShowProjectText(const QString &aText)
+{
+    const QString shown = WrapLongLines(aText);
+    FProjectTextShown = shown == aText ? QString() : shown;
+    FProjectTextPending.clear();
+    QPlainTextEdit *editor = ui->mmoProjectText;
+    if (shown.size() <= kTextStep) {
+        editor->setPlainText(shown);
+        return;
+    }
+    // Steps end at a line end, so that each goes in as whole lines.
+    const qsizetype cut = shown.lastIndexOf(u'\n', kTextStep);
+    const qsizetype first = cut > 0 ? cut : kTextStep;
+    editor->setPlainText(shown.left(first));
+    FProjectTextPending = shown.mid(first + (cut > 0 ? 1 : 0));
+    editor->document()->setUndoRedoEnabled(false);
+    QTimer::singleShot(0, this, &TProjectPanel::ShowProjectTextStep);
+}
+
+void TProjectPanel::ClearProjectText()
+{
+    FProjectTextPending.clear();
+    FProjectTextShown.clear();
+    ui->mmoProjectText->clear();
+}
+
+void TProjectPanel::ShowProjectTextStep()
+{
+    if (FProjectTextPending.isEmpty())
+        return;
+    QPlainTextEdit *editor = ui->mmoProjectText;
+    const qsizetype cut = FProjectTextPending.size() <= kTextStep ? -1 : FProjectTextPending.lastIndexOf(u'\n', kTextStep);
+    const qsizetype size = cut > 0 ? cut : qMin(kTextStep, FProjectTextPending.size());
+    QTextCursor end(editor->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(u'\n' + FProjectTextPending.left(size));
+    FProjectTextPending.remove(0, size + (cut > 0 ? 1 : 0));
+    if (FProjectTextPending.isEmpty()) {
+        editor->document()->setUndoRedoEnabled(true);
+        editor->document()->setModified(false);
+        return;
+    }
+    QTimer::singleShot(0, this, &TProjectPanel::ShowProjectTextStep);
+}
+
+void TProjectPanel::FinishProjectText()
+{
+    while (!FProjectTextPending.isEmpty())
+        ShowProjectTextStep();
+}
+
+bool TProjectPanel::TypedProjectText(QString &aText)
+{
+    FinishProjectText();
+    aText = ui->mmoProjectText->toPlainText();
+    return FProjectTextShown.isEmpty() || aText != FProjectTextShown;
 }
 
 TProjectPanel::~TProjectPanel() = default;

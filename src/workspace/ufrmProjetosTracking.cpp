@@ -11,8 +11,7 @@
 #include "playback/core/uTrackingPass.h"
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
-#include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosMarks.h"
+#include "widgets/uPages.h"
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
@@ -21,9 +20,6 @@
 #include "workspace/uFollowUpView.h"
 
 namespace {
-constexpr int kFollowUpPage = 2;    // page of the left page control
-constexpr int kMarksEditPage = 2;   // "Marcas de trechos do projeto" of the editing page control
-constexpr int kMarkEditorPage = 0;  // "Marcas" (the mark editor) inside it
 
 // A seek of the pass: the player learns that the next position is no normal play.
 void SeekPlayer(TWorkspacePlayer *aPlayer, qint32 aMs)
@@ -74,7 +70,7 @@ void TAcompanhaPanel::FillAcompanhaMarks(const QStringList &aNames)
 
 void TAcompanhaPanel::ShowFollowUpPage()
 {
-    FWorkspace->Form()->pgcBrowser->setCurrentIndex(kFollowUpPage);
+    ShowPage(this);
 }
 
 TFollowUpView TAcompanhaPanel::View() const
@@ -177,8 +173,7 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
     actions.AfterLast = [this, player] {
         // In the mark editor the user is editing: playback goes on past the last excerpt. On
         // the page of groups and lists (where a group is started from its grid) it pauses.
-        if (FWorkspace->Form()->pgcEdit->currentIndex() == kMarksEditPage
-            && FWorkspace->MarksPanel()->ui->pgcMarcasEGrupos->currentIndex() == kMarkEditorPage)
+        if (FWorkspace->MarksPanel()->EditorShown())
             return;
         player->Pause();
         if (FWorkspace->Options().PlayerExpandVideo())

@@ -32,10 +32,8 @@
 #include "store/UMyIniExInx.h"
 #include "uFakeMediaEngine.h"
 #include "uModalDialog.h"
-#include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosBrowser.h"
 #include "ui_ufrmProjetosFiles.h"
-#include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uRecentFolders.h"
 #include "workspace/uFileListModel.h"
@@ -99,7 +97,7 @@ private:
     QString Media(const QString &aName);
     TFilesPanel *Files() const { return FWindow->FilesPanel(); }
     TFolderBrowserPanel *Browser() const { return FWindow->FolderBrowserPanel(); }
-    Ui::TProjectPanel &Project() const { return *FWindow->ProjectPanel()->ui; }
+    template <class T> T *Project(const char *aName) const { return Named<T>(FWindow->ProjectPanel(), aName); }
 
     std::unique_ptr<TTempAppFolder> FApp;
     std::unique_ptr<TScriptedDialogs> FDialogs;
@@ -463,7 +461,7 @@ void TestBrowser::folderGone()
     ShowFolder(FMediaDir->path());
     QCOMPARE(Files()->FileNames(), QStringList{"Filme.avi"});
     DoubleClick(QStringLiteral("Filme.avi"));
-    QCOMPARE(Project().edtProjectName->text(), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(Project<QLineEdit>("edtProjectName")->text(), QStringLiteral("Filme @ ana.mmrk"));
     QCOMPARE(FDialogs->Texts().count(message), 1);
 }
 
@@ -523,17 +521,17 @@ void TestBrowser::doubleClickWithoutProject()
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
     QVERIFY(FEngine->Calls.join(u' ').contains(media));
-    QCOMPARE(Project().lblPastaDoProjeto->text(), FMediaDir->path() + u'/');
-    QCOMPARE(Project().edtProjectName->text(), QStringLiteral("Filme @ ana.mmrk"));
-    QCOMPARE(Project().lblProjectMidiaExt->text(), QStringLiteral("avi"));
-    QVERIFY(Project().btnadvglassProjectCreate->isEnabled());
+    QCOMPARE(Project<QLabel>("lblPastaDoProjeto")->text(), FMediaDir->path() + u'/');
+    QCOMPARE(Project<QLineEdit>("edtProjectName")->text(), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(Project<QLabel>("lblProjectMidiaExt")->text(), QStringLiteral("avi"));
+    QVERIFY(Project<QPushButton>("btnadvglassProjectCreate")->isEnabled());
     QCOMPARE(Files()->NameToFind(), QStringLiteral("Filme.avi"));
     QCOMPARE(FWindow->ChosenFile(), media);
     QCOMPARE(FCaptions, QStringList{"Principal|Projetos|Filme"});
     QCOMPARE(FWindow->ButtonCaption(), QStringLiteral("Filme"));
 
     // "Criar para o arquivo atual" makes the prepared mark file.
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     QVERIFY(FWindow->iMarkProject());
     QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("Filme @ ana.mmrk"))));
 }
@@ -545,11 +543,11 @@ void TestBrowser::doubleClickFoundProjects()
     Touch(FMediaDir->filePath(QStringLiteral("Filme2 @ ana.mmrk")), "x");
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
-    TGridModel *found = FWindow->ProjectPanel()->FProjectNamesModel;
+    auto *found = qobject_cast<TGridModel *>(Project<QTableView>("jvstrngrdProjectNames")->model());
     QCOMPARE(found->RowCount(), 4);
     QCOMPARE(found->Cell(0, 1), QStringLiteral("Filme @ bob.mmrk"));
     QCOMPARE(found->Cell(0, 2), QStringLiteral("Filme2 @ ana.mmrk"));
-    QVERIFY(!Project().btnadvglassProjectCreate->isEnabled());
+    QVERIFY(!Project<QPushButton>("btnadvglassProjectCreate")->isEnabled());
     QCOMPARE(Files()->HiddenListNames(), (QStringList{"Filme @ bob.mmrk", "Filme2 @ ana.mmrk"}));
 }
 
@@ -558,7 +556,7 @@ void TestBrowser::doubleClickAutoOpen()
     Media(QStringLiteral("Filme.avi"));
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     QVERIFY(FWindow->iMarkProject());
     FWindow->ProjectCloseSave();
     QVERIFY(!FWindow->iMarkProject());
@@ -568,12 +566,12 @@ void TestBrowser::doubleClickAutoOpen()
     QTRY_VERIFY(Files()->FileNames().contains(QStringLiteral("Filme @ ana.mmrk")));
     DoubleClick(QStringLiteral("Filme.avi"));
     QVERIFY(!FWindow->iMarkProject());
-    QCOMPARE(FWindow->ProjectPanel()->FProjectNamesModel->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(FWindow->ProjectPanel()->FoundProjectName(1), QStringLiteral("Filme @ ana.mmrk"));
 
     SetOption("chkProjectAutoOpen", true);
     DoubleClick(QStringLiteral("Filme.avi"));
     QVERIFY(FWindow->iMarkProject());
-    QVERIFY(Project().btnadvglassProjectDel->isEnabled());
+    QVERIFY(Project<QPushButton>("btnadvglassProjectDel")->isEnabled());
     QVERIFY(FWindow->iStatus().Has(mmrkAberto));
 }
 
@@ -582,16 +580,16 @@ void TestBrowser::doubleClickMarkFile()
     Media(QStringLiteral("Filme.avi"));
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     FWindow->ProjectCloseSave();
-    FWindow->ProjectPanel()->FProjectNamesModel->Clear();
+    FWindow->ClearControls(QStringLiteral("ProjectGrid"));
     QTRY_VERIFY(Files()->FileNames().contains(QStringLiteral("Filme @ ana.mmrk")));
     DoubleClick(QStringLiteral("Filme @ ana.mmrk"));
     QVERIFY(FWindow->iMarkProject());
     QCOMPARE(FWindow->iMarkProject()->MarkFileName(), FMediaDir->filePath(QStringLiteral("Filme @ ana.mmrk")));
     QCOMPARE(FWindow->ChosenFile(), FMediaDir->filePath(QStringLiteral("Filme.avi")));
     // The found projects are added to the grid.
-    QCOMPARE(FWindow->ProjectPanel()->FProjectNamesModel->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(FWindow->ProjectPanel()->FoundProjectName(1), QStringLiteral("Filme @ ana.mmrk"));
 }
 
 void TestBrowser::nothingWhileProjectOpen()
@@ -600,14 +598,14 @@ void TestBrowser::nothingWhileProjectOpen()
     Media(QStringLiteral("Outro.mp3"));
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     QVERIFY(FWindow->iStatusProject().Has(mmrkAberto));
     const QStringList calls = FEngine->Calls;
-    const QString projectName = Project().edtProjectName->text();
+    const QString projectName = Project<QLineEdit>("edtProjectName")->text();
     const QStringList captions = FCaptions;
     DoubleClick(QStringLiteral("Outro.mp3"));
     QCOMPARE(FEngine->Calls, calls);
-    QCOMPARE(Project().edtProjectName->text(), projectName);
+    QCOMPARE(Project<QLineEdit>("edtProjectName")->text(), projectName);
     QCOMPARE(FCaptions, captions);
     QCOMPARE(Files()->NameToFind(), QStringLiteral("Filme.avi"));
 }
@@ -618,11 +616,11 @@ void TestBrowser::baseNameWithDots()
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.parte2.avi"));
     QVERIFY(Files()->tmrBlinkRename->isActive());
-    QCOMPARE(Project().edtProjectName->text(), QStringLiteral("Filme.parte2 @ ana.mmrk"));
-    QVERIFY(Project().btnadvglassProjectCreate->isEnabled());
+    QCOMPARE(Project<QLineEdit>("edtProjectName")->text(), QStringLiteral("Filme.parte2 @ ana.mmrk"));
+    QVERIFY(Project<QPushButton>("btnadvglassProjectCreate")->isEnabled());
     // The project passes the name checks; opening takes the media name up to the "@", so the
     // media file is found and the project opens.
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     QVERIFY2(FWindow->iMarkProject(), qPrintable(FDialogs->Texts().join(u'|')));
     QCOMPARE(FWindow->iMarkProject()->MarkFileName(), FMediaDir->filePath(QStringLiteral("Filme.parte2 @ ana.mmrk")));
 }
@@ -637,7 +635,7 @@ void TestBrowser::findFileAgain()
     Touch(elsewhere.filePath(QStringLiteral("Outra.avi")));
     ShowFolder(elsewhere.path());
     // "Projetos" shown: the browser goes back to the media file (no project file yet).
-    FWindow->Form()->pgcEdit->setCurrentIndex(1);
+    Named<QTabWidget>(FWindow, "pgcEdit")->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(Files()->SelectedName(), QStringLiteral("Filme.avi"), 30000);
     QCOMPARE(Browser()->Folder(), FMediaDir->path());
     QCOMPARE(Files()->NameToFind(), QStringLiteral("Filme.avi"));
@@ -720,9 +718,9 @@ void TestBrowser::meusProjetos()
     Media(QStringLiteral("Filme.avi"));
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     FWindow->ProjectCloseSave();
-    auto *grid = qobject_cast<TGridModel *>(FWindow->Form()->stgMeusProjetos->model());
+    auto *grid = qobject_cast<TGridModel *>(Named<QTableView>(FWindow, "stgMeusProjetos")->model());
     QVERIFY(grid);
     QCOMPARE(grid->Titles(), (QStringList{"Projeto", "Pasta"}));
     QCOMPARE(grid->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
@@ -733,8 +731,8 @@ void TestBrowser::meusProjetos()
     delete FWindow;
     FWindow = new TfrmProjetos;
     FDialogs->Shown.clear();
-    grid = qobject_cast<TGridModel *>(FWindow->Form()->stgMeusProjetos->model());
-    FWindow->Form()->pgcBrowser->setCurrentIndex(1);
+    grid = qobject_cast<TGridModel *>(Named<QTableView>(FWindow, "stgMeusProjetos")->model());
+    Named<QTabWidget>(FWindow, "pgcBrowser")->setCurrentIndex(1);
     QTRY_COMPARE(grid->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
     QVERIFY(Browser()->MeusProjetosOpen(1));
     QVERIFY(FWindow->iMarkProject());
@@ -752,14 +750,14 @@ void TestBrowser::openFileFromShell()
     const QString media = Media(QStringLiteral("Filme.avi"));
     Media(QStringLiteral("Outro.avi"));
     FWindow->OpenFileFromShell(media);
-    QTRY_COMPARE(Project().edtProjectName->text(), QStringLiteral("Filme @ ana.mmrk"));
+    QTRY_COMPARE(Project<QLineEdit>("edtProjectName")->text(), QStringLiteral("Filme @ ana.mmrk"));
     QCOMPARE(Browser()->Folder(), FMediaDir->path());
     QCOMPARE(Files()->SelectedName(), QStringLiteral("Filme.avi"));
     QVERIFY(FEngine->Calls.join(u' ').contains(media));
-    QVERIFY(Project().btnadvglassProjectCreate->isEnabled());
+    QVERIFY(Project<QPushButton>("btnadvglassProjectCreate")->isEnabled());
 
     // A mark file opens as the project.
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     FWindow->ProjectCloseSave();
     FWindow->OpenFileFromShell(FMediaDir->filePath(QStringLiteral("Filme @ ana.mmrk")));
     QTRY_VERIFY(FWindow->iMarkProject());

@@ -74,7 +74,7 @@ private:
     int X(qint64 aMs) const { return int(View()->Scale().XOf(double(aMs))); }
     void Key(int aKey, Qt::KeyboardModifiers aModifiers) { QTest::keyClick(View(), Qt::Key(aKey), aModifiers); }
     // The button "Salvar".
-    void Save() const { FWindow->ProjectPanel()->ui->btnadvglassProjectSave->click(); }
+    void Save() const { Named<QPushButton>(FWindow->ProjectPanel(), "btnadvglassProjectSave")->click(); }
     // The end of the mark aName in the project's file.
     qint32 SavedEnd(const QString &aName) const;
     const Ui::TMarksPanel &M() const { return *FWindow->MarksPanel()->ui; }
