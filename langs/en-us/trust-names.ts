@@ -28,4 +28,11 @@ Give it a valid name with &quot;Rename&quot; and open it again.</translation>
         <translation>The sound is silent</translation>
     </message>
 </context>
+<context>
+    <name>TFolderBrowserPanel</name>
+    <message>
+        <source>Pastas que não aparecem na árvore, pois o nome não é um texto válido: %1. Renomeie-as no &lt;a href=&quot;open&quot;&gt;gerenciador de arquivos&lt;/a&gt; para abri-las aqui.</source>
+        <translation>Folders not shown in the tree, as their names are not valid text: %1. Rename them in the &lt;a href=&quot;open&quot;&gt;file manager&lt;/a&gt; to open them here.</translation>
+    </message>
+</context>
 </TS>

@@ -27,4 +27,11 @@ Dê a ele um nome válido com &quot;Renomear&quot; e abra-o de novo.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TFolderBrowserPanel</name>
+    <message>
+        <source>Pastas que não aparecem na árvore, pois o nome não é um texto válido: %1. Renomeie-as no &lt;a href=&quot;open&quot;&gt;gerenciador de arquivos&lt;/a&gt; para abri-las aqui.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -129,7 +129,8 @@ void TFileListModel::StartRead(bool aInPlace)
     FPool->start([this, generation, current, folder] {
         const auto stale = [&current, generation] { return current->load() != generation; };
         QList<TFileEntry> entries;
-        const TFolderReadResult result = ReadFolderFiles(folder, entries, stale);
+        QList<QByteArray> badFolders;
+        const TFolderReadResult result = ReadFolderFiles(folder, entries, stale, &badFolders);
         if (result == frCancelled)
             return;
         for (qsizetype from = 0; from < entries.size(); from += kReadBatch) {
@@ -140,8 +141,9 @@ void TFileListModel::StartRead(bool aInPlace)
                 this, [this, generation, batch = std::move(batch)]() mutable { TakeBatch(generation, std::move(batch)); },
                 Qt::QueuedConnection);
         }
-        QMetaObject::invokeMethod(this, [this, generation, result] { ReadDone(generation, result); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, generation, result, badFolders] { ReadDone(generation, result, badFolders); },
+            Qt::QueuedConnection);
     });
 }
 
@@ -177,10 +179,11 @@ void TFileListModel::InsertPending()
         Finish(FWorkerResult);
 }
 
-void TFileListModel::ReadDone(quint64 aGeneration, TFolderReadResult aResult)
+void TFileListModel::ReadDone(quint64 aGeneration, TFolderReadResult aResult, QList<QByteArray> aBadFolders)
 {
     if (aGeneration != FGeneration)
         return;
+    FBadFolders = std::move(aBadFolders);
     FWorkerDone = true;
     FWorkerResult = aResult;
     if (aResult != frOk) {

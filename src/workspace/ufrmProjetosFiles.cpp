@@ -133,6 +133,9 @@ void TFilesPanel::FolderRead(const QString &aFolder, bool aOk)
     if (!FPendingSelect.isEmpty())
         SelectFile(std::exchange(FPendingSelect, QString()));
     emit FolderLoadedChanged();
+    if (aOk)
+        if (TFolderBrowserPanel *browser = FWorkspace->FolderBrowserPanel())
+            browser->ShowBadFolders(aFolder, FFileModel->BadFolders());
     // The folder went away (or its rights changed) after the folder tree showed it: the browser
     // says so and moves up.
     if (!aOk)

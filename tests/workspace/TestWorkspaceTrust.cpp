@@ -112,6 +112,7 @@ private:
     void FifoIsNotRead(const QString &aVariant);
     void NameNotValidTextIsListed(const QString &aVariant);
     void NameNotValidTextInTheWalks(const QString &aVariant);
+    void FolderNameNotValidTextIsNamed(const QString &aVariant);
     void RenameToDotsRefused(const QString &aVariant);
     void FailedSaveGivesTheReason(const QString &aVariant);
     void MediaErrorWithoutWindows(const QString &aVariant);
@@ -537,6 +538,7 @@ void TestWorkspaceTrust::smallerHoles_data()
     QTest::newRow("FIFO .mmrk: read-mult") << "fifo" << "store read-mult FILE S None M --no-save";
     QTest::newRow("FIFO .mmrk: write") << "fifo" << "store write FILE str S None K v";
     QTest::newRow("name not valid text: file list") << "badname" << "";
+    QTest::newRow("name not valid text: folder browser") << "badfolder" << "";
     QTest::newRow("name not valid text: search walk") << "badwalk" << "search";
     QTest::newRow("name not valid text: check walk") << "badwalk" << "check";
     QTest::newRow("rename to ..") << "dots" << "..";
@@ -560,6 +562,7 @@ void TestWorkspaceTrust::smallerHoles()
         {QStringLiteral("fifo"), &TestWorkspaceTrust::FifoIsNotRead},
         {QStringLiteral("badname"), &TestWorkspaceTrust::NameNotValidTextIsListed},
         {QStringLiteral("badwalk"), &TestWorkspaceTrust::NameNotValidTextInTheWalks},
+        {QStringLiteral("badfolder"), &TestWorkspaceTrust::FolderNameNotValidTextIsNamed},
         {QStringLiteral("dots"), &TestWorkspaceTrust::RenameToDotsRefused},
         {QStringLiteral("save"), &TestWorkspaceTrust::FailedSaveGivesTheReason},
         {QStringLiteral("mediaerror"), &TestWorkspaceTrust::MediaErrorWithoutWindows},
@@ -678,6 +681,24 @@ void TestWorkspaceTrust::NameNotValidTextIsListed(const QString &)
     QCOMPARE(::access(bad.constData(), F_OK), -1);
     TFilesPanel *files = FWindow->FilesPanel();
     QTRY_VERIFY(files->FileNames().contains(QStringLiteral("Aula 1.mp4")) && !files->FileNames().contains(shown));
+}
+
+// A folder whose name is not valid text cannot be in the folder tree: the browser names it under
+// the tree, and the label goes with a folder that has none.
+void TestWorkspaceTrust::FolderNameNotValidTextIsNamed(const QString &)
+{
+    const QByteArray root = QFile::encodeName(FMediaDir->path());
+    QCOMPARE(::mkdir((root + "/Curso\xff").constData(), 0700), 0);
+    auto *label = FWindow->findChild<QLabel *>(QStringLiteral("lblPastasInvalidas"));
+    QVERIFY(label);
+    QVERIFY(ListedFile(QStringLiteral("Filme.mp4")).isValid());
+    QTRY_VERIFY(label->isVisible());
+    QVERIFY2(label->text().contains(QStringLiteral("Curso\\xFF")) && label->text().contains(QStringLiteral("não é um texto válido")),
+             qPrintable(label->text()));
+    QTemporaryDir other;
+    QVERIFY(FWindow->FolderBrowserPanel()->SetFolder(other.path()));
+    QTRY_VERIFY(FWindow->FilesPanel()->FolderLoaded());
+    QVERIFY(label->isHidden());
 }
 
 // quorvel-cli's walks name what they cannot read, with the bytes escaped.

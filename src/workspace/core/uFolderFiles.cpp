@@ -42,9 +42,11 @@ bool IsCompanionFile(const QString &aFileName)
 }
 
 TFolderReadResult ReadFolderFiles(const QString &aFolder, QList<TFileEntry> &aEntries,
-                                  const std::function<bool()> &aCancelled)
+                                  const std::function<bool()> &aCancelled, QList<QByteArray> *aBadFolders)
 {
     aEntries.clear();
+    if (aBadFolders)
+        aBadFolders->clear();
     const QFileInfo folder(aFolder);
     if (aFolder.isEmpty() || !folder.isDir())
         return frMissing;
@@ -62,6 +64,8 @@ TFolderReadResult ReadFolderFiles(const QString &aFolder, QList<TFileEntry> &aEn
             cancelled = true;
             return false;
         }
+        if (aBadFolders && aStatOk && S_ISDIR(aStat.st_mode) && !aEntry.IsValidName())
+            aBadFolders->append(aEntry.Native);
         // Files and links to files; hidden files, folders, broken links, FIFOs and devices stay out.
         if (!aStatOk || !S_ISREG(aStat.st_mode) || aEntry.Name.startsWith(u'.') || IsCompanionFile(aEntry.Name))
             return true;
