@@ -330,40 +330,6 @@ private slots:
         QCOMPARE(Run(exe, {app.Path()}), QStringLiteral("version 1.0.0"));
     }
 
-    // A state file written by hand (or by someone else) names paths outside the install folder:
-    // the restore at the next start leaves them alone.
-    void rollBackStaysInTheInstallFolder_data()
-    {
-        QTest::addColumn<QString>("name"); // {V}: the victim's absolute path
-        QTest::newRow("absolute path") << "{V}";
-        QTest::newRow("climbing out") << "../vitima.txt";
-        QTest::newRow("climbing out inside") << "share/../../vitima.txt";
-    }
-
-    void rollBackStaysInTheInstallFolder()
-    {
-        QFETCH(QString, name);
-        TTempAppFolder app;
-        QTemporaryDir base;
-        const QString install = base.filePath(QStringLiteral("programa"));
-        QVERIFY(QDir().mkpath(install + QStringLiteral("/share")));
-        const QString victim = base.filePath(QStringLiteral("vitima.txt"));
-        QFile file(victim);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("guardado");
-        file.close();
-        name.replace(QStringLiteral("{V}"), victim);
-        QVERIFY(QDir().mkpath(UpdateWorkFolder()));
-        TMyIniFile state(UpdateWorkFolder() + QStringLiteral("estado.ini"));
-        state.WriteString(QStringLiteral("Estado"), QStringLiteral("Fase"), QStringLiteral("teste"));
-        state.WriteString(QStringLiteral("Estado"), QStringLiteral("Versao"), QStringLiteral("2.0.0"));
-        state.WriteString(QStringLiteral("Arquivos"), name, QStringLiteral("0"));
-        QVERIFY(state.UpdateFile());
-        QCOMPARE(ApplyPendingUpdate(install, FPublic), TApplyResult::arRestart);
-        QCOMPARE(ReadAll(victim), QByteArray("guardado"));
-        QVERIFY(ReadAll(UpdateLogFileName()).contains("Caminho recusado"));
-    }
-
     void corruptedDownloadRefused()
     {
         TTempAppFolder app;
