@@ -1030,8 +1030,8 @@ void TestPointNotes::windowsAsTheUserOpensThem()
     QVERIFY(QTest::qWaitForWindowExposed(FWindow));
     FWindow->resize(size);
     QTRY_COMPARE(FWindow->size(), size);
-    ShowTabsOf(N().jvstrngrdPointNoteLinks);
-    N().advtrckbrPointNotePosition->setMaximum(FEngine->DefaultLength);
+    ShowTabsOf(N<QTableView>("jvstrngrdPointNoteLinks"));
+    N<QSlider>("advtrckbrPointNotePosition")->setMaximum(FEngine->DefaultLength);
     BeginNote(QStringLiteral("Chegada ao porto"), 83000);
     const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro"), QStringLiteral("Refrão")});
     const QString folder = FMediaDir->filePath(QStringLiteral("Fotos da viagem"));
@@ -1051,14 +1051,14 @@ void TestPointNotes::windowsAsTheUserOpensThem()
                                       aWindow->ui->btn2->click();
                                   },
                                   Fechar(QStringLiteral("Fotos da viagem"))});
-        QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({linked})));
-        QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder})));
+        QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({linked})));
+        QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder})));
         QCOMPARE(script.Pending(), 0);
         QCOMPARE(script.Seen.value(0).Marks, (QStringList{QStringLiteral("Intro"), QStringLiteral("Refrão")}));
     }
     QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("link window:\n") + problems.join(u'\n')));
 
-    ClickLink(N().lbl13);
+    ClickLink(N<QLabel>("lbl13"));
     TfrmPontosValidos *points = FWindow->AcompanhaPanel()->PontosValidos(QStringLiteral("PointNote"));
     QVERIFY(points && points->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(points));
