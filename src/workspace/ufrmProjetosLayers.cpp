@@ -25,6 +25,7 @@
 #include "project/uMarks.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectLayers.h"
+#include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmMarkExchange.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosTimeline.h"
@@ -500,6 +501,17 @@ void TLayersPanel::LayerAboutToRead(int aLayer)
 
 void TLayersPanel::LayerRead(int aLayer)
 {
+    if (const auto &trace = TWorkspaceHost::Instance().Trace) {
+        if (const TMarkProject *p = FLayers->Project(aLayer)) {
+            QStringList names;
+            for (int i = 0; i < p->iCountMarks(); ++i)
+                if (!p->MarkAt(i)->isDeleted())
+                    names << p->MarkAt(i)->iNome();
+            trace(QStringLiteral("layer shown: %1: %2").arg(FLayers->Label(aLayer), names.join(QStringLiteral(", "))));
+        } else if (!FLayers->Problem(aLayer).isEmpty()) {
+            trace(QStringLiteral("layer not shown: %1: %2").arg(FLayers->Label(aLayer), FLayers->Problem(aLayer)));
+        }
+    }
     UpdateTimeline();
     UpdateRow(aLayer);
     if (aLayer == CurrentLayer())
