@@ -224,7 +224,7 @@ void TLayersPanel::UpdateRow(int aLayer)
                 marks += p->MarkAt(i)->isDeleted() ? 0 : 1;
             for (int i = 0; i < p->iCountNotes(); ++i)
                 notes += p->PointNoteAt(i)->isDeleted() ? 0 : 1;
-            state = tr("%1 marcas, %2 notas").arg(marks).arg(notes);
+            state = tr("marcas: %1, notas: %2").arg(marks).arg(notes);
         }
         break;
     case TProjectLayers::lsProblem:
@@ -294,7 +294,7 @@ void TLayersPanel::FillItems()
                     tr("%1 a %2").arg(TMediaEngine::TimeText(m->iPointIni()), TMediaEngine::TimeText(m->iPointFim())));
         for (int i = 0; i < project->iCountGroups(); ++i)
             if (const TMarkGroup *g = project->MarkGroupAt(i); !g->isDeleted())
-                add(groups, ikGroup, g->iName(), tr("%n marcas", nullptr, int(g->iMarks().size())));
+                add(groups, ikGroup, g->iName(), tr("marcas: %1").arg(g->iMarks().size()));
         for (int i = 0; i < project->iCountNotes(); ++i)
             if (const TPointNote *n = project->PointNoteAt(i); !n->isDeleted())
                 add(notes, ikNote, n->iName(), TMediaEngine::TimeText(n->iPointIni()));
@@ -346,7 +346,7 @@ void TLayersPanel::ShowChosen()
             if (!n->iText().isEmpty())
                 text += u'\n' + n->iText().join(u'\n');
             if (n->iLinkCount() > 0)
-                text += u'\n' + tr("%n links", nullptr, n->iLinkCount());
+                text += u'\n' + tr("links: %1").arg(n->iLinkCount());
         }
     }
     mmoLayerItem->setPlainText(text);

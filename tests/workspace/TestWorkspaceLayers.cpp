@@ -170,8 +170,8 @@ void TestWorkspaceLayers::twoUsersShownAsLayers()
     QVERIFY(ChooseMedia());
     QListWidget *list = List();
     QCOMPARE(list->count(), 2);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("bia — 2 marcas, 1 notas"));
-    QCOMPARE(list->item(1)->text(), QStringLiteral("caio — 1 marcas, 0 notas"));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("bia — marcas: 2, notas: 1"));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("caio — marcas: 1, notas: 0"));
     QCOMPARE(list->item(0)->checkState(), Qt::Checked);
     // Both on the timeline, under ana's own marks, with their owners' names.
     QTRY_COMPARE(View()->LayerCount(), 2);
@@ -295,7 +295,7 @@ void TestWorkspaceLayers::fileReplacedWhileShown()
                             {{QStringLiteral("Abertura"), 100000, 130000}, {QStringLiteral("Exemplo"), 60000, 90000},
                              {QStringLiteral("Fecho"), 500000, 590000}})
                  .isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(List()->item(0)->text(), QStringLiteral("bia — 3 marcas, 0 notas"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(List()->item(0)->text(), QStringLiteral("bia — marcas: 3, notas: 0"), 5000);
     QTRY_VERIFY(View()->LayerMarkPoint(0, 0).x() > before.x());
     QVERIFY(!View()->LayerMarkPoint(0, 2).isNull());
     QVERIFY2(!FRoad->Dialogs().Texts().join(u'|').contains(QStringLiteral("bia")), qPrintable(FRoad->Dialogs().Texts().join(u'|')));
@@ -322,7 +322,7 @@ void TestWorkspaceLayers::fileBeingWrittenReadAfterTheWriter()
     QVERIFY(List()->item(1)->text().contains(QStringLiteral("aguardando")));
     QCOMPARE(Panel()->Layers().Project(1)->iCountMarks(), 1);
     lock.reset();
-    QTRY_COMPARE_WITH_TIMEOUT(List()->item(1)->text(), QStringLiteral("caio — 2 marcas, 0 notas"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(List()->item(1)->text(), QStringLiteral("caio — marcas: 2, notas: 0"), 5000);
     FCaioHash = Hash(FCaio);
 }
 
