@@ -475,7 +475,7 @@ void TLayersPanel::UpdateTimeline()
         QList<int> sizes = split->sizes();
         const int want = panel->sizeHint().height();
         if (at >= 0 && at + 1 < sizes.size() && sizes[at] < want) {
-            const int more = std::min(want - sizes[at], std::max(0, sizes[at + 1] - 160));
+            const int more = std::min(want - sizes[at], std::max(0, sizes[at + 1] - 120));
             sizes[at] += more;
             sizes[at + 1] -= more;
             split->setSizes(sizes);

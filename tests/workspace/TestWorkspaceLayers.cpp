@@ -18,6 +18,7 @@
 
 #include "common/uFileLock.h"
 #include "playback/uTimelineView.h"
+#include "uLayoutCheck.h"
 #include "uWorkspaceRoad.h"
 #include "workspace/core/uProjectLayers.h"
 #include "workspace/ufrmProjetosLayers.h"
@@ -97,6 +98,8 @@ private slots:
     void fileReplacedWhileShown();
     void fileBeingWrittenReadAfterTheWriter();
     void badContentListedAndSkipped();
+    void threeLayersLayout_data();
+    void threeLayersLayout();
 
 private:
     // Chooses Aula1.mp4 in the file list; the layers are read.
@@ -338,6 +341,57 @@ void TestWorkspaceLayers::badContentListedAndSkipped()
     QCOMPARE(View()->LayerCount(), 2);
     QVERIFY2(!FRoad->Dialogs().Texts().join(u'|').contains(QStringLiteral("dora")), qPrintable(FRoad->Dialogs().Texts().join(u'|')));
     QCOMPARE(Hash(bad), badHash);
+}
+
+void TestWorkspaceLayers::threeLayersLayout_data()
+{
+    AddLayoutRows();
+}
+
+// ana's own marks and three people's layers, one of them with overlapping marks: every band
+// lies within the timeline and nothing of the window is cut, in both languages and both sizes.
+// With QUORVEL_LAYERS_SHOTS set to a folder the window is saved there as
+// "layers-<width>x<height>-<language>.png".
+void TestWorkspaceLayers::threeLayersLayout()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    const TLanguageScope translation(language);
+    QVERIFY(translation.Ok());
+    QVERIFY(!WriteProjectOf(FMedia, QStringLiteral("dora"),
+                            {{QStringLiteral("Ritmo"), 150000, 260000}, {QStringLiteral("Pausa longa"), 200000, 240000},
+                             {QStringLiteral("Conclusão"), 480000, 560000}},
+                            QStringLiteral("Ver de novo"), 300000)
+                 .isEmpty());
+    const QString own = FRoad->WriteProject(QStringLiteral("Aula1.mp4"),
+                                            {{QStringLiteral("Introdução"), 0, 40000}, {QStringLiteral("Definições"), 50000, 140000},
+                                             {QStringLiteral("Exemplo 1"), 130000, 210000}, {QStringLiteral("Resumo"), 520000, 590000}},
+                                            false, {100000, 400000});
+    QVERIFY(!own.isEmpty());
+    FRoad->W()->resize(size);
+    QVERIFY(FRoad->OpenExisting(QStringLiteral("Aula1.mp4")));
+    FRoad->Engine()->EmitLength(600000);
+    QVERIFY(LayersRead());
+    QTRY_COMPARE(View()->LayerCount(), 3);
+    FRoad->ShowPage(QStringLiteral("pgcBrowser"), FRoad->Find<QTabWidget>(QStringLiteral("pgcBrowser"))->indexOf(Panel()));
+    QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->LayerMarkPoint(0, 1));
+    FRoad->Engine()->SetTime(215000);
+    FRoad->Engine()->EmitTime(215000);
+    QCoreApplication::processEvents();
+    QCOMPARE(FRoad->W()->size(), size);
+    for (int l = 0; l < 3; ++l)
+        QVERIFY2(View()->LayerRect(l).bottom() < View()->height() - 10, qPrintable(QStringLiteral("%1: %2 of %3").arg(l).arg(View()->LayerRect(l).bottom()).arg(View()->height())));
+    QVERIFY(!View()->LayerMarkPoint(2, 1).isNull());
+    QStringList problems = LayoutProblems(FRoad->W()->TimelinePanel());
+    problems += LayoutProblems(Panel());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    const QString shots = qEnvironmentVariable("QUORVEL_LAYERS_SHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(FRoad->W()->grab().save(QStringLiteral("%1/layers-%2x%3-%4.png")
+                                            .arg(shots).arg(size.width()).arg(size.height())
+                                            .arg(language.isEmpty() ? QStringLiteral("pt") : language.left(2))));
+    FRoad->CloseWindow();
+    QFile::remove(MarkFileNameFor(FMedia, QStringLiteral("dora")));
 }
 
 QTEST_MAIN(TestWorkspaceLayers)
