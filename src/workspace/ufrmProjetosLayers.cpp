@@ -125,7 +125,8 @@ TLayersPanel::TLayersPanel(TfrmProjetos *aWorkspace)
         FName = aItem ? aItem->data(0, kNameRole).toString() : QString();
         ShowChosen();
     });
-    connect(tvLayerItems, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *aItem) {
+    // A double-click or Enter on an item plays it.
+    connect(tvLayerItems, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *aItem) {
         if (aItem && aItem->data(0, kKindRole).toInt() != ikNone)
             PlayChosen();
     });

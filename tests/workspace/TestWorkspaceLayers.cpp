@@ -63,6 +63,7 @@ QString WriteProjectOf(const QString &aMedia, const QString &aOwner, const QList
             TPointNoteLink *link = note->LinkCreate(QStringLiteral("Roteiro"));
             link->setiLink(QStringLiteral("https://example.org/roteiro"));
             link->SetType(QStringLiteral("URL"));
+            link->setiAutoOpen(true);
         }
         if (!project.MFWrite())
             return QString();
@@ -168,14 +169,24 @@ bool TestWorkspaceLayers::ChooseMedia()
 
 void TestWorkspaceLayers::twoUsersShownAsLayers()
 {
-    // ana's own project of the media is not a layer.
-    QVERIFY(!FRoad->WriteProject(QStringLiteral("Aula1.mp4"), {{QStringLiteral("Minha"), 1000, 2000}}).isEmpty());
+    // ana's own project of the media is not a layer; a copy of it that a sync tool left is.
+    const QString mine = FRoad->WriteProject(QStringLiteral("Aula1.mp4"), {{QStringLiteral("Minha"), 1000, 2000}});
+    QVERIFY(!mine.isEmpty());
+    const QString conflict = FRoad->Media(QStringLiteral("Aula1 @ ana.sync-conflict-20260102-101112-ABCDEF7.mmrk"));
+    QVERIFY(QFile::copy(mine, conflict));
+    const QByteArray conflictHash = Hash(conflict);
     QVERIFY(ChooseMedia());
     QListWidget *list = List();
-    QCOMPARE(list->count(), 2);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("bia — marcas: 2, notas: 1"));
-    QCOMPARE(list->item(1)->text(), QStringLiteral("caio — marcas: 1, notas: 0"));
-    QCOMPARE(list->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("ana (cópia em conflito) — marcas: 1, notas: 0"));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("bia — marcas: 2, notas: 1"));
+    QCOMPARE(list->item(2)->text(), QStringLiteral("caio — marcas: 1, notas: 0"));
+    // The conflict copy stays out of the way here.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(list->visualItemRect(list->item(0)).left() + 10, list->visualItemRect(list->item(0)).center().y()));
+    QVERIFY(list->item(0)->checkState() == Qt::Unchecked);
+    QCOMPARE(Hash(conflict), conflictHash);
+    QCOMPARE(list->item(1)->checkState(), Qt::Checked);
     // Both on the timeline, under ana's own marks, with their owners' names.
     QTRY_COMPARE(View()->LayerCount(), 2);
     QVERIFY(View()->LayerRect(1).top() > View()->LayerRect(0).top());
@@ -185,7 +196,7 @@ void TestWorkspaceLayers::twoUsersShownAsLayers()
     QVERIFY(View()->LayerRect(1).bottom() < View()->height());
 
     // Unchecking hides a layer; checking shows it again.
-    const QRect box = list->visualItemRect(list->item(1));
+    const QRect box = list->visualItemRect(list->item(2));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(box.left() + 10, box.center().y()));
     QTRY_COMPARE(View()->LayerCount(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(box.left() + 10, box.center().y()));
@@ -193,7 +204,7 @@ void TestWorkspaceLayers::twoUsersShownAsLayers()
 
     // A click on a layer's mark on the timeline chooses it in the page.
     QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->LayerMarkPoint(1, 0));
-    QCOMPARE(Panel()->CurrentLayer(), 1);
+    QCOMPARE(Panel()->CurrentLayer(), 2);
     QCOMPARE(Panel()->CurrentKind(), TLayersPanel::ikMark);
     QCOMPARE(Panel()->CurrentName(), QStringLiteral("Erro no slide"));
     QVERIFY(FRoad->Find<QPlainTextEdit>(QStringLiteral("mmoLayerItem"))->toPlainText().contains(QStringLiteral("de caio")));
@@ -280,6 +291,10 @@ void TestWorkspaceLayers::groupAndNoteCopied()
     QVERIFY2(shown.contains(QStringLiteral("Exemplo")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("Dúvida")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("https://example.org/roteiro")), qPrintable(shown));
+    // bia's link came along, but it does not open by itself in ana's project.
+    const TPointNote *note = FRoad->W()->iMarkProject()->PointNoteNamed(QStringLiteral("Dúvida"));
+    QVERIFY(note && note->iLinkCount() == 1);
+    QVERIFY(!note->LinkAt(0)->iAutoOpen());
     const TMarkGroup *group = FRoad->W()->iMarkProject()->MarkGroupNamed(QStringLiteral("Revisão"));
     QVERIFY(group);
     QCOMPARE(group->iMarks(), (QStringList{QStringLiteral("Abertura"), QStringLiteral("Exemplo")}));
