@@ -159,8 +159,8 @@ struct TCopySelection
 void CopyEntities(TMarkProject &aTarget, const TMarkProject &aSource, const TCopySelection &aWhat,
                   TImportResult &aResult);
 
-// The workspace's refusal of a mark file, or empty when it may be changed: its name breaks the
-// naming rules ("Inconsistencia encontrada no nome do projeto."), or a companion file says it is
+// The workspace's refusal of a mark file, or empty when it may be changed: it is a sync tool's
+// conflict copy (IsConflictCopyName), its name breaks the naming rules ("Inconsistencia encontrada no nome do projeto."), or a companion file says it is
 // in use: a reader's working copy ".jv001" to ".jv100" ("Este arquivo está sendo usado por outro
 // programa.") or the backup ".jBKP" of a project open for editing (the same message, with the
 // reason on a second line).

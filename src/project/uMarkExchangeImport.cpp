@@ -15,6 +15,7 @@
 #include "common/uClock.h"
 #include "common/uFileLock.h"
 #include "common/uTextFile.h"
+#include "uMarkFileNames.h"
 #include "uMarks.h"
 
 namespace {
@@ -83,21 +84,12 @@ QStringList SafeText(const QStringList &aText, bool &aChanged)
 }
 
 // aBase, or aBase + " (n)" with the smallest n >= 2 that no name of aTaken (case folded) holds.
-// aNext remembers, per base, where the search may start: names are only ever added to aTaken, so
-// every n below it is still taken, and a thousand equal names take linear time.
+// aNext remembers, per base, where the search may start: names are only ever added to aTaken.
 QString UniqueName(const QString &aBase, const QSet<QString> &aTaken, QHash<QString, int> &aNext)
 {
-    const QString folded = aBase.toCaseFolded();
-    if (!aTaken.contains(folded))
-        return aBase;
-    int &n = aNext[folded];
-    if (n < 2)
-        n = 2;
-    for (;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(aBase).arg(n);
-        if (!aTaken.contains(candidate.toCaseFolded()))
-            return candidate;
-    }
+    return NumberedFreeName(
+        aBase, [&aTaken](const QString &aName) { return aTaken.contains(aName.toCaseFolded()); },
+        &aNext[aBase.toCaseFolded()]);
 }
 
 // Backups kept for each mark file; older ones are removed after a new one is made.
@@ -351,6 +343,13 @@ void CopyEntities(TMarkProject &aTarget, const TMarkProject &aSource, const TCop
 
 QString MarkFileRefusal(const QString &aMarkFile)
 {
+    // A sync tool's conflict copy is read (as a layer), never changed: what it holds goes into the
+    // owner's own file.
+    if (IsConflictCopyName(aMarkFile))
+        return QStringLiteral("\"%1\" é uma cópia de conflito deixada por um programa de sincronização e não é "
+                              "alterada; mostre-a como camada (\"Camadas\") e copie o que faltar para o projeto "
+                              "do dono.")
+            .arg(QFileInfo(aMarkFile).fileName());
     // At most one "@" in the path, and at most one "." after it.
     const qsizetype at = aMarkFile.indexOf(u'@');
     if (aMarkFile.count(u'@') > 1 || (at >= 0 && aMarkFile.mid(at + 1).count(u'.') > 1))

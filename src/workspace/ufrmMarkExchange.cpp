@@ -122,7 +122,7 @@ std::function<void()> NotesGridRefill(TfrmProjetos *aWorkspace)
 {
     return [aWorkspace] {
         TPointNotePanel *notes = aWorkspace->PointNotePanel();
-        notes->FNotesModel->Clear();
+        notes->ClearNotes();
         if (const TMarkProject *project = aWorkspace->iMarkProject())
             notes->PointNoteGridPutAll(*project);
     };
@@ -437,6 +437,8 @@ TfrmImportReport::TfrmImportReport(QWidget *aParent, const QString &aSummary, co
     lblSummary = new QLabel(aSummary, this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setWordWrap(true);
+    // Wide enough that the summary's lines stay whole however small the dialog is made.
+    lblSummary->setMinimumWidth(lblSummary->fontMetrics().averageCharWidth() * 48);
     mmoReport = new QPlainTextEdit(this);
     mmoReport->setObjectName(QStringLiteral("mmoReport"));
     mmoReport->setReadOnly(true);

@@ -15,11 +15,12 @@
 #include "widgets/uPages.h"
 #include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uMarkFileRules.h"
+#include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
-#include "workspace/ufrmProjetos.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/uFollowUpView.h"
+#include "workspace/uMarkPictures.h"
 
 namespace {
 
@@ -45,11 +46,13 @@ QString WithOwner(const QString &aName, const TMarkProject &aProject, const TMar
 }
 } // namespace
 
-TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), ui(std::make_unique<Ui::TAcompanhaPanel>()), FWorkspace(aWorkspace)
+TAcompanhaPanel::TAcompanhaPanel(TOpenProject &aOpen, const TWorkspaceOptions &aOptions, TMarksPanel &aMarks,
+                                 TPointNotePanel &aNotes, QWidget *aParent)
+    : QWidget(aParent), ui(std::make_unique<Ui::TAcompanhaPanel>()), FOpen(aOpen), FOptions(aOptions), FMarks(aMarks),
+      FNotes(aNotes)
 {
     ui->setupUi(this);
-    FAcompanhaMarkModel = new TFollowUpMarksModel(aWorkspace->Open(), this);
+    FAcompanhaMarkModel = new TFollowUpMarksModel(aOpen, this);
     ui->jvstrngrdAcompanhaMark->setModel(FAcompanhaMarkModel);
     ui->jvstrngrdAcompanhaMark->verticalHeader()->hide();
     ui->jvstrngrdAcompanhaMark->horizontalHeader()->setStretchLastSection(true);
@@ -61,6 +64,9 @@ TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaMarkDblClick(TGridModel::GridRow(aIndex)); });
     connect(ui->jvstrngrdAcompanhaPNLinks, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaPNLinksDblClick(TGridModel::GridRow(aIndex)); });
+    FMarkPicture = new TMarkPicture(ui->tsAcompanhaMarcas);
+    ui->lay46->insertWidget(ui->lay46->indexOf(ui->lblAcompanhaMarkName) + 1, FMarkPicture);
+    connect(&FOpen, &TOpenProject::projectReset, FMarkPicture, &TMarkPicture::Clear);
     SetupPontosValidos();
     Retranslate();
 }
@@ -106,12 +112,13 @@ TFollowUpView TAcompanhaPanel::View() const
 
 void TAcompanhaPanel::MarkShow(int aLine)
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     TMarkProject *project = PlayedProject(player);
     if (!project || !player)
         return;
     if (const TMark *mark = FollowUp::ShowMark(View(), *project, player->PlayList(), aLine)) {
-        ui->lblAcompanhaMarkName->setText(WithOwner(mark->iNome(), *project, FWorkspace->iMarkProject()));
+        ui->lblAcompanhaMarkName->setText(WithOwner(mark->iNome(), *project, FOpen.Project()));
+        FMarkPicture->ShowAt(FOpen.ChosenFile(), mark->iPointIni());
         ShowFollowUpPage();
     }
     FollowUp::ShowRepeat(View(), player->RepeatText());
@@ -119,14 +126,14 @@ void TAcompanhaPanel::MarkShow(int aLine)
 
 void TAcompanhaPanel::PointNoteShow(int aIndex)
 {
-    TMarkProject *project = PlayedProject(FWorkspace->Player());
+    TMarkProject *project = PlayedProject(FPlayer);
     TPointNote *note = project ? FollowUp::ShowPointNote(View(), *project, aIndex) : nullptr;
     if (!note)
         return;
-    ui->lblAcompanhaPNName->setText(WithOwner(note->iName(), *project, FWorkspace->iMarkProject()));
+    ui->lblAcompanhaPNName->setText(WithOwner(note->iName(), *project, FOpen.Project()));
     ShowFollowUpPage();
     FillAcompanhaLinks(*note);
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     if (player && player->IsPlaying())
         player->Pause();
     // Another person's links are theirs to follow: only the user's own open by themselves.
@@ -144,12 +151,12 @@ void TAcompanhaPanel::FillAcompanhaLinks(TPointNote &aNote)
 
 bool TAcompanhaPanel::TrackingApplies() const
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     TMarkProject *played = PlayedProject(player);
     if (!player || !player->IsPlaying() || !played)
         return false;
     // The open project's excerpts while it is open for editing; another person's layer always.
-    if (played == FWorkspace->iMarkProject() && !FWorkspace->iStatusProject().Has(mmrkAberto))
+    if (played == FOpen.Project() && !FOpen.Status(wssProject).Has(mmrkAberto))
         return false;
     return player->PlaysMarkFile();
 }
@@ -165,26 +172,26 @@ void TAcompanhaPanel::StartTrackingPass()
 
 void TAcompanhaPanel::ReadPositionStep(const std::shared_ptr<qint32> &aPoint)
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     *aPoint = player && player->Engine() ? player->Engine()->GetTime() : 0;
 }
 
 void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
 {
-    if (!TrackingApplies() || PlayedProject(FWorkspace->Player())->iCountNotes() == 0)
+    if (!TrackingApplies() || PlayedProject(FPlayer)->iCountNotes() == 0)
         return;
     TTrackingActions actions;
-    if (const TWorkspacePlayer *player = FWorkspace->Player())
+    if (const TWorkspacePlayer *player = FPlayer)
         player->FillRules(actions);
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
-    FNoteWatch.Step(*PlayedProject(FWorkspace->Player()), aPoint, actions);
+    FNoteWatch.Step(*PlayedProject(FPlayer), aPoint, actions);
 }
 
 void TAcompanhaPanel::MarksStep(qint32 aPoint)
 {
     if (!TrackingApplies())
         return;
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     TTrackingActions actions;
     if (player)
         player->FillRules(actions);
@@ -197,10 +204,10 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
     actions.AfterLast = [this, player] {
         // In the mark editor the user is editing: playback goes on past the last excerpt. On
         // the page of groups and lists (where a group is started from its grid) it pauses.
-        if (FWorkspace->MarksPanel()->EditorShown())
+        if (FMarks.EditorShown())
             return;
         player->Pause();
-        if (FWorkspace->Options().PlayerExpandVideo())
+        if (FOptions.PlayerExpandVideo())
             player->ExpandDocked(false);
     };
     ::MarksStep(*PlayedProject(player), FTrackingLines, player->PlayList(), aPoint, actions);
@@ -211,7 +218,7 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
 
 void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     TMarkProject *project = PlayedProject(player);
     if (!project || !player || aRow < 1 || FAcompanhaMarkModel->Cell(0, aRow).isEmpty())
         return;
@@ -226,7 +233,7 @@ void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
 
 void TAcompanhaPanel::jvstrngrdAcompanhaPNLinksDblClick(int aRow)
 {
-    TMarkProject *project = PlayedProject(FWorkspace->Player());
+    TMarkProject *project = PlayedProject(FPlayer);
     if (!project || aRow < 1)
         return;
     const QString name = FAcompanhaPNLinksModel->Cell(1, aRow);
