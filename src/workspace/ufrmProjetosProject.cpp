@@ -21,6 +21,7 @@
 #include "workspace/ufrmCheckLinks.h"
 #include "workspace/ufrmMarkExchange.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmSuggestMarks.h"
 
 TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     : QWidget(aParent), ui(std::make_unique<Ui::TProjectPanel>()), FWorkspace(aWorkspace)
@@ -52,11 +53,13 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     connect(ui->btnProjectExport, &QPushButton::clicked, this, [this, show] { show(new TfrmExportMarks(FWorkspace)); });
     connect(ui->btnProjectImport, &QPushButton::clicked, this, [this, show] { show(new TfrmImportMarks(FWorkspace)); });
     connect(ui->btnProjectCheckLinks, &QPushButton::clicked, this, [this, show] { show(new TfrmCheckLinks(FWorkspace)); });
+    connect(ui->btnProjectSuggest, &QPushButton::clicked, this, [this, show] { show(new TfrmSuggestMarks(FWorkspace)); });
     auto enable = [this] {
         const bool open = FWorkspace->iMarkProject() != nullptr;
         ui->btnProjectExport->setEnabled(open);
         ui->btnProjectCheckLinks->setEnabled(open);
         ui->btnProjectImport->setEnabled(FWorkspace->Open().IsOpenForEditing());
+        ui->btnProjectSuggest->setEnabled(FWorkspace->Open().IsOpenForEditing());
     };
     connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, enable);
     connect(&FWorkspace->Open(), &TOpenProject::statusChanged, this, enable);
