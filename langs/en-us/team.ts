@@ -4,23 +4,23 @@
 <context>
     <name>TMarkFileRules</name>
     <message>
-        <source>%1 é uma cópia de conflito deixada por um programa de sincronização e não é aberta como projeto. Mostre-a como camada em &quot;Camadas&quot; para copiar para o seu projeto o que se perdeu; depois apague a cópia.</source>
+        <source>%1 é uma cópia em conflito deixada por um programa de sincronização e não é aberta como projeto. Mostre-a como camada em &quot;Camadas&quot; para copiar para o seu projeto o que se perdeu; depois apague a cópia.</source>
         <translation>%1 is a conflict copy left by a sync tool and is not opened as a project. Show it as a layer in &quot;Layers&quot; to copy what was lost into your project; then delete the copy.</translation>
     </message>
 </context>
 <context>
     <name>TProjectPanel</name>
     <message>
-        <source>Cópias de conflito</source>
+        <source>Cópias em conflito</source>
         <translation>Conflict copies</translation>
     </message>
     <message>
-        <source>Um programa de sincronização deixou cópias de conflito dos projetos desta mídia, feitas quando o mesmo projeto mudou em dois computadores:</source>
-        <translation>A sync tool left conflict copies of this media&apos;s projects, made when the same project changed on two computers:</translation>
+        <source>Cópias em conflito deixadas por um programa de sincronização:</source>
+        <translation>Conflict copies left by a sync tool:</translation>
     </message>
     <message>
-        <source>Uma cópia de conflito nunca é aberta como projeto. Mostre-a como camada em &quot;Camadas&quot;, copie para o seu projeto o que se perdeu e depois apague a cópia.</source>
-        <translation>A conflict copy is never opened as a project. Show it as a layer in &quot;Layers&quot;, copy what was lost into your project, then delete the copy.</translation>
+        <source>Uma cópia em conflito nunca é aberta como projeto: mostre-a como camada em &quot;Camadas&quot;, copie para o seu projeto o que se perdeu e apague a cópia.</source>
+        <translation>A conflict copy is never opened as a project: show it as a layer in &quot;Layers&quot;, copy what was lost into your project and delete the copy.</translation>
     </message>
 </context>
 <context>
@@ -34,7 +34,7 @@
         <translation>no mark project for %1</translation>
     </message>
     <message>
-        <source>%1 (cópia de conflito)</source>
+        <source>%1 (cópia em conflito)</source>
         <translation>%1 (conflict copy)</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
         <translation>the output %1 is one of the exported projects; choose another file</translation>
     </message>
     <message>
-        <source>aviso: cópia de conflito deixada de fora: %1</source>
+        <source>aviso: cópia em conflito deixada de fora: %1</source>
         <translation>warning: conflict copy left out: %1</translation>
     </message>
     <message>

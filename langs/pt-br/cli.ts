@@ -223,7 +223,7 @@ Saída: 0 sucesso, 1 falha da operação ou da gravação, 2 erro de uso.
   show FILE                 mostra o projeto do arquivo de marcas FILE como JSON
                             (somente leitura: o arquivo não é gravado)
   layers MIDIA [--json]     lista os projetos de marcas da mídia, um por usuário, com
-                            quantas marcas, grupos, notas e links têm; as cópias de
+                            quantas marcas, grupos, notas e links têm; as cópias em
                             conflito de programas de sincronização vêm marcadas e os
                             arquivos ilegíveis com o motivo (somente leitura)
   export ...                exporta um projeto, ou com --layers os de todos os
@@ -237,7 +237,7 @@ Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.
   show FILE                 mostra o projeto do arquivo de marcas FILE como JSON
                             (somente leitura: o arquivo não é gravado)
   layers MIDIA [--json]     lista os projetos de marcas da mídia, um por usuário, com
-                            quantas marcas, grupos, notas e links têm; as cópias de
+                            quantas marcas, grupos, notas e links têm; as cópias em
                             conflito de programas de sincronização vêm marcadas e os
                             arquivos ilegíveis com o motivo (somente leitura)
   export ...                exporta um projeto, ou com --layers os de todos os
@@ -295,7 +295,7 @@ Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.
   --media MIDIA   mídia das listas edl e xspf (padrão: a mídia do projeto)
   --layers        os projetos de todos os usuários da mídia de FILE (a mídia ou um dos
                   seus arquivos de marcas), cada marca com o seu dono: webvtt (a voz da
-                  legenda, &lt;v ana&gt;) ou csv (a coluna Dono); as cópias de conflito e os
+                  legenda, &lt;v ana&gt;) ou csv (a coluna Dono); as cópias em conflito e os
                   arquivos ilegíveis ficam de fora, com um aviso. Nada é gravado ao lado
                   dos projetos
 Saída: 0 sucesso, 1 falha, 2 erro de uso.
@@ -311,7 +311,7 @@ Saída: 0 sucesso, 1 falha, 2 erro de uso.
   --media MIDIA   mídia das listas edl e xspf (padrão: a mídia do projeto)
   --layers        os projetos de todos os usuários da mídia de FILE (a mídia ou um dos
                   seus arquivos de marcas), cada marca com o seu dono: webvtt (a voz da
-                  legenda, &lt;v ana&gt;) ou csv (a coluna Dono); as cópias de conflito e os
+                  legenda, &lt;v ana&gt;) ou csv (a coluna Dono); as cópias em conflito e os
                   arquivos ilegíveis ficam de fora, com um aviso. Nada é gravado ao lado
                   dos projetos
 Saída: 0 sucesso, 1 falha, 2 erro de uso.

@@ -27,7 +27,7 @@ const char *const kExportUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "  --media MIDIA   mídia das listas edl e xspf (padrão: a mídia do projeto)\n"
     "  --layers        os projetos de todos os usuários da mídia de FILE (a mídia ou um dos\n"
     "                  seus arquivos de marcas), cada marca com o seu dono: webvtt (a voz da\n"
-    "                  legenda, <v ana>) ou csv (a coluna Dono); as cópias de conflito e os\n"
+    "                  legenda, <v ana>) ou csv (a coluna Dono); as cópias em conflito e os\n"
     "                  arquivos ilegíveis ficam de fora, com um aviso. Nada é gravado ao lado\n"
     "                  dos projetos\n"
     "Saída: 0 sucesso, 1 falha, 2 erro de uso.\n");
@@ -182,7 +182,7 @@ int ExportLayers(const TArgs &a, TExchangeFormat aFormat)
             return Fail(cmd, QCoreApplication::translate("quorvel-cli", "a saída %1 é um dos projetos exportados; escolha outro arquivo")
                                  .arg(a.Out));
         if (layer.ConflictCopy) {
-            Err(QCoreApplication::translate("quorvel-cli", "aviso: cópia de conflito deixada de fora: %1").arg(layer.File));
+            Err(QCoreApplication::translate("quorvel-cli", "aviso: cópia em conflito deixada de fora: %1").arg(layer.File));
             continue;
         }
         if (!layer.Project) {

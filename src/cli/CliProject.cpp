@@ -23,7 +23,7 @@ const char *const kUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "  show FILE                 mostra o projeto do arquivo de marcas FILE como JSON\n"
     "                            (somente leitura: o arquivo não é gravado)\n"
     "  layers MIDIA [--json]     lista os projetos de marcas da mídia, um por usuário, com\n"
-    "                            quantas marcas, grupos, notas e links têm; as cópias de\n"
+    "                            quantas marcas, grupos, notas e links têm; as cópias em\n"
     "                            conflito de programas de sincronização vêm marcadas e os\n"
     "                            arquivos ilegíveis com o motivo (somente leitura)\n"
     "  export ...                exporta um projeto, ou com --layers os de todos os\n"
@@ -174,7 +174,7 @@ int CmdLayers(const QStringList &aArgs)
     } else {
         for (const TCliLayer &layer : layers) {
             const QString who = layer.ConflictCopy
-                ? QCoreApplication::translate("quorvel-cli", "%1 (cópia de conflito)").arg(layer.Owner)
+                ? QCoreApplication::translate("quorvel-cli", "%1 (cópia em conflito)").arg(layer.Owner)
                 : layer.Owner;
             QString what;
             if (layer.Project) {

@@ -142,7 +142,7 @@ void TestCliLayers::layersText()
     const QStringList lines = r.OutLines();
     QCOMPARE(lines.size(), 8);
     QCOMPARE(lines.at(0), QStringLiteral("ana: marcas 2, grupos 1, notas 1, links 1"));
-    QCOMPARE(lines.at(2), QStringLiteral("ana (cópia de conflito): marcas 2, grupos 1, notas 1, links 1"));
+    QCOMPARE(lines.at(2), QStringLiteral("ana (cópia em conflito): marcas 2, grupos 1, notas 1, links 1"));
     QCOMPARE(lines.at(3).trimmed(), Path(kCopy));
     QCOMPARE(lines.at(4), QStringLiteral("bia: marcas 1, grupos 0, notas 0, links 0"));
     QVERIFY2(lines.at(6).startsWith(QStringLiteral("carla: ilegível: ")), qPrintable(lines.at(6)));
@@ -191,7 +191,7 @@ void TestCliLayers::exportLayers()
     QVERIFY2(r.Code == 0, qPrintable(r.Err));
     QCOMPARE(QString::fromUtf8(r.Out), expected);
     // The copy and the file that is no project are left out, and said to be.
-    QVERIFY2(r.Err.contains(QStringLiteral("cópia de conflito deixada de fora: ") + Path(kCopy)), qPrintable(r.Err));
+    QVERIFY2(r.Err.contains(QStringLiteral("cópia em conflito deixada de fora: ") + Path(kCopy)), qPrintable(r.Err));
     QVERIFY2(r.Err.contains(QStringLiteral("arquivo ilegível deixado de fora: ") + Path(QStringLiteral("Aula1 @ carla.mmrk"))),
              qPrintable(r.Err));
     // The same into a file.
@@ -246,7 +246,7 @@ void TestCliLayers::conflictCopyNotWritten()
     const QStringList before = Snapshot(FDir->path());
     const TCliRun r = Cli({QStringLiteral("import"), Path(kCopy), QStringLiteral("--from"), vtt});
     QCOMPARE(r.Code, 1);
-    QVERIFY2(r.Err.contains(QStringLiteral("é uma cópia de conflito deixada por um programa de sincronização")), qPrintable(r.Err));
+    QVERIFY2(r.Err.contains(QStringLiteral("é uma cópia em conflito deixada por um programa de sincronização")), qPrintable(r.Err));
     QCOMPARE(Snapshot(FDir->path()), before);
 }
 

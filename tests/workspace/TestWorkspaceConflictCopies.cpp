@@ -62,9 +62,17 @@ void TestWorkspaceConflictCopies::chosenMediaTellsItsCopies()
     for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
         road.W()->resize(size);
         QTest::qWait(20);
-        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
-                 qPrintable(QStringLiteral("%1 x %2: %3 < %4").arg(size.width()).arg(size.height())
-                                .arg(label->height()).arg(label->heightForWidth(label->width()))));
+        // Room for all its lines, and not much more.
+        const int lines = label->fontMetrics()
+                              .boundingRect(QRect(0, 0, label->contentsRect().width(), 1 << 20), Qt::TextWordWrap, label->text())
+                              .height();
+        QVERIFY2(label->contentsRect().height() >= lines && label->height() <= lines + 2 * label->fontMetrics().height(),
+                 qPrintable(QStringLiteral("%1 x %2: %3 for %4").arg(size.width()).arg(size.height())
+                                .arg(label->height()).arg(lines)));
+        // With QUORVEL_SCREENSHOTS set to a folder, the window as laid out here.
+        if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !shots.isEmpty())
+            QVERIFY(road.W()->grab().save(
+                QStringLiteral("%1/conflict-copies-%2x%3.png").arg(shots).arg(size.width()).arg(size.height())));
     }
     // The copy was only looked at by name.
     QCOMPARE(ReadBytes(road.Media(kSyncthing)), copy);
@@ -108,7 +116,7 @@ void TestWorkspaceConflictCopies::copyNeverOpened()
         // "quorvel FILE", or a file handed on by a later start.
         r.W()->OpenFileFromShell(r.Media(copy));
     }
-    const QString told = copy + QStringLiteral(" é uma cópia de conflito deixada por um programa de sincronização");
+    const QString told = copy + QStringLiteral(" é uma cópia em conflito deixada por um programa de sincronização");
     QTRY_VERIFY2(r.Dialogs().Texts().join(u'\n').contains(told), qPrintable(r.Dialogs().Texts().join(u'\n')));
     QVERIFY(!r.W()->iMarkProject());
     QCOMPARE(ReadBytes(r.Media(copy)), bytes);
