@@ -29,9 +29,11 @@
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmCheckLinks.h"
 #include "workspace/ufrmMarkExchange.h"
+#include "workspace/ufrmSuggestMarks.h"
 #include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosConfig.h"
 #include "workspace/ufrmProjetosFiles.h"
+#include "workspace/ufrmProjetosLayers.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
@@ -127,6 +129,13 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     });
 
     SetupPlayer();
+    // Other people's marks of the media chosen, as layers on the timeline: a page of the left pane.
+    FLayers = new TLayersPanel(this);
+    ui->pgcBrowser->addTab(FLayers, QString());
+    auto *layersPage = new QAction(ui->pgcBrowser);
+    layersPage->setObjectName(QStringLiteral("Camadas1"));
+    connect(layersPage, &QAction::triggered, this, [this] { ui->pgcBrowser->setCurrentWidget(FLayers); });
+    ui->pgcBrowser->addAction(layersPage);
 
     // Creation steps: options, names, recent folders, first pages, buttons, keys.
     ConfigRead();
@@ -170,6 +179,7 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     connect(FProject, &TProjectPanel::ExportClicked, this, [this, show] { show(new TfrmExportMarks(this)); });
     connect(FProject, &TProjectPanel::ImportClicked, this, [this, show] { show(new TfrmImportMarks(this)); });
     connect(FProject, &TProjectPanel::CheckLinksClicked, this, [this, show] { show(new TfrmCheckLinks(this)); });
+    connect(FProject, &TProjectPanel::SuggestClicked, this, [this, show] { show(new TfrmSuggestMarks(this)); });
     SetupKeys();
     // Working copies left by a reader of a run that did not end normally: told, then removed.
     const QStringList leftovers = Reader::LeftoverReaderCopies();
@@ -266,6 +276,11 @@ void TfrmProjetos::RetranslateUi()
     FSearch->Retranslate();
     if (FTimeline)
         FTimeline->Retranslate();
+    if (FLayers) {
+        FLayers->Retranslate();
+        ui->pgcBrowser->setTabText(ui->pgcBrowser->indexOf(FLayers), tr("Camadas"));
+        ui->pgcBrowser->actions().constLast()->setText(tr("Camadas"));
+    }
     if (FPlayer)
         FPlayer->Retranslate();
     // The first call comes from the constructor: the design texts are then the right ones.

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
+#include "common/uNativeNames.h"
 #include "common/uProgramState.h"
 #include "platform/uMountList.h"
 #include "project/uMarks.h"
@@ -111,6 +113,20 @@ TFolderBrowserPanel::TFolderBrowserPanel(TOpenProject &aOpen, std::function<bool
     connect(ui->lstDirFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &aCurrent) { FolderActivated(aCurrent); });
 
+    // Folders the tree cannot show (names that are not valid text) are named under it.
+    lblPastasInvalidas = new QLabel(this);
+    lblPastasInvalidas->setObjectName(QStringLiteral("lblPastasInvalidas"));
+    lblPastasInvalidas->setWordWrap(true);
+    lblPastasInvalidas->setTextFormat(Qt::RichText);
+    lblPastasInvalidas->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    lblPastasInvalidas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblPastasInvalidas->hide();
+    ui->lay11->insertWidget(ui->lay11->indexOf(ui->lstDirFolders) + 1, lblPastasInvalidas);
+    connect(lblPastasInvalidas, &QLabel::linkActivated, this, [this] {
+        if (!FFolder.isEmpty())
+            ShellOpen(FFolder);
+    });
+
     AbrirPastanowindowsExplorer1 = new QAction(this);
     AbrirPastanowindowsExplorer1->setObjectName(QStringLiteral("AbrirPastanowindowsExplorer1"));
     ui->lstDirFolders->addAction(AbrirPastanowindowsExplorer1);
@@ -151,6 +167,8 @@ void TFolderBrowserPanel::Retranslate()
     if (ui->cbbRecentFolders->currentIndex() < 0)
         ui->cbbRecentFolders->setEditText(QString());
     AbrirPastanowindowsExplorer1->setText(tr("Abrir Pasta no windows Explorer"));
+    if (lblPastasInvalidas)
+        ShowBadFoldersText();
     AbrirPastanowindowsExplorer1->setToolTip(tr("Abre a pasta no gerenciador de arquivos"));
 }
 
@@ -265,6 +283,28 @@ void TFolderBrowserPanel::FolderGone(const QString &aFolder)
     SetFolder(above, true);
 }
 
+void TFolderBrowserPanel::ShowBadFolders(const QString &aFolder, const QList<QByteArray> &aBadFolders)
+{
+    if (aFolder != FFolder)
+        return;
+    FBadFolders = aBadFolders;
+    ShowBadFoldersText();
+}
+
+void TFolderBrowserPanel::ShowBadFoldersText()
+{
+    lblPastasInvalidas->setVisible(!FBadFolders.isEmpty());
+    if (FBadFolders.isEmpty())
+        return;
+    QStringList names;
+    for (const QByteArray &name : std::as_const(FBadFolders))
+        names.append(EscapedNativeName(name).toHtmlEscaped());
+    lblPastasInvalidas->setText(
+        tr("Pastas que não aparecem na árvore, pois o nome não é um texto válido: %1. Renomeie-as no "
+           "<a href=\"open\">gerenciador de arquivos</a> para abri-las aqui.")
+            .arg(names.join(QStringLiteral(", "))));
+}
+
 void TFolderBrowserPanel::FolderActivated(const QModelIndex &aIndex)
 {
     if (FRemoving)
@@ -286,6 +326,8 @@ void TFolderBrowserPanel::ShowFolder(const QString &aFolder)
     if (aFolder == FFolder)
         return;
     FFolder = aFolder;
+    FBadFolders.clear();
+    lblPastasInvalidas->hide();
     emit FolderChanged(FFolder);
 }
 

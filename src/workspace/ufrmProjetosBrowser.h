@@ -10,6 +10,7 @@
 class QAbstractFileIconProvider;
 class QAction;
 class QFileSystemModel;
+class QLabel;
 class QModelIndex;
 class QTableView;
 class TGridModel;
@@ -43,6 +44,10 @@ public:
     // aFolder, shown until now, is gone or can no longer be read: unless the tree has moved on
     // already, says so and moves the tree to the nearest folder above it that can be read.
     void FolderGone(const QString &aFolder);
+    // aFolder holds folders whose names are not valid text (aBadFolders: their bytes), which the
+    // tree cannot show: while it is the folder shown, lblPastasInvalidas names them (escaped) and
+    // offers the file manager to rename them. Empty: the label goes.
+    void ShowBadFolders(const QString &aFolder, const QList<QByteArray> &aBadFolders);
 
     // Recent folders ("Recent.inx" of the user folder): its file name, whether it is open.
     QString RecentName() const { return FRecentName; }
@@ -98,6 +103,9 @@ private:
     QAction *AbrirPastanowindowsExplorer1 = nullptr;
     TOpenProject &FOpen;
     std::function<bool(const QString &)> FOpenProject;
+    QLabel *lblPastasInvalidas = nullptr;
+    QList<QByteArray> FBadFolders; // what lblPastasInvalidas names
+    void ShowBadFoldersText();
     TGridModel *FMeusProjetosModel = nullptr; // stgMeusProjetos
     QTableView *FMeusProjetos = nullptr;
     QFileSystemModel *FDirModel = nullptr;

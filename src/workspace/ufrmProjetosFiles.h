@@ -40,6 +40,8 @@ public:
     QString Folder() const { return FFolder; }
     QStringList FileNames() const;
     QString SelectedName() const;
+    // The names of the list that can be played by name (every name that is valid text).
+    QStringList PlayableNames() const;
     // The name box above the list (edtFileName).
     void SetFileNameText(const QString &aName);
     // Selects aName in the list (shown in edtFileName) as a click would; false when not there.
@@ -86,6 +88,11 @@ public:
 
 private:
     QString FOldFileName, FOldFileExt, FOldFilePath, FNameToFind;
+    // The full path of the file chosen last as the system names it, when its name is not valid
+    // text (renaming works on these bytes); empty otherwise.
+    QByteArray FOldNative;
+    // True (after telling the user why) when the selected file's name is not valid text.
+    bool RefuseInvalidName();
     void SetFolder(const QString &aFolder);
     void FolderRead(const QString &aFolder, bool aOk);
     void ApplyMask(const QStringList &aPatterns);
@@ -95,6 +102,8 @@ private:
     void StopBlink();
     void PaintBlink(bool aRed);
     bool ProjectFilesExist(const QString &aFolder, const QString &aBaseName);
+    // The page "Projetos" tells of the conflict copies of the chosen file's media.
+    void ShowConflictCopies(const QString &aChosenFile);
     // The project side of a double-click, once the player side has finished with aResult.
     void ChosenFileProjectSide(const QString &aFullPath, TChosenFileResult aResult);
 

@@ -12,6 +12,7 @@ class TGroupsModel;
 class TMarksModel;
 class TMark;
 class TMarkProject;
+class TMarkGridPictures;
 class TfrmProjetos;
 namespace Ui { class TMarksPanel; }
 
@@ -39,6 +40,8 @@ public:
     TMarksModel *MarksModel() const { return FMarksModel; }
     TGroupsModel *GroupsModel() const { return FGroupsModel; }
     TGroupItemsModel *GroupItemsModel() const { return FGroupItensModel; }
+    // The marks grid's picture column.
+    TMarkGridPictures *MarkPictures() const { return FMarkPictures; }
     // The mark the editor shows (nullptr: none, or a new one not inserted yet).
     TMark *EditedMark() const { return FEditedMark; }
     // Clears the mark editor ("Mark" of ClearControls): name, text, the bars unless aKeepBars.
@@ -147,6 +150,7 @@ private:
     TGroupsModel *FGroupsModel = nullptr;       // jvstrngrdMarkGroupGroups
     TMarksModel *FMarksModel = nullptr;         // jvstrngrdMarkMarks
     TGroupItemsModel *FGroupItensModel = nullptr; // jvstrngrdMarkGroupItens
+    TMarkGridPictures *FMarkPictures = nullptr;   // the marks grid's pictures
     TMark *FEditedMark = nullptr; // the mark loaded into the editor
     // "Cor" of the mark editor (the mark loaded) and of the group list (the group selected):
     // the timeline's palette.

@@ -130,6 +130,11 @@ private:
     // workspace went, while it was open: nothing held before may be used then.
     bool ExecLinkWindow(std::unique_ptr<TfrmNoteLink> &aWindow);
     void PrepareNewLink(TfrmNoteLink &aWindow, const QString &aTarget, int aKind);
+    // The window lists the marks of a mark file its target names, through the view project.
+    void ListMarksOfTargets(TfrmNoteLink &aWindow);
+    // Shows a window prepared for a new link; on "Fechar" the link is inserted (with the mark
+    // chosen when its target is a mark file). False when nothing was inserted.
+    bool ExecNewLinkWindow(std::unique_ptr<TfrmNoteLink> &aWindow);
     // A new link of the current note from the window's content; aMarkName for a dropped mark file.
     TPointNoteLink *InsertLinkFromWindow(const TfrmNoteLink &aWindow, const QString &aMarkName);
     QString LinkNameFor(const TfrmNoteLink &aWindow, const TPointNoteLink *aExcept) const;
@@ -141,5 +146,6 @@ private:
     TGridModel *FNotesModel = nullptr; // jvstrngrdPointNoteALL
     TfrmProjetos *FWorkspace = nullptr;
     TPointNote *FEditedNote = nullptr; // the note the editor holds (loaded, or stored for its links)
+    QString FInsertedNote; // the note just finished with "Inserir": "Inserir Link" adds to it
     int FUrlBoxLength = 0;
 };

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -13,11 +14,13 @@
 #include "project/uMarks.h"
 #include "widgets/uPages.h"
 #include "ui_ufrmProjetosTracking.h"
-#include "workspace/core/uProjectModels.h"
+#include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uOpenProject.h"
+#include "workspace/core/uProjectModels.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/uFollowUpView.h"
+#include "workspace/uMarkPictures.h"
 
 namespace {
 
@@ -26,6 +29,20 @@ void SeekPlayer(TWorkspacePlayer *aPlayer, qint32 aMs)
 {
     if (aPlayer)
         aPlayer->SeekFromEditor(aMs);
+}
+
+// The project whose excerpts play: the open one, or another person's layer.
+TMarkProject *PlayedProject(TWorkspacePlayer *aPlayer)
+{
+    return aPlayer ? aPlayer->PlayedProject() : nullptr;
+}
+
+// A name shown in the follow-up, with its owner when it is another person's.
+QString WithOwner(const QString &aName, const TMarkProject &aProject, const TMarkProject *aOwn)
+{
+    if (&aProject == aOwn)
+        return aName;
+    return QCoreApplication::translate("TAcompanhaPanel", "%1 (de %2)").arg(aName, MarkFileOwner(aProject.MarkFileName()));
 }
 } // namespace
 
@@ -47,6 +64,9 @@ TAcompanhaPanel::TAcompanhaPanel(TOpenProject &aOpen, const TWorkspaceOptions &a
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaMarkDblClick(TGridModel::GridRow(aIndex)); });
     connect(ui->jvstrngrdAcompanhaPNLinks, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaPNLinksDblClick(TGridModel::GridRow(aIndex)); });
+    FMarkPicture = new TMarkPicture(ui->tsAcompanhaMarcas);
+    ui->lay46->insertWidget(ui->lay46->indexOf(ui->lblAcompanhaMarkName) + 1, FMarkPicture);
+    connect(&FOpen, &TOpenProject::projectReset, FMarkPicture, &TMarkPicture::Clear);
     SetupPontosValidos();
     Retranslate();
 }
@@ -92,21 +112,25 @@ TFollowUpView TAcompanhaPanel::View() const
 
 void TAcompanhaPanel::MarkShow(int aLine)
 {
-    TMarkProject *project = FOpen.Project();
     TWorkspacePlayer *player = FPlayer;
+    TMarkProject *project = PlayedProject(player);
     if (!project || !player)
         return;
-    if (FollowUp::ShowMark(View(), *project, player->PlayList(), aLine))
+    if (const TMark *mark = FollowUp::ShowMark(View(), *project, player->PlayList(), aLine)) {
+        ui->lblAcompanhaMarkName->setText(WithOwner(mark->iNome(), *project, FOpen.Project()));
+        FMarkPicture->ShowAt(FOpen.ChosenFile(), mark->iPointIni());
         ShowFollowUpPage();
+    }
     FollowUp::ShowRepeat(View(), player->RepeatText());
 }
 
 void TAcompanhaPanel::PointNoteShow(int aIndex)
 {
-    TMarkProject *project = FOpen.Project();
+    TMarkProject *project = PlayedProject(FPlayer);
     TPointNote *note = project ? FollowUp::ShowPointNote(View(), *project, aIndex) : nullptr;
     if (!note)
         return;
+    ui->lblAcompanhaPNName->setText(WithOwner(note->iName(), *project, FOpen.Project()));
     ShowFollowUpPage();
     FillAcompanhaLinks(*note);
     TWorkspacePlayer *player = FPlayer;
@@ -126,8 +150,11 @@ void TAcompanhaPanel::FillAcompanhaLinks(TPointNote &aNote)
 bool TAcompanhaPanel::TrackingApplies() const
 {
     TWorkspacePlayer *player = FPlayer;
-    if (!player || !player->IsPlaying() || !FOpen.Project()
-        || !FOpen.Status(wssProject).Has(mmrkAberto))
+    TMarkProject *played = PlayedProject(player);
+    if (!player || !player->IsPlaying() || !played)
+        return false;
+    // The open project's excerpts while it is open for editing; another person's layer always.
+    if (played == FOpen.Project() && !FOpen.Status(wssProject).Has(mmrkAberto))
         return false;
     return player->PlaysMarkFile();
 }
@@ -149,13 +176,13 @@ void TAcompanhaPanel::ReadPositionStep(const std::shared_ptr<qint32> &aPoint)
 
 void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
 {
-    if (!TrackingApplies() || FOpen.Project()->iCountNotes() == 0)
+    if (!TrackingApplies() || PlayedProject(FPlayer)->iCountNotes() == 0)
         return;
     TTrackingActions actions;
     if (const TWorkspacePlayer *player = FPlayer)
         player->FillRules(actions);
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
-    FNoteWatch.Step(*FOpen.Project(), aPoint, actions);
+    FNoteWatch.Step(*PlayedProject(FPlayer), aPoint, actions);
 }
 
 void TAcompanhaPanel::MarksStep(qint32 aPoint)
@@ -181,7 +208,7 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
         if (FOptions.PlayerExpandVideo())
             player->ExpandDocked(false);
     };
-    ::MarksStep(*FOpen.Project(), FTrackingLines, player->PlayList(), aPoint, actions);
+    ::MarksStep(*PlayedProject(player), FTrackingLines, player->PlayList(), aPoint, actions);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -189,8 +216,8 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
 
 void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
 {
-    TMarkProject *project = FOpen.Project();
     TWorkspacePlayer *player = FPlayer;
+    TMarkProject *project = PlayedProject(player);
     if (!project || !player || aRow < 1 || FAcompanhaMarkModel->Cell(0, aRow).isEmpty())
         return;
     const QStringList list = player->PlayList();
@@ -204,7 +231,7 @@ void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
 
 void TAcompanhaPanel::jvstrngrdAcompanhaPNLinksDblClick(int aRow)
 {
-    TMarkProject *project = FOpen.Project();
+    TMarkProject *project = PlayedProject(FPlayer);
     if (!project || aRow < 1)
         return;
     const QString name = FAcompanhaPNLinksModel->Cell(1, aRow);

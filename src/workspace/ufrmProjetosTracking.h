@@ -10,6 +10,7 @@
 
 class TFollowUpMarksModel;
 class TGridModel;
+class TMarkPicture;
 class TPointNote;
 class TfrmPontosValidos;
 class TMarksPanel;
@@ -70,6 +71,8 @@ public:
     // The follow-up grids' models.
     TFollowUpMarksModel *MarksModel() const { return FAcompanhaMarkModel; }
     TGridModel *LinksModel() const { return FAcompanhaPNLinksModel; }
+    // The picture of the mark shown (hidden for audio).
+    TMarkPicture *MarkPicture() const { return FMarkPicture; }
 
 private:
     void SetupPontosValidos();
@@ -90,6 +93,7 @@ private:
     TWorkspacePlayer *FPlayer = nullptr;
     TFollowUpMarksModel *FAcompanhaMarkModel = nullptr; // jvstrngrdAcompanhaMark
     TGridModel *FAcompanhaPNLinksModel = nullptr;       // jvstrngrdAcompanhaPNLinks
+    TMarkPicture *FMarkPicture = nullptr;               // under lblAcompanhaMarkName
     std::array<QPointer<TfrmPontosValidos>, 3> FPontosValidos;
     TTrackingLines FTrackingLines; // the play list's marks, kept between passes
     TPointNoteWatch FNoteWatch;    // the notes passed by play, between passes
