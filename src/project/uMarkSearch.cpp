@@ -16,6 +16,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <QByteArrayMatcher>
 #include <QDir>
 #include <QFile>
@@ -492,6 +496,43 @@ bool KindWanted(quint8 aKind, const TSearchOptions &aOptions)
     return false;
 }
 
+// The first place of aNeedle in aHaystack, or null (as memmem). Sixteen places at a time are
+// tried for the needle's first and last byte; the bytes between are compared where both are.
+const char *FindBytes(const char *aHaystack, size_t aSize, const char *aNeedle, size_t aLength)
+{
+    if (aLength == 0)
+        return aHaystack;
+    if (aSize < aLength)
+        return nullptr;
+    if (aLength == 1)
+        return static_cast<const char *>(std::memchr(aHaystack, aNeedle[0], aSize));
+    const char first = aNeedle[0], last = aNeedle[aLength - 1];
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i firsts = _mm_set1_epi8(first), lasts = _mm_set1_epi8(last);
+    for (; i + aLength - 1 + 16 <= aSize; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aHaystack + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aHaystack + i + aLength - 1));
+        unsigned both = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, firsts), _mm_cmpeq_epi8(b, lasts))));
+        for (; both; both &= both - 1) {
+            const size_t at = i + size_t(__builtin_ctz(both));
+            if (std::memcmp(aHaystack + at + 1, aNeedle + 1, aLength - 2) == 0)
+                return aHaystack + at;
+        }
+    }
+#endif
+    for (; i + aLength <= aSize; ++i)
+        if (aHaystack[i] == first && aHaystack[i + aLength - 1] == last
+            && std::memcmp(aHaystack + i + 1, aNeedle + 1, aLength - 2) == 0)
+            return aHaystack + i;
+    return nullptr;
+}
+
+const char *FindBytes(const char *aHaystack, size_t aSize, const QByteArray &aNeedle)
+{
+    return FindBytes(aHaystack, aSize, aNeedle.constData(), size_t(aNeedle.size()));
+}
+
 // The line of a matching entity its hit shows, from the entity's folded lines (LF between them,
 // the name first): the one holding the most terms, the first of those, the name when none does.
 int BestLine(QByteArrayView aFolded, const QList<QByteArray> &aTerms)
@@ -504,7 +545,7 @@ int BestLine(QByteArrayView aFolded, const QList<QByteArray> &aTerms)
         const char *e = lf ? lf : end;
         int count = 0;
         for (const QByteArray &term : aTerms)
-            if (memmem(p, size_t(e - p), term.constData(), size_t(term.size())))
+            if (FindBytes(p, size_t(e - p), term))
                 ++count;
         if (count > bestCount) {
             best = i;
@@ -914,8 +955,7 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
     qsizetype from = 0;
     size_t e = 0;
     while (from < folded.size()) {
-        const char *found = static_cast<const char *>(
-            memmem(data + from, size_t(folded.size() - from), first.constData(), size_t(first.size())));
+        const char *found = FindBytes(data + from, size_t(folded.size() - from), first);
         if (!found)
             break;
         const qsizetype at = found - data;
@@ -931,7 +971,7 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
         const char *stretch = data + en.FoldStart;
         bool all = true;
         for (int t = 1; t < aTerms.size() && all; ++t)
-            all = memmem(stretch, size_t(en.FoldLength), aTerms.at(t).constData(), size_t(aTerms.at(t).size()));
+            all = FindBytes(stretch, size_t(en.FoldLength), aTerms.at(t));
         if (all)
             add(en, QByteArrayView(stretch, en.FoldLength));
     }
