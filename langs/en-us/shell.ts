@@ -276,6 +276,10 @@
         <source>Aceitar</source>
         <translation>Accept</translation>
     </message>
+    <message>
+        <source>Digite seu nome aqui</source>
+        <translation>Type your name here</translation>
+    </message>
 </context>
 <context>
     <name>TfrmApresenta</name>
@@ -649,6 +653,14 @@
         <source>Brivo System BR - Configuração do sistema de controle de crash</source>
         <translation>Brivo System BR - Crash control settings</translation>
     </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
 </context>
 <context>
     <name>TfrmCrashConfigForm</name>
@@ -830,6 +842,42 @@
         <location filename="../src/shell/ufrmCrashSystem.cpp" line="279"/>
         <source>Imagens (*.png *.jpg *.jpeg *.bmp);;Todos (*)</source>
         <translation>Images (*.png *.jpg *.jpeg *.bmp);;All (*)</translation>
+    </message>
+    <message>
+        <source>Controle de Falhas</source>
+        <translation>Fault control</translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro no software:</source>
+        <translation>The following error occurred in the software:</translation>
+    </message>
+    <message>
+        <source>Código: x00faB</source>
+        <translation>Code: x00faB</translation>
+    </message>
+    <message>
+        <source>Mensagem: Erro de formatação de caractere.</source>
+        <translation>Message: Character formatting error.</translation>
+    </message>
+    <message>
+        <source>Tipo: Geral [] Procedimento [x] herança [] </source>
+        <translation>Type: General [] Procedure [x] inheritance [] </translation>
+    </message>
+    <message>
+        <source>Solução conhecida:</source>
+        <translation>Known solution:</translation>
+    </message>
+    <message>
+        <source>Por favor! Escolha as opções disponíveis</source>
+        <translation>Please choose one of the options available</translation>
+    </message>
+    <message>
+        <source>para o procedimento.</source>
+        <translation>for the procedure.</translation>
+    </message>
+    <message>
+        <source>Obrigado!</source>
+        <translation>Thank you!</translation>
     </message>
 </context>
 <context>

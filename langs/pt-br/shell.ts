@@ -276,6 +276,10 @@
         <source>Aceitar</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Digite seu nome aqui</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmApresenta</name>
@@ -650,6 +654,14 @@
         <source>Brivo System BR - Configuração do sistema de controle de crash</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Usuário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmCrashConfigForm</name>
@@ -830,6 +842,42 @@
     <message>
         <location filename="../src/shell/ufrmCrashSystem.cpp" line="279"/>
         <source>Imagens (*.png *.jpg *.jpeg *.bmp);;Todos (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controle de Falhas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ocorreu o seguinte erro no software:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código: x00faB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensagem: Erro de formatação de caractere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo: Geral [] Procedimento [x] herança [] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solução conhecida:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Por favor! Escolha as opções disponíveis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>para o procedimento.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrigado!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -27,6 +27,7 @@
 #include <QSet>
 
 #include "common/Util.h"
+#include "common/uNativeNames.h"
 #include "store/UMyIniExInx.h"
 #include "uMarkExchange.h"
 #include "uMarkFileScan.h"
@@ -259,6 +260,18 @@ void WalkFolder(const QString &aFolder, const QString &aCanonical, QSet<QString>
         return;
     }
     const QString prefix = aCanonical.endsWith(u'/') ? aCanonical : aCanonical + u'/';
+    // Names that are not valid text cannot be read by name: said, not passed over in silence.
+    if (aProblems) {
+        const QString folder = aFolder.endsWith(u'/') ? aFolder : aFolder + u'/';
+        for (const TInvalidName &bad : InvalidNativeNames(aFolder)) {
+            if (bad.IsDir)
+                aProblems->append({folder + EscapedNativeName(bad.Native),
+                                   QStringLiteral("pasta não lida: o nome não é um texto válido (UTF-8); renomeie-a")});
+            else if (bad.IsFile && IsMarkFile(NativeNameText(bad.Native)))
+                aProblems->append({folder + EscapedNativeName(bad.Native),
+                                   QStringLiteral("arquivo não lido: o nome não é um texto válido (UTF-8); renomeie-o")});
+        }
+    }
     const QFileInfoList entries = QDir(aFolder).entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo &entry : entries) {

@@ -64,8 +64,9 @@ int TScrollingLabel::TextLeft() const
         return width() - FOffset;
     if (room == 0)
         return 0;
+    // From the left edge, beside the caption, to the right and back.
     const int step = FOffset % (2 * room);
-    return step <= room ? room - step : step - room;
+    return step <= room ? step : 2 * room - step;
 }
 
 QSize TScrollingLabel::sizeHint() const
@@ -121,7 +122,8 @@ TFrmSobre::TFrmSobre(QWidget *aOwner) : QDialog(aOwner)
     header->addWidget(jvbLabelProject, 0, 2);
     header->addWidget(lblVersaoCaption, 1, 1);
     header->addWidget(jvLabelVersao, 1, 2);
-    header->setColumnStretch(2, 1);
+    // The name and the version stand beside their captions; the room left over is on the right.
+    header->setColumnStretch(3, 1);
 
     pgcSobre = new QTabWidget(this);
     pgcSobre->setObjectName(QStringLiteral("pgcSobre"));

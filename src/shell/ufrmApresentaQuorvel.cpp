@@ -167,7 +167,7 @@ TfrmApresenta2::TfrmApresenta2(QWidget *aOwner) : TfrmApresenta(aOwner)
     lblLinguagem->setBuddy(cbbLanguage);
     btnProjetos = new QPushButton(client);
     btnProjetos->setObjectName(QStringLiteral("btnProjetos"));
-    btnProjetos->setMinimumSize(200, 64);
+    btnProjetos->setMinimumSize(170, 64);
     QFont big = btnProjetos->font();
     big.setPointSize(18);
     big.setBold(true);

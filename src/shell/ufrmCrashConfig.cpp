@@ -10,6 +10,7 @@
 #include "common/uException.h"
 #include "common/uMyIniFile.h"
 #include "shell/core/uCrashLogTrim.h"
+#include "widgets/uBuiltInText.h"
 #include "ui_ufrmCrashConfig.h"
 
 QPointer<TfrmCrashConfig> frmCrashConfig;
@@ -39,6 +40,10 @@ TfrmCrashConfig::TfrmCrashConfig(QWidget *aOwner) : TfrmBasic(aOwner), ui(new Ui
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
     ui->setupUi(page);
+    // The built-in sender name and company.
+    FNome = std::make_unique<TBuiltInText>(ui->edtNome, "TfrmCrashConfig", QT_TRANSLATE_NOOP("TfrmCrashConfig", "Usuário"));
+    FEmpresa = std::make_unique<TBuiltInText>(ui->edtEmpresa, "TfrmCrashConfig",
+                                              QT_TRANSLATE_NOOP("TfrmCrashConfig", "Empresa"));
     RetranslateUi();
     connect(ui->btnAceitar, &QPushButton::clicked, this, [this] {
         if (!WriteCrashSettings())
@@ -71,13 +76,17 @@ void TfrmCrashConfig::RetranslateUi()
     ui->retranslateUi(ui->grpTempo->parentWidget());
     setWindowTitle(tr("Configuração de Crash"));
     SetHeader(tr("Brivo System BR - Configuração do sistema de controle de crash"));
+    if (FNome)
+        FNome->Retranslate();
+    if (FEmpresa)
+        FEmpresa->Retranslate();
 }
 
 void TfrmCrashConfig::ReadCrashSettings()
 {
     const TMyIniFile &ini = *FUserInfo;
-    ui->edtNome->setText(ini.ReadString(KGeral, QStringLiteral("UserName"), QStringLiteral("Usuário")));
-    ui->edtEmpresa->setText(ini.ReadString(KGeral, QStringLiteral("Empresa"), QStringLiteral("Empresa")));
+    FNome->Load(ini.ReadString(KGeral, QStringLiteral("UserName"), FNome->Source()));
+    FEmpresa->Load(ini.ReadString(KGeral, QStringLiteral("Empresa"), FEmpresa->Source()));
     ui->edtEmail->setText(ini.ReadString(KGeral, QStringLiteral("email"), QString()));
     // The copy and the blind copy share the key "CC".
     const QString cc = ini.ReadString(KGeral, QStringLiteral("CC"), QString());
@@ -105,8 +114,8 @@ void TfrmCrashConfig::ReadCrashSettings()
 bool TfrmCrashConfig::WriteCrashSettings()
 {
     TMyIniFile ini(SettingsFileName());
-    ini.WriteString(KGeral, QStringLiteral("UserName"), ui->edtNome->text());
-    ini.WriteString(KGeral, QStringLiteral("Empresa"), ui->edtEmpresa->text());
+    ini.WriteString(KGeral, QStringLiteral("UserName"), FNome->Stored());
+    ini.WriteString(KGeral, QStringLiteral("Empresa"), FEmpresa->Stored());
     ini.WriteString(KGeral, QStringLiteral("email"), ui->edtEmail->text());
     // One key for both boxes: the blind copy is written last and is the value kept.
     ini.WriteString(KGeral, QStringLiteral("CC"), ui->edtCC->text());

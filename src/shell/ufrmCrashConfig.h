@@ -6,6 +6,7 @@
 
 #include "widgets/ufrmBasic.h"
 
+class TBuiltInText;
 class TMyIniFile;
 namespace Ui {
 class TfrmCrashConfigForm;
@@ -49,6 +50,9 @@ private:
     void ReadCrashSettings();
     bool WriteCrashSettings(); // false when the file cannot be written
     std::unique_ptr<Ui::TfrmCrashConfigForm> ui;
+    // The built-in values of "Nome" and "Empresa", in the user's language.
+    std::unique_ptr<TBuiltInText> FNome;
+    std::unique_ptr<TBuiltInText> FEmpresa;
     std::unique_ptr<TMyIniFile> FUserInfo;
 };
 

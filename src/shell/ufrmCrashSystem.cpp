@@ -63,15 +63,15 @@ TfrmCrashSystem::TfrmCrashSystem(QWidget *aOwner) : TfrmBaseDLG(aOwner), ui(new 
     ui->setupUi(page);
     ui->lblAnexar->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
 
-    // "OK" and "Ignorar" sit on the header panel, right of the title.
-    Titulo->setGeometry(28, 14, width() - 290, 28);
     btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(width() - 250, 13, 90, 28);
     btnOK->setDefault(true);
     btnIgnorar = new QPushButton(tr("Ignorar"), this);
     btnIgnorar->setObjectName(QStringLiteral("btnIgnorar"));
-    btnIgnorar->setGeometry(width() - 150, 13, 100, 28);
+    // A long log reads better in a larger dialog: it opens at a share of the screen and the
+    // user can make it larger still.
+    SetResizable(size(), 0.6);
+    PlaceButtons();
     setTabOrder(ui->MemoText, ui->rbContinuar);
     setTabOrder(ui->rbFeedback, btnOK);
     setTabOrder(btnOK, btnIgnorar);
@@ -82,6 +82,21 @@ TfrmCrashSystem::TfrmCrashSystem(QWidget *aOwner) : TfrmBaseDLG(aOwner), ui(new 
     connect(ui->lblAnexar, &QLabel::linkActivated, this, &TfrmCrashSystem::AnexarClick);
 }
 
+void TfrmCrashSystem::PlaceButtons()
+{
+    // "OK" and "Ignorar" sit on the header panel, right of the title.
+    Titulo->setGeometry(28, 14, width() - 290, 28);
+    btnOK->setGeometry(width() - 250, 13, 90, 28);
+    btnIgnorar->setGeometry(width() - 150, 13, 100, 28);
+}
+
+void TfrmCrashSystem::resizeEvent(QResizeEvent *aEvent)
+{
+    TfrmBaseDLG::resizeEvent(aEvent);
+    if (btnIgnorar)
+        PlaceButtons();
+}
+
 TfrmCrashSystem::~TfrmCrashSystem()
 {
     if (frmCrashSystem == this)
@@ -90,19 +105,19 @@ TfrmCrashSystem::~TfrmCrashSystem()
 
 QStringList TfrmCrashSystem::DesignText()
 {
-    return {QStringLiteral("Controle de Falhas"),
+    return {tr("Controle de Falhas"),
             QString(),
-            QStringLiteral("Ocorreu o seguinte erro no software:"),
+            tr("Ocorreu o seguinte erro no software:"),
             QString(),
-            QStringLiteral("Código: x00faB"),
-            QStringLiteral("Mensagem: Erro de formatação de caractere."),
-            QStringLiteral("Tipo: Geral [] Procedimento [x] herança [] "),
+            tr("Código: x00faB"),
+            tr("Mensagem: Erro de formatação de caractere."),
+            tr("Tipo: Geral [] Procedimento [x] herança [] "),
             QString(),
-            QStringLiteral("Solução conhecida:"),
+            tr("Solução conhecida:"),
             QString(),
-            QStringLiteral("Por favor! Escolha as opções disponíveis"),
-            QStringLiteral("para o procedimento."),
-            QStringLiteral("Obrigado!")};
+            tr("Por favor! Escolha as opções disponíveis"),
+            tr("para o procedimento."),
+            tr("Obrigado!")};
 }
 
 QStringList TfrmCrashSystem::Lines() const

@@ -72,7 +72,11 @@ public:
 
     static QString SupportText();
 
+protected:
+    void resizeEvent(QResizeEvent *aEvent) override;
+
 private:
+    void PlaceButtons();
     void OKClick();
     void AnexarClick();
     TfrmCrashConfig *CrashConfig();

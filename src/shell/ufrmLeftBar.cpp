@@ -171,10 +171,11 @@ TfrmLeftBar::TfrmLeftBar(QWidget *aOwner) : QWidget(aOwner)
     setFont(tahoma);
     pgcUtilities = new QTabWidget(this);
     pgcUtilities->setObjectName(QStringLiteral("pgcUtilities"));
-    pgcUtilities->setTabPosition(QTabWidget::North);
+    // The tabs stand on the bar's right side, their captions written upwards: the bar's height
+    // holds every form's caption whole, where its width would cut them. The strip never scrolls
+    // behind arrows.
+    pgcUtilities->setTabPosition(QTabWidget::East);
     pgcUtilities->setDocumentMode(true);
-    // Every tab stays in view however many forms are open: the captions are shortened to fit
-    // (the whole caption is the tab's tip) instead of the strip scrolling behind arrows.
     pgcUtilities->setUsesScrollButtons(false);
     pgcUtilities->setElideMode(Qt::ElideRight);
     pgcUtilities->setAccessibleName(tr("Utilidades"));

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QSizeGrip>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,24 +26,69 @@ TfrmBaseDLG::TfrmBaseDLG(QWidget *aOwner, const QSize &aSize) : QDialog(aOwner, 
     Titulo->setObjectName(QStringLiteral("Titulo"));
     Titulo->setText(tr("Brivo System BR - Buscando o futuro"));
     Titulo->setStyleSheet(QStringLiteral("color: white; font-size: 15px; font-weight: bold;"));
-    Titulo->setGeometry(28, 14, aSize.width() - 160, 28);
     imgIcon = new QLabel(this);
     imgIcon->setObjectName(QStringLiteral("imgIcon"));
     imgIcon->setPixmap(QPixmap(QStringLiteral(":/quorvel/logo96.png")));
     // Between the header and the client area, so that it covers none of the client's controls.
     imgIcon->setScaledContents(true);
-    imgIcon->setGeometry(aSize.width() - 130, kHeaderHeight + 8, 88, 88);
     lblProject = new QLabel(this);
     lblProject->setObjectName(QStringLiteral("lblProject"));
     lblProject->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: #1f3a5f;"));
-    lblProject->setGeometry(40, kHeaderHeight + 30, aSize.width() - 200, 36);
     lblVersao = new QLabel(this);
     lblVersao->setObjectName(QStringLiteral("lblVersao"));
     lblVersao->setStyleSheet(QStringLiteral("font-weight: bold; color: #1f3a5f;"));
-    lblVersao->setGeometry(40, kHeaderHeight + 70, aSize.width() - 200, 24);
     FClient = new QWidget(this);
     FClient->setObjectName(QStringLiteral("ClientArea"));
-    FClient->setGeometry(30, kHeaderHeight + 104, aSize.width() - 60, aSize.height() - kHeaderHeight - 124);
+    PlaceParts();
+}
+
+void TfrmBaseDLG::PlaceParts()
+{
+    const int w = width();
+    Titulo->setGeometry(28, 14, w - 160, 28);
+    imgIcon->setGeometry(w - 130, kHeaderHeight + 8, 88, 88);
+    lblProject->setGeometry(40, kHeaderHeight + 30, w - 200, 36);
+    lblVersao->setGeometry(40, kHeaderHeight + 70, w - 200, 24);
+    FClient->setGeometry(30, kHeaderHeight + 104, w - 60, height() - kHeaderHeight - 124);
+    if (FGrip)
+        FGrip->move(w - FGrip->width() - 8, height() - FGrip->height() - 8);
+}
+
+void TfrmBaseDLG::SetResizable(const QSize &aMinimum, qreal aShareOfScreen)
+{
+    setMinimumSize(aMinimum);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    FShareOfScreen = aShareOfScreen;
+    if (!FGrip) {
+        auto *grip = new QSizeGrip(this);
+        grip->setObjectName(QStringLiteral("grpResize"));
+        grip->resize(grip->sizeHint());
+        FGrip = grip;
+    }
+    PlaceParts();
+}
+
+void TfrmBaseDLG::showEvent(QShowEvent *aEvent)
+{
+    // The first time it shows, a resizable dialog takes its share of the screen it opens on,
+    // centred over its owner's window (or the screen).
+    if (FShareOfScreen > 0 && !FSized) {
+        FSized = true;
+        QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen *on = over ? over->screen() : screen();
+        if (on) {
+            const QRect room = on->availableGeometry();
+            const QSize wanted = (QSizeF(room.size()) * FShareOfScreen).toSize().expandedTo(minimumSize()).boundedTo(room.size());
+            resize(wanted);
+            const QRect around = over && over->isVisible() ? over->frameGeometry() : room;
+            QRect placed(QPoint(0, 0), wanted);
+            placed.moveCenter(around.center());
+            placed.moveLeft(qBound(room.left(), placed.left(), room.right() - wanted.width() + 1));
+            placed.moveTop(qBound(room.top(), placed.top(), room.bottom() - wanted.height() + 1));
+            move(placed.topLeft());
+        }
+    }
+    QDialog::showEvent(aEvent);
 }
 
 void TfrmBaseDLG::set_iProject(const QString &aValue)
@@ -91,6 +138,7 @@ void TfrmBaseDLG::resizeEvent(QResizeEvent *aEvent)
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
     setMask(QRegion(path.toFillPolygon().toPolygon()));
+    PlaceParts();
     QDialog::resizeEvent(aEvent);
 }
 

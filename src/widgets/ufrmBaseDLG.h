@@ -32,14 +32,23 @@ public:
     QWidget *ClientArea() const { return FClient; }
 
 protected:
+    // Lets the user resize the dialog from aMinimum up (a grip at the bottom right corner, the
+    // borderless dialog has no frame to drag); it first opens at aShareOfScreen of the screen's
+    // room, never below aMinimum. The header and the client area follow its size.
+    void SetResizable(const QSize &aMinimum, qreal aShareOfScreen);
     void paintEvent(QPaintEvent *aEvent) override;
     void resizeEvent(QResizeEvent *aEvent) override;
+    void showEvent(QShowEvent *aEvent) override;
 
 private:
+    void PlaceParts();
     QString FProject;
     QString FVersion;
     QString FTitle;
     QWidget *FClient = nullptr;
+    QWidget *FGrip = nullptr;
+    qreal FShareOfScreen = 0; // 0: the dialog keeps its size
+    bool FSized = false;
 };
 
 // The start-up splash.

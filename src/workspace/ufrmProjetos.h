@@ -23,6 +23,7 @@ class TAcompanhaPanel;
 class TConfigPanel;
 class TFilesPanel;
 class TFolderBrowserPanel;
+class TLayersPanel;
 class TGlobalHotKey;
 class TMarkProject;
 class TMarksPanel;
@@ -127,7 +128,8 @@ public:
     TSearchPanel *SearchPanel() const { return FSearch; }
     // The timeline under the player and the open project's undo stack (ufrmProjetosTimeline.cpp).
     TTimelinePanel *TimelinePanel() const { return FTimeline; }
-    const Ui::TfrmProjetosForm *Form() const { return ui.get(); }
+    // The left page "Camadas": other people's marks of the media chosen (ufrmProjetosLayers.cpp).
+    TLayersPanel *LayersPanel() const { return FLayers; }
 
     // The window button's caption ("Projetos" until a media file is chosen), and the media file
     // aBaseName (without folder and extension) as the new caption.
@@ -186,16 +188,11 @@ private:
     TSearchPanel *FSearch = nullptr;
     TWorkspacePlayer *FPlayer = nullptr;
     TTimelinePanel *FTimeline = nullptr;
+    TLayersPanel *FLayers = nullptr;
     TGlobalHotKey *FHotKey = nullptr;
     QShortcut *FSaveShortcut = nullptr;
 
     std::unique_ptr<TWorkspaceOptions> FOptions;
-    QString FProjectTextShown; // the description as shown when its long lines were cut, else empty
-    QString FProjectTextPending; // the part of a long description still to be shown, in steps
-    // Shows the description: a long one in steps between other events (the first at once).
-    void ShowProjectText(const QString &aText);
-    void ShowProjectTextStep();
-    void FinishProjectText(); // shows what is pending at once (before the text is read)
     TMarkFileStamp FDiskStamp; // the mark file as the open project last read or wrote it
     // Held on the backup while the project is open, so another instance tells a live backup from
     // one left by a crash.

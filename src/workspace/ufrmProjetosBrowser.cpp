@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTabWidget>
@@ -19,15 +20,15 @@
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
+#include "common/uNativeNames.h"
 #include "common/uProgramState.h"
 #include "platform/uMountList.h"
 #include "project/uMarks.h"
 #include "store/UMyIniExInx.h"
-#include "ui_ufrmProjetos.h"
 #include "ui_ufrmProjetosBrowser.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uRecentFolders.h"
-#include "workspace/ufrmProjetos.h"
+#include "workspace/core/uOpenProject.h"
 #include "workspace/ufrmRecentFolder.h"
 
 namespace {
@@ -65,11 +66,13 @@ private:
 };
 }
 
-TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), ui(std::make_unique<Ui::TFolderBrowserPanel>()), FWorkspace(aWorkspace)
+TFolderBrowserPanel::TFolderBrowserPanel(TOpenProject &aOpen, std::function<bool(const QString &)> aOpenProject,
+                                         QWidget *aParent)
+    : QWidget(aParent), ui(std::make_unique<Ui::TFolderBrowserPanel>()), FOpen(aOpen), FOpenProject(std::move(aOpenProject))
 {
     ui->setupUi(this);
     FRecentFoldersModel = new TGridModel(QStringList(), 2, this);
+    FMeusProjetosModel = new TGridModel(QStringList(), 2, this);
     ui->stgRecentFolders->setModel(FRecentFoldersModel);
     ui->stgRecentFolders->verticalHeader()->hide();
     ui->stgRecentFolders->horizontalHeader()->setStretchLastSection(true);
@@ -110,6 +113,20 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
     connect(ui->lstDirFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &aCurrent) { FolderActivated(aCurrent); });
 
+    // Folders the tree cannot show (names that are not valid text) are named under it.
+    lblPastasInvalidas = new QLabel(this);
+    lblPastasInvalidas->setObjectName(QStringLiteral("lblPastasInvalidas"));
+    lblPastasInvalidas->setWordWrap(true);
+    lblPastasInvalidas->setTextFormat(Qt::RichText);
+    lblPastasInvalidas->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    lblPastasInvalidas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblPastasInvalidas->hide();
+    ui->lay11->insertWidget(ui->lay11->indexOf(ui->lstDirFolders) + 1, lblPastasInvalidas);
+    connect(lblPastasInvalidas, &QLabel::linkActivated, this, [this] {
+        if (!FFolder.isEmpty())
+            ShellOpen(FFolder);
+    });
+
     AbrirPastanowindowsExplorer1 = new QAction(this);
     AbrirPastanowindowsExplorer1->setObjectName(QStringLiteral("AbrirPastanowindowsExplorer1"));
     ui->lstDirFolders->addAction(AbrirPastanowindowsExplorer1);
@@ -131,15 +148,7 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
     RecentOpen();
     RecentRead();
 
-    // "Meus Projetos": the grid's model is made with the window, after the panels.
-    const auto *form = FWorkspace->Form();
-    connect(form->stgMeusProjetos, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &aIndex) { MeusProjetosOpen(TGridModel::GridRow(aIndex)); });
-    connect(form->pgcBrowser, &QTabWidget::currentChanged, this, [this, form](int) {
-        if (form->pgcBrowser->currentWidget() == form->tsMeusProjetos)
-            MeusProjetosRead();
-    });
-    connect(FWorkspace, &TfrmProjetos::ProjectLoaded, this, &TFolderBrowserPanel::ProjectLoaded);
+    // "Meus Projetos": its grid is the window's, handed over once the panels are made.
     QTimer::singleShot(0, this, &TFolderBrowserPanel::MeusProjetosRead);
 }
 
@@ -152,11 +161,14 @@ TFolderBrowserPanel::~TFolderBrowserPanel()
 void TFolderBrowserPanel::Retranslate()
 {
     ui->retranslateUi(this);
+    FMeusProjetosModel->SetTitles({tr("Projeto"), tr("Pasta")});
     FRecentFoldersModel->SetTitles({tr("Nome"), tr("Pasta")});
     ui->cbbRecentFolders->lineEdit()->setPlaceholderText(tr("Recent Folders"));
     if (ui->cbbRecentFolders->currentIndex() < 0)
         ui->cbbRecentFolders->setEditText(QString());
     AbrirPastanowindowsExplorer1->setText(tr("Abrir Pasta no windows Explorer"));
+    if (lblPastasInvalidas)
+        ShowBadFoldersText();
     AbrirPastanowindowsExplorer1->setToolTip(tr("Abre a pasta no gerenciador de arquivos"));
 }
 
@@ -271,6 +283,28 @@ void TFolderBrowserPanel::FolderGone(const QString &aFolder)
     SetFolder(above, true);
 }
 
+void TFolderBrowserPanel::ShowBadFolders(const QString &aFolder, const QList<QByteArray> &aBadFolders)
+{
+    if (aFolder != FFolder)
+        return;
+    FBadFolders = aBadFolders;
+    ShowBadFoldersText();
+}
+
+void TFolderBrowserPanel::ShowBadFoldersText()
+{
+    lblPastasInvalidas->setVisible(!FBadFolders.isEmpty());
+    if (FBadFolders.isEmpty())
+        return;
+    QStringList names;
+    for (const QByteArray &name : std::as_const(FBadFolders))
+        names.append(EscapedNativeName(name).toHtmlEscaped());
+    lblPastasInvalidas->setText(
+        tr("Pastas que não aparecem na árvore, pois o nome não é um texto válido: %1. Renomeie-as no "
+           "<a href=\"open\">gerenciador de arquivos</a> para abri-las aqui.")
+            .arg(names.join(QStringLiteral(", "))));
+}
+
 void TFolderBrowserPanel::FolderActivated(const QModelIndex &aIndex)
 {
     if (FRemoving)
@@ -292,6 +326,8 @@ void TFolderBrowserPanel::ShowFolder(const QString &aFolder)
     if (aFolder == FFolder)
         return;
     FFolder = aFolder;
+    FBadFolders.clear();
+    lblPastasInvalidas->hide();
     emit FolderChanged(FFolder);
 }
 
@@ -422,11 +458,17 @@ void TFolderBrowserPanel::btnRecentFolderEditClick()
 // ---------------------------------------------------------------------------------------------
 // "Meus Projetos"
 
+void TFolderBrowserPanel::SetMeusProjetosGrid(QTableView *aGrid)
+{
+    FMeusProjetos = aGrid;
+    aGrid->setModel(FMeusProjetosModel);
+    connect(aGrid, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &aIndex) { MeusProjetosOpen(TGridModel::GridRow(aIndex)); });
+}
+
 void TFolderBrowserPanel::MeusProjetosRead()
 {
-    auto *model = qobject_cast<TGridModel *>(FWorkspace->Form()->stgMeusProjetos->model());
-    if (!model)
-        return;
+    TGridModel *model = FMeusProjetosModel;
     model->Clear();
     QList<QStringList> rows;
     for (const QString &path : ReadRecentProjects(RecentProjectsFileName(UserFolder()))) {
@@ -434,13 +476,14 @@ void TFolderBrowserPanel::MeusProjetosRead()
         rows.append({info.fileName(), QDir::toNativeSeparators(info.absolutePath())});
     }
     model->AppendRows(rows);
-    FWorkspace->Form()->stgMeusProjetos->resizeColumnToContents(0);
+    if (FMeusProjetos)
+        FMeusProjetos->resizeColumnToContents(0);
 }
 
 bool TFolderBrowserPanel::MeusProjetosOpen(int aRow)
 {
-    auto *model = qobject_cast<TGridModel *>(FWorkspace->Form()->stgMeusProjetos->model());
-    if (!model || aRow < 1 || model->Cell(0, aRow).isEmpty())
+    const TGridModel *model = FMeusProjetosModel;
+    if (aRow < 1 || model->Cell(0, aRow).isEmpty())
         return false;
     const QString markFile = QDir::fromNativeSeparators(model->Cell(1, aRow)) + u'/' + model->Cell(0, aRow);
     if (!QFileInfo::exists(markFile)) {
@@ -455,17 +498,17 @@ bool TFolderBrowserPanel::MeusProjetosOpen(int aRow)
 bool TFolderBrowserPanel::OpenMarkFile(const QString &aMarkFile)
 {
     const QString markFile = QFileInfo(aMarkFile).absoluteFilePath();
-    if (FWorkspace->iMarkProject() && FWorkspace->iMarkProject()->MarkFileName() == markFile)
+    if (FOpen.Project() && FOpen.Project()->MarkFileName() == markFile)
         return true;
     SetFolder(QFileInfo(markFile).absolutePath(), true);
     // The project names its media file itself.
-    FWorkspace->SetChosenFile(QString());
-    return FWorkspace->OpenProject(markFile);
+    FOpen.SetChosenFile(QString());
+    return FOpenProject(markFile);
 }
 
 void TFolderBrowserPanel::ProjectLoaded()
 {
-    const TMarkProject *project = FWorkspace->iMarkProject();
+    const TMarkProject *project = FOpen.Project();
     if (!project)
         return;
     QString error;

@@ -26,9 +26,6 @@
 #include "project/uMarks.h"
 #include <QUndoStack>
 #include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosNotes.h"
-#include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uLongText.h"
 #include "workspace/core/uMarkFileRules.h"
@@ -66,10 +63,42 @@ QString FolderOf(const QString &aPath)
 {
     return AdjustTrailingChar(QFileInfo(aPath).absolutePath(), u'/', true);
 }
+
+// What the user is told when the file held names that differ only in letter case: which
+// entities the project took under new names, before anything is saved.
+QString NameRepairsMessage(const QList<TNameRepair> &aRepairs)
+{
+    constexpr int kShown = 15;
+    QStringList lines;
+    for (const TNameRepair &r : aRepairs) {
+        if (lines.size() == kShown) {
+            lines << TfrmProjetos::tr("… e mais %1.").arg(aRepairs.size() - kShown);
+            break;
+        }
+        switch (r.Kind) {
+        case TNameRepair::nrMark: lines << TfrmProjetos::tr("marca \"%1\" → \"%2\"").arg(r.OldName, r.NewName); break;
+        case TNameRepair::nrGroup: lines << TfrmProjetos::tr("grupo \"%1\" → \"%2\"").arg(r.OldName, r.NewName); break;
+        case TNameRepair::nrNote: lines << TfrmProjetos::tr("nota \"%1\" → \"%2\"").arg(r.OldName, r.NewName); break;
+        case TNameRepair::nrLink:
+            lines << TfrmProjetos::tr("link \"%1\" da nota \"%2\" → \"%3\"").arg(r.OldName, r.Note, r.NewName);
+            break;
+        }
+    }
+    return TfrmProjetos::tr("Este projeto guarda nomes que diferem só em letras maiúsculas e minúsculas, que o "
+                            "arquivo não distingue. Para que nada se perca, estes foram renomeados:")
+           + u'\n' + lines.join(u'\n') + u'\n'
+           + TfrmProjetos::tr("Os novos nomes serão gravados quando o projeto for salvo; até lá o arquivo continua "
+                              "como estava.");
+}
 }
 
 bool TfrmProjetos::CheckAndCreateProject()
 {
+    // A sync tool's conflict copy is never anyone's project: it is shown as a layer.
+    if (IsConflictCopyName(FOpen->MarkFileName())) {
+        ShowMessage(ConflictCopyRefusalText(FOpen->MarkFileName()));
+        return false;
+    }
     switch (CheckMarkFileName(FOpen->MarkFileName(), LoggedUser())) {
     case mncInconsistent:
         ShowMessage(tr("Inconsistencia encontrada no nome do projeto."));
@@ -123,25 +152,29 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
         return false;
 
     const QString folder = FolderOf(aMarkFile);
-    auto &p = *FProject->ui;
-    p.edtProjectName->setText(QFileInfo(aMarkFile).fileName());
+    FProject->SetProjectName(QFileInfo(aMarkFile).fileName());
     FOpen->ReadProject();
     if (FOpen->Project()->LoadFailed()) {
         // Nothing of the file is lost: it is never written, and its backup goes.
         FOpen->SetProject(nullptr);
         FBackupLock.Release();
         QFile::remove(BackupFileName(aMarkFile));
-        p.edtProjectName->clear();
+        FProject->SetProjectName(QString());
         SetStatusNone(wssStatus);
         ProjectButtons(QStringLiteral("None"));
         ShowMessage(tr("O arquivo do projeto não pôde ser lido; ele não foi aberto e continua como estava."));
         return false;
     }
+    if (const QList<TNameRepair> &repairs = FOpen->Project()->NameRepairs(); !repairs.isEmpty()) {
+        MyException().SetiLogString(
+            QStringLiteral("Projetos - nomes repetidos renomeados ao abrir - %1 - %2").arg(aMarkFile).arg(repairs.size()));
+        ShowMessage(NameRepairsMessage(repairs));
+    }
     const QString ext = FOpen->Project()->iMediaFileExt();
     const QString media = MediaFileFor(aMarkFile, ext);
     if (!QFileInfo::exists(media)) {
         ShowMessage(tr("Arquivo de mídia correspondente não encontrado."));
-        p.edtProjectName->clear();
+        FProject->SetProjectName(QString());
         FreeProject(false);
         SetStatusNone(wssStatus);
         ProjectButtons(QStringLiteral("None"));
@@ -171,7 +204,6 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
 
 void TfrmProjetos::LoadProjectControls()
 {
-    FProjectTextShown.clear();
     ClearControls(QStringLiteral("ProjectALL"));
     ClearControls(QStringLiteral("MarkAll"));
     ClearControls(QStringLiteral("PointNoteAll"));
@@ -181,9 +213,8 @@ void TfrmProjetos::LoadProjectControls()
     // A project without marks or notes yet is open for editing too: its first mark can be made,
     // and a double-click in the file list cannot give it another media's name.
     {
-        auto &p = *FProject->ui;
-        p.edtProjectName->setText(project.GetMarkFileName());
-        ShowProjectText(project.iText().join(u'\n'));
+        FProject->SetProjectName(project.GetMarkFileName());
+        FProject->ShowProjectText(project.iText().join(u'\n'));
         ShowMediaExt(project.iMediaFileExt());
         SetStatusOpen(wssProject);
     }
@@ -201,72 +232,20 @@ void TfrmProjetos::LoadProjectControls()
 
 bool TfrmProjetos::PutProjectFields()
 {
-    const auto &p = *FProject->ui;
     // The media fields are given once, when the project is created; afterwards they stay what
     // the file says, whatever the file list showed meanwhile.
     TMarkProject &project = *FOpen->Project();
     if (project.iMediaFileName().isEmpty() && project.iMediaFileExt().isEmpty()) {
-        const QString name = p.edtProjectName->text();
+        const QString name = FProject->ProjectName();
         const qsizetype at = name.indexOf(u'@');
         project.setiMediaFileName(at >= 0 ? name.left(at) : name);
         project.setiMediaFileExt(FOpen->MediaExt());
         project.setiMediaFilePath(FOpen->Folder());
     }
     // A long line shown cut into pieces: the project keeps its own text unless the user edited it.
-    FinishProjectText();
-    const QString typed = p.mmoProjectText->toPlainText();
-    if (FProjectTextShown.isEmpty() || typed != FProjectTextShown)
+    if (QString typed; FProject->TypedProjectText(typed))
         project.PutText(typed.split(u'\n'));
     return WriteProject(tr("Salvar"));
-}
-
-namespace {
-// A description longer than this is shown in steps of about this size.
-constexpr qsizetype kTextStep = 64 * 1024;
-}
-
-void TfrmProjetos::ShowProjectText(const QString &aText)
-{
-    const QString shown = WrapLongLines(aText);
-    FProjectTextShown = shown == aText ? QString() : shown;
-    FProjectTextPending.clear();
-    QPlainTextEdit *editor = FProject->ui->mmoProjectText;
-    if (shown.size() <= kTextStep) {
-        editor->setPlainText(shown);
-        return;
-    }
-    // Steps end at a line end, so that each goes in as whole lines.
-    const qsizetype cut = shown.lastIndexOf(u'\n', kTextStep);
-    const qsizetype first = cut > 0 ? cut : kTextStep;
-    editor->setPlainText(shown.left(first));
-    FProjectTextPending = shown.mid(first + (cut > 0 ? 1 : 0));
-    editor->document()->setUndoRedoEnabled(false);
-    QTimer::singleShot(0, this, &TfrmProjetos::ShowProjectTextStep);
-}
-
-void TfrmProjetos::ShowProjectTextStep()
-{
-    if (FProjectTextPending.isEmpty())
-        return;
-    QPlainTextEdit *editor = FProject->ui->mmoProjectText;
-    const qsizetype cut = FProjectTextPending.size() <= kTextStep ? -1 : FProjectTextPending.lastIndexOf(u'\n', kTextStep);
-    const qsizetype size = cut > 0 ? cut : qMin(kTextStep, FProjectTextPending.size());
-    QTextCursor end(editor->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(u'\n' + FProjectTextPending.left(size));
-    FProjectTextPending.remove(0, size + (cut > 0 ? 1 : 0));
-    if (FProjectTextPending.isEmpty()) {
-        editor->document()->setUndoRedoEnabled(true);
-        editor->document()->setModified(false);
-        return;
-    }
-    QTimer::singleShot(0, this, &TfrmProjetos::ShowProjectTextStep);
-}
-
-void TfrmProjetos::FinishProjectText()
-{
-    while (!FProjectTextPending.isEmpty())
-        ShowProjectTextStep();
 }
 
 // Writes the project and tells the user when the file could not be saved.
@@ -401,12 +380,9 @@ bool TfrmProjetos::ProjectSave()
                                   "outra vez pela lista de arquivos ou de projetos encontrados."));
         return false;
     }
-    auto &m = *FMarks->ui;
     if (FOpen->LastMarkIni() != -1) {
-        FOpen->SetMarkMove(true);
-        m.advtrckbrMarkInicio->setValue(FOpen->LastMarkIni());
-        m.advtrckbrMarkFim->setValue(FOpen->LastMarkFim());
-        FOpen->SetMarkMove(false);
+        FMarks->SetMarkStart(FOpen->LastMarkIni());
+        FMarks->SetMarkEnd(FOpen->LastMarkFim());
     }
     if (FOpen->LastPointNoteIni() != -1)
         FPointNote->MoveNoteBar(FOpen->LastPointNoteIni());
@@ -449,8 +425,7 @@ void TfrmProjetos::ProjectCreate()
         for (TWsStatusSet set : {wssStatus, wssProject, wssMark, wssPointNote})
             SetStatusClosed(set);
     }
-    const auto &p = *FProject->ui;
-    FOpen->SetMarkFileName(FOpen->Folder() + p.edtProjectName->text());
+    FOpen->SetMarkFileName(FOpen->Folder() + FProject->ProjectName());
     if (!CheckAndCreateProject())
         return;
     SetStatusOpen(wssProject);
@@ -490,9 +465,8 @@ void TfrmProjetos::ProjectDelete()
 
 void TfrmProjetos::SetProjectFileFields(const QString &aFolder, const QString &aProjectName, const QString &aMediaExt)
 {
-    auto &p = *FProject->ui;
     ShowProjectFolder(aFolder);
-    p.edtProjectName->setText(aProjectName);
+    FProject->SetProjectName(aProjectName);
     ShowMediaExt(aMediaExt);
 }
 
@@ -520,7 +494,7 @@ void TfrmProjetos::OpenFoundProject(int aRow)
 {
     if (aRow < 1)
         return;
-    const QString name = FProject->FProjectNamesModel->Cell(0, aRow);
+    const QString name = FProject->FoundProjectName(aRow);
     if (name.isEmpty())
         return;
     const QString path = FOpen->Folder() + name;
@@ -530,7 +504,6 @@ void TfrmProjetos::OpenFoundProject(int aRow)
 
 void TfrmProjetos::UpdateStaleBackupPanel()
 {
-    auto &p = *FProject->ui;
     const bool stale = !FOpen->Project() && !FOpen->MarkFileName().isEmpty() && QFileInfo::exists(BackupFileName(FOpen->MarkFileName()))
                        && !TFileLock::IsHeldElsewhere(BackupFileName(FOpen->MarkFileName()))
                        && FindInUseMarker(FOpen->MarkFileName()).isEmpty();
@@ -561,9 +534,7 @@ void TfrmProjetos::UpdateStaleBackupPanel()
                             : tr("Recomendado: \"Restaurar a cópia\", pois ela é a mais nova ou o arquivo do projeto "
                                  "não pode ser lido."));
     }
-    p.lblStaleBackup->setText(text);
-    FProject->StaleBackupTextChanged();
-    p.pnlStaleBackup->setVisible(stale);
+    FProject->ShowStaleBackup(text, stale);
     if (stale)
         ui->pgcEdit->setCurrentWidget(ui->tsProjetos);
 }

@@ -16,10 +16,11 @@
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
 #include "store/UMyIniExInx.h"
-#include "ui_ufrmProjetos.h"
+#include "widgets/uPages.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
+#include "workspace/uMarkPictures.h"
 #include "workspace/uProjectUndo.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosTimeline.h"
@@ -59,11 +60,13 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     // "Status" and "Default" hold one short word: the name gets the rest.
     for (int col : {0, 1})
         ui->jvstrngrdMarkGroupGroups->horizontalHeader()->setSectionResizeMode(col, QHeaderView::ResizeToContents);
-    FMarksModel = new TMarksModel(aWorkspace->Open(), this);
+    auto *marks = new TMarkPicturesModel(aWorkspace->Open(), this);
+    FMarksModel = marks;
     ui->jvstrngrdMarkMarks->setModel(FMarksModel);
     ui->jvstrngrdMarkMarks->verticalHeader()->hide();
     ui->jvstrngrdMarkMarks->horizontalHeader()->setStretchLastSection(true);
     ui->jvstrngrdMarkMarks->horizontalHeader()->setDefaultSectionSize(84);
+    FMarkPictures = new TMarkGridPictures(ui->jvstrngrdMarkMarks, marks, aWorkspace->Open(), this);
     FGroupItensModel = new TGroupItemsModel(aWorkspace->Open(), this);
     // "Cor": the palette of the timeline's menu, for the mark loaded and the group selected.
     auto colourButton = [this](const char *aName, auto aFill) {
@@ -131,7 +134,7 @@ void TMarksPanel::Retranslate()
 {
     ui->retranslateUi(this);
     FGroupsModel->SetTitles({tr("Status"), tr("Default"), tr("Nome do Grupo")});
-    FMarksModel->SetTitles({tr("Status"), tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("TimeFim"), tr("Duração")});
+    FMarksModel->SetTitles({tr("Status"), tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("Time Fim"), tr("Duração")});
     FGroupItensModel->SetTitles({tr("Nome da marca")});
     FMarkColour->setText(tr("Cor"));
     FMarkColour->setToolTip(tr("Cor da marca carregada (sem cor própria, a de seu grupo)"));
@@ -390,6 +393,33 @@ void TMarksPanel::btnMarkNewClick()
     FWorkspace->MarkButtons(QStringLiteral("New"));
 }
 
+void TMarksPanel::ApplyMediaLength(qint32 aLength, bool aResetStart, bool aResetEnd)
+{
+    for (QSlider *bar : {ui->advtrckbrMarkInicio, ui->advtrckbrMarkFim})
+        bar->setMaximum(qMax(0, aLength));
+    if (aResetStart)
+        ui->advtrckbrMarkInicio->setValue(0);
+    if (aResetEnd)
+        ui->advtrckbrMarkFim->setValue(aLength);
+    // The end label tells the end bar's time.
+    ui->lblTrackMarkFim->setText(TMediaEngine::TimeText(ui->advtrckbrMarkFim->value()));
+}
+
+bool TMarksPanel::EditorShown() const
+{
+    return PageShown(ui->tsMarcasEditor);
+}
+
+void TMarksPanel::ProposeMark(qint32 aStart, qint32 aEnd)
+{
+    ShowPage(ui->tsMarcasEditor);
+    ui->advtrckbrMarkInicio->setValue(aStart);
+    ui->advtrckbrMarkFim->setValue(aEnd);
+    btnMarkNewClick();
+    ui->edtMarkName->setFocus();
+    ui->edtMarkName->selectAll();
+}
+
 void TMarksPanel::btnMarkAddClick()
 {
     const QString name = ui->edtMarkName->text();
@@ -533,7 +563,7 @@ bool TMarksPanel::ShowMark(const QString &aName)
     const int row = FMarksModel->FindName(kMarkNameColumn, aName);
     if (row < 1)
         return false;
-    FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsMarcas);
+    ShowPage(this);
     const QModelIndex index = FMarksModel->index(row - 1, kMarkNameColumn);
     ui->jvstrngrdMarkMarks->setCurrentIndex(index);
     ui->jvstrngrdMarkMarks->selectRow(row - 1);

@@ -9,7 +9,7 @@
 
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
-#include "ui_ufrmProjetos.h"
+#include "widgets/uPages.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
@@ -44,11 +44,22 @@ int SelectedRow(const QTableView *aView)
 }
 } // namespace
 
+void TMarksPanel::ClearGroupEditor()
+{
+    ui->edtMarkGroupName->clear();
+    ui->chkGrupoDefault->setChecked(false);
+    ui->seGrupoRepetir->setValue(1);
+}
+
 void TMarksPanel::SetupGroups()
 {
     connect(ui->btnMarkGroupAdd, &QPushButton::clicked, this, &TMarksPanel::btnMarkGroupAddClick);
     connect(ui->jvstrngrdMarkGroupGroups, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &aIndex) { jvstrngrdMarkGroupGroupsClick(TGridModel::GridRow(aIndex)); });
+            [this](const QModelIndex &aIndex) {
+                jvstrngrdMarkGroupGroupsClick(TGridModel::GridRow(aIndex));
+                const TMarkGroup *group = FGroupsModel->GroupAt(TGridModel::GridRow(aIndex));
+                emit GroupClicked(group ? group->iName() : QString());
+            });
     // Moving through the groups with the keyboard shows their items as a click does.
     connect(ui->jvstrngrdMarkGroupGroups->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &aIndex) { jvstrngrdMarkGroupGroupsClick(TGridModel::GridRow(aIndex)); });
@@ -110,7 +121,7 @@ bool TMarksPanel::ShowGroup(const QString &aName)
     const int row = FGroupsModel->FindName(TGroupsModel::kName, aName);
     if (row < 1)
         return false;
-    FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsMarcas);
+    ShowPage(this);
     ui->pgcMarcasEGrupos->setCurrentWidget(ui->tsListaMarcasGrupos);
     ui->pgcMarkGroupItens->setCurrentWidget(ui->tsMarcasDoGrupo);
     const QModelIndex index = FGroupsModel->index(row - 1, TGroupsModel::kName);

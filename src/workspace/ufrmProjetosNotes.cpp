@@ -18,7 +18,7 @@
 #include "platform/uMediaEngine.h"
 #include "playback/uWorkspacePlayer.h"
 #include "project/uMarks.h"
-#include "ui_ufrmProjetos.h"
+#include "widgets/uPages.h"
 #include "ui_ufrmProjetosNotes.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uOpenProject.h"
@@ -106,7 +106,12 @@ TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     SetupLinks();
     Retranslate();
     // Entities of a project read again or freed are gone: the editor holds none of them.
-    connect(&FWorkspace->Open(), &TOpenProject::projectAboutToReset, this, [this] { FEditedNote = nullptr; });
+    connect(&FWorkspace->Open(), &TOpenProject::projectAboutToReset, this, [this] {
+        FEditedNote = nullptr;
+        FInsertedNote.clear();
+        if (!Editing())
+            ui->btnPointNoteLinkIns->setEnabled(false);
+    });
 }
 
 TPointNotePanel::~TPointNotePanel() = default;
@@ -200,10 +205,38 @@ void TPointNotePanel::PausePlayer()
         engine->Pause();
 }
 
+void TPointNotePanel::ClearNoteEditor(bool aKeepBar, bool aKeepIcons)
+{
+    ui->edtPointNoteName->clear();
+    ui->mmoPointNoteText->clear();
+    if (!aKeepBar)
+        ui->advtrckbrPointNotePosition->setValue(0);
+    if (!aKeepIcons) {
+        ui->jvImgPointNoteDel->hide();
+        ui->jvImgPointNotePlay->hide();
+    }
+}
+
+void TPointNotePanel::ClearLinks()
+{
+    FLinksModel->Clear();
+}
+
+void TPointNotePanel::ClearNotes()
+{
+    FNotesModel->Clear();
+}
+
+void TPointNotePanel::ApplyMediaLength(qint32 aLength, bool aResetBar)
+{
+    ui->advtrckbrPointNotePosition->setMaximum(qMax(0, aLength));
+    if (aResetBar)
+        ui->advtrckbrPointNotePosition->setValue(aLength);
+}
+
 void TPointNotePanel::ShowNoteEditorPage()
 {
-    FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsNotaPosicao);
-    ui->pgcPointNote->setCurrentWidget(ui->tsCriacaoNota);
+    ShowPage(ui->tsCriacaoNota);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -351,6 +384,8 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
     if (aFinish) {
         FWorkspace->ClearControls(QStringLiteral("PointNote"));
         FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
+        // Its links can still be given: "Inserir Link" loads it again.
+        FInsertedNote = note->iName();
         FWorkspace->PointNoteButtons(QStringLiteral("None"));
         FWorkspace->SetStatusClosed(wssPointNote);
         FWorkspace->SetStatusSaved(wssPointNote, false);
@@ -382,6 +417,7 @@ bool TPointNotePanel::StorePointNote()
 
 void TPointNotePanel::btnPointNoteClearClick()
 {
+    FInsertedNote.clear();
     FWorkspace->ClearControls(QStringLiteral("PointNote"));
     FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
     FWorkspace->PointNoteButtons(QStringLiteral("None"));
@@ -458,6 +494,7 @@ void TPointNotePanel::jvstrngrdPointNoteALLDblClick(int aRow)
     if (!note)
         return;
     FEditedNote = note;
+    FInsertedNote.clear();
     FWorkspace->Open().SetLastPointNoteIni(note->iPointIni());
     ui->advtrckbrPointNotePosition->setValue(note->iPointIni());
     ui->edtPointNoteName->setText(name);
@@ -545,7 +582,7 @@ void TPointNotePanel::Buttons(const QString &aMode)
         n.btnPointNoteNew->setEnabled(true);
         n.btnPointNoteAdd->setEnabled(false);
         n.btnPointNoteDel->setEnabled(false);
-        n.btnPointNoteLinkIns->setEnabled(false);
+        n.btnPointNoteLinkIns->setEnabled(!FInsertedNote.isEmpty());
     } else if (aMode == QLatin1String("New")) {
         n.btnPointNoteNew->setEnabled(false);
         n.btnPointNoteAdd->setEnabled(true);

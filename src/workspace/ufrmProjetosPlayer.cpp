@@ -22,12 +22,8 @@
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmProjetosTracking.h"
-#include "ui_ufrmProjetos.h"
+#include "widgets/uPages.h"
 
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosNotes.h"
-#include "ui_ufrmProjetosProject.h"
-#include "ui_ufrmProjetosTracking.h"
 
 namespace {
 // The workspace window as seen by its player, given at the player's creation; once the window
@@ -69,21 +65,11 @@ public:
         // A length of 0 comes while a media loads: the bars keep their range and positions.
         if (!w || aLength <= 0)
             return;
-        auto &m = *w->MarksPanel()->ui;
-        auto &n = *w->PointNotePanel()->ui;
         const bool oldMove = w->Open().MarkMove();
         w->Open().SetMarkMove(true);
-        for (QSlider *s : {m.advtrckbrMarkInicio, m.advtrckbrMarkFim, n.advtrckbrPointNotePosition})
-            s->setMaximum(qMax(0, aLength));
         const TLengthResets resets = BarsResetByLength(w->Open().LastMarkIni(), w->Open().LastMarkFim(), w->Open().LastPointNoteIni());
-        if (resets.MarkStart)
-            m.advtrckbrMarkInicio->setValue(0);
-        if (resets.MarkEnd)
-            m.advtrckbrMarkFim->setValue(aLength);
-        if (resets.PointNote)
-            n.advtrckbrPointNotePosition->setValue(aLength);
-        // The end label tells the end bar's time.
-        m.lblTrackMarkFim->setText(TMediaEngine::TimeText(m.advtrckbrMarkFim->value()));
+        w->MarksPanel()->ApplyMediaLength(aLength, resets.MarkStart, resets.MarkEnd);
+        w->PointNotePanel()->ApplyMediaLength(aLength, resets.PointNote);
         w->Open().SetMarkMove(oldMove);
     }
     void FillAcompanhaMarks(const QStringList &aNames) override
@@ -107,8 +93,7 @@ public:
     bool PausesAfterLast() const override
     {
         // While the marks page is shown the user is editing: play goes on past the last excerpt.
-        constexpr int kMarksEditPage = 2;
-        return !W() || W()->Form()->pgcEdit->currentIndex() != kMarksEditPage;
+        return !W() || !PageShown(W()->MarksPanel());
     }
     void NewPointNote() override
     {

@@ -1,18 +1,27 @@
 #include "ufrmProjetosProject.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 
 #include "ui_ufrmProjetosProject.h"
+#include "widgets/uPages.h"
 #include "workspace/core/uGridModel.h"
+#include "workspace/core/uLongText.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/ufrmCheckLinks.h"
 #include "workspace/ufrmMarkExchange.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmSuggestMarks.h"
 
 TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     : QWidget(aParent), ui(std::make_unique<Ui::TProjectPanel>()), FWorkspace(aWorkspace)
@@ -33,6 +42,7 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     connect(ui->btnStaleBackupDiscard, &QPushButton::clicked, this, &TProjectPanel::DiscardBackupClicked);
     // The stale-backup notice keeps room for all its lines at the width it gets.
     ui->lblStaleBackup->installEventFilter(this);
+    ui->lblConflictCopies->installEventFilter(this);
     Retranslate();
 
     // Exchange and link health of the open project, each in a dialog of its own.
@@ -43,11 +53,13 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     connect(ui->btnProjectExport, &QPushButton::clicked, this, [this, show] { show(new TfrmExportMarks(FWorkspace)); });
     connect(ui->btnProjectImport, &QPushButton::clicked, this, [this, show] { show(new TfrmImportMarks(FWorkspace)); });
     connect(ui->btnProjectCheckLinks, &QPushButton::clicked, this, [this, show] { show(new TfrmCheckLinks(FWorkspace)); });
+    connect(ui->btnProjectSuggest, &QPushButton::clicked, this, [this, show] { show(new TfrmSuggestMarks(FWorkspace)); });
     auto enable = [this] {
         const bool open = FWorkspace->iMarkProject() != nullptr;
         ui->btnProjectExport->setEnabled(open);
         ui->btnProjectCheckLinks->setEnabled(open);
         ui->btnProjectImport->setEnabled(FWorkspace->Open().IsOpenForEditing());
+        ui->btnProjectSuggest->setEnabled(FWorkspace->Open().IsOpenForEditing());
     };
     connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, enable);
     connect(&FWorkspace->Open(), &TOpenProject::statusChanged, this, enable);
@@ -55,8 +67,9 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
 
 bool TProjectPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    if (aWatched == ui->lblStaleBackup && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show)) {
-        QLabel *label = ui->lblStaleBackup;
+    if ((aWatched == ui->lblStaleBackup || aWatched == ui->lblConflictCopies)
+        && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show)) {
+        auto *label = static_cast<QLabel *>(aWatched);
         const int needed = label->text().isEmpty() ? 0 : label->heightForWidth(label->width());
         if (needed != label->minimumHeight())
             label->setMinimumHeight(needed);
@@ -64,10 +77,40 @@ bool TProjectPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
     return QWidget::eventFilter(aWatched, aEvent);
 }
 
+void TProjectPanel::FitLabel(QLabel *aLabel)
+{
+    aLabel->setMinimumHeight(aLabel->text().isEmpty() ? 0 : aLabel->heightForWidth(qMax(aLabel->width(), 200)));
+}
+
 void TProjectPanel::StaleBackupTextChanged()
 {
-    QLabel *label = ui->lblStaleBackup;
-    label->setMinimumHeight(label->text().isEmpty() ? 0 : label->heightForWidth(qMax(label->width(), 200)));
+    FitLabel(ui->lblStaleBackup);
+}
+
+void TProjectPanel::ShowConflictCopies(const QStringList &aFiles)
+{
+    FConflictCopies = aFiles;
+    ShowConflictCopiesText();
+    ui->pnlConflictCopies->setVisible(!aFiles.isEmpty());
+    // Rare and worth seeing: the page comes to the front.
+    if (!aFiles.isEmpty())
+        ShowPage(this);
+}
+
+void TProjectPanel::ShowConflictCopiesText()
+{
+    QString text;
+    if (!FConflictCopies.isEmpty()) {
+        text = tr("Um programa de sincronização deixou cópias de conflito dos projetos desta mídia, feitas quando "
+                  "o mesmo projeto mudou em dois computadores:");
+        for (const QString &file : std::as_const(FConflictCopies))
+            text += QStringLiteral("\n• ") + QFileInfo(file).fileName();
+        text += u'\n'
+                + tr("Uma cópia de conflito nunca é aberta como projeto. Mostre-a como camada em \"Camadas\", "
+                     "copie para o seu projeto o que se perdeu e depois apague a cópia.");
+    }
+    ui->lblConflictCopies->setText(text);
+    FitLabel(ui->lblConflictCopies);
 }
 
 void TProjectPanel::Buttons(const QString &aMode)
@@ -114,10 +157,118 @@ bool TProjectPanel::SaveEnabled() const
     return ui->btnadvglassProjectSave->isEnabled();
 }
 
+QString TProjectPanel::ProjectName() const
+{
+    return ui->edtProjectName->text();
+}
+
+void TProjectPanel::SetProjectName(const QString &aName)
+{
+    ui->edtProjectName->setText(aName);
+}
+
+QString TProjectPanel::FoundProjectName(int aRow) const
+{
+    return FProjectNamesModel->Cell(0, aRow);
+}
+
+QStringList TProjectPanel::FoundProjectNames() const
+{
+    QStringList names;
+    for (int row = 1; row < FProjectNamesModel->RowCount(); ++row)
+        if (const QString name = FProjectNamesModel->Cell(0, row); !name.isEmpty())
+            names << name;
+    return names;
+}
+
+void TProjectPanel::ShowFoundProjects(const QStringList &aNames)
+{
+    QList<QStringList> rows;
+    for (const QString &name : aNames)
+        rows.append({name});
+    FProjectNamesModel->AppendRows(rows);
+}
+
+void TProjectPanel::ClearFoundProjects()
+{
+    FProjectNamesModel->Clear();
+}
+
+void TProjectPanel::ShowStaleBackup(const QString &aText, bool aVisible)
+{
+    ui->lblStaleBackup->setText(aText);
+    StaleBackupTextChanged();
+    ui->pnlStaleBackup->setVisible(aVisible);
+}
+
+namespace {
+// A description longer than this is shown in steps of about this size.
+constexpr qsizetype kTextStep = 64 * 1024;
+}
+
+void TProjectPanel::ShowProjectText(const QString &aText)
+{
+    const QString shown = WrapLongLines(aText);
+    FProjectTextShown = shown == aText ? QString() : shown;
+    FProjectTextPending.clear();
+    QPlainTextEdit *editor = ui->mmoProjectText;
+    if (shown.size() <= kTextStep) {
+        editor->setPlainText(shown);
+        return;
+    }
+    // Steps end at a line end, so that each goes in as whole lines.
+    const qsizetype cut = shown.lastIndexOf(u'\n', kTextStep);
+    const qsizetype first = cut > 0 ? cut : kTextStep;
+    editor->setPlainText(shown.left(first));
+    FProjectTextPending = shown.mid(first + (cut > 0 ? 1 : 0));
+    editor->document()->setUndoRedoEnabled(false);
+    QTimer::singleShot(0, this, &TProjectPanel::ShowProjectTextStep);
+}
+
+void TProjectPanel::ClearProjectText()
+{
+    FProjectTextPending.clear();
+    FProjectTextShown.clear();
+    ui->mmoProjectText->clear();
+}
+
+void TProjectPanel::ShowProjectTextStep()
+{
+    if (FProjectTextPending.isEmpty())
+        return;
+    QPlainTextEdit *editor = ui->mmoProjectText;
+    const qsizetype cut = FProjectTextPending.size() <= kTextStep ? -1 : FProjectTextPending.lastIndexOf(u'\n', kTextStep);
+    const qsizetype size = cut > 0 ? cut : qMin(kTextStep, FProjectTextPending.size());
+    QTextCursor end(editor->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(u'\n' + FProjectTextPending.left(size));
+    FProjectTextPending.remove(0, size + (cut > 0 ? 1 : 0));
+    if (FProjectTextPending.isEmpty()) {
+        editor->document()->setUndoRedoEnabled(true);
+        editor->document()->setModified(false);
+        return;
+    }
+    QTimer::singleShot(0, this, &TProjectPanel::ShowProjectTextStep);
+}
+
+void TProjectPanel::FinishProjectText()
+{
+    while (!FProjectTextPending.isEmpty())
+        ShowProjectTextStep();
+}
+
+bool TProjectPanel::TypedProjectText(QString &aText)
+{
+    FinishProjectText();
+    aText = ui->mmoProjectText->toPlainText();
+    return FProjectTextShown.isEmpty() || aText != FProjectTextShown;
+}
+
 TProjectPanel::~TProjectPanel() = default;
 
 void TProjectPanel::Retranslate()
 {
     ui->retranslateUi(this);
     FProjectNamesModel->SetTitles({tr("Nome do Projeto")});
+    ShowConflictCopiesText();
 }

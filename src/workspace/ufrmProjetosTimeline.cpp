@@ -30,8 +30,7 @@
 #include "ufrmProjetosMarks.h"
 #include "ufrmProjetosNotes.h"
 #include "uProjectUndo.h"
-#include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosMarks.h"
+#include "widgets/uPages.h"
 
 TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace)
     : QWidget(aWorkspace), FWorkspace(aWorkspace), FSource(std::make_unique<TMarkProjectTimelineSource>())
@@ -122,10 +121,8 @@ TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace)
     connect(FWaveform, &TWaveformProducer::failed, FView, &TTimelineView::ClearWaveform);
 
     // The group selected in the groups grid: its marks stand out.
-    TMarksPanel *marks = FWorkspace->MarksPanel();
-    connect(marks->ui->jvstrngrdMarkGroupGroups, &QAbstractItemView::clicked, this, [this, marks](const QModelIndex &aIndex) {
-        const TMarkGroup *group = marks->GroupsModel()->GroupAt(TGridModel::GridRow(aIndex));
-        FSource->SetSelectedGroup(group ? group->iName() : QString());
+    connect(FWorkspace->MarksPanel(), &TMarksPanel::GroupClicked, this, [this](const QString &aName) {
+        FSource->SetSelectedGroup(aName);
         FView->MarksReset();
     });
 
@@ -151,7 +148,7 @@ TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace)
         if (!project || aIndex >= project->iCountNotes())
             return;
         // The note's page, the note loaded as a double-click on its row loads it.
-        FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsNotaPosicao);
+        ShowPage(FWorkspace->PointNotePanel());
         FWorkspace->PointNotePanel()->ShowPointNote(project->PointNoteAt(aIndex)->iName());
     });
     Retranslate();
@@ -352,12 +349,5 @@ void TTimelinePanel::ProposeRange(qint32 aStart, qint32 aEnd)
 {
     if (!FWorkspace->Open().IsOpenForEditing())
         return;
-    TMarksPanel *marks = FWorkspace->MarksPanel();
-    FWorkspace->Form()->pgcEdit->setCurrentWidget(FWorkspace->Form()->tsMarcas);
-    marks->ui->pgcMarcasEGrupos->setCurrentWidget(marks->ui->tsMarcasEditor);
-    marks->ui->advtrckbrMarkInicio->setValue(aStart);
-    marks->ui->advtrckbrMarkFim->setValue(aEnd);
-    marks->btnMarkNewClick();
-    marks->ui->edtMarkName->setFocus();
-    marks->ui->edtMarkName->selectAll();
+    FWorkspace->MarksPanel()->ProposeMark(aStart, aEnd);
 }

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "uLayoutCheck.h"
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
@@ -91,6 +92,36 @@ private slots:
         QCOMPARE(again.Senha(), QStringLiteral("s3gr3d0"));
         QCOMPARE(again.CC(), QStringLiteral("oculta@exemplo.com"));
         QCOMPARE(again.CCO(), QStringLiteral("oculta@exemplo.com"));
+    }
+
+    // In the English run the built-in sender name and company are English words; the file keeps
+    // the built-in value, so a later run in the other language shows its own words, and a box
+    // still at its default follows a change of language. A name the user typed stays as typed.
+    void defaultsInTheUsersLanguage()
+    {
+        TTempAppFolder folder;
+        const QString fileName = folder.File(QStringLiteral("frmCrashConfig.ini"));
+        {
+            const TLanguageScope english(QStringLiteral("en-us"));
+            QVERIFY(english.Ok());
+            TfrmCrashConfig window;
+            QCOMPARE(window.UserName(), QStringLiteral("User"));
+            QCOMPARE(window.Empresa(), QStringLiteral("Company"));
+            window.findChild<QPushButton *>(QStringLiteral("btnAceitar"))->click();
+        }
+        TMyIniFile ini(fileName);
+        QCOMPARE(ini.ReadString("Geral", "UserName", QString()), QStringLiteral("Usuário"));
+        QCOMPARE(ini.ReadString("Geral", "Empresa", QString()), QStringLiteral("Empresa"));
+
+        TfrmCrashConfig window;
+        QCOMPARE(window.UserName(), QStringLiteral("Usuário"));
+        window.findChild<QLineEdit *>(QStringLiteral("edtEmpresa"))->setText(QStringLiteral("Ação & Cia"));
+        {
+            const TLanguageScope english(QStringLiteral("en-us"));
+            QTRY_COMPARE(window.UserName(), QStringLiteral("User"));
+            QCOMPARE(window.Empresa(), QStringLiteral("Ação & Cia"));
+        }
+        QTRY_COMPARE(window.UserName(), QStringLiteral("Usuário"));
     }
 };
 

@@ -5,13 +5,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabWidget>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include "TestSupport.h"
 #include "uLayoutCheck.h"
@@ -19,6 +23,8 @@
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSobre.h"
 #include "shell/uShellRegistry.h"
+#include "shell/ufrmAlertas.h"
+#include "shell/ufrmApresentaQuorvel.h"
 #include "shell/ufrmCrashConfig.h"
 #include "shell/ufrmCrashSystem.h"
 #include "shell/ufrmLeftBar.h"
@@ -49,6 +55,48 @@ private:
                                  .arg(shots, aWhat, aLang ? QStringLiteral("en") : QStringLiteral("pt"))
                                  .arg(aSize.width())
                                  .arg(aSize.height()));
+    }
+    // The about box in front: it shows the program's name beside "Projeto:" and its version
+    // beside "Versão", the name is seen whole while it glides, nothing is cut. Closes the box;
+    // returns what is wrong.
+    static QStringList CheckAbout(int aLang, const QSize &aSize)
+    {
+        QStringList faults;
+        auto *about = qobject_cast<TFrmSobre1 *>(QApplication::activeModalWidget());
+        if (!about)
+            return {QStringLiteral("the about box did not open")};
+        QTest::qWaitForWindowExposed(about);
+        const auto close = qScopeGuard([about] { about->reject(); });
+        TScrollingLabel *name = about->jvbLabelProject;
+        if (name->text() != AppTitle())
+            faults << QStringLiteral("project \"%1\"").arg(name->text());
+        const QString version = about->jvLabelVersao->text();
+        if (version.isEmpty() || version != GetVersionValue(QStringLiteral("FileVersion"), VersionTable)
+            || !version.contains(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+"))))
+            faults << QStringLiteral("version \"%1\"").arg(version);
+        if (!about->jvLabelVersao->isVisible() || !name->isVisible())
+            faults << QStringLiteral("name or version hidden");
+        // Each stands beside its caption, not across the box.
+        const int nameWidth = name->fontMetrics().horizontalAdvance(name->text());
+        if (name->x() - about->lblProjeto->geometry().right() > 16 || name->width() > qMax(220, nameWidth + 8) + 1)
+            faults << QStringLiteral("name at %1, %2 px wide, caption ends at %3")
+                          .arg(name->x())
+                          .arg(name->width())
+                          .arg(about->lblProjeto->geometry().right());
+        if (about->jvLabelVersao->x() - about->lblVersaoCaption->geometry().right() > 16)
+            faults << QStringLiteral("version far from its caption");
+        const int firstLeft = name->TextLeft();
+        if (!QTest::qWaitFor([&] { return name->TextLeft() != firstLeft; }, 3000))
+            faults << QStringLiteral("the name does not glide");
+        for (int left : {firstLeft, name->TextLeft()})
+            if (left < 0 || left + nameWidth > name->width())
+                faults << QStringLiteral("name from %1, %2 px wide, in %3 px").arg(left).arg(nameWidth).arg(name->width());
+        // "Atualização" captions the update part of the page, not the page control.
+        if (!about->tsSobre->isAncestorOf(about->lblAtualizacao) || !about->lblAtualizacao->isVisible())
+            faults << QStringLiteral("\"Atualização\" not on the page");
+        Shot(about, QStringLiteral("about"), aLang, aSize);
+        faults << LayoutProblems(about);
+        return faults;
     }
     static void Fit(QWidget *aWindow, const QSize &aSize)
     {
@@ -166,39 +214,65 @@ private slots:
                 QVERIFY2(number->width() >= number->fontMetrics().horizontalAdvance(number->text()),
                          qPrintable(number->objectName()));
             }
-            // The about box and the crash dialog, at their own sizes.
-            TFrmSobre1 about(&main);
-            about.set_iProject(AppTitle()); // as the welcome screen's link opens it
-            about.set_iTitle(AppTitle());
-            about.show();
-            QApplication::processEvents();
-            // The project's name is seen whole while it glides.
-            const int nameWidth = about.jvbLabelProject->fontMetrics().horizontalAdvance(about.jvbLabelProject->text());
-            QVERIFY(!about.jvbLabelProject->text().isEmpty());
-            const int firstLeft = about.jvbLabelProject->TextLeft();
-            QTRY_VERIFY(about.jvbLabelProject->TextLeft() != firstLeft);
-            for (int left : {firstLeft, about.jvbLabelProject->TextLeft()})
-                QVERIFY2(left >= 0 && left + nameWidth <= about.jvbLabelProject->width(),
-                         qPrintable(QStringLiteral("name from %1, %2 px wide, in %3 px").arg(left).arg(nameWidth)
-                                        .arg(about.jvbLabelProject->width())));
-            // "Atualização" captions the update part of the page, not the page control.
-            QVERIFY(about.tsSobre->isAncestorOf(about.lblAtualizacao) && about.lblAtualizacao->isVisible());
-            Shot(&about, QStringLiteral("about"), lang, size);
-            QStringList problems = LayoutProblems(&about);
-            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            // The about box as the welcome screen's link opens it (it waits modally), then the
+            // crash dialog.
+            QStringList aboutFaults;
+            QTimer::singleShot(0, &main, [&] { aboutFaults = CheckAbout(lang, size); });
+            QVERIFY(frmApresenta2 && frmApresenta2->lnkSobre->isVisible());
+            frmApresenta2->lnkSobre->click();
+            QVERIFY2(aboutFaults.isEmpty(), qPrintable(aboutFaults.join(u'\n')));
+            QStringList problems;
             TfrmCrashSystem crash(&main);
             crash.show();
             QApplication::processEvents();
+            QVERIFY2(crash.width() >= 700 && crash.height() >= 431,
+                     qPrintable(QStringLiteral("%1x%2").arg(crash.width()).arg(crash.height())));
+            // The English run reads the dialog's own text in English.
+            if (lang) {
+                QCOMPARE(crash.Lines().first(), QStringLiteral("Fault control"));
+                QVERIFY(!crash.Lines().join(u' ').contains(QStringLiteral("Ocorreu")));
+            }
+            // Enlarged to the whole screen, the log takes the room.
+            Fit(&crash, size);
+            QTRY_COMPARE(crash.size(), size);
+            auto *log = crash.findChild<QWidget *>(QStringLiteral("MemoText"));
+            QVERIFY(log);
+            QVERIFY2(log->width() >= size.width() - 300 && log->height() >= size.height() - 250,
+                     qPrintable(QStringLiteral("log %1x%2").arg(log->width()).arg(log->height())));
             Shot(&crash, QStringLiteral("crash"), lang, size);
             problems = LayoutProblems(&crash);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-            // The crash configuration with its mail settings (the TLS choice among them).
+            // The crash configuration with its mail settings (the TLS choice among them), at the
+            // size of the work area it is docked into. The built-in sender name and company are
+            // words of the language in use.
             TfrmCrashConfig config;
-            config.resize(config.sizeHint().boundedTo(size));
             config.show();
-            QApplication::processEvents();
+            Fit(&config, size);
+            QCOMPARE(config.UserName(), lang ? QStringLiteral("User") : QStringLiteral("Usuário"));
+            QCOMPARE(config.Empresa(), lang ? QStringLiteral("Company") : QStringLiteral("Empresa"));
             Shot(&config, QStringLiteral("crash-config"), lang, size);
             problems = LayoutProblems(&config);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            // The alerts' settings at the size of the work area; the persistent alert of a crash
+            // start in the user's language, every line in view, inside the screen.
+            TfrmAlertas alerts;
+            alerts.show();
+            Fit(&alerts, size);
+            Shot(&alerts, QStringLiteral("alerts"), lang, size);
+            problems = LayoutProblems(&alerts);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            TDesktopAlert *alert = alerts.CreateAlerta(talWarning);
+            alert->SetMessageText(QStringList{TfrmCrashSystem::tr("Alerta persistente configurado pelo usuário. "),
+                                              TfrmCrashSystem::tr("   Se este alerta persistir, contacte o suporte... "),
+                                              TfrmCrashSystem::tr("   Clicando nesta mensagem.")}
+                                      .join(u'\n'));
+            alert->Show(&main);
+            QVERIFY(QTest::qWaitForWindowExposed(alert));
+            QCOMPARE(alert->Header(), lang ? QStringLiteral("Type your name here - Red alert")
+                                           : QStringLiteral("Digite seu nome aqui - Alerta vermelho"));
+            QVERIFY(alert->screen()->availableGeometry().contains(alert->frameGeometry()));
+            Shot(alert, QStringLiteral("alert"), lang, size);
+            problems = LayoutProblems(alert);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
             main.close();
         }

@@ -32,10 +32,6 @@
 #include "store/UMyIniExInx.h"
 #include "uFakeMediaEngine.h"
 #include "uModalDialog.h"
-#include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosBrowser.h"
-#include "ui_ufrmProjetosFiles.h"
-#include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uRecentFolders.h"
 #include "workspace/uFileListModel.h"
@@ -99,7 +95,7 @@ private:
     QString Media(const QString &aName);
     TFilesPanel *Files() const { return FWindow->FilesPanel(); }
     TFolderBrowserPanel *Browser() const { return FWindow->FolderBrowserPanel(); }
-    Ui::TProjectPanel &Project() const { return *FWindow->ProjectPanel()->ui; }
+    template <class T> T *Project(const char *aName) const { return Named<T>(FWindow->ProjectPanel(), aName); }
 
     std::unique_ptr<TTempAppFolder> FApp;
     std::unique_ptr<TScriptedDialogs> FDialogs;
@@ -177,14 +173,14 @@ void TestBrowser::firstState()
 {
     // The tree starts at the home folder; the drive combo holds the root at least.
     QCOMPARE(Browser()->Folder(), QDir::cleanPath(QDir::homePath()));
-    QVERIFY(Browser()->ui->cbbDrive->count() >= 1);
+    QVERIFY(Named<QComboBox>(Browser(), "cbbDrive")->count() >= 1);
     QCOMPARE(Files()->MaskItems(), (QStringList{"*.*", "*.mmrk", "*.avi", "*.flv", "*.mp3", "*.wav", "*.mp4", "*.mkv",
                                                 "*.webm", "*.m4a", "*.ogg", "*.flac"}));
-    QCOMPARE(Files()->tmrBlinkRename->interval(), 1000);
-    QVERIFY(!Files()->tmrBlinkRename->isActive());
+    QCOMPARE(Named<QTimer>(Files(), "tmrBlinkRename")->interval(), 1000);
+    QVERIFY(!Named<QTimer>(Files(), "tmrBlinkRename")->isActive());
     QCOMPARE(Browser()->RecentName(), UserFolder() + QStringLiteral("/Recent.inx"));
     QVERIFY(Browser()->RecentOpened());
-    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 0);
+    QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 0);
 }
 
 void TestBrowser::blinkTable_data()
@@ -206,20 +202,20 @@ void TestBrowser::blinkTable()
     Media(name);
     ShowFolder(FMediaDir->path());
     QVERIFY(Files()->SelectFile(name));
-    QCOMPARE(Files()->ui->edtFileName->text(), name);
+    QCOMPARE(Named<QLineEdit>(Files(), "edtFileName")->text(), name);
     QCOMPARE(Files()->OldFileName(), name);
     QCOMPARE(Files()->OldFilePath(), FMediaDir->path() + u'/');
-    QCOMPARE(Files()->tmrBlinkRename->isActive(), blinks);
+    QCOMPARE(Named<QTimer>(Files(), "tmrBlinkRename")->isActive(), blinks);
     if (blinks) {
         // The timer alternates red and black.
-        QSignalSpy tick(Files()->tmrBlinkRename, &QTimer::timeout);
+        QSignalSpy tick(Named<QTimer>(Files(), "tmrBlinkRename"), &QTimer::timeout);
         const bool red = Files()->BlinkRed();
         QVERIFY(tick.wait(3000));
         QCOMPARE(Files()->BlinkRed(), !red);
     }
     // Another file that keeps the rules stops it and paints it back.
     QVERIFY(Files()->SelectFile(QStringLiteral("Outro.avi")));
-    QVERIFY(!Files()->tmrBlinkRename->isActive());
+    QVERIFY(!Named<QTimer>(Files(), "tmrBlinkRename")->isActive());
     QVERIFY(!Files()->BlinkRed());
 }
 
@@ -239,8 +235,8 @@ void TestBrowser::rename()
     Media(QStringLiteral("Filme.parte2.avi"));
     ShowFolder(FMediaDir->path());
     QVERIFY(Files()->SelectFile(QStringLiteral("Filme.parte2.avi")));
-    QVERIFY(Files()->tmrBlinkRename->isActive());
-    Files()->ui->edtFileName->setText(typed);
+    QVERIFY(Named<QTimer>(Files(), "tmrBlinkRename")->isActive());
+    Named<QLineEdit>(Files(), "edtFileName")->setText(typed);
     FDialogs->SetNextAnswer(false);
     Files()->btnRenameFileClick();
     QVERIFY2(FDialogs->Shown.size() == 1, qPrintable(FDialogs->Texts().join(u'|')));
@@ -253,7 +249,7 @@ void TestBrowser::rename()
     Files()->btnRenameFileClick();
     QVERIFY(QFileInfo::exists(FMediaDir->filePath(result)));
     QVERIFY(!QFileInfo::exists(FMediaDir->filePath(QStringLiteral("Filme.parte2.avi"))));
-    QVERIFY(!Files()->tmrBlinkRename->isActive());
+    QVERIFY(!Named<QTimer>(Files(), "tmrBlinkRename")->isActive());
     QCOMPARE(FDialogs->Shown.size(), 2);
     // The list is read again and shows the new name selected.
     QTRY_COMPARE(Files()->SelectedName(), result);
@@ -265,7 +261,7 @@ void TestBrowser::renameRefusesOverwrite()
     Touch(FMediaDir->filePath(QStringLiteral("Filme_parte2.avi")), "keep me");
     ShowFolder(FMediaDir->path());
     QVERIFY(Files()->SelectFile(QStringLiteral("Filme.parte2.avi")));
-    Files()->ui->edtFileName->setText(QStringLiteral("Filme_parte2"));
+    Named<QLineEdit>(Files(), "edtFileName")->setText(QStringLiteral("Filme_parte2"));
     FDialogs->SetNextAnswer(true);
     Files()->btnRenameFileClick();
     QCOMPARE(ReadBytes(FMediaDir->filePath(QStringLiteral("Filme_parte2.avi"))), QByteArray("keep me"));
@@ -276,7 +272,7 @@ void TestBrowser::renameRefusesOverwrite()
 
 void TestBrowser::maskEnter()
 {
-    QComboBox *combo = Files()->ui->cbbFileMask;
+    QComboBox *combo = Named<QComboBox>(Files(), "cbbFileMask");
     const QString masksFile = AppFolder() + QStringLiteral("Masks.ini");
     combo->setEditText(QStringLiteral("*.*"));
     QTest::keyClick(combo, Qt::Key_Return);
@@ -325,13 +321,13 @@ void TestBrowser::filterByMask()
     Media(QStringLiteral("LEIAME"));
     ShowFolder(FMediaDir->path());
     QCOMPARE(Files()->FileNames().size(), 3); // "*.*" lists files without a dot too
-    Files()->ui->cbbFileMask->setEditText(QStringLiteral("*.mp3"));
+    Named<QComboBox>(Files(), "cbbFileMask")->setEditText(QStringLiteral("*.mp3"));
     Files()->btnFiltrarClick();
     QTRY_COMPARE(Files()->FileNames(), QStringList{"b.MP3"});
     // Showing the page "Arquivos" again lists every file; the combo keeps its text.
     Files()->ShowAllFiles();
     QTRY_COMPARE(Files()->FileNames().size(), 3);
-    QCOMPARE(Files()->ui->cbbFileMask->currentText(), QStringLiteral("*.mp3"));
+    QCOMPARE(Named<QComboBox>(Files(), "cbbFileMask")->currentText(), QStringLiteral("*.mp3"));
 }
 
 // The program's own companions of a mark file (the workspace's backup, a reader's copies, the
@@ -352,29 +348,29 @@ void TestBrowser::filterKeepsSelection()
         Media(QString::fromLatin1(name));
     ShowFolder(FMediaDir->path());
     QVERIFY(Files()->SelectFile(QStringLiteral("c.avi")));
-    Files()->ui->edtFileName->setText(QStringLiteral("c novo")); // a new name typed for "Renomear"
+    Named<QLineEdit>(Files(), "edtFileName")->setText(QStringLiteral("c novo")); // a new name typed for "Renomear"
 
     // The mask works on the names read already: the rows are there at once, the disk is not read.
-    Files()->ui->cbbFileMask->setEditText(QStringLiteral("*.AVI"));
+    Named<QComboBox>(Files(), "cbbFileMask")->setEditText(QStringLiteral("*.AVI"));
     Files()->btnFiltrarClick();
     QVERIFY(!Files()->FileModel()->IsReading());
     QCOMPARE(Files()->FileNames(), (QStringList{"a.avi", "c.avi"}));
     QCOMPARE(Files()->SelectedName(), QStringLiteral("c.avi"));
-    QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
+    QCOMPARE(Named<QLineEdit>(Files(), "edtFileName")->text(), QStringLiteral("c novo"));
 
     // A mask that hides the file: nothing is selected; the typed name and the file to rename stay.
-    Files()->ui->cbbFileMask->setEditText(QStringLiteral("*.mp3"));
+    Named<QComboBox>(Files(), "cbbFileMask")->setEditText(QStringLiteral("*.mp3"));
     Files()->btnFiltrarClick();
     QCOMPARE(Files()->FileNames(), QStringList{"b.mp3"});
     QVERIFY(Files()->SelectedName().isEmpty());
-    QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
+    QCOMPARE(Named<QLineEdit>(Files(), "edtFileName")->text(), QStringLiteral("c novo"));
     QCOMPARE(Files()->OldFileName(), QStringLiteral("c.avi"));
 
     // Every file again: the file comes back selected, and renaming it still works.
     Files()->ShowAllFiles();
     QCOMPARE(Files()->FileNames().size(), 3);
     QCOMPARE(Files()->SelectedName(), QStringLiteral("c.avi"));
-    QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
+    QCOMPARE(Named<QLineEdit>(Files(), "edtFileName")->text(), QStringLiteral("c novo"));
     FDialogs->SetNextAnswer(true);
     Files()->btnRenameFileClick();
     QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("c novo.avi"))));
@@ -463,7 +459,7 @@ void TestBrowser::folderGone()
     ShowFolder(FMediaDir->path());
     QCOMPARE(Files()->FileNames(), QStringList{"Filme.avi"});
     DoubleClick(QStringLiteral("Filme.avi"));
-    QCOMPARE(Project().edtProjectName->text(), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(Project<QLineEdit>("edtProjectName")->text(), QStringLiteral("Filme @ ana.mmrk"));
     QCOMPARE(FDialogs->Texts().count(message), 1);
 }
 
@@ -523,17 +519,17 @@ void TestBrowser::doubleClickWithoutProject()
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
     QVERIFY(FEngine->Calls.join(u' ').contains(media));
-    QCOMPARE(Project().lblPastaDoProjeto->text(), FMediaDir->path() + u'/');
-    QCOMPARE(Project().edtProjectName->text(), QStringLiteral("Filme @ ana.mmrk"));
-    QCOMPARE(Project().lblProjectMidiaExt->text(), QStringLiteral("avi"));
-    QVERIFY(Project().btnadvglassProjectCreate->isEnabled());
+    QCOMPARE(Project<QLabel>("lblPastaDoProjeto")->text(), FMediaDir->path() + u'/');
+    QCOMPARE(Project<QLineEdit>("edtProjectName")->text(), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(Project<QLabel>("lblProjectMidiaExt")->text(), QStringLiteral("avi"));
+    QVERIFY(Project<QPushButton>("btnadvglassProjectCreate")->isEnabled());
     QCOMPARE(Files()->NameToFind(), QStringLiteral("Filme.avi"));
     QCOMPARE(FWindow->ChosenFile(), media);
     QCOMPARE(FCaptions, QStringList{"Principal|Projetos|Filme"});
     QCOMPARE(FWindow->ButtonCaption(), QStringLiteral("Filme"));
 
     // "Criar para o arquivo atual" makes the prepared mark file.
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     QVERIFY(FWindow->iMarkProject());
     QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("Filme @ ana.mmrk"))));
 }
@@ -545,11 +541,11 @@ void TestBrowser::doubleClickFoundProjects()
     Touch(FMediaDir->filePath(QStringLiteral("Filme2 @ ana.mmrk")), "x");
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
-    TGridModel *found = FWindow->ProjectPanel()->FProjectNamesModel;
+    auto *found = qobject_cast<TGridModel *>(Project<QTableView>("jvstrngrdProjectNames")->model());
     QCOMPARE(found->RowCount(), 4);
     QCOMPARE(found->Cell(0, 1), QStringLiteral("Filme @ bob.mmrk"));
     QCOMPARE(found->Cell(0, 2), QStringLiteral("Filme2 @ ana.mmrk"));
-    QVERIFY(!Project().btnadvglassProjectCreate->isEnabled());
+    QVERIFY(!Project<QPushButton>("btnadvglassProjectCreate")->isEnabled());
     QCOMPARE(Files()->HiddenListNames(), (QStringList{"Filme @ bob.mmrk", "Filme2 @ ana.mmrk"}));
 }
 
@@ -558,7 +554,7 @@ void TestBrowser::doubleClickAutoOpen()
     Media(QStringLiteral("Filme.avi"));
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     QVERIFY(FWindow->iMarkProject());
     FWindow->ProjectCloseSave();
     QVERIFY(!FWindow->iMarkProject());
@@ -568,12 +564,12 @@ void TestBrowser::doubleClickAutoOpen()
     QTRY_VERIFY(Files()->FileNames().contains(QStringLiteral("Filme @ ana.mmrk")));
     DoubleClick(QStringLiteral("Filme.avi"));
     QVERIFY(!FWindow->iMarkProject());
-    QCOMPARE(FWindow->ProjectPanel()->FProjectNamesModel->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(FWindow->ProjectPanel()->FoundProjectName(1), QStringLiteral("Filme @ ana.mmrk"));
 
     SetOption("chkProjectAutoOpen", true);
     DoubleClick(QStringLiteral("Filme.avi"));
     QVERIFY(FWindow->iMarkProject());
-    QVERIFY(Project().btnadvglassProjectDel->isEnabled());
+    QVERIFY(Project<QPushButton>("btnadvglassProjectDel")->isEnabled());
     QVERIFY(FWindow->iStatus().Has(mmrkAberto));
 }
 
@@ -582,16 +578,16 @@ void TestBrowser::doubleClickMarkFile()
     Media(QStringLiteral("Filme.avi"));
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     FWindow->ProjectCloseSave();
-    FWindow->ProjectPanel()->FProjectNamesModel->Clear();
+    FWindow->ClearControls(QStringLiteral("ProjectGrid"));
     QTRY_VERIFY(Files()->FileNames().contains(QStringLiteral("Filme @ ana.mmrk")));
     DoubleClick(QStringLiteral("Filme @ ana.mmrk"));
     QVERIFY(FWindow->iMarkProject());
     QCOMPARE(FWindow->iMarkProject()->MarkFileName(), FMediaDir->filePath(QStringLiteral("Filme @ ana.mmrk")));
     QCOMPARE(FWindow->ChosenFile(), FMediaDir->filePath(QStringLiteral("Filme.avi")));
     // The found projects are added to the grid.
-    QCOMPARE(FWindow->ProjectPanel()->FProjectNamesModel->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(FWindow->ProjectPanel()->FoundProjectName(1), QStringLiteral("Filme @ ana.mmrk"));
 }
 
 void TestBrowser::nothingWhileProjectOpen()
@@ -600,14 +596,14 @@ void TestBrowser::nothingWhileProjectOpen()
     Media(QStringLiteral("Outro.mp3"));
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     QVERIFY(FWindow->iStatusProject().Has(mmrkAberto));
     const QStringList calls = FEngine->Calls;
-    const QString projectName = Project().edtProjectName->text();
+    const QString projectName = Project<QLineEdit>("edtProjectName")->text();
     const QStringList captions = FCaptions;
     DoubleClick(QStringLiteral("Outro.mp3"));
     QCOMPARE(FEngine->Calls, calls);
-    QCOMPARE(Project().edtProjectName->text(), projectName);
+    QCOMPARE(Project<QLineEdit>("edtProjectName")->text(), projectName);
     QCOMPARE(FCaptions, captions);
     QCOMPARE(Files()->NameToFind(), QStringLiteral("Filme.avi"));
 }
@@ -617,12 +613,12 @@ void TestBrowser::baseNameWithDots()
     Media(QStringLiteral("Filme.parte2.avi"));
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.parte2.avi"));
-    QVERIFY(Files()->tmrBlinkRename->isActive());
-    QCOMPARE(Project().edtProjectName->text(), QStringLiteral("Filme.parte2 @ ana.mmrk"));
-    QVERIFY(Project().btnadvglassProjectCreate->isEnabled());
+    QVERIFY(Named<QTimer>(Files(), "tmrBlinkRename")->isActive());
+    QCOMPARE(Project<QLineEdit>("edtProjectName")->text(), QStringLiteral("Filme.parte2 @ ana.mmrk"));
+    QVERIFY(Project<QPushButton>("btnadvglassProjectCreate")->isEnabled());
     // The project passes the name checks; opening takes the media name up to the "@", so the
     // media file is found and the project opens.
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     QVERIFY2(FWindow->iMarkProject(), qPrintable(FDialogs->Texts().join(u'|')));
     QCOMPARE(FWindow->iMarkProject()->MarkFileName(), FMediaDir->filePath(QStringLiteral("Filme.parte2 @ ana.mmrk")));
 }
@@ -637,7 +633,7 @@ void TestBrowser::findFileAgain()
     Touch(elsewhere.filePath(QStringLiteral("Outra.avi")));
     ShowFolder(elsewhere.path());
     // "Projetos" shown: the browser goes back to the media file (no project file yet).
-    FWindow->Form()->pgcEdit->setCurrentIndex(1);
+    Named<QTabWidget>(FWindow, "pgcEdit")->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(Files()->SelectedName(), QStringLiteral("Filme.avi"), 30000);
     QCOMPARE(Browser()->Folder(), FMediaDir->path());
     QCOMPARE(Files()->NameToFind(), QStringLiteral("Filme.avi"));
@@ -654,7 +650,7 @@ void TestBrowser::recentInsertAndDuplicate()
     }));
     Browser()->btnRecentFolderClick();
     QUORVEL_VERIFY_MODAL(insert);
-    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 1);
+    QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 1);
     QCOMPARE(Browser()->FindFolderFor(QStringLiteral("Filmes")), FMediaDir->path());
     QCOMPARE(Browser()->FindFolderFor(QStringLiteral("Nada")), QStringLiteral("None"));
     {
@@ -674,13 +670,13 @@ void TestBrowser::recentInsertAndDuplicate()
     Browser()->btnRecentFolderClick();
     QUORVEL_VERIFY_MODAL(again);
     QVERIFY(FDialogs->Texts().contains(QStringLiteral("Nome já está na lista")));
-    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 1);
+    QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 1);
     QCOMPARE(Browser()->FindFolderFor(QStringLiteral("Filmes")), other.path());
 
     // Choosing the name in the combo moves the folder browser there.
     ShowFolder(FMediaDir->path());
-    Browser()->ui->cbbRecentFolders->setCurrentIndex(0);
-    emit Browser()->ui->cbbRecentFolders->activated(0);
+    Named<QComboBox>(Browser(), "cbbRecentFolders")->setCurrentIndex(0);
+    emit Named<QComboBox>(Browser(), "cbbRecentFolders")->activated(0);
     QCOMPARE(Browser()->Folder(), other.path());
 }
 
@@ -693,7 +689,7 @@ void TestBrowser::recentDeleteLast()
     FWindow->FolderBrowserPanel()->RecentFree();
     FWindow->FolderBrowserPanel()->RecentOpen();
     FWindow->FolderBrowserPanel()->RecentRead();
-    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 1);
+    QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 1);
 
     TModalDialog edit(std::function<void(TfrmRecentFolder *)>([](TfrmRecentFolder *aDialog) {
         QVERIFY(!aDialog->InsereFecha());
@@ -710,7 +706,7 @@ void TestBrowser::recentDeleteLast()
     }));
     Browser()->btnRecentFolderEditClick();
     QUORVEL_VERIFY_MODAL(edit);
-    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 0);
+    QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 0);
     TManager store(Browser()->RecentName(), true);
     QVERIFY(store.GetHeaders(kRecentSection).isEmpty());
 }
@@ -720,9 +716,9 @@ void TestBrowser::meusProjetos()
     Media(QStringLiteral("Filme.avi"));
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.avi"));
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     FWindow->ProjectCloseSave();
-    auto *grid = qobject_cast<TGridModel *>(FWindow->Form()->stgMeusProjetos->model());
+    auto *grid = qobject_cast<TGridModel *>(Named<QTableView>(FWindow, "stgMeusProjetos")->model());
     QVERIFY(grid);
     QCOMPARE(grid->Titles(), (QStringList{"Projeto", "Pasta"}));
     QCOMPARE(grid->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
@@ -733,8 +729,8 @@ void TestBrowser::meusProjetos()
     delete FWindow;
     FWindow = new TfrmProjetos;
     FDialogs->Shown.clear();
-    grid = qobject_cast<TGridModel *>(FWindow->Form()->stgMeusProjetos->model());
-    FWindow->Form()->pgcBrowser->setCurrentIndex(1);
+    grid = qobject_cast<TGridModel *>(Named<QTableView>(FWindow, "stgMeusProjetos")->model());
+    Named<QTabWidget>(FWindow, "pgcBrowser")->setCurrentIndex(1);
     QTRY_COMPARE(grid->Cell(0, 1), QStringLiteral("Filme @ ana.mmrk"));
     QVERIFY(Browser()->MeusProjetosOpen(1));
     QVERIFY(FWindow->iMarkProject());
@@ -752,14 +748,14 @@ void TestBrowser::openFileFromShell()
     const QString media = Media(QStringLiteral("Filme.avi"));
     Media(QStringLiteral("Outro.avi"));
     FWindow->OpenFileFromShell(media);
-    QTRY_COMPARE(Project().edtProjectName->text(), QStringLiteral("Filme @ ana.mmrk"));
+    QTRY_COMPARE(Project<QLineEdit>("edtProjectName")->text(), QStringLiteral("Filme @ ana.mmrk"));
     QCOMPARE(Browser()->Folder(), FMediaDir->path());
     QCOMPARE(Files()->SelectedName(), QStringLiteral("Filme.avi"));
     QVERIFY(FEngine->Calls.join(u' ').contains(media));
-    QVERIFY(Project().btnadvglassProjectCreate->isEnabled());
+    QVERIFY(Project<QPushButton>("btnadvglassProjectCreate")->isEnabled());
 
     // A mark file opens as the project.
-    Project().btnadvglassProjectCreate->click();
+    Project<QPushButton>("btnadvglassProjectCreate")->click();
     FWindow->ProjectCloseSave();
     FWindow->OpenFileFromShell(FMediaDir->filePath(QStringLiteral("Filme @ ana.mmrk")));
     QTRY_VERIFY(FWindow->iMarkProject());

@@ -32,8 +32,6 @@
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmProjetosTimeline.h"
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosProject.h"
 
 Q_DECLARE_METATYPE(TExchangeFormat)
 
@@ -74,8 +72,8 @@ private:
     // Imports aText (Audacity labels) into the open project into group aGroup.
     void Import(const QByteArray &aText, const QString &aGroup);
     QString Write(const QString &aName, const QByteArray &aData);
-    const Ui::TProjectPanel &P() const { return *FWindow->ProjectPanel()->ui; }
-    const Ui::TMarksPanel &M() const { return *FWindow->MarksPanel()->ui; }
+    template <class T> T *P(const char *aName) const { return Named<T>(FWindow->ProjectPanel(), aName); }
+    template <class T> T *M(const char *aName) const { return Named<T>(FWindow->MarksPanel(), aName); }
     QUndoStack *Stack() const { return FWindow->TimelinePanel()->UndoStack(); }
     TOpenProject &OpenProject() const { return FWindow->Open(); }
 
@@ -97,7 +95,7 @@ void TestWorkspaceExchange::init()
     FWindow->resize(1280, 800);
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(FWindow));
-    QVERIFY(!P().btnProjectExport->isEnabled());
+    QVERIFY(!P<QPushButton>("btnProjectExport")->isEnabled());
     FMedia = Write(QStringLiteral("Filme.mp4"), "media");
     const QFileInfo info(FMedia);
     FWindow->SetProjectFileFields(info.absolutePath(), QFileInfo(MarkFileNameFor(FMedia, LoggedUser())).fileName(),
@@ -109,8 +107,8 @@ void TestWorkspaceExchange::init()
     FEngine->EmitLength(600000);
     Mark(QStringLiteral("Abertura"), 60000, 120000);
     Mark(QStringLiteral("Meio"), 200000, 300500);
-    QVERIFY(P().btnProjectExport->isEnabled());
-    QVERIFY(P().btnProjectImport->isEnabled());
+    QVERIFY(P<QPushButton>("btnProjectExport")->isEnabled());
+    QVERIFY(P<QPushButton>("btnProjectImport")->isEnabled());
     FDialogs->Shown.clear(); // what opening the window told (the shortcut without a display)
 }
 
@@ -137,14 +135,14 @@ QString TestWorkspaceExchange::Write(const QString &aName, const QByteArray &aDa
 void TestWorkspaceExchange::Mark(const QString &aName, qint32 aIni, qint32 aFim)
 {
     FEngine->SetTime(aIni);
-    QTest::mouseDClick(M().lblTrackMarkInicio, Qt::LeftButton);
+    QTest::mouseDClick(M<QLabel>("lblTrackMarkInicio"), Qt::LeftButton);
     FEngine->SetTime(aFim);
-    QTest::mouseDClick(M().lblTrackMarkFim, Qt::LeftButton);
-    QVERIFY(M().btnMarkNew->isEnabled());
-    M().btnMarkNew->click();
-    M().edtMarkName->setText(aName);
-    QVERIFY(M().btnMarkAdd->isEnabled());
-    M().btnMarkAdd->click();
+    QTest::mouseDClick(M<QLabel>("lblTrackMarkFim"), Qt::LeftButton);
+    QVERIFY(M<QPushButton>("btnMarkNew")->isEnabled());
+    M<QPushButton>("btnMarkNew")->click();
+    M<QLineEdit>("edtMarkName")->setText(aName);
+    QVERIFY(M<QPushButton>("btnMarkAdd")->isEnabled());
+    M<QPushButton>("btnMarkAdd")->click();
 }
 
 void TestWorkspaceExchange::exportEachFormat_data()
@@ -166,7 +164,7 @@ void TestWorkspaceExchange::exportEachFormat()
     QFETCH(TExchangeFormat, format);
     QFETCH(QString, extension);
     QFETCH(QString, expected);
-    auto *dialog = Open<TfrmExportMarks>(P().btnProjectExport);
+    auto *dialog = Open<TfrmExportMarks>(P<QPushButton>("btnProjectExport"));
     QVERIFY(dialog);
     dialog->cmbFormat->setCurrentIndex(dialog->cmbFormat->findData(int(format)));
     // The proposed name beside the media follows the format.
@@ -196,7 +194,7 @@ void TestWorkspaceExchange::exportEachFormat()
 
 void TestWorkspaceExchange::Import(const QByteArray &aText, const QString &aGroup)
 {
-    auto *dialog = Open<TfrmImportMarks>(P().btnProjectImport);
+    auto *dialog = Open<TfrmImportMarks>(P<QPushButton>("btnProjectImport"));
     QVERIFY(dialog);
     QTest::keyClicks(dialog->edtFile, Write(QStringLiteral("rotulos.txt"), aText));
     QCOMPARE(dialog->cmbFormat->currentData().toInt(), int(efAudacity)); // from the extension
@@ -226,7 +224,7 @@ void TestWorkspaceExchange::importSkipsAndUndoes()
     QCOMPARE(FWindow->MarksPanel()->MarksModel()->Cell(TMarksModel::kPointFim, row), QStringLiteral("20000"));
     TPointNote *point = OpenProject().FindPointNote(QStringLiteral("Um ponto"));
     QVERIFY(point && !point->isDeleted());
-    TGridModel *notes = FWindow->PointNotePanel()->FNotesModel;
+    const TGridModel *notes = FWindow->PointNotePanel()->NotesModel();
     QVERIFY(notes->FindRow(1, QStringLiteral("Um ponto"), Qt::CaseSensitive) >= 1); // the notes page lists it
     TMarkGroup *group = OpenProject().FindGroup(QStringLiteral("Importadas"));
     QVERIFY(group && !group->isDeleted());
@@ -318,7 +316,7 @@ void TestWorkspaceExchange::checkLinksRepairsAfterConfirmation()
     const QString movedTo = FDir->filePath(QStringLiteral("arquivo/2026/fala.txt"));
     QVERIFY(QFile::rename(moved, movedTo));
 
-    auto *dialog = Open<TfrmCheckLinks>(P().btnProjectCheckLinks);
+    auto *dialog = Open<TfrmCheckLinks>(P<QPushButton>("btnProjectCheckLinks"));
     QVERIFY(dialog);
     QCOMPARE(dialog->lstProblems->topLevelItemCount(), 2);
     QStringList messages;
@@ -389,18 +387,18 @@ void TestWorkspaceExchange::dialogsInBothLanguages()
         QTRY_VERIFY(!aDialog->isVisible());
     };
     if (!language.isEmpty())
-        QTRY_COMPARE(P().btnProjectExport->text(), QStringLiteral("Export marks…")); // the window follows the language
-    auto *exporting = Open<TfrmExportMarks>(P().btnProjectExport);
+        QTRY_COMPARE(P<QPushButton>("btnProjectExport")->text(), QStringLiteral("Export marks…")); // the window follows the language
+    auto *exporting = Open<TfrmExportMarks>(P<QPushButton>("btnProjectExport"));
     look(exporting, QStringLiteral("export"), QStringLiteral("Export marks"));
 
-    auto *importing = Open<TfrmImportMarks>(P().btnProjectImport);
+    auto *importing = Open<TfrmImportMarks>(P<QPushButton>("btnProjectImport"));
     QVERIFY(importing);
     importing->edtFile->setText(Write(QStringLiteral("legendas.srt"),
                                       "1\n00:00:05,000 --> 00:00:09,500\nChegada\n\n2\n00:00:12,000 --> 00:00:11,000\nAo contrário\n\n"
                                       "3\n00:00:20,000 --> 00:00:26,000\nMeio\n\n"));
     importing->cmbGroup->setEditText(QStringLiteral("Legendas"));
     look(importing, QStringLiteral("import"), QStringLiteral("Import marks"));
-    importing = Open<TfrmImportMarks>(P().btnProjectImport);
+    importing = Open<TfrmImportMarks>(P<QPushButton>("btnProjectImport"));
     importing->edtFile->setText(FDir->filePath(QStringLiteral("legendas.srt")));
     QTest::mouseClick(importing->btnsOkCancel->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(Dialog<TfrmImportReport>());
@@ -414,7 +412,7 @@ void TestWorkspaceExchange::dialogsInBothLanguages()
     Mark(QStringLiteral("Créditos"), 590000, 600000);
     QVERIFY(FWindow->ProjectSave());
     FEngine->EmitLength(595000);
-    auto *checking = Open<TfrmCheckLinks>(P().btnProjectCheckLinks);
+    auto *checking = Open<TfrmCheckLinks>(P<QPushButton>("btnProjectCheckLinks"));
     QVERIFY(checking && checking->lstProblems->topLevelItemCount() == 2);
     look(checking, QStringLiteral("check-links"), QStringLiteral("Check links"));
 }

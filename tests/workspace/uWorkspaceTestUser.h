@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
+#include "uNamed.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
 #include "playback/uWorkspacePlayerFull.h"

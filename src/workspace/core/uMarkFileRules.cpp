@@ -1,5 +1,6 @@
 #include "uMarkFileRules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +53,15 @@ QString MediaFileFor(const QString &aMarkFile, const QString &aExt)
 {
     return AdjustTrailingChar(QFileInfo(aMarkFile).absolutePath(), u'/', true) + MediaBaseName(aMarkFile)
            + u'.' + aExt;
+}
+
+QString ConflictCopyRefusalText(const QString &aMarkFile)
+{
+    return QCoreApplication::translate("TMarkFileRules",
+                                       "%1 é uma cópia de conflito deixada por um programa de sincronização e não é "
+                                       "aberta como projeto. Mostre-a como camada em \"Camadas\" para copiar para o "
+                                       "seu projeto o que se perdeu; depois apague a cópia.")
+        .arg(QFileInfo(aMarkFile).fileName());
 }
 
 QString BackupFileName(const QString &aMarkFile)

@@ -7,6 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+// The parts of a mark file's name, the conflict copies of sync tools and the mark files of a
+// media by owner (TMarkFileOfMedia, MarkFilesOfMedia) are the project layer's, shared with the
+// command line.
+#include "project/uMarkFileNames.h"
+
 // Folder of aMediaFile + its base name (without the last extension) + " @ " + aUser + ".mmrk".
 // "/v/Filme.avi" for "ana" gives "/v/Filme @ ana.mmrk".
 QString MarkFileNameFor(const QString &aMediaFile, const QString &aUser);
@@ -29,6 +34,11 @@ QString MarkFileOwner(const QString &aMarkFile);
 QString MediaBaseName(const QString &aMarkFile);
 // The media of a mark file: the mark file's folder + MediaBaseName + "." + aExt.
 QString MediaFileFor(const QString &aMarkFile, const QString &aExt);
+
+// What the user is told when a sync tool's conflict copy is to be opened as a project (for
+// editing, in the reader or as a linked project's view): it never is; it is shown as a layer.
+// In the user's language (context "TMarkFileRules").
+QString ConflictCopyRefusalText(const QString &aMarkFile);
 
 // Backup of the project open for editing: aMarkFile + ".jBKP".
 QString BackupFileName(const QString &aMarkFile);

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -33,9 +35,17 @@ void CheckText(const QWidget *aWidget, QStringList &aProblems)
 {
     if (const auto *label = qobject_cast<const QLabel *>(aWidget)) {
         const QString text = label->text();
-        if (text.isEmpty() || !label->pixmap().isNull() || label->wordWrap())
+        if (text.isEmpty() || !label->pixmap().isNull())
             return;
         const QRect room = label->contentsRect();
+        // A wrapped text needs the height its lines take at the label's width.
+        if (label->wordWrap()) {
+            const int margins = label->height() - room.height();
+            const int needed = label->heightForWidth(label->width()) - margins;
+            if (needed > room.height() + 1)
+                aProblems << QStringLiteral("text cut: %1 needs %2 px of height for \"%3\"").arg(Name(aWidget)).arg(needed).arg(text);
+            return;
+        }
         int needed = 0;
         if (Qt::mightBeRichText(text) || label->textFormat() == Qt::RichText) {
             QTextDocument doc;
@@ -53,6 +63,31 @@ void CheckText(const QWidget *aWidget, QStringList &aProblems)
         }
         if (needed > room.width() + 1)
             aProblems << QStringLiteral("text cut: %1 needs %2 px for \"%3\"").arg(Name(aWidget)).arg(needed).arg(text);
+        return;
+    }
+    if (const auto *bar = qobject_cast<const QTabBar *>(aWidget)) {
+        // A tab's caption is shortened ("Regi…") when its tab is narrower than the caption and
+        // the tab's own margins; on the left and right sides the caption runs along the height.
+        const bool vertical = bar->shape() == QTabBar::RoundedEast || bar->shape() == QTabBar::RoundedWest
+                              || bar->shape() == QTabBar::TriangularEast || bar->shape() == QTabBar::TriangularWest;
+        const int margins = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty())
+                continue;
+            QString shown = bar->tabText(i);
+            shown.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+            int needed = bar->fontMetrics().horizontalAdvance(shown) + margins;
+            if (!bar->tabIcon(i).isNull())
+                needed += bar->iconSize().width() + 4;
+            const QRect tab = bar->tabRect(i);
+            const int room = vertical ? tab.height() : tab.width();
+            if (needed > room + 1)
+                aProblems << QStringLiteral("tab caption cut: %1 needs %2 px for \"%3\" in %4 px")
+                                 .arg(Name(aWidget))
+                                 .arg(needed)
+                                 .arg(bar->tabText(i))
+                                 .arg(room);
+        }
         return;
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(aWidget)) {
