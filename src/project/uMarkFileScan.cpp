@@ -168,6 +168,13 @@ bool Ascii(const char *aBegin, const char *aEnd)
     return true;
 }
 
+// Whether the bytes at aAt are aText (of a known length).
+template <size_t N>
+bool Is(const char *aAt, const char (&aText)[N])
+{
+    return std::memcmp(aAt, aText, N - 1) == 0;
+}
+
 // The names compared here are a few bytes long: compared in place.
 bool SameBytes(const char *a, const char *b, size_t aCount)
 {
@@ -483,9 +490,53 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
         }
         const size_t n = size_t(aName.End - aName.Begin);
         // Names are mostly written as the layout has them; letter case is looked at only then.
-        for (int k = 0; k < knNone; ++k)
-            if (kKeyNameSizes[k] == n && *aName.Begin == *kKeyNames[k] && SameBytes(aName.Begin, kKeyNames[k], n))
-                return TKeyName(k);
+        const char *b = aName.Begin;
+        switch (n) {
+        case 4:
+            if (Is(b, "Nome"))
+                return knNome;
+            if (Is(b, "Link"))
+                return knLink;
+            if (Is(b, "Tipo"))
+                return knTipo;
+            break;
+        case 5:
+            if (Is(b, "Track"))
+                return knTrack;
+            break;
+        case 7:
+            if (Is(b, "TimeIni"))
+                return knTimeIni;
+            if (Is(b, "TimeFim"))
+                return knTimeFim;
+            if (Is(b, "Default"))
+                return knDefault;
+            break;
+        case 8:
+            if (Is(b, "PointIni"))
+                return knPointIni;
+            if (Is(b, "PointFim"))
+                return knPointFim;
+            if (Is(b, "Duration"))
+                return knDuration;
+            if (Is(b, "MarkName"))
+                return knMarkName;
+            if (Is(b, "AutoOpen"))
+                return knAutoOpen;
+            break;
+        case 12:
+            if (Is(b, "MediaFileExt"))
+                return knMediaFileExt;
+            break;
+        case 13:
+            if (Is(b, "MediaFileName"))
+                return knMediaFileName;
+            if (Is(b, "MediaFilePath"))
+                return knMediaFilePath;
+            break;
+        default:
+            break;
+        }
         for (int k = 0; k < knNone; ++k)
             if (kKeyNameSizes[k] == n && qstrnicmp(aName.Begin, kKeyNames[k], n) == 0)
                 return TKeyName(k);
@@ -530,7 +581,8 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
         return true;
     };
     auto markerName = [](const TLine &aLine) {
-        const char *eq = aLine.Begin;
+        // Keys are the most of the markers; past their opening text comes the name.
+        const char *eq = aLine.End - aLine.Begin > 5 && Is(aLine.Begin, "<Key=") ? aLine.Begin + 4 : aLine.Begin;
         while (eq < aLine.End && *eq != '=')
             ++eq;
         const char *start = eq < aLine.End ? eq + 1 : aLine.Begin;
