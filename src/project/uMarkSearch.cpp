@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +22,6 @@
 #endif
 
 #include <QByteArrayMatcher>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -244,6 +244,60 @@ QString MarkFileUser(const QString &aMarkFile)
 
 namespace {
 
+// An entry of a folder as the walk sees it: a folder (also through a symbolic link) or not.
+struct TWalkEntry
+{
+    QString Name;
+    bool Dir = false;
+    bool Link = false;
+};
+
+// The entries of aFolder (aSlashed: the same ending in "/") but "." and "..", sorted by name as
+// QDir::Name sorts, in one reading of the folder: only symbolic links, and entries whose type the
+// folder does not tell, are looked up. A name that is not valid text cannot be read by name: it
+// is left out and, with aProblems, said (a folder, or a mark file), not passed over in silence.
+void ListFolder(const QString &aFolder, const QString &aSlashed, std::vector<TWalkEntry> &aOut,
+                QList<TSearchProblem> *aProblems)
+{
+    DIR *dir = ::opendir(QFile::encodeName(aFolder).constData());
+    if (!dir)
+        return;
+    const int fd = ::dirfd(dir);
+    while (const dirent *item = ::readdir(dir)) {
+        const char *name = item->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        const QByteArray bytes = QByteArray::fromRawData(name, qsizetype(std::strlen(name)));
+        struct stat st;
+        bool ascii = true;
+        for (const char c : bytes)
+            ascii = ascii && uchar(c) < 0x80;
+        if (!ascii && !IsValidNativeName(bytes)) {
+            if (!aProblems)
+                continue;
+            const bool found = ::fstatat(fd, name, &st, 0) == 0;
+            const QByteArray native(name);
+            if (found && S_ISDIR(st.st_mode))
+                aProblems->append({aSlashed + EscapedNativeName(native),
+                                   QStringLiteral("pasta não lida: o nome não é um texto válido (UTF-8); renomeie-a")});
+            else if (found && S_ISREG(st.st_mode) && IsMarkFile(NativeNameText(native)))
+                aProblems->append({aSlashed + EscapedNativeName(native),
+                                   QStringLiteral("arquivo não lido: o nome não é um texto válido (UTF-8); renomeie-o")});
+            continue;
+        }
+        TWalkEntry entry;
+        entry.Name = QFile::decodeName(bytes);
+        unsigned char type = item->d_type;
+        if (type == DT_UNKNOWN && ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+        entry.Link = type == DT_LNK;
+        entry.Dir = entry.Link ? ::fstatat(fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode) : type == DT_DIR;
+        aOut.push_back(std::move(entry));
+    }
+    ::closedir(dir);
+    std::sort(aOut.begin(), aOut.end(), [](const TWalkEntry &a, const TWalkEntry &b) { return a.Name < b.Name; });
+}
+
 // Walks the real folders under aFolder (whose canonical path is aCanonical); folders reached
 // through symbolic links are put aside in aLinked, so that a folder that is also reached directly
 // is listed under its own path. An entry that is not a symbolic link has its folder's canonical
@@ -260,41 +314,29 @@ void WalkFolder(const QString &aFolder, const QString &aCanonical, QSet<QString>
         return;
     }
     const QString prefix = aCanonical.endsWith(u'/') ? aCanonical : aCanonical + u'/';
-    // Names that are not valid text cannot be read by name: said, not passed over in silence.
-    if (aProblems) {
-        const QString folder = aFolder.endsWith(u'/') ? aFolder : aFolder + u'/';
-        for (const TInvalidName &bad : InvalidNativeNames(aFolder)) {
-            if (bad.IsDir)
-                aProblems->append({folder + EscapedNativeName(bad.Native),
-                                   QStringLiteral("pasta não lida: o nome não é um texto válido (UTF-8); renomeie-a")});
-            else if (bad.IsFile && IsMarkFile(NativeNameText(bad.Native)))
-                aProblems->append({folder + EscapedNativeName(bad.Native),
-                                   QStringLiteral("arquivo não lido: o nome não é um texto válido (UTF-8); renomeie-o")});
-        }
-    }
-    const QFileInfoList entries = QDir(aFolder).entryInfoList(
-        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isDir()) {
-            if (entry.isSymLink()) {
-                aLinked.append(entry.absoluteFilePath());
+    const QString folder = aFolder.endsWith(u'/') ? aFolder : aFolder + u'/';
+    std::vector<TWalkEntry> entries;
+    ListFolder(aFolder, folder, entries, aProblems);
+    for (const TWalkEntry &entry : entries) {
+        const QString path = folder + entry.Name;
+        if (entry.Dir) {
+            if (entry.Link) {
+                aLinked.append(path);
                 continue;
             }
-            const QString canonical = prefix + entry.fileName();
+            const QString canonical = prefix + entry.Name;
             if (aSeenFolders.contains(canonical))
                 continue;
             aSeenFolders.insert(canonical);
-            WalkFolder(entry.absoluteFilePath(), canonical, aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems,
-                       aCancelled);
-        } else if (IsMarkFile(entry.fileName())) {
+            WalkFolder(path, canonical, aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems, aCancelled);
+        } else if (IsMarkFile(entry.Name)) {
             // A broken link has no canonical path: it is listed (and reported when read).
-            const QString canonical =
-                entry.isSymLink() ? entry.canonicalFilePath() : prefix + entry.fileName();
-            const QString key = canonical.isEmpty() ? entry.absoluteFilePath() : canonical;
+            const QString canonical = entry.Link ? QFileInfo(path).canonicalFilePath() : prefix + entry.Name;
+            const QString key = canonical.isEmpty() ? path : canonical;
             if (aSeenFiles.contains(key))
                 continue;
             aSeenFiles.insert(key);
-            aFiles.append(entry.absoluteFilePath());
+            aFiles.append(path);
         }
     }
 }
