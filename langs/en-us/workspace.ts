@@ -384,7 +384,7 @@
         <translation>Start time</translation>
     </message>
     <message>
-        <source>TimeFim</source>
+        <source>Time Fim</source>
         <translation>End time</translation>
     </message>
     <message>

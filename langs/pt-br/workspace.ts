@@ -384,7 +384,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>TimeFim</source>
+        <source>Time Fim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

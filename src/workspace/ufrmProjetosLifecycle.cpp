@@ -27,8 +27,6 @@
 #include "project/uMarks.h"
 #include <QUndoStack>
 #include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosNotes.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uLongText.h"
 #include "workspace/core/uMarkFileRules.h"
@@ -97,6 +95,11 @@ QString NameRepairsMessage(const QList<TNameRepair> &aRepairs)
 
 bool TfrmProjetos::CheckAndCreateProject()
 {
+    // A sync tool's conflict copy is never anyone's project: it is shown as a layer.
+    if (IsConflictCopyName(FOpen->MarkFileName())) {
+        ShowMessage(ConflictCopyRefusalText(FOpen->MarkFileName()));
+        return false;
+    }
     switch (CheckMarkFileName(FOpen->MarkFileName(), LoggedUser())) {
     case mncInconsistent:
         ShowMessage(tr("Inconsistencia encontrada no nome do projeto."));
@@ -378,12 +381,9 @@ bool TfrmProjetos::ProjectSave()
                                   "outra vez pela lista de arquivos ou de projetos encontrados."));
         return false;
     }
-    auto &m = *FMarks->ui;
     if (FOpen->LastMarkIni() != -1) {
-        FOpen->SetMarkMove(true);
-        m.advtrckbrMarkInicio->setValue(FOpen->LastMarkIni());
-        m.advtrckbrMarkFim->setValue(FOpen->LastMarkFim());
-        FOpen->SetMarkMove(false);
+        FMarks->SetMarkStart(FOpen->LastMarkIni());
+        FMarks->SetMarkEnd(FOpen->LastMarkFim());
     }
     if (FOpen->LastPointNoteIni() != -1)
         FPointNote->MoveNoteBar(FOpen->LastPointNoteIni());

@@ -205,6 +205,28 @@ void TPointNotePanel::PausePlayer()
         engine->Pause();
 }
 
+void TPointNotePanel::ClearNoteEditor(bool aKeepBar, bool aKeepIcons)
+{
+    ui->edtPointNoteName->clear();
+    ui->mmoPointNoteText->clear();
+    if (!aKeepBar)
+        ui->advtrckbrPointNotePosition->setValue(0);
+    if (!aKeepIcons) {
+        ui->jvImgPointNoteDel->hide();
+        ui->jvImgPointNotePlay->hide();
+    }
+}
+
+void TPointNotePanel::ClearLinks()
+{
+    FLinksModel->Clear();
+}
+
+void TPointNotePanel::ClearNotes()
+{
+    FNotesModel->Clear();
+}
+
 void TPointNotePanel::ApplyMediaLength(qint32 aLength, bool aResetBar)
 {
     ui->advtrckbrPointNotePosition->setMaximum(qMax(0, aLength));
