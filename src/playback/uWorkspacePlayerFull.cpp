@@ -467,6 +467,21 @@ void TWorkspacePlayerFull::PreviewMark(const QString &aMarkName)
     FControl->PreviewMark(aMarkName);
 }
 
+void TWorkspacePlayerFull::PreviewMarkOf(const QString &aMarkName, TExcerptProject aFrom)
+{
+    FControl->PreviewMark(aMarkName, std::move(aFrom));
+}
+
+void TWorkspacePlayerFull::PlayGroupOf(const QString &aGroupName, TExcerptProject aFrom)
+{
+    FControl->PlayGroup(aGroupName, std::move(aFrom));
+}
+
+TMarkProject *TWorkspacePlayerFull::PlayedProject() const
+{
+    return FControl->PlayedProject();
+}
+
 void TWorkspacePlayerFull::PlayNextTrecho(int aIndex)
 {
     FControl->PlayNextTrecho(aIndex);

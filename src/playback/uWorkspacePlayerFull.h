@@ -52,6 +52,9 @@ public:
     bool PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines, TChosenFileDone aDone = {}) override;
     bool PlayChosenFileBusy() const override;
     void PreviewMark(const QString &aMarkName) override;
+    void PreviewMarkOf(const QString &aMarkName, TExcerptProject aFrom) override;
+    void PlayGroupOf(const QString &aGroupName, TExcerptProject aFrom) override;
+    TMarkProject *PlayedProject() const override;
     void PlayNextTrecho(int aIndex) override;
     void ExpandDocked(bool aExpand) override;
     QStringList PlayList() const override;

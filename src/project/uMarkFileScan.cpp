@@ -127,7 +127,13 @@ bool Contains(const char *aBegin, const char *aEnd, const char *aText)
 
 bool Ascii(const char *aBegin, const char *aEnd)
 {
-    for (const char *p = aBegin; p < aEnd; ++p)
+    const char *p = aBegin;
+#ifdef __SSE2__
+    for (; aEnd - p >= 16; p += 16)
+        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p))))
+            return false;
+#endif
+    for (; p < aEnd; ++p)
         if (uchar(*p) >= 0x80)
             return false;
     return true;
@@ -210,26 +216,21 @@ QStringList TMarkFileScan::Decode(const TScanLines &aLines) const
     return out;
 }
 
-void TMarkFileScan::FoldLine(const char *aBegin, const char *aEnd, QByteArray &aOut) const
+char *TMarkFileScan::FoldByTable(const char *aBegin, const char *aEnd, char *aOut) const
 {
-    if (FUtf8) {
-        aOut += FoldSearchText(QString::fromUtf8(aBegin, aEnd - aBegin));
-        return;
-    }
     const TAnsiFold &table = AnsiFold();
-    const qsizetype at = aOut.size();
-    aOut.resize(at + (aEnd - aBegin) * 8);
-    char *o = aOut.data() + at;
+    char *o = aOut;
     bool lastBlank = false;
     const char *p = aBegin;
-#ifdef __SSE2__
-    // Sixteen bytes at a time while they are plain ASCII whose only blanks are single spaces:
-    // their fold is the bytes with capitals made small.
-    const __m128i space = _mm_set1_epi8(' '), below = _mm_set1_epi8(' ' - 1);
-    const __m128i upperFrom = _mm_set1_epi8('A' - 1), upperTo = _mm_set1_epi8('Z' + 1), small = _mm_set1_epi8(0x20);
-    // One byte through the table.
-    auto one = [&](uchar c) {
-        if (!table.Blank[c]) {
+    // One byte through the table; a line end starts a new line.
+    auto one = [&](const char *&aAt) {
+        const uchar c = uchar(*aAt++);
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && aAt < aEnd && *aAt == '\n')
+                ++aAt;
+            *o++ = '\n';
+            lastBlank = false;
+        } else if (!table.Blank[c]) {
             std::memcpy(o, table.Bytes[c].data(), 8);
             o += table.Length[c];
             lastBlank = false;
@@ -238,40 +239,83 @@ void TMarkFileScan::FoldLine(const char *aBegin, const char *aEnd, QByteArray &a
             lastBlank = true;
         }
     };
-    while (aEnd - p >= 16) {
+#ifdef __SSE2__
+    // Sixteen bytes at a time: plain ASCII whose only blanks are single spaces folds to the bytes
+    // with capitals made small. The sixteen are folded and stored whole, and kept up to the
+    // first byte that is not plain or the first repeated blank; that byte goes through the
+    // table. The last bytes of a text are read with those after it while the buffer has them.
+    const char *const bufferEnd = FBytes.constData() + FBytes.size();
+    const __m128i space = _mm_set1_epi8(' '), below = _mm_set1_epi8(' ' - 1);
+    const __m128i upperFrom = _mm_set1_epi8('A' - 1), upperTo = _mm_set1_epi8('Z' + 1), small = _mm_set1_epi8(0x20);
+    while (p < aEnd && bufferEnd - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, upperFrom), _mm_cmplt_epi8(v, upperTo));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_or_si128(v, _mm_and_si128(upper, small)));
         // Bytes of 0x80 and up compare below as signed, like the control characters.
         const unsigned plain = unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(v, below)));
         const unsigned spaces = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, space)));
-        if (plain != 0xFFFF || (spaces & (spaces >> 1)) || (lastBlank && (spaces & 1))) {
-            // Up to the first byte that is not plain or the first repeated blank, one at a time.
-            const unsigned stop = ~plain & 0xFFFF;
-            int upTo = stop ? __builtin_ctz(stop) : 16;
-            upTo = std::max(upTo, 1);
-            for (int k = 0; k < upTo; ++k)
-                one(uchar(p[k]));
-            p += upTo;
+        unsigned stop = (~plain & 0xFFFFu) | (spaces & (spaces << 1)) | (lastBlank ? spaces & 1u : 0u);
+        const ptrdiff_t left = aEnd - p;
+        if (left < 16)
+            stop |= 1u << left;
+        if (!stop) {
+            o += 16;
+            p += 16;
+            lastBlank = (spaces >> 15) & 1u;
             continue;
         }
-        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, upperFrom), _mm_cmplt_epi8(v, upperTo));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_or_si128(v, _mm_and_si128(upper, small)));
-        o += 16;
-        p += 16;
-        lastBlank = (spaces >> 15) & 1;
+        const int kept = __builtin_ctz(stop);
+        if (kept > 0)
+            lastBlank = (spaces >> (kept - 1)) & 1u;
+        o += kept;
+        p += kept;
+        if (p < aEnd)
+            one(p);
     }
 #endif
-    for (; p < aEnd; ++p) {
-        const uchar c = uchar(*p);
-        if (!table.Blank[c]) {
-            std::memcpy(o, table.Bytes[c].data(), 8);
-            o += table.Length[c];
-            lastBlank = false;
-        } else if (!lastBlank) {
-            *o++ = ' ';
-            lastBlank = true;
-        }
+    while (p < aEnd)
+        one(p);
+    return o;
+}
+
+bool TMarkFileScan::ByTable(const char *aBegin, const char *aEnd) const
+{
+    return !FUtf8 || (AnsiFold().Ok && Ascii(aBegin, aEnd));
+}
+
+TScanText TMarkFileScan::Line(const TScanLines &aLines, qint32 aIndex) const
+{
+    TScanText out;
+    qint32 i = 0;
+    ForEachLine(aLines, [&](const char *aBegin, const char *aEnd) {
+        if (i++ == aIndex)
+            out = TScanText{qint32(aBegin - FBytes.constData()), qint32(aEnd - FBytes.constData()), TScanText::slRaw};
+    });
+    return out;
+}
+
+void TMarkFileScan::FoldBytes(const char *aBegin, const char *aEnd, QByteArray &aOut) const
+{
+    if (ByTable(aBegin, aEnd)) {
+        // A byte folds to eight at most; sixteen more for the last whole store.
+        const qsizetype at = aOut.size();
+        aOut.resize(at + (aEnd - aBegin) * 8 + 16);
+        char *o = FoldByTable(aBegin, aEnd, aOut.data() + at);
+        aOut.truncate(o - aOut.constData());
+        return;
     }
-    aOut.truncate(o - aOut.constData());
+    // UTF-8 beyond ASCII: line by line, the lines beyond ASCII as the text's own fold.
+    for (const char *p = aBegin;;) {
+        const char *e = FindLineBreak(p, aEnd);
+        if (ByTable(p, e))
+            FoldBytes(p, e, aOut);
+        else
+            aOut += FoldSearchText(QString::fromUtf8(p, e - p));
+        if (e == aEnd)
+            break;
+        aOut.append('\n');
+        p = e + (*e == '\r' && e + 1 < aEnd && e[1] == '\n' ? 2 : 1);
+    }
 }
 
 void TMarkFileScan::Fold(const TScanText &aText, QByteArray &aOut) const
@@ -280,18 +324,15 @@ void TMarkFileScan::Fold(const TScanText &aText, QByteArray &aOut) const
         aOut += FoldSearchText(Decode(aText));
         return;
     }
-    FoldLine(FBytes.constData() + aText.Begin, FBytes.constData() + aText.End, aOut);
+    FoldBytes(FBytes.constData() + aText.Begin, FBytes.constData() + aText.End, aOut);
 }
 
 void TMarkFileScan::FoldLines(const TScanLines &aLines, QByteArray &aOut) const
 {
-    bool first = true;
-    ForEachLine(aLines, [&](const char *aBegin, const char *aEnd) {
-        if (!first)
-            aOut.append('\n');
-        first = false;
-        FoldLine(aBegin, aEnd, aOut);
-    });
+    // The lines follow each other in the file: their stretch is folded at once, each line end
+    // one LF.
+    if (aLines.Count > 0)
+        FoldBytes(FBytes.constData() + aLines.Begin, FBytes.constData() + aLines.End, aOut);
 }
 
 bool TMarkFileScan::Scan(const QString &aMarkFile)

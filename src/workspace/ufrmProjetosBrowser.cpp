@@ -28,7 +28,7 @@
 #include "ui_ufrmProjetosBrowser.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uRecentFolders.h"
-#include "workspace/ufrmProjetos.h"
+#include "workspace/core/uOpenProject.h"
 #include "workspace/ufrmRecentFolder.h"
 
 namespace {
@@ -66,8 +66,9 @@ private:
 };
 }
 
-TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), ui(std::make_unique<Ui::TFolderBrowserPanel>()), FWorkspace(aWorkspace)
+TFolderBrowserPanel::TFolderBrowserPanel(TOpenProject &aOpen, std::function<bool(const QString &)> aOpenProject,
+                                         QWidget *aParent)
+    : QWidget(aParent), ui(std::make_unique<Ui::TFolderBrowserPanel>()), FOpen(aOpen), FOpenProject(std::move(aOpenProject))
 {
     ui->setupUi(this);
     FRecentFoldersModel = new TGridModel(QStringList(), 2, this);
@@ -151,7 +152,6 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
     RecentRead();
 
     // "Meus Projetos": its grid is the window's, handed over once the panels are made.
-    connect(FWorkspace, &TfrmProjetos::ProjectLoaded, this, &TFolderBrowserPanel::ProjectLoaded);
     QTimer::singleShot(0, this, &TFolderBrowserPanel::MeusProjetosRead);
 }
 
@@ -501,17 +501,17 @@ bool TFolderBrowserPanel::MeusProjetosOpen(int aRow)
 bool TFolderBrowserPanel::OpenMarkFile(const QString &aMarkFile)
 {
     const QString markFile = QFileInfo(aMarkFile).absoluteFilePath();
-    if (FWorkspace->iMarkProject() && FWorkspace->iMarkProject()->MarkFileName() == markFile)
+    if (FOpen.Project() && FOpen.Project()->MarkFileName() == markFile)
         return true;
     SetFolder(QFileInfo(markFile).absolutePath(), true);
     // The project names its media file itself.
-    FWorkspace->SetChosenFile(QString());
-    return FWorkspace->OpenProject(markFile);
+    FOpen.SetChosenFile(QString());
+    return FOpenProject(markFile);
 }
 
 void TFolderBrowserPanel::ProjectLoaded()
 {
-    const TMarkProject *project = FWorkspace->iMarkProject();
+    const TMarkProject *project = FOpen.Project();
     if (!project)
         return;
     QString error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QList>
@@ -14,25 +15,24 @@ class QModelIndex;
 class QTableView;
 class TGridModel;
 class TManager;
-class TfrmProjetos;
+class TOpenProject;
 struct TRecentEntry;
 namespace Ui { class TFolderBrowserPanel; }
 
 // Left page "Folder Browser": recent folders, drives, folder tree; and the left page
 // "Meus Projetos" (the user's recent projects).
-// Controls carry their object names; the workspace window reaches them through ui.
 class TFolderBrowserPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aParent = nullptr);
+    // aOpenProject opens a mark file as the workspace's project (false: not opened, the user was
+    // told why); aOpen is the project open now.
+    TFolderBrowserPanel(TOpenProject &aOpen, std::function<bool(const QString &)> aOpenProject,
+                        QWidget *aParent = nullptr);
     ~TFolderBrowserPanel() override;
 
     // Texts again in the current language (designer texts and grid titles).
     void Retranslate();
-
-    const std::unique_ptr<Ui::TFolderBrowserPanel> ui;
-    TGridModel *FRecentFoldersModel = nullptr; // stgRecentFolders
 
     // The folder shown by the folder tree (no trailing "/"), and moving the tree to a folder
     // (its volume chosen in the drive combo). False, with a message unless aQuiet, when the
@@ -80,9 +80,8 @@ public:
     // moves to its folder and a loaded project is saved and closed first; the project open
     // already stays as it is. False (the user told why) when it was not opened.
     bool OpenMarkFile(const QString &aMarkFile);
-
-    QAction *AbrirPastanowindowsExplorer1 = nullptr;
-    QLabel *lblPastasInvalidas = nullptr;
+    // The project open now was read into the workspace: it goes first in "Meus Projetos".
+    void ProjectLoaded();
 
 signals:
     // The folder tree moved to aFolder.
@@ -97,10 +96,14 @@ private:
     void FolderActivated(const QModelIndex &aIndex);
     void ShowFolder(const QString &aFolder);
     void RevealFolder();
-    void ProjectLoaded();
     int DriveIndexFor(const QString &aFolder) const;
 
-    TfrmProjetos *FWorkspace = nullptr;
+    const std::unique_ptr<Ui::TFolderBrowserPanel> ui;
+    TGridModel *FRecentFoldersModel = nullptr; // stgRecentFolders
+    QAction *AbrirPastanowindowsExplorer1 = nullptr;
+    TOpenProject &FOpen;
+    std::function<bool(const QString &)> FOpenProject;
+    QLabel *lblPastasInvalidas = nullptr;
     QList<QByteArray> FBadFolders; // what lblPastasInvalidas names
     void ShowBadFoldersText();
     TGridModel *FMeusProjetosModel = nullptr; // stgMeusProjetos

@@ -24,6 +24,7 @@
 #include "playback/uWorkspacePlayer.h"
 #include "ui_ufrmProjetosFiles.h"
 #include "workspace/core/uBrowserRules.h"
+#include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/uFileListModel.h"
 #include "workspace/uWorkspaceHost.h"
@@ -406,6 +407,23 @@ bool TFilesPanel::ProjectFilesExist(const QString &aFolder, const QString &aBase
     return !found.isEmpty();
 }
 
+void TFilesPanel::ShowConflictCopies(const QString &aChosenFile)
+{
+    // The media of a mark file chosen: its base name is what the mark files carry.
+    QString media = aChosenFile;
+    if (IsMarkFile(aChosenFile)) {
+        const TMarkFileNameParts parts = SplitMarkFileName(aChosenFile);
+        media = parts.iValid ? QFileInfo(aChosenFile).path() + u'/' + parts.iMediaBase + QStringLiteral(".media")
+                             : QString();
+    }
+    QStringList copies;
+    if (!media.isEmpty())
+        for (const TMarkFileOfMedia &file : MarkFilesOfMedia(media))
+            if (file.iConflictCopy)
+                copies.append(file.iPath);
+    FWorkspace->ProjectPanel()->ShowConflictCopies(copies);
+}
+
 QStringList TFilesPanel::HiddenListNames() const
 {
     return FOcultModel->stringList();
@@ -476,6 +494,7 @@ void TFilesPanel::ChosenFileProjectSide(const QString &aFullPath, TChosenFileRes
     try {
         switch (aResult) {
         case cfMediaFailed:
+            ShowConflictCopies(aFullPath);
             // No project name is proposed for a media file that does not play.
             if (!w.iMarkProject()) {
                 w.ClearControls(QStringLiteral("ProjectGrid"));
@@ -497,6 +516,7 @@ void TFilesPanel::ChosenFileProjectSide(const QString &aFullPath, TChosenFileRes
             break;
         }
         const bool loaded = aResult == cfMediaLoaded;
+        ShowConflictCopies(aFullPath);
         FNameToFind = name;
         const QString base = MarkFileBaseName(name);
         const QString ext = LastNamePart(name);

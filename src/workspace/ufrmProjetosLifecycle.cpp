@@ -26,8 +26,6 @@
 #include "project/uMarks.h"
 #include <QUndoStack>
 #include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosNotes.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uLongText.h"
 #include "workspace/core/uMarkFileRules.h"
@@ -65,10 +63,42 @@ QString FolderOf(const QString &aPath)
 {
     return AdjustTrailingChar(QFileInfo(aPath).absolutePath(), u'/', true);
 }
+
+// What the user is told when the file held names that differ only in letter case: which
+// entities the project took under new names, before anything is saved.
+QString NameRepairsMessage(const QList<TNameRepair> &aRepairs)
+{
+    constexpr int kShown = 15;
+    QStringList lines;
+    for (const TNameRepair &r : aRepairs) {
+        if (lines.size() == kShown) {
+            lines << TfrmProjetos::tr("… e mais %1.").arg(aRepairs.size() - kShown);
+            break;
+        }
+        switch (r.Kind) {
+        case TNameRepair::nrMark: lines << TfrmProjetos::tr("marca \"%1\" → \"%2\"").arg(r.OldName, r.NewName); break;
+        case TNameRepair::nrGroup: lines << TfrmProjetos::tr("grupo \"%1\" → \"%2\"").arg(r.OldName, r.NewName); break;
+        case TNameRepair::nrNote: lines << TfrmProjetos::tr("nota \"%1\" → \"%2\"").arg(r.OldName, r.NewName); break;
+        case TNameRepair::nrLink:
+            lines << TfrmProjetos::tr("link \"%1\" da nota \"%2\" → \"%3\"").arg(r.OldName, r.Note, r.NewName);
+            break;
+        }
+    }
+    return TfrmProjetos::tr("Este projeto guarda nomes que diferem só em letras maiúsculas e minúsculas, que o "
+                            "arquivo não distingue. Para que nada se perca, estes foram renomeados:")
+           + u'\n' + lines.join(u'\n') + u'\n'
+           + TfrmProjetos::tr("Os novos nomes serão gravados quando o projeto for salvo; até lá o arquivo continua "
+                              "como estava.");
+}
 }
 
 bool TfrmProjetos::CheckAndCreateProject()
 {
+    // A sync tool's conflict copy is never anyone's project: it is shown as a layer.
+    if (IsConflictCopyName(FOpen->MarkFileName())) {
+        ShowMessage(ConflictCopyRefusalText(FOpen->MarkFileName()));
+        return false;
+    }
     switch (CheckMarkFileName(FOpen->MarkFileName(), LoggedUser())) {
     case mncInconsistent:
         ShowMessage(tr("Inconsistencia encontrada no nome do projeto."));
@@ -134,6 +164,11 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
         ProjectButtons(QStringLiteral("None"));
         ShowMessage(tr("O arquivo do projeto não pôde ser lido; ele não foi aberto e continua como estava."));
         return false;
+    }
+    if (const QList<TNameRepair> &repairs = FOpen->Project()->NameRepairs(); !repairs.isEmpty()) {
+        MyException().SetiLogString(
+            QStringLiteral("Projetos - nomes repetidos renomeados ao abrir - %1 - %2").arg(aMarkFile).arg(repairs.size()));
+        ShowMessage(NameRepairsMessage(repairs));
     }
     const QString ext = FOpen->Project()->iMediaFileExt();
     const QString media = MediaFileFor(aMarkFile, ext);
@@ -345,12 +380,9 @@ bool TfrmProjetos::ProjectSave()
                                   "outra vez pela lista de arquivos ou de projetos encontrados."));
         return false;
     }
-    auto &m = *FMarks->ui;
     if (FOpen->LastMarkIni() != -1) {
-        FOpen->SetMarkMove(true);
-        m.advtrckbrMarkInicio->setValue(FOpen->LastMarkIni());
-        m.advtrckbrMarkFim->setValue(FOpen->LastMarkFim());
-        FOpen->SetMarkMove(false);
+        FMarks->SetMarkStart(FOpen->LastMarkIni());
+        FMarks->SetMarkEnd(FOpen->LastMarkFim());
     }
     if (FOpen->LastPointNoteIni() != -1)
         FPointNote->MoveNoteBar(FOpen->LastPointNoteIni());

@@ -20,6 +20,7 @@
 #include "ui_ufrmProjetosMarks.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
+#include "workspace/uMarkPictures.h"
 #include "workspace/uProjectUndo.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosTimeline.h"
@@ -59,11 +60,13 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     // "Status" and "Default" hold one short word: the name gets the rest.
     for (int col : {0, 1})
         ui->jvstrngrdMarkGroupGroups->horizontalHeader()->setSectionResizeMode(col, QHeaderView::ResizeToContents);
-    FMarksModel = new TMarksModel(aWorkspace->Open(), this);
+    auto *marks = new TMarkPicturesModel(aWorkspace->Open(), this);
+    FMarksModel = marks;
     ui->jvstrngrdMarkMarks->setModel(FMarksModel);
     ui->jvstrngrdMarkMarks->verticalHeader()->hide();
     ui->jvstrngrdMarkMarks->horizontalHeader()->setStretchLastSection(true);
     ui->jvstrngrdMarkMarks->horizontalHeader()->setDefaultSectionSize(84);
+    FMarkPictures = new TMarkGridPictures(ui->jvstrngrdMarkMarks, marks, aWorkspace->Open(), this);
     FGroupItensModel = new TGroupItemsModel(aWorkspace->Open(), this);
     // "Cor": the palette of the timeline's menu, for the mark loaded and the group selected.
     auto colourButton = [this](const char *aName, auto aFill) {
@@ -131,7 +134,7 @@ void TMarksPanel::Retranslate()
 {
     ui->retranslateUi(this);
     FGroupsModel->SetTitles({tr("Status"), tr("Default"), tr("Nome do Grupo")});
-    FMarksModel->SetTitles({tr("Status"), tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("TimeFim"), tr("Duração")});
+    FMarksModel->SetTitles({tr("Status"), tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("Time Fim"), tr("Duração")});
     FGroupItensModel->SetTitles({tr("Nome da marca")});
     FMarkColour->setText(tr("Cor"));
     FMarkColour->setToolTip(tr("Cor da marca carregada (sem cor própria, a de seu grupo)"));

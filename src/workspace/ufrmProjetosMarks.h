@@ -12,11 +12,11 @@ class TGroupsModel;
 class TMarksModel;
 class TMark;
 class TMarkProject;
+class TMarkGridPictures;
 class TfrmProjetos;
 namespace Ui { class TMarksPanel; }
 
 // Page "Marcas de trechos do projeto": the mark editor, the groups and the marks grids.
-// Controls carry their object names; the workspace window reaches them through ui.
 //   ufrmProjetosMarks.cpp        bars, labels, the mark editor, loading a mark
 //   ufrmProjetosMarksGroups.cpp  groups, their items, the selection for groups, grid reordering
 //   ufrmProjetosMarksKeys.cpp    marking by keyboard
@@ -30,7 +30,6 @@ public:
     // Texts again in the current language (designer texts and grid titles).
     void Retranslate();
 
-    const std::unique_ptr<Ui::TMarksPanel> ui;
     // The marks grid read again from the open project in index order (deleted marks left out; a
     // name met again takes the row of the first). Later changes show by themselves.
     void MarkGridPutAll();
@@ -41,10 +40,14 @@ public:
     TMarksModel *MarksModel() const { return FMarksModel; }
     TGroupsModel *GroupsModel() const { return FGroupsModel; }
     TGroupItemsModel *GroupItemsModel() const { return FGroupItensModel; }
+    // The marks grid's picture column.
+    TMarkGridPictures *MarkPictures() const { return FMarkPictures; }
     // The mark the editor shows (nullptr: none, or a new one not inserted yet).
     TMark *EditedMark() const { return FEditedMark; }
     // Clears the mark editor ("Mark" of ClearControls): name, text, the bars unless aKeepBars.
     void ClearMarkEditor(bool aKeepBars);
+    // Clears the group editor ("MarkGroupIns"): name, "Padrão", one repetition.
+    void ClearGroupEditor();
     // The editor's start and end bars (ms). The setters move a bar as the window does (its handler
     // then does nothing).
     qint32 MarkStart() const;
@@ -142,10 +145,12 @@ private:
     // A bar moved by the window (FOpen->MarkMove() on meanwhile).
     void SetBar(QSlider *aBar, qint32 aValue);
 
+    const std::unique_ptr<Ui::TMarksPanel> ui;
     TfrmProjetos *FWorkspace = nullptr;
     TGroupsModel *FGroupsModel = nullptr;       // jvstrngrdMarkGroupGroups
     TMarksModel *FMarksModel = nullptr;         // jvstrngrdMarkMarks
     TGroupItemsModel *FGroupItensModel = nullptr; // jvstrngrdMarkGroupItens
+    TMarkGridPictures *FMarkPictures = nullptr;   // the marks grid's pictures
     TMark *FEditedMark = nullptr; // the mark loaded into the editor
     // "Cor" of the mark editor (the mark loaded) and of the group list (the group selected):
     // the timeline's palette.

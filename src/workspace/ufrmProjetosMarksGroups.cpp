@@ -44,6 +44,13 @@ int SelectedRow(const QTableView *aView)
 }
 } // namespace
 
+void TMarksPanel::ClearGroupEditor()
+{
+    ui->edtMarkGroupName->clear();
+    ui->chkGrupoDefault->setChecked(false);
+    ui->seGrupoRepetir->setValue(1);
+}
+
 void TMarksPanel::SetupGroups()
 {
     connect(ui->btnMarkGroupAdd, &QPushButton::clicked, this, &TMarksPanel::btnMarkGroupAddClick);

@@ -1,6 +1,7 @@
 #include "ufrmProjetosProject.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <QHeaderView>
@@ -13,12 +14,14 @@
 #include <QTimer>
 
 #include "ui_ufrmProjetosProject.h"
+#include "widgets/uPages.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uLongText.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/ufrmCheckLinks.h"
 #include "workspace/ufrmMarkExchange.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmSuggestMarks.h"
 
 TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     : QWidget(aParent), ui(std::make_unique<Ui::TProjectPanel>()), FWorkspace(aWorkspace)
@@ -39,6 +42,7 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     connect(ui->btnStaleBackupDiscard, &QPushButton::clicked, this, &TProjectPanel::DiscardBackupClicked);
     // The stale-backup notice keeps room for all its lines at the width it gets.
     ui->lblStaleBackup->installEventFilter(this);
+    ui->lblConflictCopies->installEventFilter(this);
     Retranslate();
 
     // Exchange and link health of the open project, each in a dialog of its own.
@@ -49,11 +53,13 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     connect(ui->btnProjectExport, &QPushButton::clicked, this, [this, show] { show(new TfrmExportMarks(FWorkspace)); });
     connect(ui->btnProjectImport, &QPushButton::clicked, this, [this, show] { show(new TfrmImportMarks(FWorkspace)); });
     connect(ui->btnProjectCheckLinks, &QPushButton::clicked, this, [this, show] { show(new TfrmCheckLinks(FWorkspace)); });
+    connect(ui->btnProjectSuggest, &QPushButton::clicked, this, [this, show] { show(new TfrmSuggestMarks(FWorkspace)); });
     auto enable = [this] {
         const bool open = FWorkspace->iMarkProject() != nullptr;
         ui->btnProjectExport->setEnabled(open);
         ui->btnProjectCheckLinks->setEnabled(open);
         ui->btnProjectImport->setEnabled(FWorkspace->Open().IsOpenForEditing());
+        ui->btnProjectSuggest->setEnabled(FWorkspace->Open().IsOpenForEditing());
     };
     connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, enable);
     connect(&FWorkspace->Open(), &TOpenProject::statusChanged, this, enable);
@@ -61,8 +67,9 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
 
 bool TProjectPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    if (aWatched == ui->lblStaleBackup && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show)) {
-        QLabel *label = ui->lblStaleBackup;
+    if ((aWatched == ui->lblStaleBackup || aWatched == ui->lblConflictCopies)
+        && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show)) {
+        auto *label = static_cast<QLabel *>(aWatched);
         const int needed = label->text().isEmpty() ? 0 : label->heightForWidth(label->width());
         if (needed != label->minimumHeight())
             label->setMinimumHeight(needed);
@@ -70,10 +77,40 @@ bool TProjectPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
     return QWidget::eventFilter(aWatched, aEvent);
 }
 
+void TProjectPanel::FitLabel(QLabel *aLabel)
+{
+    aLabel->setMinimumHeight(aLabel->text().isEmpty() ? 0 : aLabel->heightForWidth(qMax(aLabel->width(), 200)));
+}
+
 void TProjectPanel::StaleBackupTextChanged()
 {
-    QLabel *label = ui->lblStaleBackup;
-    label->setMinimumHeight(label->text().isEmpty() ? 0 : label->heightForWidth(qMax(label->width(), 200)));
+    FitLabel(ui->lblStaleBackup);
+}
+
+void TProjectPanel::ShowConflictCopies(const QStringList &aFiles)
+{
+    FConflictCopies = aFiles;
+    ShowConflictCopiesText();
+    ui->pnlConflictCopies->setVisible(!aFiles.isEmpty());
+    // Rare and worth seeing: the page comes to the front.
+    if (!aFiles.isEmpty())
+        ShowPage(this);
+}
+
+void TProjectPanel::ShowConflictCopiesText()
+{
+    QString text;
+    if (!FConflictCopies.isEmpty()) {
+        text = tr("Um programa de sincronização deixou cópias de conflito dos projetos desta mídia, feitas quando "
+                  "o mesmo projeto mudou em dois computadores:");
+        for (const QString &file : std::as_const(FConflictCopies))
+            text += QStringLiteral("\n• ") + QFileInfo(file).fileName();
+        text += u'\n'
+                + tr("Uma cópia de conflito nunca é aberta como projeto. Mostre-a como camada em \"Camadas\", "
+                     "copie para o seu projeto o que se perdeu e depois apague a cópia.");
+    }
+    ui->lblConflictCopies->setText(text);
+    FitLabel(ui->lblConflictCopies);
 }
 
 void TProjectPanel::Buttons(const QString &aMode)
@@ -233,4 +270,5 @@ void TProjectPanel::Retranslate()
 {
     ui->retranslateUi(this);
     FProjectNamesModel->SetTitles({tr("Nome do Projeto")});
+    ShowConflictCopiesText();
 }

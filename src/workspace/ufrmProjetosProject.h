@@ -28,6 +28,11 @@ public:
     void ShowFolder(const QString &aFolder);
     void ShowMediaExt(const QString &aExt);
     void HideStaleBackup();
+    // The notice of the conflict copies that sync tools left beside the chosen media's mark files
+    // (full paths, as MarkFilesOfMedia finds them): shown while there is one, hidden for none.
+    // It stays until another media is chosen.
+    void ShowConflictCopies(const QStringList &aFiles);
+    QStringList ConflictCopiesShown() const { return FConflictCopies; }
 
 signals:
     // The page's buttons, a double-click on a found project (its grid row, from 1).
@@ -67,10 +72,13 @@ private:
     void StaleBackupTextChanged();
     void ShowProjectTextStep();
     void FinishProjectText(); // shows what is pending at once (before the text is read)
+    void FitLabel(class QLabel *aLabel);
+    void ShowConflictCopiesText();
 
     const std::unique_ptr<Ui::TProjectPanel> ui;
     TGridModel *FProjectNamesModel = nullptr; // jvstrngrdProjectNames
     TfrmProjetos *FWorkspace = nullptr;
     QString FProjectTextShown; // the description as shown when its long lines were cut, else empty
     QString FProjectTextPending; // the part of a long description still to be shown, in steps
+    QStringList FConflictCopies;
 };

@@ -259,7 +259,7 @@ void TfrmAuxProject::Retranslate()
     FPages->setTabText(1, tr("Grupos"));
     FPages->setTabText(2, tr("Notas de posição"));
     // The columns are captioned as the workspace captions the same columns.
-    FMarksModel->SetTitles({tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("TimeFim"),
+    FMarksModel->SetTitles({tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("Time Fim"),
                             tr("Duração")});
     FGroupsModel->SetTitles({tr("Default"), tr("Nome do Grupo")});
     FGroupItensModel->SetTitles({tr("Nome da marca")});

@@ -23,6 +23,7 @@
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSobre.h"
 #include "shell/uShellRegistry.h"
+#include "shell/ufrmAlertas.h"
 #include "shell/ufrmApresentaQuorvel.h"
 #include "shell/ufrmCrashConfig.h"
 #include "shell/ufrmCrashSystem.h"
@@ -251,6 +252,27 @@ private slots:
             QCOMPARE(config.Empresa(), lang ? QStringLiteral("Company") : QStringLiteral("Empresa"));
             Shot(&config, QStringLiteral("crash-config"), lang, size);
             problems = LayoutProblems(&config);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            // The alerts' settings at the size of the work area; the persistent alert of a crash
+            // start in the user's language, every line in view, inside the screen.
+            TfrmAlertas alerts;
+            alerts.show();
+            Fit(&alerts, size);
+            Shot(&alerts, QStringLiteral("alerts"), lang, size);
+            problems = LayoutProblems(&alerts);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            TDesktopAlert *alert = alerts.CreateAlerta(talWarning);
+            alert->SetMessageText(QStringList{TfrmCrashSystem::tr("Alerta persistente configurado pelo usuário. "),
+                                              TfrmCrashSystem::tr("   Se este alerta persistir, contacte o suporte... "),
+                                              TfrmCrashSystem::tr("   Clicando nesta mensagem.")}
+                                      .join(u'\n'));
+            alert->Show(&main);
+            QVERIFY(QTest::qWaitForWindowExposed(alert));
+            QCOMPARE(alert->Header(), lang ? QStringLiteral("Type your name here - Red alert")
+                                           : QStringLiteral("Digite seu nome aqui - Alerta vermelho"));
+            QVERIFY(alert->screen()->availableGeometry().contains(alert->frameGeometry()));
+            Shot(alert, QStringLiteral("alert"), lang, size);
+            problems = LayoutProblems(alert);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
             main.close();
         }

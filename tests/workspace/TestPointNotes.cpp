@@ -35,7 +35,6 @@
 #include "uFakeMediaEngine.h"
 #include "uLayoutCheck.h"
 #include "ui_ufrmNoteLink.h"
-#include "ui_ufrmProjetosNotes.h"
 #include "uModalDialog.h"
 #include "uWorkspaceTestUser.h"
 #include "workspace/core/uGridModel.h"
@@ -235,7 +234,7 @@ private slots:
 
 private:
     TPointNotePanel *Panel() const { return FWindow->PointNotePanel(); }
-    Ui::TPointNotePanel &N() const { return *Panel()->ui; }
+    template <class T> T *N(const char *aName) const { return Named<T>(Panel(), aName); }
     QString Media(const QString &aName = QStringLiteral("Filme.avi"));
     bool Create(const QString &aMedia);
     // "Nova" with the player at aPosition, the name typed.
@@ -302,10 +301,10 @@ bool TestPointNotes::Create(const QString &aMedia)
 void TestPointNotes::BeginNote(const QString &aName, qint32 aPosition)
 {
     FEngine->SetTime(aPosition);
-    QVERIFY(N().btnPointNoteNew->isEnabled());
-    N().btnPointNoteNew->click();
-    QCOMPARE(N().edtPointNoteName->text(), QStringLiteral("Sem nome"));
-    N().edtPointNoteName->setText(aName);
+    QVERIFY(N<QPushButton>("btnPointNoteNew")->isEnabled());
+    N<QPushButton>("btnPointNoteNew")->click();
+    QCOMPARE(N<QLineEdit>("edtPointNoteName")->text(), QStringLiteral("Sem nome"));
+    N<QLineEdit>("edtPointNoteName")->setText(aName);
 }
 
 QString TestPointNotes::LinkedProject(const QString &aUser, const QStringList &aMarks)
@@ -332,7 +331,7 @@ void TestPointNotes::noteUndoneAndRedone()
 {
     FEngine->EmitLength(600000); // the media's length: the timeline shows it
     BeginNote(QStringLiteral("Abertura"));
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     TPointNote *note = Note(QStringLiteral("Abertura"));
     QVERIFY(note && !note->isDeleted());
     TTimelineView *timeline = FWindow->TimelinePanel()->View();
@@ -353,15 +352,15 @@ void TestPointNotes::noteAtPosition()
 {
     BeginNote(QStringLiteral("Abertura"));
     QVERIFY(FWindow->iStatusPointNote().Has(mmrkAberto));
-    QVERIFY(N().btnPointNoteAdd->isEnabled());
-    QVERIFY(N().btnPointNoteLinkIns->isEnabled());
-    QVERIFY(!N().btnPointNoteNew->isEnabled());
-    QCOMPARE(N().advtrckbrPointNotePosition->value(), 60000);
+    QVERIFY(N<QPushButton>("btnPointNoteAdd")->isEnabled());
+    QVERIFY(N<QPushButton>("btnPointNoteLinkIns")->isEnabled());
+    QVERIFY(!N<QPushButton>("btnPointNoteNew")->isEnabled());
+    QCOMPARE(N<QSlider>("advtrckbrPointNotePosition")->value(), 60000);
     // The player's position label, taken with a double-click on the note's label.
-    QTest::mouseDClick(N().lblTrackPointNotePosition, Qt::LeftButton);
-    QCOMPARE(N().lblTrackPointNotePosition->text(), QStringLiteral("00:01:00"));
-    N().mmoPointNoteText->setPlainText(QStringLiteral("linha 1\nlinha 2"));
-    N().btnPointNoteAdd->click();
+    QTest::mouseDClick(N<QLabel>("lblTrackPointNotePosition"), Qt::LeftButton);
+    QCOMPARE(N<QLabel>("lblTrackPointNotePosition")->text(), QStringLiteral("00:01:00"));
+    N<QPlainTextEdit>("mmoPointNoteText")->setPlainText(QStringLiteral("linha 1\nlinha 2"));
+    N<QPushButton>("btnPointNoteAdd")->click();
 
     TPointNote *note = Note(QStringLiteral("Abertura"));
     QVERIFY(note);
@@ -370,16 +369,16 @@ void TestPointNotes::noteAtPosition()
     QCOMPARE(note->iTimeIni(), QStringLiteral("00:01:00"));
     QCOMPARE(note->iTimeFim(), QStringLiteral("00:01:00"));
     QCOMPARE(note->iText(), (QStringList{"linha 1", "linha 2"}));
-    QCOMPARE(Panel()->FNotesModel->Row(1),
+    QCOMPARE(Panel()->NotesModel()->Row(1),
              (QStringList{"", "Abertura", "60000", "60005", "00:01:00", "00:01:00"}));
     QVERIFY(FWindow->iStatusPointNote().Has(mmrkFechado));
-    QVERIFY(!N().btnPointNoteAdd->isEnabled());
-    QVERIFY(N().btnPointNoteNew->isEnabled());
-    QVERIFY(N().edtPointNoteName->text().isEmpty());
+    QVERIFY(!N<QPushButton>("btnPointNoteAdd")->isEnabled());
+    QVERIFY(N<QPushButton>("btnPointNoteNew")->isEnabled());
+    QVERIFY(N<QLineEdit>("edtPointNoteName")->text().isEmpty());
 
     // Moving the note bar moves no player; the note's last position follows the bar.
-    N().advtrckbrPointNotePosition->setSliderPosition(90000);
-    N().advtrckbrPointNotePosition->triggerAction(QAbstractSlider::SliderMove);
+    N<QSlider>("advtrckbrPointNotePosition")->setSliderPosition(90000);
+    N<QSlider>("advtrckbrPointNotePosition")->triggerAction(QAbstractSlider::SliderMove);
     QCOMPARE(FWindow->Open().LastPointNoteIni(), 90000);
     QVERIFY(!FEngine->Calls.contains(QStringLiteral("SetTime 90000")));
 }
@@ -396,10 +395,10 @@ void TestPointNotes::noteNameRefused()
 {
     QFETCH(QString, name);
     BeginNote(name);
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Nome da Nota de posição incorreto")});
     QCOMPARE(FWindow->iMarkProject()->iCountNotes(), 0);
-    QVERIFY(N().btnPointNoteAdd->isEnabled());
+    QVERIFY(N<QPushButton>("btnPointNoteAdd")->isEnabled());
 }
 
 void TestPointNotes::playButton_data()
@@ -415,12 +414,12 @@ void TestPointNotes::playButton()
     QFETCH(int, note);
     QFETCH(int, from);
     BeginNote(QStringLiteral("Ponto"), note);
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     Panel()->jvstrngrdPointNoteALLDblClick(1);
-    QVERIFY(N().jvImgPointNotePlay->isVisibleTo(Panel()));
+    QVERIFY(N<QToolButton>("jvImgPointNotePlay")->isVisibleTo(Panel()));
     FEngine->Pause();
     FEngine->Calls.clear();
-    N().jvImgPointNotePlay->click();
+    N<QToolButton>("jvImgPointNotePlay")->click();
     QCOMPARE(FEngine->Calls, (QStringList{QStringLiteral("SetTime %1").arg(from), QStringLiteral("Resume")}));
     QVERIFY(FEngine->IsPlaying());
 }
@@ -440,21 +439,21 @@ void TestPointNotes::renameLoadedNote()
     QFETCH(QStringList, gridNames);
     QFETCH(QStringList, savedNames);
     BeginNote(QStringLiteral("Velho"), 1000);
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     Panel()->jvstrngrdPointNoteALLDblClick(1);
-    QCOMPARE(N().edtPointNoteName->text(), QStringLiteral("Velho"));
-    QVERIFY(N().btnPointNoteDel->isEnabled());
-    QVERIFY(N().jvImgPointNotePlay->isVisibleTo(Panel()));
-    N().edtPointNoteName->setText(QStringLiteral("Novo"));
+    QCOMPARE(N<QLineEdit>("edtPointNoteName")->text(), QStringLiteral("Velho"));
+    QVERIFY(N<QPushButton>("btnPointNoteDel")->isEnabled());
+    QVERIFY(N<QToolButton>("jvImgPointNotePlay")->isVisibleTo(Panel()));
+    N<QLineEdit>("edtPointNoteName")->setText(QStringLiteral("Novo"));
     FDialogs->SetNextAnswer(yes);
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     QCOMPARE(FDialogs->Shown.size(), 1);
     QCOMPARE(FDialogs->Shown.first().Kind, QStringLiteral("Ask"));
     QVERIFY(FDialogs->Shown.first().Text.startsWith(
         QStringLiteral("Se você está mudando o nome da Nota de posição clique em sim.\rCaso esteja")));
     QStringList names;
-    for (int row = 1; row < Panel()->FNotesModel->RowCount() - 1; ++row)
-        names << Panel()->FNotesModel->Cell(1, row);
+    for (int row = 1; row < Panel()->NotesModel()->RowCount() - 1; ++row)
+        names << Panel()->NotesModel()->Cell(1, row);
     QCOMPARE(names, gridNames);
 
     // Saved and opened again: the file holds the notes under these names only.
@@ -485,7 +484,7 @@ void TestPointNotes::dropFolderAndFile()
     Touch(file);
     BeginNote(QStringLiteral("Cena"));
     TLinkWindowScript script({Fechar(QStringLiteral("Fotos")), Fechar(QStringLiteral("Roteiro"))});
-    QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder, file}), Qt::LinkAction));
+    QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder, file}), Qt::LinkAction));
     QCOMPARE(script.Seen.size(), 2);
     QVERIFY(!script.Unexpected && !script.LeftOpen);
     QCOMPARE(script.Seen[0].Target, folder);
@@ -501,9 +500,9 @@ void TestPointNotes::dropFolderAndFile()
     QCOMPARE(note->LinkAt(0)->iType(), pnltFolder);
     QVERIFY(note->LinkAt(0)->iOnDelegaFolder());
     QCOMPARE(note->LinkAt(1)->iType(), pnltFile);
-    QCOMPARE(Panel()->FLinksModel->Row(1), (QStringList{"", "", "FOLDER", "Fotos", folder, ""}));
-    QCOMPARE(Panel()->FLinksModel->Row(2), (QStringList{"", "", "FILE", "Roteiro", file, ""}));
-    QCOMPARE(Panel()->FNotesModel->Cell(1, 1), QStringLiteral("Cena"));
+    QCOMPARE(Panel()->LinksModel()->Row(1), (QStringList{"", "", "FOLDER", "Fotos", folder, ""}));
+    QCOMPARE(Panel()->LinksModel()->Row(2), (QStringList{"", "", "FILE", "Roteiro", file, ""}));
+    QCOMPARE(Panel()->NotesModel()->Cell(1, 1), QStringLiteral("Cena"));
 }
 
 void TestPointNotes::dropFolderWithoutPictures()
@@ -513,10 +512,10 @@ void TestPointNotes::dropFolderWithoutPictures()
     Touch(folder + QStringLiteral("/b.txt"));
     BeginNote(QStringLiteral("Cena"));
     TLinkWindowScript script({});
-    QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder})));
+    QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder})));
     QVERIFY(script.Seen.isEmpty());
     QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Pasta não contem imagens válidas (.jpg, .png, .bmp)!")});
-    QCOMPARE(Panel()->FLinksModel->RowCount(), 2);
+    QCOMPARE(Panel()->LinksModel()->RowCount(), 2);
     QCOMPARE(Note(QStringLiteral("Cena"))->iLinkCount(), 0);
 }
 
@@ -529,11 +528,11 @@ void TestPointNotes::dropMarkFileListsMarks()
         QCOMPARE(aWindow->LinkNameExib(), QStringLiteral("Refrão"));
         aWindow->ui->btn2->click();
     }});
-    QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({linked})));
+    QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({linked})));
     QCOMPARE(script.Seen.size(), 1);
     QCOMPARE(script.Seen[0].KindText, QStringLiteral("Arquivo de marca"));
     QCOMPARE(script.Seen[0].Marks, (QStringList{"Intro", "Refrão"}));
-    QCOMPARE(Panel()->FLinksModel->Row(1), (QStringList{"", "", "MARK", "Refrão", linked, "Refrão"}));
+    QCOMPARE(Panel()->LinksModel()->Row(1), (QStringList{"", "", "MARK", "Refrão", linked, "Refrão"}));
     TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
     QCOMPARE(link->iMarkName(), QStringLiteral("Refrão"));
     QVERIFY(link->iOnDelegaMarca());
@@ -546,18 +545,18 @@ void TestPointNotes::dropMarkFileListsMarks()
 void TestPointNotes::dropWhileNoNoteEdited()
 {
     BeginNote(QStringLiteral("Cena"));
-    N().btnPointNoteAdd->click(); // the project now has a note, the editor none
+    N<QPushButton>("btnPointNoteAdd")->click(); // the project now has a note, the editor none
     FDialogs->Shown.clear();
     const QString file = FMediaDir->filePath(QStringLiteral("a.txt"));
     Touch(file);
     TLinkWindowScript script({});
-    Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({file}));
-    N().jvRichEdt1->setText(QStringLiteral("https://example.com"));
-    Panel()->jvRichEdt1Change(N().jvRichEdt1->text());
+    Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({file}));
+    N<QLineEdit>("jvRichEdt1")->setText(QStringLiteral("https://example.com"));
+    Panel()->jvRichEdt1Change(N<QLineEdit>("jvRichEdt1")->text());
     QTest::qWait(50);
     QVERIFY(script.Seen.isEmpty());
     QVERIFY(FDialogs->Shown.isEmpty());
-    QCOMPARE(Panel()->FLinksModel->RowCount(), 2);
+    QCOMPARE(Panel()->LinksModel()->RowCount(), 2);
     QCOMPARE(Note(QStringLiteral("Cena"))->iLinkCount(), 0);
 }
 
@@ -567,25 +566,25 @@ void TestPointNotes::urlBoxCancelKeepsAddress()
     BeginNote(QStringLiteral("Cena"));
     {
         TLinkWindowScript script({Cancelar()});
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(url)));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(url)));
         QCOMPARE(script.Seen.size(), 1);
         QCOMPARE(script.Seen[0].Target, url);
         QCOMPARE(script.Seen[0].KindText, QStringLiteral("URL"));
     }
-    QCOMPARE(N().jvRichEdt1->text(), url);
+    QCOMPARE(N<QLineEdit>("jvRichEdt1")->text(), url);
     QCOMPARE(Note(QStringLiteral("Cena"))->iLinkCount(), 0);
     {
         // Enter in the box offers it again; "Fechar" makes the link and empties the box.
         TLinkWindowScript script({Fechar(QStringLiteral("Receita"))});
-        N().jvRichEdt1->setFocus();
-        QTest::keyClick(N().jvRichEdt1, Qt::Key_Return);
+        N<QLineEdit>("jvRichEdt1")->setFocus();
+        QTest::keyClick(N<QLineEdit>("jvRichEdt1"), Qt::Key_Return);
         QCOMPARE(script.Seen.size(), 1);
     }
-    QVERIFY(N().jvRichEdt1->text().isEmpty());
-    QCOMPARE(Panel()->FLinksModel->Row(1), (QStringList{"", "", "URL", "Receita", url, ""}));
+    QVERIFY(N<QLineEdit>("jvRichEdt1")->text().isEmpty());
+    QCOMPARE(Panel()->LinksModel()->Row(1), (QStringList{"", "", "URL", "Receita", url, ""}));
     // One keystroke is no address yet.
     TLinkWindowScript none({});
-    QTest::keyClick(N().jvRichEdt1, Qt::Key_H);
+    QTest::keyClick(N<QLineEdit>("jvRichEdt1"), Qt::Key_H);
     QTest::qWait(50);
     QVERIFY(none.Seen.isEmpty());
 }
@@ -611,34 +610,34 @@ void TestPointNotes::insertLinkTyped()
         QTest::keyClicks(aWindow->ui->edtLink, target);
         aWindow->ui->btn2->click();
     }});
-    N().btnPointNoteLinkIns->click();
+    N<QPushButton>("btnPointNoteLinkIns")->click();
     QCOMPARE(script.Seen.size(), 1);
     QVERIFY(script.Seen[0].Target.isEmpty());
-    QCOMPARE(Panel()->FLinksModel->Cell(2, 1), type);
+    QCOMPARE(Panel()->LinksModel()->Cell(2, 1), type);
     // No name given: the link is named after its target.
-    QVERIFY(!Panel()->FLinksModel->Cell(3, 1).isEmpty());
-    QCOMPARE(Panel()->FLinksModel->Cell(4, 1), target);
+    QVERIFY(!Panel()->LinksModel()->Cell(3, 1).isEmpty());
+    QCOMPARE(Panel()->LinksModel()->Cell(4, 1), target);
 }
 
 void TestPointNotes::autoOpenAndDelete()
 {
     BeginNote(QStringLiteral("Cena"));
     TLinkWindowScript script({Fechar(QStringLiteral("Site"))});
-    QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com"))));
+    QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://example.com"))));
     TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
     QVERIFY(link);
     Panel()->DefinirAutoOpen1Click(1);
-    QCOMPARE(Panel()->FLinksModel->Cell(1, 1), QStringLiteral("Auto"));
+    QCOMPARE(Panel()->LinksModel()->Cell(1, 1), QStringLiteral("Auto"));
     QVERIFY(link->iAutoOpen());
     Panel()->DefinirAutoOpen1Click(1);
-    QCOMPARE(Panel()->FLinksModel->Cell(1, 1), QString());
+    QCOMPARE(Panel()->LinksModel()->Cell(1, 1), QString());
     QVERIFY(!link->iAutoOpen());
 
     Panel()->ApagarRecuperar1Click(1);
-    QCOMPARE(Panel()->FLinksModel->Cell(0, 1), QStringLiteral("Deletada"));
+    QCOMPARE(Panel()->LinksModel()->Cell(0, 1), QStringLiteral("Deletada"));
     QVERIFY(link->isDeleted());
     Panel()->ApagarRecuperar1Click(1);
-    QCOMPARE(Panel()->FLinksModel->Cell(0, 1), QString());
+    QCOMPARE(Panel()->LinksModel()->Cell(0, 1), QString());
     QVERIFY(!link->isDeleted());
     // The empty last row names nothing: nothing happens.
     Panel()->DefinirAutoOpen1Click(2);
@@ -646,14 +645,14 @@ void TestPointNotes::autoOpenAndDelete()
     QVERIFY(!link->iAutoOpen() && !link->isDeleted());
 
     // The note itself: deleted and recovered from the notes grid's menu.
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     Panel()->ApagarRecuperar2Click(1);
-    QCOMPARE(Panel()->FNotesModel->Cell(0, 1), QStringLiteral("Deletada"));
+    QCOMPARE(Panel()->NotesModel()->Cell(0, 1), QStringLiteral("Deletada"));
     QVERIFY(Note(QStringLiteral("Cena"))->isDeleted());
-    QVERIFY(N().jvImgPointNoteDel->isVisibleTo(Panel()));
+    QVERIFY(N<QLabel>("jvImgPointNoteDel")->isVisibleTo(Panel()));
     Panel()->ApagarRecuperar2Click(1);
-    QCOMPARE(Panel()->FNotesModel->Cell(0, 1), QString());
-    QVERIFY(!N().jvImgPointNoteDel->isVisibleTo(Panel()));
+    QCOMPARE(Panel()->NotesModel()->Cell(0, 1), QString());
+    QVERIFY(!N<QLabel>("jvImgPointNoteDel")->isVisibleTo(Panel()));
 }
 
 void TestPointNotes::editLinkUndoAndRename()
@@ -661,7 +660,7 @@ void TestPointNotes::editLinkUndoAndRename()
     BeginNote(QStringLiteral("Cena"));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Site"))});
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com"))));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://example.com"))));
     }
     TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
     {
@@ -681,14 +680,14 @@ void TestPointNotes::editLinkUndoAndRename()
     }
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Site"));
     QVERIFY(!link->iAutoOpen());
-    QCOMPARE(Panel()->FLinksModel->Row(1), (QStringList{"", "", "URL", "Site", "https://example.com", ""}));
+    QCOMPARE(Panel()->LinksModel()->Row(1), (QStringList{"", "", "URL", "Site", "https://example.com", ""}));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Portal"))});
         Panel()->jvstrngrdPointNoteLinksDblClick(1);
     }
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Portal"));
-    QCOMPARE(Panel()->FLinksModel->RowCount(), 3);
-    QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Portal"));
+    QCOMPARE(Panel()->LinksModel()->RowCount(), 3);
+    QCOMPARE(Panel()->LinksModel()->Cell(3, 1), QStringLiteral("Portal"));
     QVERIFY(FWindow->Open().OldPointNoteLinkName().isEmpty());
 }
 
@@ -699,18 +698,18 @@ void TestPointNotes::linkChangesUndone()
     BeginNote(QStringLiteral("Cena"));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Site"))});
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com"))));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://example.com"))));
     }
     TPointNote *note = Note(QStringLiteral("Cena"));
     TPointNoteLink *link = note->LinkAt(0);
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Portal"))});
-        DoubleClickCell(N().jvstrngrdPointNoteLinks, 0, 3);
+        DoubleClickCell(N<QTableView>("jvstrngrdPointNoteLinks"), 0, 3);
         QCOMPARE(script.Seen.size(), 1);
     }
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Portal"));
-    QTest::mouseClick(N().jvstrngrdPointNoteLinks->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      N().jvstrngrdPointNoteLinks->visualRect(Panel()->FLinksModel->index(0, 3)).center());
+    QTest::mouseClick(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      N<QTableView>("jvstrngrdPointNoteLinks")->visualRect(Panel()->LinksModel()->index(0, 3)).center());
     auto *erase = Panel()->findChild<QAction *>(QStringLiteral("ApagarRecuperar1"));
     QVERIFY(erase);
     erase->trigger();
@@ -721,14 +720,14 @@ void TestPointNotes::linkChangesUndone()
     QVERIFY(undo->toolTip().contains(QStringLiteral("Portal")));
     QTest::mouseClick(undo, Qt::LeftButton); // the deletion
     QVERIFY(!link->isDeleted());
-    QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Portal"));
+    QCOMPARE(Panel()->LinksModel()->Cell(3, 1), QStringLiteral("Portal"));
     QTest::mouseClick(undo, Qt::LeftButton); // the rename
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Site"));
-    QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Site"));
-    QCOMPARE(Panel()->FLinksModel->RowCount(), 3);
+    QCOMPARE(Panel()->LinksModel()->Cell(3, 1), QStringLiteral("Site"));
+    QCOMPARE(Panel()->LinksModel()->RowCount(), 3);
     QTest::mouseClick(undo, Qt::LeftButton); // the insertion
     QVERIFY(link->isDeleted());
-    QCOMPARE(Panel()->FLinksModel->RowCount(), 2);
+    QCOMPARE(Panel()->LinksModel()->RowCount(), 2);
     QVERIFY(undo->toolTip().contains(QStringLiteral("Cena"))); // next: the note stored for its link
 
     QTest::mouseClick(redo, Qt::LeftButton);
@@ -737,7 +736,7 @@ void TestPointNotes::linkChangesUndone()
     QVERIFY(!link->isDeleted());
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Portal"));
     QCOMPARE(link->iLink(), QStringLiteral("https://example.com"));
-    QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Portal"));
+    QCOMPARE(Panel()->LinksModel()->Cell(3, 1), QStringLiteral("Portal"));
     // Saved, the link is in the file; undone after the save, the file keeps it until the next one.
     QVERIFY(FWindow->ProjectSave());
     QTest::mouseClick(undo, Qt::LeftButton);
@@ -751,19 +750,19 @@ void TestPointNotes::storedNoteTakesLaterEdits()
     BeginNote(QStringLiteral("Cena"), 5000);
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Site"))});
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com"))));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://example.com"))));
     }
     // Edited after it was stored for its link, then inserted: the changes reach the note.
-    N().mmoPointNoteText->setPlainText(QStringLiteral("depois"));
+    N<QPlainTextEdit>("mmoPointNoteText")->setPlainText(QStringLiteral("depois"));
     FEngine->SetTime(7000);
-    N().advtrckbrPointNotePosition->setValue(7000);
-    N().btnPointNoteAdd->click();
+    N<QSlider>("advtrckbrPointNotePosition")->setValue(7000);
+    N<QPushButton>("btnPointNoteAdd")->click();
     QVERIFY(FDialogs->Texts().isEmpty());
     TPointNote *note = Note(QStringLiteral("Cena"));
     QCOMPARE(note->iText(), QStringList{QStringLiteral("depois")});
     QCOMPARE(note->iPointIni(), 7000);
     QCOMPARE(FWindow->iMarkProject()->iCountNotes(), 1);
-    QCOMPARE(Panel()->FNotesModel->RowCount(), 3);
+    QCOMPARE(Panel()->NotesModel()->RowCount(), 3);
     QVERIFY(!FWindow->iStatusPointNote().Has(mmrkSaved));
 }
 
@@ -772,16 +771,16 @@ void TestPointNotes::linksReachTheFile()
     BeginNote(QStringLiteral("Cena"));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Site")), Fechar(QStringLiteral("Site"))});
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://a.example"))));
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://b.example"))));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://a.example"))));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://b.example"))));
     }
     // Two links of one name would share one block of the file: the second gets its own name.
-    QCOMPARE(Panel()->FLinksModel->Cell(3, 2), QStringLiteral("Site (2)"));
+    QCOMPARE(Panel()->LinksModel()->Cell(3, 2), QStringLiteral("Site (2)"));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Primeiro"))});
         Panel()->jvstrngrdPointNoteLinksDblClick(1);
     }
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     QVERIFY(FWindow->ProjectSave());
     TPointNote *note = Note(QStringLiteral("Cena"));
     QVERIFY(note);
@@ -930,10 +929,10 @@ void TestPointNotes::folderLinkOpensSlideView()
     BeginNote(QStringLiteral("Cena"));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Fotos"))});
-        QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder})));
+        QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder})));
     }
     // Saved and opened again: the link read back from the file follows through the window.
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     QVERIFY(FWindow->ProjectSave());
     TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
     QVERIFY(link && link->iOnDelegaFolder());
@@ -1001,9 +1000,9 @@ void TestPointNotes::screenshot()
     Photo(folder + QStringLiteral("/03 Chegada.jpg"), 280, QStringLiteral("Chegada ao porto"));
     const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro"), QStringLiteral("Refrão")});
     // The full player gives the bar the media's length.
-    N().advtrckbrPointNotePosition->setMaximum(FEngine->DefaultLength);
+    N<QSlider>("advtrckbrPointNotePosition")->setMaximum(FEngine->DefaultLength);
     BeginNote(QStringLiteral("Chegada ao porto"), 83000);
-    N().mmoPointNoteText->setPlainText(QStringLiteral("O navio chega; ver as fotos da viagem e o refrão do outro vídeo."));
+    N<QPlainTextEdit>("mmoPointNoteText")->setPlainText(QStringLiteral("O navio chega; ver as fotos da viagem e o refrão do outro vídeo."));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Fotos da viagem")),
                                   [](TfrmNoteLink *aWindow) {
@@ -1011,8 +1010,8 @@ void TestPointNotes::screenshot()
                                       aWindow->ui->btn2->click();
                                   },
                                   Fechar(QStringLiteral("Mapa do porto"))});
-        QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder, linked})));
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://www.openstreetmap.org/#map=15/-23.96/-46.30"))));
+        QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder, linked})));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://www.openstreetmap.org/#map=15/-23.96/-46.30"))));
     }
     Panel()->DefinirAutoOpen1Click(1);
     FWindow->show();

@@ -378,7 +378,7 @@ private slots:
             return row;
         };
         QCOMPARE(titles(aux->FMarksModel).mid(0, 7),
-                 workspace("TMarksPanel", {"Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "TimeFim", "Duração"}));
+                 workspace("TMarksPanel", {"Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "Time Fim", "Duração"}));
         QCOMPARE(titles(aux->FGroupsModel).mid(0, 2), workspace("TMarksPanel", {"Default", "Nome do Grupo"}));
         QCOMPARE(titles(aux->FGroupItensModel).mid(0, 1), workspace("TMarksPanel", {"Nome da marca"}));
         QCOMPARE(titles(aux->FNotesModel).mid(0, 5),
@@ -386,8 +386,18 @@ private slots:
         for (QWidget *window : QList<QWidget *>{Viewer(), FollowUp(), aux}) {
             QVERIFY2(window->minimumSizeHint().width() <= 800 && window->minimumSizeHint().height() <= 600,
                      qPrintable(window->objectName()));
+            // Resized once shown, so that a window manager's first placement does not undo it.
+            QVERIFY(QTest::qWaitForWindowExposed(window));
             window->resize(size);
+            QTRY_COMPARE(window->size(), size);
             QApplication::processEvents();
+            // The viewer gives a larger window's room to the picture.
+            if (window == Viewer()) {
+                const QWidget *display = window->findChild<QWidget *>(QStringLiteral("pnlDisplay"));
+                QVERIFY(display);
+                QVERIFY2(display->height() >= size.height() / 2 && display->width() >= size.width() - 20,
+                         qPrintable(QStringLiteral("%1x%2").arg(display->width()).arg(display->height())));
+            }
             // With QUORVEL_SCREENSHOTS set to a folder, each window as laid out here.
             if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !shots.isEmpty())
                 window->grab().save(QStringLiteral("%1/%2-%3-%4.png")

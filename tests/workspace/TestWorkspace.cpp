@@ -160,7 +160,7 @@ void TestWorkspace::newWindow()
     const QList<QPair<const char *, QStringList>> grids = {
         {"jvstrngrdProjectNames", {"Nome do Projeto"}},
         {"jvstrngrdMarkGroupGroups", {"Status", "Default", "Nome do Grupo"}},
-        {"jvstrngrdMarkMarks", {"Status", "Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "TimeFim", "Duração", ""}},
+        {"jvstrngrdMarkMarks", {"Status", "Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "Time Fim", "Duração", ""}},
         {"jvstrngrdMarkGroupItens", {"Nome da marca"}},
         {"jvstrngrdPointNoteLinks", {"Status", "AutoOpen", "Tipo", "Nome para exibição", "Link", "Marca"}},
         {"jvstrngrdPointNoteALL", {"Status", "Nome para exibição", "Pos INI", "Pos Fim", "Time INI", "Time Fim"}},

@@ -35,9 +35,6 @@ const char *const kMediaUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "Cada linha: tipo, início e fim (hh:mm:ss.mmm), início e fim em ms, pontuação.\n"
     "Saída: 0 sucesso, 1 falha (nada foi gravado), 2 erro de uso.\n");
 
-// Spans shorter than this between two boundaries are not worth a mark.
-constexpr qint32 kMinSpanMs = 100;
-
 void Err(const QString &aText)
 {
     std::fprintf(stderr, "%s\n", aText.toUtf8().constData());
@@ -220,16 +217,15 @@ int RunDetect(const QStringList &aArgs)
 
     // Report lines go where they do not spoil JSON output.
     auto report = [json](const QString &aLine) { json ? Err(aLine) : Out(aLine); };
-    const QList<TSuggestedSpan> spans = SuggestSpans(result.Intervals, result.DurationMs, kMinSpanMs);
+    const QList<TSuggestedSpan> spans = SuggestSpans(result.Intervals, result.DurationMs, kMinSuggestedSpanMs);
     if (spans.isEmpty()) {
         report(CliTr("nenhum trecho entre os limites achados; o projeto não foi alterado"));
         return kCliOk;
     }
-    const int width = std::max(3, int(QString::number(spans.size()).size()));
     QList<TExchangeEntry> entries;
     for (qsizetype n = 0; n < spans.size(); ++n) {
         TExchangeEntry e;
-        e.Name = QStringLiteral("Trecho %1").arg(n + 1, width, 10, QChar(u'0'));
+        e.Name = SuggestedSpanName(n, spans.size());
         e.Start = spans.at(n).Start;
         e.End = spans.at(n).End;
         entries.append(e);

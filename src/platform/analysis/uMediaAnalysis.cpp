@@ -432,6 +432,12 @@ QList<TSuggestedSpan> SuggestSpans(const QList<TDetectInterval> &aIntervals, qin
     return spans;
 }
 
+QString SuggestedSpanName(qsizetype aIndex, qsizetype aCount)
+{
+    const int width = std::max(3, int(QString::number(aCount).size()));
+    return QStringLiteral("Trecho %1").arg(aIndex + 1, width, 10, QChar(u'0'));
+}
+
 TMediaAnalysis::TMediaAnalysis(QObject *aParent) : QObject(aParent)
 {
     qRegisterMetaType<TDetectResult>();

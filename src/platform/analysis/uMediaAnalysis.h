@@ -71,6 +71,11 @@ struct TSuggestedSpan
 };
 QList<TSuggestedSpan> SuggestSpans(const QList<TDetectInterval> &aIntervals, qint32 aDurationMs,
                                    qint32 aMinLengthMs = 100);
+// Spans shorter than this between two boundaries are not worth a mark (ms).
+inline constexpr qint32 kMinSuggestedSpanMs = 100;
+// The name of suggested span aIndex (from 0) of aCount: "Trecho 001", numbered with at least
+// three digits, as many as aCount needs.
+QString SuggestedSpanName(qsizetype aIndex, qsizetype aCount);
 
 // Runs one analysis at a time on its own worker thread. Destroying it cancels the work and
 // waits for the worker to end (reads stop within one packet).

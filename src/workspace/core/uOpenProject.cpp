@@ -374,3 +374,11 @@ void TOpenProject::SetLinkAutoOpen(TPointNote *aNote, TPointNoteLink *aLink, boo
     aLink->setiAutoOpen(aAuto);
     LinkChanged(aNote);
 }
+
+void TOpenProject::SetChosenFile(const QString &aPath)
+{
+    if (FChosenFile == aPath)
+        return;
+    FChosenFile = aPath;
+    emit chosenFileChanged();
+}

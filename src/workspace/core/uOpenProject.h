@@ -21,6 +21,7 @@
 //   noteInserted(n) / noteChanged(n)    the same for point notes
 //   linksChanged(n)        a link of note n was added or changed
 //   statusChanged(set)     one of the four status sets changed
+//   chosenFileChanged()    another media file is the one chosen
 // Pointers stay valid until projectReset().
 
 #include <memory>
@@ -103,7 +104,7 @@ public:
     // ----- The file chosen and the project's fields
     // The media file of the player's caption (full path of the file chosen in the file list).
     QString ChosenFile() const { return FChosenFile; }
-    void SetChosenFile(const QString &aPath) { FChosenFile = aPath; }
+    void SetChosenFile(const QString &aPath);
     // Folder of the project (with a trailing "/"), the project name shown, the media extension
     // (without the dot; ".EXT" while none).
     QString Folder() const { return FFolder; }
@@ -195,6 +196,8 @@ signals:
     void noteChanged(TPointNote *aNote);
     void linksChanged(TPointNote *aNote);
     void statusChanged(TWsStatusSet aSet);
+    // Another media file was chosen (ChosenFile), or none.
+    void chosenFileChanged();
 
 private:
     void EmitReset();
