@@ -148,11 +148,11 @@ private slots:
         FApp.reset();
     }
 
-    // The page is the left pane's fourth, reached also by its context menu.
+    // The page is the left pane's fourth (before "Camadas"), reached also by its context menu.
     void pageInTheLeftPane()
     {
         auto *left = FWindow->findChild<QTabWidget *>(QStringLiteral("pgcBrowser"));
-        QCOMPARE(left->count(), 4);
+        QCOMPARE(left->count(), 5);
         QCOMPARE(left->tabText(3), QStringLiteral("Busca"));
         left->setCurrentIndex(0);
         auto *action = left->findChild<QAction *>(QStringLiteral("Busca1"));
