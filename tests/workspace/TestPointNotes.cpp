@@ -31,7 +31,8 @@
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
-#include "playback/uWorkspacePlayerBasic.h"
+#include "playback/uWorkspacePlayerFull.h"
+#include "workspace/ufrmProjetosPlayer.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
 #include "uLayoutCheck.h"
@@ -265,11 +266,13 @@ void TestPointNotes::init()
     TWorkspacePlayer::SetFactory([this](QWidget *aParent) -> TWorkspacePlayer * {
         FEngine = new TFakeMediaEngine;
         FEngine->DefaultLength = 600000;
-        return new TWorkspacePlayerBasic(FEngine, nullptr, aParent);
+        return new TWorkspacePlayerFull(FEngine, nullptr, NewWorkspacePlayerHost(aParent), aParent);
     });
     FWindow = new TfrmProjetos;
     FWindow->resize(1280, 800);
     QVERIFY(Create(Media()));
+    // The media's length, as the engine reports it: the player's bar spans it.
+    FEngine->EmitLength(FEngine->DefaultLength);
     FDialogs->Shown.clear();
 }
 
@@ -305,7 +308,8 @@ bool TestPointNotes::Create(const QString &aMedia)
 
 void TestPointNotes::BeginNote(const QString &aName, qint32 aPosition)
 {
-    FEngine->SetTime(aPosition);
+    // The media reports the position it plays at: the player's bar and time label follow.
+    FEngine->EmitTime(aPosition);
     QVERIFY(N<QPushButton>("btnPointNoteNew")->isEnabled());
     N<QPushButton>("btnPointNoteNew")->click();
     QCOMPARE(N<QLineEdit>("edtPointNoteName")->text(), QStringLiteral("Sem nome"));
