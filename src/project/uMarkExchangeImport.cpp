@@ -346,7 +346,7 @@ QString MarkFileRefusal(const QString &aMarkFile)
     // A sync tool's conflict copy is read (as a layer), never changed: what it holds goes into the
     // owner's own file.
     if (IsConflictCopyName(aMarkFile))
-        return QStringLiteral("\"%1\" é uma cópia de conflito deixada por um programa de sincronização e não é "
+        return QStringLiteral("\"%1\" é uma cópia em conflito deixada por um programa de sincronização e não é "
                               "alterada; mostre-a como camada (\"Camadas\") e copie o que faltar para o projeto "
                               "do dono.")
             .arg(QFileInfo(aMarkFile).fileName());
