@@ -163,7 +163,7 @@ struct TCopySelection
 // Copies aWhat from aSource into aTarget in memory (nothing is written) as ImportEntries adds
 // entries, so that names are made valid and unique as an import makes them and every change is
 // reported in aResult. The marks keep their time texts, repeat count and own colour, the notes
-// their links; a group copied becomes a new group under a name of its own (its colour and repeat
+// their links (none of which opens by itself in the copy); a group copied becomes a new group under a name of its own (its colour and repeat
 // count kept, never the default) whose members are the copies. Deleted entities of aSource, and
 // members that name no mark, are left out.
 void CopyEntities(TMarkProject &aTarget, const TMarkProject &aSource, const TCopySelection &aWhat,

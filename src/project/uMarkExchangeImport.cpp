@@ -310,7 +310,12 @@ void CopyEntities(TMarkProject &aTarget, const TMarkProject &aSource, const TCop
             copy->setiLink(link->iLink());
             copy->setiType(link->iType());
             copy->setiMarkName(link->iMarkName());
-            copy->setiAutoOpen(link->iAutoOpen());
+            // Nothing of another person's opens by itself in the user's project: the user turns
+            // it on when wanted.
+            copy->setiAutoOpen(false);
+            if (link->iAutoOpen())
+                aResult.Report.append(QStringLiteral("o link \"%1\" da nota \"%2\" foi copiado sem abrir sozinho")
+                                          .arg(link->iNomeExibicao(), to->iName()));
         }
     }
     if (group) {

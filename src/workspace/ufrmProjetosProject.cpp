@@ -18,13 +18,9 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uLongText.h"
 #include "workspace/core/uOpenProject.h"
-#include "workspace/ufrmCheckLinks.h"
-#include "workspace/ufrmMarkExchange.h"
-#include "workspace/ufrmProjetos.h"
-#include "workspace/ufrmSuggestMarks.h"
 
-TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), ui(std::make_unique<Ui::TProjectPanel>()), FWorkspace(aWorkspace)
+TProjectPanel::TProjectPanel(const TOpenProject &aOpen, QWidget *aParent)
+    : QWidget(aParent), ui(std::make_unique<Ui::TProjectPanel>()), FOpen(aOpen)
 {
     ui->setupUi(this);
     FProjectNamesModel = new TGridModel(QStringList(), 1, this);
@@ -46,23 +42,19 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     Retranslate();
 
     // Exchange and link health of the open project, each in a dialog of its own.
-    auto show = [](QDialog *aDialog) {
-        aDialog->setAttribute(Qt::WA_DeleteOnClose);
-        aDialog->open();
-    };
-    connect(ui->btnProjectExport, &QPushButton::clicked, this, [this, show] { show(new TfrmExportMarks(FWorkspace)); });
-    connect(ui->btnProjectImport, &QPushButton::clicked, this, [this, show] { show(new TfrmImportMarks(FWorkspace)); });
-    connect(ui->btnProjectCheckLinks, &QPushButton::clicked, this, [this, show] { show(new TfrmCheckLinks(FWorkspace)); });
-    connect(ui->btnProjectSuggest, &QPushButton::clicked, this, [this, show] { show(new TfrmSuggestMarks(FWorkspace)); });
+    connect(ui->btnProjectExport, &QPushButton::clicked, this, &TProjectPanel::ExportClicked);
+    connect(ui->btnProjectImport, &QPushButton::clicked, this, &TProjectPanel::ImportClicked);
+    connect(ui->btnProjectCheckLinks, &QPushButton::clicked, this, &TProjectPanel::CheckLinksClicked);
+    connect(ui->btnProjectSuggest, &QPushButton::clicked, this, &TProjectPanel::SuggestClicked);
     auto enable = [this] {
-        const bool open = FWorkspace->iMarkProject() != nullptr;
+        const bool open = FOpen.Project() != nullptr;
         ui->btnProjectExport->setEnabled(open);
         ui->btnProjectCheckLinks->setEnabled(open);
-        ui->btnProjectImport->setEnabled(FWorkspace->Open().IsOpenForEditing());
-        ui->btnProjectSuggest->setEnabled(FWorkspace->Open().IsOpenForEditing());
+        ui->btnProjectImport->setEnabled(FOpen.IsOpenForEditing());
+        ui->btnProjectSuggest->setEnabled(FOpen.IsOpenForEditing());
     };
-    connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, enable);
-    connect(&FWorkspace->Open(), &TOpenProject::statusChanged, this, enable);
+    connect(&aOpen, &TOpenProject::projectReset, this, enable);
+    connect(&aOpen, &TOpenProject::statusChanged, this, enable);
 }
 
 bool TProjectPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
