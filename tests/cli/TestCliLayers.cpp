@@ -154,6 +154,8 @@ void TestCliLayers::layersText()
     QCOMPARE(none.OutLines(), QStringList{QStringLiteral("nenhum projeto de marcas para Aula2.mp4")});
     QCOMPARE(Cli({QStringLiteral("layers"), Path(QStringLiteral("falta/Aula1.mp4"))}).Code, 1);
     QCOMPARE(Cli({QStringLiteral("layers")}).Code, 2);
+    QCOMPARE(Cli({QStringLiteral("layers"), FDir->path()}).Code, 2);
+    QCOMPARE(Cli({QStringLiteral("export"), FDir->path(), QStringLiteral("--layers"), QStringLiteral("--format=csv")}).Code, 2);
 }
 
 void TestCliLayers::exportLayers_data()
