@@ -100,8 +100,7 @@ void TMarksPanel::btnMarkGroupAddClick()
     const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FOpen);
     FOpen.PutGroup(name, FMarksModel->SelectedNames(), ui->chkGrupoDefault->isChecked(),
                                 ui->seGrupoRepetir->value());
-    FUndo.Push(new TGroupsCommand(FOpen, before,
-                                                         TGroupsCommand::Snapshot(FOpen), tr("grupo \"%1\"").arg(name)));
+    FUndo.Push(new TGroupsCommand(FOpen, before, TGroupsCommand::Snapshot(FOpen), tr("grupo \"%1\"").arg(name)));
     ClearGroupEditor();
 }
 
@@ -152,8 +151,7 @@ void TMarksPanel::Definirselecionadocomopadro1Click()
         return;
     const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FOpen);
     FOpen.SetGroupDefault(FGroupsModel->GroupAt(row)->iName());
-    FUndo.Push(new TGroupsCommand(FOpen, before,
-                                                         TGroupsCommand::Snapshot(FOpen), tr("grupo padrão")));
+    FUndo.Push(new TGroupsCommand(FOpen, before, TGroupsCommand::Snapshot(FOpen), tr("grupo padrão")));
     ui->jvstrngrdMarkGroupGroups->selectRow(row - 1);
 }
 
@@ -165,11 +163,9 @@ void TMarksPanel::ApagarGrupo1Click()
     TMarkGroup *group = FGroupsModel->GroupAt(row);
     const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FOpen);
     FOpen.SetGroupDeleted(group, !group->isDeleted());
-    FUndo.Push(new TGroupsCommand(FOpen, before,
-                                                         TGroupsCommand::Snapshot(FOpen),
-                                                         (group->isDeleted() ? tr("apagar o grupo \"%1\"")
-                                                                             : tr("recuperar o grupo \"%1\""))
-                                                             .arg(group->iName())));
+    FUndo.Push(new TGroupsCommand(FOpen, before, TGroupsCommand::Snapshot(FOpen),
+                                  (group->isDeleted() ? tr("apagar o grupo \"%1\"") : tr("recuperar o grupo \"%1\""))
+                                      .arg(group->iName())));
     ui->jvstrngrdMarkGroupGroups->selectRow(row - 1);
 }
 
@@ -182,16 +178,18 @@ void TMarksPanel::Removeritens1Click()
     const QString name = FGroupsModel->GroupAt(row)->iName();
     TfrmRemoveGroupItens dialog(this);
     dialog.SetItems(FGroupsModel->GroupAt(row)->iMarks());
+    const TQuestionGuard question(this, FOpen);
     dialog.exec();
     // The group is looked up again: the dialog's event loop may have changed the project.
-    TMarkGroup *group = FOpen.Project() == project ? FOpen.FindGroup(name) : nullptr;
+    if (!question.Holds())
+        return;
+    TMarkGroup *group = FOpen.FindGroup(name);
     if (!group)
         return;
     const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FOpen);
     FOpen.SetGroupMembers(group, dialog.UncheckedItems());
-    FUndo.Push(new TGroupsCommand(FOpen, before,
-                                                         TGroupsCommand::Snapshot(FOpen),
-                                                         tr("itens do grupo \"%1\"").arg(name)));
+    FUndo.Push(new TGroupsCommand(FOpen, before, TGroupsCommand::Snapshot(FOpen),
+                                  tr("itens do grupo \"%1\"").arg(name)));
     FGroupItensModel->SetGroup(group);
 }
 
@@ -223,7 +221,10 @@ void TMarksPanel::Selecionaralgumas1Click()
     project->GetMarcas();
     TfrmSelectSome dialog(this);
     dialog.SetItems(project->iMarcas());
+    const TQuestionGuard question(this, FOpen);
     dialog.exec();
+    if (!question.Holds())
+        return;
     const QStringList checked = dialog.CheckedItems();
     if (checked.isEmpty())
         return;

@@ -391,10 +391,14 @@ void TfrmManager::ProjectShow(int aIndex, bool aPlay)
     FAcompanhamento->show();
     FAcompanhamento->raise();
     if (action.Play) {
-        FViewer->PlayMedia(info.iMediaFullName());
-        if (action.SeekTo >= 0)
-            FViewer->Engine()->SetTime(action.SeekTo);
-        else if (action.PlayFirstExcerpt)
+        // The media starts where it is to be seen: the position asked, or its first excerpt.
+        qint32 from = action.SeekTo;
+        TMarkProject *project = info.iProject();
+        if (from < 0 && action.PlayFirstExcerpt && project && !info.iPlayList().isEmpty())
+            if (const TMark *first = project->MarkNamed(info.iPlayList().first()))
+                from = first->iPointIni() + 1;
+        FViewer->PlayMediaFrom(info.iMediaFullName(), from);
+        if (action.SeekTo < 0 && action.PlayFirstExcerpt)
             PlayNextTrecho(0);
     }
     SetLanguages(FLanguageIndex);
@@ -428,10 +432,10 @@ void TfrmManager::PlayNextTrecho(int aIndex)
     const qint32 position = engine->GetTime();
     if (!project || aIndex < 0 || aIndex >= info.iPlayList().size() || !project->GetMark(info.iPlayList().at(aIndex)))
         return;
-    if (!engine->IsPlaying())
-        FViewer->PlayMedia(info.iMediaFullName());
     const qint32 start = project->iMark()->iPointIni();
-    if (position < start)
+    if (!engine->IsPlaying())
+        FViewer->PlayMediaFrom(info.iMediaFullName(), start + 1);
+    else if (position < start)
         engine->SetTime(start + 1);
     FViewer->MarkShow(aIndex);
     info.setiPlayingIndex(aIndex);

@@ -24,6 +24,7 @@
 class TMarkProjectTimelineSource;
 class TTimelineView;
 class QLabel;
+class QTimer;
 class QLineEdit;
 class QPlainTextEdit;
 class QSlider;
@@ -137,6 +138,12 @@ public:
     TMediaEngine *Engine() const { return FEngine; }
     // Plays aMedia from its start: the video surface for a video, the animation otherwise.
     void PlayMedia(const QString &aMedia);
+    // Plays aMedia from aFromMs (from its start when aFromMs <= 0). A video's picture stays
+    // covered until the engine reports a position there: a seek made while the media opens takes
+    // hold only after its first pictures, which are those of the media's start.
+    void PlayMediaFrom(const QString &aMedia, qint32 aFromMs);
+    // The picture is covered while the media goes to where it is to be seen.
+    bool PictureHeld() const { return FHoldUntil >= 0; }
     // The excerpt of play-list line aLine, and point note aIndex of the project in front, shown
     // on the follow-up window.
     void MarkShow(int aLine);
@@ -186,8 +193,14 @@ private:
     // The controls of the reader's follow-up window (all null while it is gone).
     TFollowUpView FollowUpView() const;
 
+    // Uncovers the picture held by PlayMediaFrom.
+    void ReleasePicture();
+
     TfrmManager *FManager;
     QStackedLayout *FDisplay = nullptr;
+    QWidget *FHold = nullptr;   // the black cover over a video still going to its position
+    qint32 FHoldUntil = -1;     // the position awaited, -1 when nothing is held
+    QTimer *FHoldTimer = nullptr;
     TMediaEngine *FEngine = nullptr;
     std::unique_ptr<TTrackingLines> FTrackingLines;
     // The repeats of the excerpts of the project in front, and the position of the last pass.

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -81,6 +82,17 @@ TfrmViewer::TfrmViewer(TfrmManager *aManager)
     jvGifAnim1->setObjectName(QStringLiteral("jvGifAnim1"));
     FDisplay->addWidget(vlcMP1);
     FDisplay->addWidget(jvGifAnim1);
+    FHold = new QWidget(display);
+    FHold->setObjectName(QStringLiteral("pnlPictureHeld"));
+    FHold->setAutoFillBackground(true);
+    FHold->setStyleSheet(QStringLiteral("background: black;"));
+    FDisplay->addWidget(FHold);
+    // A seek that never lands (a media shorter than the excerpt's start) uncovers the picture
+    // after a while all the same.
+    FHoldTimer = new QTimer(this);
+    FHoldTimer->setSingleShot(true);
+    FHoldTimer->setInterval(3000);
+    connect(FHoldTimer, &QTimer::timeout, this, &TfrmViewer::ReleasePicture);
     FEngine = ReaderEngineFactory()(vlcMP1);
     FEngine->setParent(this);
 
@@ -243,7 +255,32 @@ void TfrmViewer::PlayMedia(const QString &aMedia)
     FLoop->Start(entry ? int(entry->iMarkInfo().iPlayList().size()) : 0, listCount);
     FLoopPoint = -1;
     FNoteWatch->Restart();
+    FHoldUntil = -1;
+    FHoldTimer->stop();
     FEngine->Play(aMedia);
+}
+
+void TfrmViewer::PlayMediaFrom(const QString &aMedia, qint32 aFromMs)
+{
+    PlayMedia(aMedia);
+    if (aFromMs <= 0)
+        return;
+    if (FDisplay->currentWidget() == vlcMP1) {
+        FHoldUntil = aFromMs;
+        FDisplay->setCurrentWidget(FHold);
+        FHoldTimer->start();
+    }
+    FEngine->SetTime(aFromMs);
+}
+
+void TfrmViewer::ReleasePicture()
+{
+    FHoldTimer->stop();
+    if (FHoldUntil < 0)
+        return;
+    FHoldUntil = -1;
+    if (FDisplay->currentWidget() == FHold)
+        FDisplay->setCurrentWidget(vlcMP1);
 }
 
 void TfrmViewer::TogglePlay()
@@ -263,6 +300,10 @@ void TfrmViewer::Navigate(int aIndex)
 
 void TfrmViewer::OnTime(qint32 aMs)
 {
+    // Positions reported before the seek landed are those of the media's start; a quarter of a
+    // second before the target counts as there (time reports are that coarse).
+    if (FHoldUntil >= 0 && aMs >= FHoldUntil - 250)
+        ReleasePicture();
     FSliderMove = true;
     if (!advTrckBrMediaTrack->isSliderDown())
         advTrckBrMediaTrack->setValue(aMs);
