@@ -192,19 +192,6 @@ TLinkWindowScript::TAction Cancelar()
     return [](TfrmNoteLink *aWindow) { aWindow->ui->btn3->click(); };
 }
 
-// The window aFront as it stands over aBack (a window the test shows), for a picture.
-QPixmap Over(QWidget *aBack, QWidget *aFront)
-{
-    QPixmap shot = aBack->grab();
-    QPainter painter(&shot);
-    const QRect front(aFront->mapToGlobal(QPoint(0, 0)) - aBack->mapToGlobal(QPoint(0, 0)), aFront->size());
-    painter.drawPixmap(front.topLeft(), aFront->grab());
-    // The edge a window manager would draw.
-    painter.setPen(QPen(QColor(0x1f, 0x3a, 0x5f), 2));
-    painter.drawRect(front.adjusted(-1, -1, 0, 0));
-    return shot;
-}
-
 void ClickRow(QTableView *aView, int aViewRow, int aColumn = 0)
 {
     const QModelIndex index = aView->model()->index(aViewRow, aColumn);
@@ -1040,7 +1027,8 @@ void TestPointNotes::windowsAsTheUserOpensThem()
     // The windows the note page opens, as a user meets them in a workspace of that size, at their
     // own size and enlarged to the whole screen: the link window (a project dropped on the links,
     // its marks listed), "Pontos válidos" of the notes and the slide view of a folder link. With
-    // QUORVEL_SCREENSHOTS set to a folder, each over the workspace ("link-window-pt-800x600.png").
+    // QUORVEL_SCREENSHOTS set to a folder, their pictures: the two small windows as they open
+    // ("link-window-pt.png"), the slide view at the workspace's size ("slide-view-pt-800x600.png").
     QFETCH(QString, language);
     QFETCH(QSize, size);
     const TLanguageScope translation(language);
@@ -1067,7 +1055,7 @@ void TestPointNotes::windowsAsTheUserOpensThem()
         TLinkWindowScript script({[&](TfrmNoteLink *aWindow) {
                                       problems << LayoutProblems(aWindow);
                                       if (!shots.isEmpty())
-                                          Over(FWindow, aWindow).save(QStringLiteral("%1/link-window-%2.png").arg(shots, suffix));
+                                          aWindow->grab().save(QStringLiteral("%1/link-window-%2.png").arg(shots, language.isEmpty() ? QStringLiteral("pt") : QStringLiteral("en")));
                                       aWindow->resize(size);
                                       QApplication::processEvents();
                                       problems << LayoutProblems(aWindow);
@@ -1089,7 +1077,7 @@ void TestPointNotes::windowsAsTheUserOpensThem()
     QCOMPARE(points->List()->count(), 1);
     problems = LayoutProblems(points);
     if (!shots.isEmpty())
-        Over(FWindow, points).save(QStringLiteral("%1/pontos-validos-%2.png").arg(shots, suffix));
+        points->grab().save(QStringLiteral("%1/pontos-validos-%2.png").arg(shots, language.isEmpty() ? QStringLiteral("pt") : QStringLiteral("en")));
     points->resize(points->width(), size.height());
     QApplication::processEvents();
     problems << LayoutProblems(points);
