@@ -248,6 +248,25 @@ private:
     // A mark file of another user with marks, beside its media file.
     QString LinkedProject(const QString &aUser, const QStringList &aMarks);
     TPointNote *Note(const QString &aName) const;
+    // The user chooses row aRow (from 1) of a grid and picks aAction of its menu.
+    void PickOnRow(const char *aGrid, int aRow, const char *aAction)
+    {
+        auto *view = N<QTableView>(aGrid);
+        ShowTabsOf(view);
+        ClickRow(view, aRow - 1);
+        QVERIFY(PickMenuItem(view, aAction));
+    }
+    // The user double-clicks row aRow (from 1) of a grid, the window shown.
+    void DoubleClickRow(const char *aGrid, int aRow)
+    {
+        if (!FWindow->isVisible()) {
+            FWindow->show();
+            QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+        }
+        auto *view = N<QTableView>(aGrid);
+        ShowTabsOf(view);
+        DoubleClickCell(view, aRow - 1, 1);
+    }
 
     std::unique_ptr<TTempAppFolder> FApp;
     std::unique_ptr<TScriptedDialogs> FDialogs;
@@ -424,7 +443,7 @@ void TestPointNotes::playButton()
     QFETCH(int, from);
     BeginNote(QStringLiteral("Ponto"), note);
     N<QPushButton>("btnPointNoteAdd")->click();
-    Panel()->jvstrngrdPointNoteALLDblClick(1);
+    DoubleClickRow("jvstrngrdPointNoteALL", 1);
     QVERIFY(N<QToolButton>("jvImgPointNotePlay")->isVisibleTo(Panel()));
     FEngine->Pause();
     FEngine->Calls.clear();
@@ -449,7 +468,7 @@ void TestPointNotes::renameLoadedNote()
     QFETCH(QStringList, savedNames);
     BeginNote(QStringLiteral("Velho"), 1000);
     N<QPushButton>("btnPointNoteAdd")->click();
-    Panel()->jvstrngrdPointNoteALLDblClick(1);
+    DoubleClickRow("jvstrngrdPointNoteALL", 1);
     QCOMPARE(N<QLineEdit>("edtPointNoteName")->text(), QStringLiteral("Velho"));
     QVERIFY(N<QPushButton>("btnPointNoteDel")->isEnabled());
     QVERIFY(N<QToolButton>("jvImgPointNotePlay")->isVisibleTo(Panel()));
@@ -561,7 +580,7 @@ void TestPointNotes::dropWhileNoNoteEdited()
     TLinkWindowScript script({});
     Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({file}));
     N<QLineEdit>("jvRichEdt1")->setText(QStringLiteral("https://example.com"));
-    Panel()->jvRichEdt1Change(N<QLineEdit>("jvRichEdt1")->text());
+    QTest::keyClick(N<QLineEdit>("jvRichEdt1"), Qt::Key_Return);
     QTest::qWait(50);
     QVERIFY(script.Seen.isEmpty());
     QVERIFY(FDialogs->Shown.isEmpty());
@@ -635,31 +654,32 @@ void TestPointNotes::autoOpenAndDelete()
     QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://example.com"))));
     TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
     QVERIFY(link);
-    Panel()->DefinirAutoOpen1Click(1);
+    PickOnRow("jvstrngrdPointNoteLinks", 1, "DefinirAutoOpen1");
     QCOMPARE(Panel()->LinksModel()->Cell(1, 1), QStringLiteral("Auto"));
     QVERIFY(link->iAutoOpen());
-    Panel()->DefinirAutoOpen1Click(1);
+    PickOnRow("jvstrngrdPointNoteLinks", 1, "DefinirAutoOpen1");
     QCOMPARE(Panel()->LinksModel()->Cell(1, 1), QString());
     QVERIFY(!link->iAutoOpen());
 
-    Panel()->ApagarRecuperar1Click(1);
+    PickOnRow("jvstrngrdPointNoteLinks", 1, "ApagarRecuperar1");
     QCOMPARE(Panel()->LinksModel()->Cell(0, 1), QStringLiteral("Deletada"));
     QVERIFY(link->isDeleted());
-    Panel()->ApagarRecuperar1Click(1);
+    PickOnRow("jvstrngrdPointNoteLinks", 1, "ApagarRecuperar1");
     QCOMPARE(Panel()->LinksModel()->Cell(0, 1), QString());
     QVERIFY(!link->isDeleted());
     // The empty last row names nothing: nothing happens.
-    Panel()->DefinirAutoOpen1Click(2);
-    Panel()->ApagarRecuperar1Click(2);
+    PickOnRow("jvstrngrdPointNoteLinks", 2, "DefinirAutoOpen1");
+    PickOnRow("jvstrngrdPointNoteLinks", 2, "ApagarRecuperar1");
     QVERIFY(!link->iAutoOpen() && !link->isDeleted());
 
     // The note itself: deleted and recovered from the notes grid's menu.
     N<QPushButton>("btnPointNoteAdd")->click();
-    Panel()->ApagarRecuperar2Click(1);
+    PickOnRow("jvstrngrdPointNoteALL", 1, "ApagarRecuperar2");
     QCOMPARE(Panel()->NotesModel()->Cell(0, 1), QStringLiteral("Deletada"));
     QVERIFY(Note(QStringLiteral("Cena"))->isDeleted());
+    ShowTabsOf(N<QLabel>("jvImgPointNoteDel")); // back to the editor
     QVERIFY(N<QLabel>("jvImgPointNoteDel")->isVisibleTo(Panel()));
-    Panel()->ApagarRecuperar2Click(1);
+    PickOnRow("jvstrngrdPointNoteALL", 1, "ApagarRecuperar2");
     QCOMPARE(Panel()->NotesModel()->Cell(0, 1), QString());
     QVERIFY(!N<QLabel>("jvImgPointNoteDel")->isVisibleTo(Panel()));
 }
@@ -683,7 +703,7 @@ void TestPointNotes::editLinkUndoAndRename()
             QVERIFY(!aWindow->iModified());
             aWindow->ui->btn2->click();
         }});
-        Panel()->jvstrngrdPointNoteLinksDblClick(1);
+        DoubleClickRow("jvstrngrdPointNoteLinks", 1);
         QCOMPARE(script.Seen.size(), 1);
         QVERIFY(script.Seen[0].Edit);
     }
@@ -692,7 +712,7 @@ void TestPointNotes::editLinkUndoAndRename()
     QCOMPARE(Panel()->LinksModel()->Row(1), (QStringList{"", "", "URL", "Site", "https://example.com", ""}));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Portal"))});
-        Panel()->jvstrngrdPointNoteLinksDblClick(1);
+        DoubleClickRow("jvstrngrdPointNoteLinks", 1);
     }
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Portal"));
     QCOMPARE(Panel()->LinksModel()->RowCount(), 3);
@@ -787,7 +807,7 @@ void TestPointNotes::linksReachTheFile()
     QCOMPARE(Panel()->LinksModel()->Cell(3, 2), QStringLiteral("Site (2)"));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Primeiro"))});
-        Panel()->jvstrngrdPointNoteLinksDblClick(1);
+        DoubleClickRow("jvstrngrdPointNoteLinks", 1);
     }
     N<QPushButton>("btnPointNoteAdd")->click();
     QVERIFY(FWindow->ProjectSave());
@@ -1120,7 +1140,7 @@ void TestPointNotes::screenshot()
         QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder, linked})));
         QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://www.openstreetmap.org/#map=15/-23.96/-46.30"))));
     }
-    Panel()->DefinirAutoOpen1Click(1);
+    PickOnRow("jvstrngrdPointNoteLinks", 1, "DefinirAutoOpen1");
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(FWindow));
     QVERIFY(FWindow->grab().save(shots + QStringLiteral("/notes-links.png")));
