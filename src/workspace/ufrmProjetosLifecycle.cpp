@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextCursor>
@@ -445,7 +446,9 @@ void TfrmProjetos::ProjectDelete()
 {
     if (!FOpen->Project())
         return;
-    if (!TDialogService::Instance().Ask(this, AppTitle(), tr("Tem certeza que deseja apagar o projeto?")))
+    const TQuestionGuard question(this, *FOpen);
+    if (!TDialogService::Instance().Ask(this, AppTitle(), tr("Tem certeza que deseja apagar o projeto?"))
+        || !question.Holds())
         return;
     const QString markFile = FOpen->Project()->MarkFileName();
     FreeProject(false);
@@ -541,12 +544,13 @@ void TfrmProjetos::UpdateStaleBackupPanel()
 
 bool TfrmProjetos::RestoreStaleBackup(const QString &aMarkFile)
 {
+    QPointer<TfrmProjetos> self(this); // the question's event loop may close the window
     const QString backup = BackupFileName(aMarkFile);
     if (aMarkFile.isEmpty() || !QFileInfo::exists(backup) || (FOpen->Project() && FOpen->Project()->MarkFileName() == aMarkFile))
         return false;
     if (!TDialogService::Instance().Ask(this, AppTitle(),
                                         tr("Restaurar a cópia de segurança sobre o arquivo do projeto? O que foi "
-                                           "gravado no projeto depois dela será perdido.")))
+                                           "gravado no projeto depois dela será perdido.")) || !self)
         return false;
     QString error;
     if (!CopyFileAtomic(backup, aMarkFile, &error)) {
@@ -562,11 +566,12 @@ bool TfrmProjetos::RestoreStaleBackup(const QString &aMarkFile)
 
 bool TfrmProjetos::DiscardStaleBackup(const QString &aMarkFile)
 {
+    QPointer<TfrmProjetos> self(this); // the question's event loop may close the window
     const QString backup = BackupFileName(aMarkFile);
     if (aMarkFile.isEmpty() || !QFileInfo::exists(backup) || (FOpen->Project() && FOpen->Project()->MarkFileName() == aMarkFile))
         return false;
     if (!TDialogService::Instance().Ask(this, AppTitle(),
-                                        tr("Descartar a cópia de segurança? O arquivo do projeto fica como está.")))
+                                        tr("Descartar a cópia de segurança? O arquivo do projeto fica como está.")) || !self)
         return false;
     QFile file(backup);
     if (!file.remove()) {

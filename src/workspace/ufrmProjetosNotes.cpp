@@ -335,10 +335,15 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
     } else {
         bool renamed = false;
         if (!loaded.isEmpty() && loaded != edited) {
+            // The program may close while the question is open: nothing held before it is used
+            // after it then.
+            const TQuestionGuard question(this, open);
             renamed = TDialogService::Instance().Ask(
                 this, AppTitle(),
                 tr("Se você está mudando o nome da Nota de posição clique em sim.") + u'\r'
                     + tr("Caso esteja criando uma Nota de posição baseada em outra clique em não."));
+            if (!question.Holds())
+                return false;
             if (renamed) {
                 note = noteNamed(loaded);
                 if (!note)

@@ -172,20 +172,14 @@ bool TPointNotePanel::ExecLinkWindow(std::unique_ptr<TfrmNoteLink> &aWindow)
     // While the window is open the program may be closed (a termination signal, a logout): the
     // project under it is saved and freed, and the workspace may go. Nothing held before the
     // question is used after it then.
-    QPointer<TPointNotePanel> self(this);
+    const TQuestionGuard question(this, FWorkspace->Open());
     QPointer<TfrmNoteLink> guard(aWindow.get());
-    auto reset = std::make_shared<bool>(false);
-    const QMetaObject::Connection watch =
-        connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, [reset] { *reset = true; });
     aWindow->exec();
     if (!guard) {
         (void)aWindow.release(); // it went with its owner
         return false;
     }
-    if (!self)
-        return false;
-    disconnect(watch);
-    return !*reset && ProjectOpen();
+    return question.Holds() && ProjectOpen();
 }
 
 void TPointNotePanel::ListMarksOfTargets(TfrmNoteLink &aWindow)

@@ -20,6 +20,7 @@
 #include "project/uMarkExchange.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
+#include "uWorkspaceRoad.h"
 #include "uWorkspaceTestUser.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uOpenProject.h"
@@ -134,15 +135,7 @@ QString TestWorkspaceExchange::Write(const QString &aName, const QByteArray &aDa
 
 void TestWorkspaceExchange::Mark(const QString &aName, qint32 aIni, qint32 aFim)
 {
-    FEngine->SetTime(aIni);
-    QTest::mouseDClick(M<QLabel>("lblTrackMarkInicio"), Qt::LeftButton);
-    FEngine->SetTime(aFim);
-    QTest::mouseDClick(M<QLabel>("lblTrackMarkFim"), Qt::LeftButton);
-    QVERIFY(M<QPushButton>("btnMarkNew")->isEnabled());
-    M<QPushButton>("btnMarkNew")->click();
-    M<QLineEdit>("edtMarkName")->setText(aName);
-    QVERIFY(M<QPushButton>("btnMarkAdd")->isEnabled());
-    M<QPushButton>("btnMarkAdd")->click();
+    MarkByEditor(FWindow, FEngine, aName, aIni, aFim);
 }
 
 void TestWorkspaceExchange::exportEachFormat_data()

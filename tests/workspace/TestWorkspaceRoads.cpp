@@ -57,6 +57,8 @@ private slots:
     void emptyProjectGetsMarksAndKeepsItsMedia();
     void letterInListIsTheList();
     void closedWhileLinkWindowOpen();
+    void closedDuringEditorQuestion_data();
+    void closedDuringEditorQuestion();
     void caseVariantNamesKeptOnOpen();
     void typedMarkFileListsItsMarks();
     void linkAfterNoteInserted();
@@ -716,6 +718,52 @@ void TestWorkspaceRoads::linkAfterNoteInserted()
     // "Cancelar" leaves no note to add links to.
     QVERIFY(road.Click(QStringLiteral("btnPointNoteClear")));
     QVERIFY(!road.Enabled(QStringLiteral("btnPointNoteLinkIns")));
+}
+
+void TestWorkspaceRoads::closedDuringEditorQuestion_data()
+{
+    QTest::addColumn<bool>("note");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("a mark renamed, yes") << false << true;
+    QTest::newRow("a mark renamed, no") << false << false;
+    QTest::newRow("a note renamed, yes") << true << true;
+    QTest::newRow("a note renamed, no") << true << false;
+}
+
+// The program is closed (a termination signal, a logout) while the marks or notes editor asks
+// whether a loaded entity is renamed or copied: the project is saved and freed during the
+// question, and the editor touches nothing of it afterwards, whatever the answer.
+void TestWorkspaceRoads::closedDuringEditorQuestion()
+{
+    QFETCH(bool, note);
+    QFETCH(bool, yes);
+    TWorkspaceRoad road;
+    road.AddFile(QStringLiteral("Filme.mp4"));
+    const QString markFile = road.WriteProject(QStringLiteral("Filme.mp4"), {{QStringLiteral("A"), 1000, 2000}}, false, {3000});
+    QVERIFY(road.Open());
+    QVERIFY(road.OpenExisting(QStringLiteral("Filme.mp4")));
+    if (note) {
+        road.ShowPage(QStringLiteral("pgcEdit"), 3);
+        road.ShowPage(QStringLiteral("pgcPointNote"), 1);
+        QVERIFY(road.DoubleClickRow(QStringLiteral("jvstrngrdPointNoteALL"), 1, 1));
+        road.Type(QStringLiteral("edtPointNoteName"), QStringLiteral("Outra"));
+    } else {
+        road.ShowPage(QStringLiteral("pgcEdit"), 2);
+        road.ShowPage(QStringLiteral("pgcMarcasEGrupos"), 1);
+        QVERIFY(road.DoubleClickRow(QStringLiteral("jvstrngrdMarkMarks"), 1, 2));
+        road.Type(QStringLiteral("edtMarkName"), QStringLiteral("Outra"));
+    }
+    TfrmProjetos *w = road.W();
+    road.Dialogs().DuringNextAsk = [w] { w->close(); };
+    road.Dialogs().SetNextAnswer(yes);
+    QVERIFY(road.Click(note ? QStringLiteral("btnPointNoteAdd") : QStringLiteral("btnMarkAdd")));
+    QVERIFY(!road.Dialogs().DuringNextAsk);
+    QVERIFY(!w->iMarkProject());
+    QVERIFY(!QFileInfo::exists(BackupFileName(markFile)));
+    road.CloseWindow();
+    const QString shown = TWorkspaceRoad::CliShow(markFile).join(u'\n');
+    QVERIFY2(!shown.contains(QStringLiteral("Outra")), qPrintable(shown));
+    QVERIFY2(shown.contains(note ? QStringLiteral("Nota 1") : QStringLiteral("A")), qPrintable(shown));
 }
 
 QTEST_MAIN(TestWorkspaceRoads)

@@ -24,6 +24,7 @@
 #include "playback/uTimelineView.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
+#include "uWorkspaceRoad.h"
 #include "uWorkspaceTestUser.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uOpenProject.h"
@@ -124,15 +125,7 @@ void TestWorkspaceTimeline::cleanup()
 
 void TestWorkspaceTimeline::Mark(const QString &aName, qint32 aIni, qint32 aFim)
 {
-    FEngine->SetTime(aIni);
-    QTest::mouseDClick(M<QLabel>("lblTrackMarkInicio"), Qt::LeftButton);
-    FEngine->SetTime(aFim);
-    QTest::mouseDClick(M<QLabel>("lblTrackMarkFim"), Qt::LeftButton);
-    QVERIFY(M<QPushButton>("btnMarkNew")->isEnabled());
-    M<QPushButton>("btnMarkNew")->click();
-    M<QLineEdit>("edtMarkName")->setText(aName);
-    QVERIFY(M<QPushButton>("btnMarkAdd")->isEnabled());
-    M<QPushButton>("btnMarkAdd")->click();
+    MarkByEditor(FWindow, FEngine, aName, aIni, aFim);
 }
 
 void TestWorkspaceTimeline::clickSeeksAndPlayheadFollows()

@@ -44,6 +44,7 @@ void TOpenProject::EmitReset()
     FOldMarkName.clear();
     FOldPointNoteName.clear();
     FOldPointNoteLinkName.clear();
+    ++FResets;
     emit projectReset();
     emit marksReset();
     emit notesReset();

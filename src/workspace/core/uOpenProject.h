@@ -27,6 +27,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -82,6 +83,8 @@ public:
     void SetMarkFileName(const QString &aName) { FMarkFileName = aName; }
     // The project is open and editable (a project, and mmrkAberto in the project set).
     bool IsOpenForEditing() const;
+    // Counts the resets (projectReset): equal counts mean the same entities.
+    quint64 Resets() const { return FResets; }
 
     // The read-only project of a followed link, with the companion files to delete when it goes.
     TMarkProject *ViewProject() const { return FViewProject.get(); }
@@ -218,4 +221,22 @@ private:
     bool FMarkMove = false;
     int FOldPositionMarkInicio = 0;
     QString FOldMarkName, FOldPointNoteName, FOldPointNoteLinkName;
+    quint64 FResets = 0;
+};
+
+// Whether what an editor held before a modal question (a message box, a small window) still
+// stands after it: the question's event loop may close the program meanwhile (a termination
+// signal, a logout), which saves and frees the project and may delete the window. Made before
+// the question; after it, Holds() says whether the editor and the project's entities it held are
+// still there. Nothing held across the question is used when it does not.
+class TQuestionGuard
+{
+public:
+    TQuestionGuard(QObject *aEditor, TOpenProject &aOpen) : FEditor(aEditor), FOpen(&aOpen), FResets(aOpen.Resets()) {}
+    bool Holds() const { return FEditor && FOpen && FOpen->Resets() == FResets; }
+
+private:
+    QPointer<QObject> FEditor;
+    QPointer<TOpenProject> FOpen;
+    quint64 FResets;
 };
