@@ -514,7 +514,12 @@ void TfrmSuggestMarks::Analyse()
     }
     if (!FAnalysis) {
         FAnalysis = new TMediaAnalysis(this);
-        connect(FAnalysis, &TMediaAnalysis::progress, prgAnalysis, &QProgressBar::setValue);
+        // The bar moves by half-percents: a repaint for every permille read would keep the
+        // window's thread busy for nothing.
+        connect(FAnalysis, &TMediaAnalysis::progress, prgAnalysis, [this](int aPermille) {
+            if (aPermille / 5 != prgAnalysis->value() / 5)
+                prgAnalysis->setValue(aPermille);
+        });
         connect(FAnalysis, &TMediaAnalysis::finished, this, &TfrmSuggestMarks::Finished);
     }
     FModel->Clear();

@@ -431,15 +431,16 @@ void TestWorkspaceSuggest::dialogAndGridInBothLanguages()
     QTest::mouseClick(dialog->btnsOkCancel->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(!dialog->isVisible());
 
+    FWindow->resize(1400, 1050); // room for more rows in the picture
     ShowPage(MarksGrid());
     if (!language.isEmpty())
         QCOMPARE(MarksGrid()->model()->headerData(TMarkPicturesModel::kPicture, Qt::Horizontal).toString(),
                  QStringLiteral("Picture"));
     // The rows in view have their pictures.
-    QTRY_VERIFY_WITH_TIMEOUT(GridPictures()->PictureCount() >= 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(GridPictures()->PictureCount() >= 3, 20000);
     QApplication::processEvents();
     if (!shots.isEmpty())
-        QVERIFY(FWindow->grab().save(QStringLiteral("%1/marks-grid-pictures-%2.png").arg(shots, suffix)));
+        QVERIFY(FWindow->MarksPanel()->grab().save(QStringLiteral("%1/marks-grid-pictures-%2.png").arg(shots, suffix)));
 }
 
 QTEST_MAIN(TestWorkspaceSuggest)
