@@ -20,7 +20,6 @@
 #include "common/uProgramState.h"
 #include "platform/uMediaEngine.h"
 #include "playback/uWorkspacePlayerBasic.h"
-#include "ui_ufrmProjetosFiles.h"
 #include "workspace/uFileListModel.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosBrowser.h"
@@ -80,7 +79,7 @@ QTemporaryDir &Small()
 
 int Rows(TFilesPanel *aFiles)
 {
-    QListView *list = aFiles->ui->lstFileFiles;
+    QListView *list = aFiles->findChild<QListView *>(QStringLiteral("lstFileFiles"));
     return list->model()->rowCount(list->rootIndex());
 }
 
@@ -189,7 +188,7 @@ void BM_FilterFolder(benchmark::State &aState)
     double back = 0;
     int rows = 0;
     for (auto _ : aState) {
-        w.files->ui->cbbFileMask->setEditText(mask);
+        w.files->findChild<QComboBox *>(QStringLiteral("cbbFileMask"))->setEditText(mask);
         worst = std::max(worst, RunUntil([] { return true; }, [&] {
             QElapsedTimer clock;
             clock.start();

@@ -123,10 +123,6 @@
         <translation>Start time</translation>
     </message>
     <message>
-        <source>TimeFim</source>
-        <translation>End time</translation>
-    </message>
-    <message>
         <source>Time Fim</source>
         <translation>End time</translation>
     </message>

@@ -276,6 +276,10 @@
         <source>Aceitar</source>
         <translation>Accept</translation>
     </message>
+    <message>
+        <source>Digite seu nome aqui</source>
+        <translation>Type your name here</translation>
+    </message>
 </context>
 <context>
     <name>TfrmApresenta</name>

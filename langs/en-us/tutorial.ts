@@ -111,8 +111,8 @@
         <translation>Settings...</translation>
     </message>
     <message>
-        <source>Exibir no Notepad</source>
-        <translation>Show in a text editor</translation>
+        <source>Exibir no editor de texto</source>
+        <translation>Show in text editor</translation>
     </message>
     <message>
         <source>Iniciar</source>

@@ -384,7 +384,7 @@
         <translation>Start time</translation>
     </message>
     <message>
-        <source>TimeFim</source>
+        <source>Time Fim</source>
         <translation>End time</translation>
     </message>
     <message>
@@ -750,6 +750,34 @@ The backup was kept in %2.</translation>
     <message>
         <source>Recomendado: &quot;Restaurar a cópia&quot;, pois ela é a mais nova ou o arquivo do projeto não pode ser lido.</source>
         <translation>Recommended: &quot;Restore the backup&quot;, as it is the newer one or the project file cannot be read.</translation>
+    </message>
+    <message>
+        <source>… e mais %1.</source>
+        <translation>… and %1 more.</translation>
+    </message>
+    <message>
+        <source>marca &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>mark &quot;%1&quot; → &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>grupo &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>group &quot;%1&quot; → &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>nota &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation>note &quot;%1&quot; → &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>link &quot;%1&quot; da nota &quot;%2&quot; → &quot;%3&quot;</source>
+        <translation>link &quot;%1&quot; of the note &quot;%2&quot; → &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Este projeto guarda nomes que diferem só em letras maiúsculas e minúsculas, que o arquivo não distingue. Para que nada se perca, estes foram renomeados:</source>
+        <translation>This project holds names that differ only in upper and lower case letters, which the file does not tell apart. So that nothing is lost, these were renamed:</translation>
+    </message>
+    <message>
+        <source>Os novos nomes serão gravados quando o projeto for salvo; até lá o arquivo continua como estava.</source>
+        <translation>The new names are written when the project is saved; until then the file stays as it was.</translation>
     </message>
 </context>
 <context>

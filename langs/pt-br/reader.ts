@@ -123,10 +123,6 @@
         <translation>Time INI</translation>
     </message>
     <message>
-        <source>TimeFim</source>
-        <translation>TimeFim</translation>
-    </message>
-    <message>
         <source>Time Fim</source>
         <translation>Time Fim</translation>
     </message>

@@ -276,6 +276,10 @@
         <source>Aceitar</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Digite seu nome aqui</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmApresenta</name>

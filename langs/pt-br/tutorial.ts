@@ -111,7 +111,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exibir no Notepad</source>
+        <source>Exibir no editor de texto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

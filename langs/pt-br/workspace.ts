@@ -384,7 +384,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>TimeFim</source>
+        <source>Time Fim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -745,6 +745,34 @@ A cópia de segurança foi mantida em %2.</source>
     </message>
     <message>
         <source>Recomendado: &quot;Restaurar a cópia&quot;, pois ela é a mais nova ou o arquivo do projeto não pode ser lido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… e mais %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marca &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grupo &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nota &quot;%1&quot; → &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>link &quot;%1&quot; da nota &quot;%2&quot; → &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este projeto guarda nomes que diferem só em letras maiúsculas e minúsculas, que o arquivo não distingue. Para que nada se perca, estes foram renomeados:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Os novos nomes serão gravados quando o projeto for salvo; até lá o arquivo continua como estava.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 // quorvel-cli search: finds marks, groups, notes and links across every project under a folder.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include <unistd.h>
@@ -166,28 +167,32 @@ int RunSearchCommand(const QStringList &aArgs)
     // while each thread adds its own cost.
     const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
     const bool terminal = isatty(fileno(stdout)) != 0;
-    QString lastFile;
-    qsizetype hitCount = 0;
-    // A file's hits are written in one piece.
+    // A file's hits are written in one piece, made on the thread that searched it (the texts
+    // they are made of are translated here, once).
     const QString range = CliTr("%1 a %2"), media = CliTr("  mídia: %1\n"), note = CliTr(" (nota \"%1\")");
-    auto printHits = [&](const QList<TSearchHit> &aHits) {
-        QString out;
+    const QString kinds[] = {KindLabel(shkMark), KindLabel(shkGroup), KindLabel(shkNote), KindLabel(shkLink)};
+    std::atomic<qsizetype> hitCount{0};
+    auto format = [&](const QList<TSearchHit> &aHits) {
+        QString out = aHits.first().MarkFile + u'\n' + media.arg(aHits.first().MediaFile);
         for (const TSearchHit &h : aHits) {
-            if (h.MarkFile != lastFile) {
-                out += (lastFile.isEmpty() ? QString() : QStringLiteral("\n")) + h.MarkFile + u'\n' + media.arg(h.MediaFile);
-                lastFile = h.MarkFile;
-            }
-            QString what = QStringLiteral("%1 \"%2\"").arg(KindLabel(h.Kind), h.Name);
+            QString what = QStringLiteral("%1 \"%2\"").arg(kinds[h.Kind], h.Name);
             if (h.Kind == shkLink)
                 what += note.arg(h.NoteName);
             out += QStringLiteral("  %1  %2\n    %3\n")
                        .arg(range.arg(TimeText(h.Start), TimeText(h.End)), what, Highlighted(h, terminal));
         }
-        Print(out);
         hitCount += aHits.size();
+        return out.toUtf8();
+    };
+    bool first = true;
+    auto print = [&](const QByteArray &aText) {
+        if (!first)
+            std::fputc('\n', stdout);
+        first = false;
+        std::fwrite(aText.constData(), 1, size_t(aText.size()), stdout);
     };
     const TSearchResult result = json ? SearchMarkFolder(folder, options, threads)
-                                      : SearchMarkFolder(folder, options, threads, printHits);
+                                      : SearchMarkFolder(folder, options, threads, format, print);
 
     if (json) {
         QJsonArray projects;
@@ -225,8 +230,9 @@ int RunSearchCommand(const QStringList &aArgs)
         const QByteArray out = QJsonDocument(root).toJson(QJsonDocument::Indented);
         std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     } else {
-        Print((hitCount == 0 ? QString() : QStringLiteral("\n"))
-              + CliTr("%1 resultado(s) em %2 projeto(s)\n").arg(hitCount).arg(result.FilesSearched));
+        const qsizetype hits = hitCount;
+        Print((hits == 0 ? QString() : QStringLiteral("\n"))
+              + CliTr("%1 resultado(s) em %2 projeto(s)\n").arg(hits).arg(result.FilesSearched));
     }
     for (const TSearchProblem &p : result.Problems)
         Print(QStringLiteral("quorvel-cli search: ") + CliTr("aviso: %1").arg(p.File + QStringLiteral(": ") + p.Message)

@@ -132,6 +132,21 @@ QString ZeroPad(int n, int aRef)
     return value < 0 ? u'-' + digits : digits;
 }
 
+QString NumberedFreeName(const QString &aBase, const std::function<bool(const QString &)> &aTaken, int *aNext)
+{
+    if (!aTaken(aBase))
+        return aBase;
+    int n = aNext ? qMax(2, *aNext) : 2;
+    for (;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)").arg(aBase).arg(n);
+        if (!aTaken(candidate)) {
+            if (aNext)
+                *aNext = n;
+            return candidate;
+        }
+    }
+}
+
 QString RatingWord(int n)
 {
     if (n == 0)

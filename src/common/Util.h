@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,12 @@ QString FirstWord(const QString &aText);
 int DigitCount(int n);
 QString ZeroPad(int n, int aRef);
 QString RatingWord(int n);
+// aBase when aTaken(aBase) is false, else aBase + " (n)" with the smallest n >= 2 that aTaken
+// refuses no more ("Abertura (2)", "Abertura (3)", ...). With aNext, the search starts there and
+// *aNext is left at the n found: callers that only ever add names to what is taken can pass the
+// same counter for one base each time, and a thousand equal names take linear time.
+QString NumberedFreeName(const QString &aBase, const std::function<bool(const QString &)> &aTaken,
+                         int *aNext = nullptr);
 
 // Paths and media types.
 void CreateFolderPath(const QString &aPath, QChar aSep = u'/');

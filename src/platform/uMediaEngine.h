@@ -66,6 +66,9 @@ public:
     // which is always the case before any media was played.
     virtual int GetAudioVolume() const = 0;
     virtual void SetAudioVolume(int aVolume) = 0;
+    // The sound tracks of the loaded media once it plays (its streams are known then); -1 while
+    // the engine cannot tell (nothing loaded, still opening, or an engine that never knows).
+    virtual int AudioTrackCount() const { return -1; }
 
     // "hh:mm:ss" of a position in milliseconds (negative positions count as 0).
     static QString TimeText(qint64 aMs)

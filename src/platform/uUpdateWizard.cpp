@@ -215,7 +215,8 @@ TfrmUpdateWizard::TfrmUpdateWizard(QWidget *aParent, const QString &aCurrentVers
         return b;
     };
     btnConfigurar = button("btnConfigurar", tr("Configurar..."));
-    btnExibirLog = button("btnExibirLog", tr("Exibir no Notepad"));
+    // The update log opens in the desktop's text editor (its handler for plain text).
+    btnExibirLog = button("btnExibirLog", tr("Exibir no editor de texto"));
     btnIniciar = button("btnIniciar", tr("Iniciar"));
     btnProximo = button("btnProximo", tr("Obter atualização"));
     btnReiniciar = button("btnReiniciar", tr("Reiniciar"));
@@ -299,6 +300,7 @@ void TfrmUpdateWizard::UpdateButtons()
     btnReiniciar->setVisible(FPage == kPageEnd && FRestartReady);
     btnCancelar->setVisible(FPage == kPageDownload || busy);
     btnSair->setEnabled(!busy);
+    btnExibirLog->setEnabled(QFileInfo::exists(UpdateLogFileName()));
     // The end page may send the user to "Configurar...", so it is offered there too.
     btnConfigurar->setEnabled(!busy && (FPage == kPageStart || FPage == kPageEnd));
 }

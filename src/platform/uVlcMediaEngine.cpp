@@ -489,6 +489,32 @@ QString TVlcMediaEngine::GetMrl() const
     return FMrl;
 }
 
+int TVlcMediaEngine::AudioTrackCount() const
+{
+    if (!FPlayer || FState == esIdle)
+        return -1;
+    libvlc_media_t *media = libvlc_media_player_get_media(FPlayer);
+    if (!media)
+        return -1;
+    // The streams are known once the media plays; before that (or while it opens) libvlc lists
+    // none, which must not read as "no sound".
+    int count = -1;
+    const libvlc_state_t state = libvlc_media_get_state(media);
+    if (state == libvlc_Playing || state == libvlc_Paused) {
+        libvlc_media_track_t **tracks = nullptr;
+        const unsigned n = libvlc_media_tracks_get(media, &tracks);
+        if (n > 0) {
+            count = 0;
+            for (unsigned i = 0; i < n; ++i)
+                if (tracks[i]->i_type == libvlc_track_audio)
+                    ++count;
+        }
+        libvlc_media_tracks_release(tracks, n);
+    }
+    libvlc_media_release(media);
+    return count;
+}
+
 int TVlcMediaEngine::GetAudioVolume() const
 {
     // libvlc makes its audio output with the player and reports 0 for it; before the first media

@@ -49,6 +49,7 @@ public:
     bool TakeSnapshot(const QString &aFileName) override;
     QString GetMrl() const override;
     int GetAudioVolume() const override;
+    int AudioTrackCount() const override;
     void SetAudioVolume(int aVolume) override;
 
     TVideoSurface *Surface() const { return FSurface; }

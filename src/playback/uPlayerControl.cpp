@@ -148,9 +148,14 @@ void TPlayerControl::StartList(int aListCount)
     emit LoopChanged();
 }
 
+TMarkProject *TPlayerControl::PlayedProject() const
+{
+    return FExcerptProject ? FExcerptProject() : FHost->Project();
+}
+
 TMark *TPlayerControl::LineMark(int aLine)
 {
-    TMarkProject *project = FHost->Project();
+    TMarkProject *project = PlayedProject();
     if (!project)
         return nullptr;
     FLines.Sync(*project, FPlayerList);
@@ -207,7 +212,7 @@ bool TPlayerControl::ExcerptPosition(qint32 aMs, bool aFromTimer)
     }
     if (aFromTimer)
         FTimerPosition = aMs;
-    if (!FHost->Project() || FPlayerList.isEmpty())
+    if (!PlayedProject() || FPlayerList.isEmpty())
         return false;
     int line = FLoop.Line();
     TMark *mark = line >= 0 ? LineMark(line) : nullptr;
@@ -453,8 +458,9 @@ void TPlayerControl::OnEndReached()
     emit MediaEnded();
 }
 
-void TPlayerControl::PreviewMark(const QString &aMarkName)
+void TPlayerControl::PreviewMark(const QString &aMarkName, TExcerptProject aFrom)
 {
+    FExcerptProject = std::move(aFrom);
     // The rewind is a move back like the slider's: the excerpts after it are shown again (the
     // engine's own report of the new position comes only later), so a mark previewed a second
     // time is named again.
@@ -472,9 +478,10 @@ void TPlayerControl::PreviewMark(const QString &aMarkName)
     ExpandDocked(true);
 }
 
-void TPlayerControl::PlayGroup(const QString &aGroupName)
+void TPlayerControl::PlayGroup(const QString &aGroupName, TExcerptProject aFrom)
 {
-    TMarkProject *project = FHost->Project();
+    FExcerptProject = std::move(aFrom);
+    TMarkProject *project = PlayedProject();
     if (!project)
         return;
     for (int i = 0; i < project->iCountMarks(); ++i)
@@ -504,7 +511,7 @@ void TPlayerControl::PlayGroup(const QString &aGroupName)
 
 void TPlayerControl::PlayNextTrecho(int aIndex)
 {
-    TMarkProject *project = FHost->Project();
+    TMarkProject *project = PlayedProject();
     const qint32 position = FEngine->GetTime();
     if (project && aIndex >= 0 && aIndex < FPlayerList.size()) {
         project->GetMark(FPlayerList.at(aIndex));
@@ -525,7 +532,7 @@ void TPlayerControl::PlayNextTrecho(int aIndex)
 
 void TPlayerControl::SeekToTrecho(int aIndex)
 {
-    TMarkProject *project = FHost->Project();
+    TMarkProject *project = PlayedProject();
     if (!project || aIndex < 0 || aIndex >= FPlayerList.size())
         return;
     project->GetMark(FPlayerList.at(aIndex));
@@ -579,7 +586,7 @@ void TPlayerControl::OnTime(qint32 aMs)
 void TPlayerControl::SliderChanged(qint32 aValue)
 {
     if (FHost->ProjectOpen() && aValue < FLastPoint)
-        ResetShownAfterBackwardMove(FHost->Project(), aValue, FLastPoint);
+        ResetShownAfterBackwardMove(PlayedProject(), aValue, FLastPoint);
 }
 
 void TPlayerControl::OnLength(qint32 aMs)

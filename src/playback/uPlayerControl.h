@@ -76,8 +76,12 @@ public:
     void PlayNextSeq();
     void PlayNextRandom();
     // Excerpts: one mark, the marks of a group, going to line aIndex of the excerpt list.
-    void PreviewMark(const QString &aMarkName);
-    void PlayGroup(const QString &aGroupName);
+    // aFrom, when given, is the project whose marks play (a layer of another person's); without
+    // it the host's project.
+    void PreviewMark(const QString &aMarkName, TExcerptProject aFrom = {});
+    void PlayGroup(const QString &aGroupName, TExcerptProject aFrom = {});
+    // The project whose marks the excerpt list names now.
+    TMarkProject *PlayedProject() const;
     void PlayNextTrecho(int aIndex);
     void SeekToTrecho(int aIndex);
     // Loads a project's (or any) media, plays and pauses it.
@@ -158,6 +162,7 @@ private:
 
     TMediaEngine *FEngine;
     TPlayerHost *FHost;
+    TExcerptProject FExcerptProject; // empty: the host's project
     TMySort *FMySort;
     QTimer *FWaitTimer;
     TPlayerMode FPlayerMode = pmPlayOne;

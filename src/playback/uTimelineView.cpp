@@ -32,6 +32,10 @@ constexpr double kZoomStep = 1.5;
 constexpr int kNameMinPx = 36;
 const QColor kDefaultMarkColour(0x4a, 0x86, 0xc8);
 const QColor kPlayheadColour(0xd0, 0x20, 0x20);
+// A layer's band: a row with the owner's name and the notes' pins, then its lanes.
+constexpr int kLayerTitlePx = 15;
+constexpr int kLayerLanePx = 10;
+constexpr int kLayerGapPx = 2;
 
 QColor ParseColour(const QString &aText)
 {
@@ -69,6 +73,15 @@ struct TTimelineView::TCached
     QRgb Edge = 0; // the outline: the colour darker
     bool Hidden = false;
     bool Emphasised = false;
+};
+
+struct TTimelineView::TLayerCache
+{
+    TTimelineLayer Info;
+    QColor Colour;
+    std::vector<TTimelineSpan> Spans;
+    TTimelineLanes Lanes;
+    std::vector<std::pair<qint32, int>> Notes; // (position, note), by position
 };
 
 TTimelineView::TTimelineView(QWidget *aParent) : QWidget(aParent)
@@ -166,6 +179,178 @@ void TTimelineView::NotesChanged()
     std::sort(FNotes.begin(), FNotes.end());
     ++FNotesVersion;
     update(Canvas());
+}
+
+int TTimelineView::LayerCount() const
+{
+    return int(FLayers.size());
+}
+
+void TTimelineView::SetLayers(const QList<TTimelineLayer> &aLayers)
+{
+    FLayers.assign(size_t(aLayers.size()), TLayerCache());
+    for (int i = 0; i < aLayers.size(); ++i) {
+        FLayers[size_t(i)].Info = aLayers.at(i);
+        ReadLayer(i);
+    }
+    if (FLayerSelected.first >= int(FLayers.size()))
+        FLayerSelected = {-1, -1};
+    Relayout();
+    updateGeometry();
+    update();
+}
+
+void TTimelineView::LayerChanged(int aLayer)
+{
+    if (aLayer < 0 || aLayer >= int(FLayers.size()))
+        return;
+    const int before = FLayers[size_t(aLayer)].Lanes.LaneCount();
+    ReadLayer(aLayer);
+    if (FLayerSelected.first == aLayer && FLayerSelected.second >= int(FLayers[size_t(aLayer)].Spans.size()))
+        FLayerSelected = {-1, -1};
+    if (FLayers[size_t(aLayer)].Lanes.LaneCount() != before) {
+        Relayout();
+        updateGeometry();
+    }
+    update();
+}
+
+void TTimelineView::ReadLayer(int aLayer)
+{
+    TLayerCache &layer = FLayers[size_t(aLayer)];
+    const TTimelineSource *source = layer.Info.Source;
+    layer.Colour = ParseColour(layer.Info.Colour);
+    const int marks = source ? source->MarkCount() : 0;
+    layer.Spans.assign(size_t(marks), TTimelineSpan());
+    std::vector<bool> hidden(static_cast<size_t>(marks));
+    for (int i = 0; i < marks; ++i) {
+        const TTimelineMark m = source->Mark(i);
+        layer.Spans[size_t(i)] = {std::min(m.Start, m.End), std::max(m.Start, m.End)};
+        hidden[size_t(i)] = m.Hidden;
+    }
+    layer.Lanes.Rebuild(layer.Spans, &hidden);
+    layer.Notes.clear();
+    const int notes = source ? source->NoteCount() : 0;
+    for (int i = 0; i < notes; ++i)
+        if (const qint32 pos = source->NotePosition(i); pos >= 0)
+            layer.Notes.push_back({pos, i});
+    std::sort(layer.Notes.begin(), layer.Notes.end());
+}
+
+int TTimelineView::LayerHeight(int aLayer) const
+{
+    return FLayerTitle + std::max(1, FLayers[size_t(aLayer)].Lanes.LaneCount()) * (FLayerLane + FLayerGap);
+}
+
+int TTimelineView::NaturalLayersHeight() const
+{
+    int h = 0;
+    for (const TLayerCache &layer : FLayers)
+        h += kLayerTitlePx + std::max(1, layer.Lanes.LaneCount()) * (kLayerLanePx + kLayerGapPx);
+    return h;
+}
+
+int TTimelineView::LayersHeight() const
+{
+    int h = 0;
+    for (int i = 0; i < int(FLayers.size()); ++i)
+        h += LayerHeight(i);
+    return h;
+}
+
+int TTimelineView::LayersTop() const
+{
+    return FBands.NotesTop(FLanes.LaneCount()) + FBands.NotesHeight;
+}
+
+QRect TTimelineView::LayerRect(int aLayer) const
+{
+    if (aLayer < 0 || aLayer >= int(FLayers.size()))
+        return QRect();
+    int top = LayersTop();
+    for (int i = 0; i < aLayer; ++i)
+        top += LayerHeight(i);
+    return QRect(0, top, width(), LayerHeight(aLayer));
+}
+
+TTimelineBands TTimelineView::LayerBands(int aLayer) const
+{
+    TTimelineBands bands;
+    bands.RulerHeight = LayerRect(aLayer).top() + FLayerTitle;
+    bands.LaneHeight = FLayerLane;
+    bands.LaneGap = FLayerGap;
+    bands.NotesHeight = 0;
+    bands.MinLanesHeight = 0;
+    return bands;
+}
+
+QPoint TTimelineView::LayerMarkPoint(int aLayer, int aIndex) const
+{
+    if (aLayer < 0 || aLayer >= int(FLayers.size()))
+        return QPoint();
+    const TLayerCache &layer = FLayers[size_t(aLayer)];
+    const int lane = layer.Lanes.LaneOf(aIndex);
+    if (lane < 0)
+        return QPoint();
+    const TTimelineSpan &s = layer.Spans[size_t(aIndex)];
+    const double x = (FScale.XOf(s.Start) + FScale.XOf(s.End)) / 2;
+    if (x < 0 || x >= width())
+        return QPoint();
+    const TTimelineBands bands = LayerBands(aLayer);
+    return QPoint(int(std::lround(x)), bands.LaneTop(lane) + bands.LaneHeight / 2);
+}
+
+QPoint TTimelineView::LayerNotePoint(int aLayer, int aIndex) const
+{
+    if (aLayer < 0 || aLayer >= int(FLayers.size()))
+        return QPoint();
+    for (const auto &n : FLayers[size_t(aLayer)].Notes)
+        if (n.second == aIndex) {
+            const double x = FScale.XOf(n.first);
+            if (x < 0 || x >= width())
+                return QPoint();
+            return QPoint(int(std::lround(x)), LayerRect(aLayer).top() + FLayerTitle / 2);
+        }
+    return QPoint();
+}
+
+void TTimelineView::SetSelectedLayerMark(int aLayer, int aIndex)
+{
+    const bool valid = aLayer >= 0 && aLayer < int(FLayers.size()) && aIndex >= 0
+                       && aIndex < int(FLayers[size_t(aLayer)].Spans.size());
+    FLayerSelected = valid ? std::pair<int, int>{aLayer, aIndex} : std::pair<int, int>{-1, -1};
+    update(Canvas());
+}
+
+TTimelineHit TTimelineView::LayerHitAt(const QPoint &aPoint) const
+{
+    for (int l = 0; l < int(FLayers.size()); ++l) {
+        const QRect band = LayerRect(l);
+        if (aPoint.y() < band.top() || aPoint.y() > band.bottom())
+            continue;
+        const TLayerCache &layer = FLayers[size_t(l)];
+        TTimelineHit hit;
+        if (aPoint.y() < band.top() + FLayerTitle) {
+            // The pins of the notes, in the title row.
+            double best = 4.5;
+            for (const auto &n : layer.Notes) {
+                const double d = std::abs(FScale.XOf(n.first) - aPoint.x());
+                if (d < best) {
+                    best = d;
+                    hit = {thNote, n.second};
+                }
+            }
+            if (hit.Kind == thNone)
+                hit.Kind = thEmpty;
+        } else {
+            hit = TimelineHitTest(FScale, LayerBands(l), layer.Lanes, {}, aPoint.x(), aPoint.y());
+            if (hit.Kind == thNone || hit.Kind == thRuler)
+                hit = {thEmpty, -1};
+        }
+        hit.Layer = l;
+        return hit;
+    }
+    return {};
 }
 
 void TTimelineView::SetDuration(qint64 aMs)
@@ -309,7 +494,25 @@ void TTimelineView::Relayout()
     FScroll->setGeometry(0, height() - bar, width(), bar);
     FScale.SetWidth(std::max(1, width()));
     // The lanes share the room between the ruler and the pins; each at most 18 pixels high.
-    const int room = std::max(20, height() - bar - FBands.RulerHeight - FBands.NotesHeight);
+    // The layers take their natural height while the project's own lanes keep room for one; when
+    // the strip is lower, their lanes and titles get thinner.
+    {
+        int lanes = 0;
+        for (const TLayerCache &layer : FLayers)
+            lanes += std::max(1, layer.Lanes.LaneCount());
+        const int avail = height() - bar - FBands.RulerHeight - FBands.NotesHeight - 20;
+        FLayerTitle = kLayerTitlePx;
+        FLayerLane = kLayerLanePx;
+        FLayerGap = kLayerGapPx;
+        if (!FLayers.empty() && NaturalLayersHeight() > avail) {
+            const int count = int(FLayers.size());
+            FLayerTitle = std::clamp(avail / count / 3, 0, kLayerTitlePx);
+            const int pitch = std::clamp((avail - FLayerTitle * count) / std::max(1, lanes), 2, kLayerLanePx + kLayerGapPx);
+            FLayerGap = pitch >= 8 ? 2 : 0;
+            FLayerLane = pitch - FLayerGap;
+        }
+    }
+    const int room = std::max(20, height() - bar - FBands.RulerHeight - FBands.NotesHeight - LayersHeight());
     const int lanes = std::max(1, FLanes.LaneCount());
     const int pitch = std::clamp(room / lanes, 3, 20);
     FBands.LaneGap = pitch >= 8 ? 2 : 0;
@@ -331,7 +534,7 @@ void TTimelineView::resizeEvent(QResizeEvent *aEvent)
 
 QSize TTimelineView::sizeHint() const
 {
-    return QSize(800, FBands.RulerHeight + 4 * 20 + FBands.NotesHeight + FScroll->sizeHint().height());
+    return QSize(800, FBands.RulerHeight + 4 * 20 + FBands.NotesHeight + NaturalLayersHeight() + FScroll->sizeHint().height());
 }
 
 QSize TTimelineView::minimumSizeHint() const
@@ -356,6 +559,7 @@ void TTimelineView::paintEvent(QPaintEvent *)
     PaintRuler(p);
     PaintMarks(p);
     PaintNotes(p, notesTop);
+    PaintLayers(p);
 
     // The range being proposed.
     if (FGesture == gNewRange) {
@@ -367,7 +571,7 @@ void TTimelineView::paintEvent(QPaintEvent *)
     // The playhead.
     const double x = FScale.XOf(double(FPosition));
     if (x >= -1 && x <= width() + 1) {
-        p.fillRect(QRectF(std::floor(x) - 1, 0, 2, notesTop + FBands.NotesHeight), kPlayheadColour);
+        p.fillRect(QRectF(std::floor(x) - 1, 0, 2, LayersTop() + LayersHeight()), kPlayheadColour);
         QPolygonF head;
         head << QPointF(x - 5, 0) << QPointF(x + 5, 0) << QPointF(x, 7);
         p.setPen(Qt::NoPen);
@@ -558,6 +762,73 @@ void TTimelineView::PaintNotes(QPainter &aPainter, int aTop)
     }
 }
 
+void TTimelineView::PaintLayers(QPainter &aPainter)
+{
+    if (FLayers.empty())
+        return;
+    const QPalette &pal = palette();
+    QFont f = font();
+    f.setPointSizeF(std::max(6.0, f.pointSizeF() * 0.85));
+    QFont bold = f;
+    bold.setBold(true);
+    const QFontMetrics fm(f);
+    const double from = FScale.First(), to = FScale.First() + FScale.Span();
+    aPainter.setRenderHint(QPainter::Antialiasing, false);
+    for (int l = 0; l < int(FLayers.size()); ++l) {
+        const TLayerCache &layer = FLayers[size_t(l)];
+        const QRect band = LayerRect(l);
+        aPainter.fillRect(band, Over(layer.Colour, pal.color(QPalette::Base), 28));
+        aPainter.fillRect(QRect(0, band.top(), width(), 1), Over(layer.Colour, pal.color(QPalette::Base), 120));
+        // The marks, lane by lane.
+        const TTimelineBands bands = LayerBands(l);
+        const QColor fill = Over(layer.Colour, pal.color(QPalette::Base), 190);
+        const QColor edge = layer.Colour.darker(140);
+        aPainter.setFont(f);
+        for (int lane = 0; lane < layer.Lanes.LaneCount(); ++lane) {
+            int first = 0, last = 0;
+            layer.Lanes.Visible(lane, from, to, first, last);
+            for (int k = first; k < last; ++k) {
+                const int i = layer.Lanes.Lane(lane)[size_t(k)];
+                const TTimelineSpan &s = layer.Spans[size_t(i)];
+                const int left = int(std::floor(FScale.XOf(s.Start)));
+                const int right = std::max(left + 2, int(std::ceil(FScale.XOf(s.End))));
+                const QRect r(left, bands.LaneTop(lane), right - left, bands.LaneHeight);
+                aPainter.fillRect(r, fill);
+                const bool selected = FLayerSelected == std::pair<int, int>{l, i};
+                Outline(aPainter, r, selected ? pal.color(QPalette::Highlight) : edge, selected ? 2 : 1);
+                if (r.width() >= kNameMinPx && bands.LaneHeight >= fm.height() - 4) {
+                    const int textLeft = std::max(r.left(), 0) + 3, textRight = std::min(r.right(), width()) - 3;
+                    if (textRight - textLeft >= 12) {
+                        aPainter.setPen(qGray(fill.rgb()) > 150 ? Qt::black : Qt::white);
+                        aPainter.drawText(QRect(textLeft, r.top() - 2, textRight - textLeft, r.height() + 4),
+                                          Qt::AlignVCenter | Qt::AlignLeft,
+                                          fm.elidedText(layer.Info.Source->MarkName(i), Qt::ElideRight,
+                                                        textRight - textLeft));
+                    }
+                }
+            }
+        }
+        // The notes' pins in the title row.
+        aPainter.setPen(Qt::NoPen);
+        aPainter.setBrush(layer.Colour.darker(120));
+        const double pinY = band.top() + FLayerTitle / 2.0;
+        for (const auto &n : layer.Notes) {
+            const double x = std::floor(FScale.XOf(n.first)) + 0.5;
+            if (x >= -4 && x <= width() + 4)
+                aPainter.drawEllipse(QPointF(x, pinY), 3.5, 3.5);
+        }
+        // The owner's name at the left, over what lies there.
+        aPainter.setFont(bold);
+        const QFontMetrics bm(bold);
+        const QString label = bm.elidedText(layer.Info.Label, Qt::ElideRight, std::max(40, width() / 3));
+        const QRect box(2, band.top() + 1, bm.horizontalAdvance(label) + 8,
+                        std::max(FLayerTitle, std::min(band.height(), bm.height())) - 1);
+        aPainter.fillRect(box, Over(layer.Colour, pal.color(QPalette::Base), 60));
+        aPainter.setPen(pal.color(QPalette::Text));
+        aPainter.drawText(box.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Geometry queries
 
@@ -565,6 +836,8 @@ TTimelineHit TTimelineView::HitAt(const QPoint &aPoint) const
 {
     if (aPoint.y() >= height() - FScroll->height())
         return {};
+    if (aPoint.y() >= LayersTop() && aPoint.y() < LayersTop() + LayersHeight())
+        return LayerHitAt(aPoint);
     QList<qint32> notes;
     notes.reserve(qsizetype(FNotes.size()));
     for (const auto &n : FNotes)
@@ -668,7 +941,7 @@ void TTimelineView::mousePressEvent(QMouseEvent *aEvent)
     FPressAt = aEvent->position().toPoint();
     FPressHit = HitAt(FPressAt);
     FGesture = gPressed;
-    if (!FReadOnly && FPressHit.Kind != thMarkStart && FPressHit.Kind != thMarkEnd && FPressHit.Kind != thMarkBody
+    if (!FReadOnly && FPressHit.Layer < 0 && FPressHit.Kind != thMarkStart && FPressHit.Kind != thMarkEnd && FPressHit.Kind != thMarkBody
         && FPressHit.Kind != thNote && (aEvent->modifiers() & Qt::ShiftModifier)) {
         FGesture = gNewRange;
         FRangeFrom = FRangeTo = qint32(FScale.MsAt(FPressAt.x()));
@@ -684,13 +957,15 @@ void TTimelineView::mouseMoveEvent(QMouseEvent *aEvent)
         HideTip();
     if (FGesture == gNone) {
         // The pointer's shape tells what a drag would do.
-        const TTimelineHit hit = FReadOnly ? TTimelineHit() : HitAt(at);
+        TTimelineHit hit = FReadOnly ? TTimelineHit() : HitAt(at);
+        if (hit.Layer >= 0)
+            hit = {};
         setCursor(hit.Kind == thMarkStart || hit.Kind == thMarkEnd ? Qt::SizeHorCursor
                   : hit.Kind == thMarkBody                          ? Qt::OpenHandCursor
                                                                     : Qt::ArrowCursor);
         return;
     }
-    if (FGesture == gPressed && !FReadOnly && (at - FPressAt).manhattanLength() >= kDragStartPx
+    if (FGesture == gPressed && !FReadOnly && FPressHit.Layer < 0 && (at - FPressAt).manhattanLength() >= kDragStartPx
         && (FPressHit.Kind == thMarkStart || FPressHit.Kind == thMarkEnd || FPressHit.Kind == thMarkBody)) {
         FGesture = gDragMark;
         const TTimelineSpan s = FMarks[size_t(FPressHit.Index)].Span;
@@ -742,10 +1017,22 @@ void TTimelineView::mouseReleaseEvent(QMouseEvent *aEvent)
         break;
     }
     case gPressed:
+        if (FPressHit.Layer >= 0 && FPressHit.Kind != thEmpty) {
+            if (FPressHit.Kind == thNote) {
+                emit layerNoteSelected(FPressHit.Layer, FPressHit.Index);
+            } else {
+                FSelected = -1;
+                FLayerSelected = {FPressHit.Layer, FPressHit.Index};
+                update(Canvas());
+                emit layerMarkSelected(FPressHit.Layer, FPressHit.Index);
+            }
+            break;
+        }
         switch (FPressHit.Kind) {
         case thMarkStart:
         case thMarkEnd:
         case thMarkBody:
+            FLayerSelected = {-1, -1};
             FSelected = FPressHit.Index;
             update(Canvas());
             emit markSelected(FPressHit.Index);
@@ -773,7 +1060,10 @@ void TTimelineView::mouseDoubleClickEvent(QMouseEvent *aEvent)
     if (aEvent->button() == Qt::LeftButton
         && (hit.Kind == thMarkBody || hit.Kind == thMarkStart || hit.Kind == thMarkEnd)) {
         FGesture = gNone;
-        emit markPreviewRequested(hit.Index);
+        if (hit.Layer >= 0)
+            emit layerMarkPreviewRequested(hit.Layer, hit.Index);
+        else
+            emit markPreviewRequested(hit.Index);
         return;
     }
     // Elsewhere a double-click is a second click.
@@ -893,6 +1183,19 @@ bool TTimelineView::event(QEvent *aEvent)
         auto *help = static_cast<QHelpEvent *>(aEvent);
         const TTimelineHit hit = HitAt(help->pos());
         QString text;
+        if (hit.Layer >= 0 && hit.Kind != thEmpty) {
+            const TLayerCache &layer = FLayers[size_t(hit.Layer)];
+            if (hit.Kind == thNote) {
+                text = tr("%1: nota %2\n%3").arg(layer.Info.Label, layer.Info.Source->NoteName(hit.Index),
+                                                  TimelineTimeText(layer.Info.Source->NotePosition(hit.Index)));
+            } else {
+                const TTimelineSpan &s = layer.Spans[size_t(hit.Index)];
+                text = tr("%1: %2\n%3 a %4").arg(layer.Info.Label, layer.Info.Source->MarkName(hit.Index),
+                                                  TimelineTimeText(s.Start), TimelineTimeText(s.End));
+            }
+            ShowTip(help->globalPos(), help->pos(), text, hit.Kind == thNote ? -1 : layer.Spans[size_t(hit.Index)].Start);
+            return true;
+        }
         if (hit.Kind == thMarkBody || hit.Kind == thMarkStart || hit.Kind == thMarkEnd) {
             const TTimelineSpan &s = FMarks[size_t(hit.Index)].Span;
             text = tr("%1\n%2 a %3").arg(FSource->MarkName(hit.Index), TimelineTimeText(s.Start),
@@ -1000,8 +1303,26 @@ void TTimelineView::contextMenuEvent(QContextMenuEvent *aEvent)
     // With the keyboard: the selected mark.
     int mark = aEvent->reason() == QContextMenuEvent::Keyboard ? FSelected : -1;
     QPoint at = aEvent->globalPos();
+    if (aEvent->reason() == QContextMenuEvent::Keyboard && mark < 0 && FLayerSelected.first >= 0) {
+        const QPoint p = LayerMarkPoint(FLayerSelected.first, FLayerSelected.second);
+        emit layerMenuRequested(FLayerSelected.first, FLayerSelected.second, -1, p.isNull() ? at : mapToGlobal(p));
+        return;
+    }
     if (aEvent->reason() != QContextMenuEvent::Keyboard) {
         const TTimelineHit hit = HitAt(aEvent->pos());
+        if (hit.Layer >= 0) {
+            if (hit.Kind == thNote) {
+                emit layerMenuRequested(hit.Layer, -1, hit.Index, at);
+            } else if (hit.Kind != thEmpty) {
+                FLayerSelected = {hit.Layer, hit.Index};
+                FSelected = -1;
+                update(Canvas());
+                emit layerMenuRequested(hit.Layer, hit.Index, -1, at);
+            } else {
+                aEvent->ignore();
+            }
+            return;
+        }
         if (hit.Kind == thMarkBody || hit.Kind == thMarkStart || hit.Kind == thMarkEnd)
             mark = hit.Index;
     } else if (mark >= 0 && !MarkPoint(mark, thMarkBody).isNull()) {

@@ -11,6 +11,11 @@
 // held); Shift-dragging on empty ground proposes a new range. Wheel scrolls, Ctrl+wheel zooms
 // around the pointer. Keys: Left/Right a frame (Shift: a second), Home/End, +/- zoom, 0 fits,
 // Tab/Shift+Tab move through the marks.
+//
+// Under the notes, layers of other people's marks of the same media (SetLayers): each a band of
+// its own with its owner's name, its marks in lanes and its notes as pins, in the layer's
+// colour. They are only looked at: a click selects, a double-click previews, the menu key or a
+// right-click asks for the layer's menu; nothing is dragged.
 
 #include <memory>
 #include <vector>
@@ -29,6 +34,14 @@ class TThumbnailProducer;
 class QScrollBar;
 class TTimelineSource;
 
+// One layer of another person's marks: what it shows, the owner's name and its colour.
+struct TTimelineLayer
+{
+    const TTimelineSource *Source = nullptr;
+    QString Label;
+    QString Colour; // "#RRGGBB"
+};
+
 class TTimelineView : public QWidget
 {
     Q_OBJECT
@@ -44,6 +57,22 @@ public:
     void MarkChanged(int aIndex);
     // The notes changed.
     void NotesChanged();
+
+    // The layers under the project's own marks, top to bottom (their sources must outlive the
+    // view or be replaced); layer aLayer's marks or notes changed (re-reads them).
+    void SetLayers(const QList<TTimelineLayer> &aLayers);
+    void LayerChanged(int aLayer);
+    int LayerCount() const;
+    // The band of layer aLayer (the view's coordinates; empty when there is no such layer).
+    QRect LayerRect(int aLayer) const;
+    // Where mark aIndex of layer aLayer is drawn (its middle) and where its note aIndex's pin is;
+    // a null point when not on screen.
+    QPoint LayerMarkPoint(int aLayer, int aIndex) const;
+    QPoint LayerNotePoint(int aLayer, int aIndex) const;
+    // The layer's mark shown selected (-1, -1: none).
+    void SetSelectedLayerMark(int aLayer, int aIndex);
+    int SelectedLayer() const { return FLayerSelected.first; }
+    int SelectedLayerMark() const { return FLayerSelected.second; }
 
     void SetDuration(qint64 aMs);
     qint64 Duration() const { return FScale.Duration(); }
@@ -109,6 +138,11 @@ signals:
     void noteSelected(int aIndex);
     // A right-click (or the menu key) on mark aIndex, at aGlobal.
     void markMenuRequested(int aIndex, const QPoint &aGlobal);
+    // The same on a layer's mark or note pin (aMark or aNote is -1).
+    void layerMarkSelected(int aLayer, int aIndex);
+    void layerMarkPreviewRequested(int aLayer, int aIndex);
+    void layerNoteSelected(int aLayer, int aIndex);
+    void layerMenuRequested(int aLayer, int aMark, int aNote, const QPoint &aGlobal);
 
 protected:
     void paintEvent(QPaintEvent *aEvent) override;
@@ -150,9 +184,25 @@ private:
     void PaintBackground(QPainter &aPainter, int aTop, int aHeight);
     void PaintMarks(QPainter &aPainter);
     void PaintNotes(QPainter &aPainter, int aTop);
+    void PaintLayers(QPainter &aPainter);
+    void ReadLayer(int aLayer);
+    // The top of the layers (under the notes) and the height of layer aLayer's band.
+    int LayersTop() const;
+    int LayerHeight(int aLayer) const;
+    int LayersHeight() const;
+    // The height of the layers with lanes of their full height.
+    int NaturalLayersHeight() const;
+    TTimelineHit LayerHitAt(const QPoint &aPoint) const;
+    // The bands of layer aLayer as the hit test and the painting take them.
+    TTimelineBands LayerBands(int aLayer) const;
 
     const TTimelineSource *FSource = nullptr;
     std::vector<TCached> FMarks;
+    struct TLayerCache;
+    std::vector<TLayerCache> FLayers;
+    std::pair<int, int> FLayerSelected{-1, -1};
+    // A layer's title row, lane and gap as the strip's height allows (Relayout).
+    int FLayerTitle = 15, FLayerLane = 10, FLayerGap = 2;
     TTimelineLanes FLanes;
     std::vector<std::pair<qint32, int>> FNotes; // (position, note) of the shown notes, by position
     TTimelineScale FScale;

@@ -25,6 +25,11 @@ enum TChosenFileResult {
     cfSuperseded,   // another media was loaded before the chosen video resolved
 };
 using TChosenFileDone = std::function<void(TChosenFileResult)>;
+class TMarkProject;
+// Another project whose marks play as excerpts (a layer of another person's marks of the same
+// media), asked for at each step: it may have been read again meanwhile, or be gone (nullptr:
+// nothing more of it plays).
+using TExcerptProject = std::function<TMarkProject *()>;
 
 class TWorkspacePlayer : public QObject
 {
@@ -72,6 +77,14 @@ public:
     virtual bool PlayChosenFileBusy() const { return false; }
     // Folder play and excerpts (the full player; the basic one ignores them).
     virtual void PreviewMark(const QString &) {}
+    // A mark or a group of aFrom played as PreviewMark and PlayGroup play the open project's;
+    // the next PreviewMark or PlayGroup plays the open project's again (the basic player ignores
+    // them).
+    virtual void PreviewMarkOf(const QString &, TExcerptProject) {}
+    virtual void PlayGroupOf(const QString &, TExcerptProject) {}
+    // The project whose marks the excerpt list names: the open project, or the one given to
+    // PreviewMarkOf / PlayGroupOf.
+    virtual TMarkProject *PlayedProject() const;
     virtual void PlayNextTrecho(int) {}
     virtual void ExpandDocked(bool) {}
     virtual QStringList PlayList() const { return {}; }

@@ -24,6 +24,12 @@ void TWorkspacePlayer::SetFactory(TFactory aFactory)
     Factory() = std::move(aFactory);
 }
 
+TMarkProject *TWorkspacePlayer::PlayedProject() const
+{
+    // No excerpts play here.
+    return nullptr;
+}
+
 void TWorkspacePlayer::SeekFromEditor(qint32 aMs)
 {
     if (TMediaEngine *engine = Engine())

@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QStyle>
+#include <QThread>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "common/Util.h"
 #include "common/uException.h"
 #include "platform/SSVolumeController.h"
+#include "platform/analysis/uWaveform.h"
 #include "platform/uMediaEngine.h"
 #include "playback/uFrameDecoder.h"
 #include "platform/uWidgetsUtil.h"
@@ -130,6 +132,8 @@ TWorkspacePlayerFull::TWorkspacePlayerFull(TMediaEngine *aEngine, QWidget *aSurf
     connect(FControl, &TPlayerControl::AnimationChanged, this, &TWorkspacePlayerFull::SetAnimation);
     connect(FControl, &TPlayerControl::VideoVisibleChanged, this, &TWorkspacePlayerFull::SetVideoVisible);
     connect(FControl, &TPlayerControl::FileShown, this, &TWorkspacePlayerFull::ShowFile);
+    connect(FControl, &TPlayerControl::FileShown, this, &TWorkspacePlayerFull::CheckSound);
+    connect(FControl, &TPlayerControl::PositionChanged, this, &TWorkspacePlayerFull::CheckSoundTracks);
     connect(FControl, &TPlayerControl::ExpandRequested, this, &TWorkspacePlayerFull::ApplyExpand);
     connect(FControl, &TPlayerControl::VideoStartFailed, this, &TWorkspacePlayerFull::ShowNoExecInfo);
     connect(FControl, &TPlayerControl::BalloonRequested, this, [this] {
@@ -164,6 +168,12 @@ TWorkspacePlayerFull::TWorkspacePlayerFull(TMediaEngine *aEngine, QWidget *aSurf
 
 TWorkspacePlayerFull::~TWorkspacePlayerFull()
 {
+    StopSoundCheck();
+    for (QThread *worker : std::as_const(FSoundThreads)) {
+        worker->wait();
+        delete worker;
+    }
+    FSoundThreads.clear();
     delete FControl;
     FControl = nullptr;
     delete FEngine;
@@ -200,7 +210,14 @@ void TWorkspacePlayerFull::BuildPanel()
         FFileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FFileName->setFrameShape(QFrame::StyledPanel);
     FFileName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    layout->addWidget(FFileName);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(FFileName, 1);
+    FSoundNotice = new QLabel(panel);
+    FSoundNotice->setObjectName(QStringLiteral("lblPlayerSom"));
+    FSoundNotice->setFrameShape(QFrame::StyledPanel);
+    FSoundNotice->hide();
+    nameRow->addWidget(FSoundNotice);
+    layout->addLayout(nameRow);
 
     FDisplayHost = new QWidget(panel);
     FDisplayHost->setObjectName(QStringLiteral("pnlDisplay"));
@@ -455,6 +472,21 @@ void TWorkspacePlayerFull::PreviewMark(const QString &aMarkName)
     FControl->PreviewMark(aMarkName);
 }
 
+void TWorkspacePlayerFull::PreviewMarkOf(const QString &aMarkName, TExcerptProject aFrom)
+{
+    FControl->PreviewMark(aMarkName, std::move(aFrom));
+}
+
+void TWorkspacePlayerFull::PlayGroupOf(const QString &aGroupName, TExcerptProject aFrom)
+{
+    FControl->PlayGroup(aGroupName, std::move(aFrom));
+}
+
+TMarkProject *TWorkspacePlayerFull::PlayedProject() const
+{
+    return FControl->PlayedProject();
+}
+
 void TWorkspacePlayerFull::PlayNextTrecho(int aIndex)
 {
     FControl->PlayNextTrecho(aIndex);
@@ -531,6 +563,75 @@ void TWorkspacePlayerFull::ShowFile(const QString &aFullPath, const QString &aCa
         FFileName->setText(aFullPath);
     if (FfrmPlayer)
         FfrmPlayer->setWindowTitle(aCaptionPrefix + aFullPath);
+}
+
+void TWorkspacePlayerFull::CheckSound(const QString &aFullPath)
+{
+    if (aFullPath == FSoundFile)
+        return; // the same file again (a replay after a detach): told once
+    StopSoundCheck();
+    FSoundFile = aFullPath;
+    FSoundTold = false;
+    FTracksAsked = false;
+    if (FSoundNotice)
+        FSoundNotice->hide();
+    // FFmpeg reads the file on a worker: a file without a sound stream is answered at once, one
+    // with sound at its first loud peak, a silent one after the whole file.
+    FSoundCancel = std::make_shared<std::atomic_bool>(false);
+    QThread *worker = QThread::create([this, aFullPath, cancel = FSoundCancel] {
+        const TSoundCheck result = ::CheckSound(aFullPath, cancel.get());
+        // The answer is dropped when it is no longer the file shown (this object waits for its
+        // workers before it goes).
+        QMetaObject::invokeMethod(this, [this, aFullPath, result] { SoundChecked(aFullPath, result); },
+                                  Qt::QueuedConnection);
+    });
+    connect(worker, &QThread::finished, this, [this, worker] {
+        FSoundThreads.removeOne(worker);
+        worker->deleteLater();
+    });
+    FSoundThreads.append(worker);
+    worker->start(QThread::LowPriority);
+}
+
+void TWorkspacePlayerFull::StopSoundCheck()
+{
+    // The worker is not waited for: it stops at its next look at the flag.
+    if (FSoundCancel)
+        FSoundCancel->store(true);
+    FSoundCancel.reset();
+}
+
+void TWorkspacePlayerFull::SoundChecked(const QString &aFullPath, int aResult)
+{
+    if (aFullPath != FSoundFile)
+        return;
+    if (aResult == scNoAudio)
+        TellSound(tr("A mídia não tem som"));
+    else if (aResult == scSilent)
+        TellSound(tr("O som está em silêncio"));
+}
+
+void TWorkspacePlayerFull::CheckSoundTracks()
+{
+    if (FTracksAsked || FSoundFile.isEmpty() || !FEngine->IsPlaying())
+        return;
+    const int tracks = FEngine->AudioTrackCount();
+    if (tracks < 0)
+        return; // not known yet
+    FTracksAsked = true;
+    if (tracks == 0)
+        TellSound(tr("A mídia não tem som"));
+}
+
+void TWorkspacePlayerFull::TellSound(const QString &aText)
+{
+    if (FSoundTold || !FSoundNotice)
+        return;
+    FSoundTold = true;
+    FSoundNotice->setText(aText);
+    FSoundNotice->setToolTip(aText);
+    FSoundNotice->setAccessibleName(aText);
+    FSoundNotice->show();
 }
 
 void TWorkspacePlayerFull::ShowNoExecInfo()

@@ -4,6 +4,9 @@
 // media and volume sliders, transport buttons), the play modes and excerpt play of TPlayerControl,
 // the separate window, full screen and the enlarged docked video.
 
+#include <atomic>
+#include <memory>
+
 #include <QPointer>
 
 #include "playback/core/uPlayerLogic.h"
@@ -13,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QStackedLayout;
+class QThread;
 class QToolButton;
 class QVBoxLayout;
 class TAudioAnimation;
@@ -48,6 +52,9 @@ public:
     bool PlayChosenFile(const QString &aFullPath, const QStringList &aFileLines, TChosenFileDone aDone = {}) override;
     bool PlayChosenFileBusy() const override;
     void PreviewMark(const QString &aMarkName) override;
+    void PreviewMarkOf(const QString &aMarkName, TExcerptProject aFrom) override;
+    void PlayGroupOf(const QString &aGroupName, TExcerptProject aFrom) override;
+    TMarkProject *PlayedProject() const override;
     void PlayNextTrecho(int aIndex) override;
     void ExpandDocked(bool aExpand) override;
     QStringList PlayList() const override;
@@ -82,6 +89,13 @@ private:
     void BuildPanel();
     void ApplyExpand(bool aExpand);
     void ShowFile(const QString &aFullPath, const QString &aCaptionPrefix);
+    // The media shown has no sound to hear: said once per file, beside its name (lblPlayerSom),
+    // from the engine's sound tracks once it plays and from FFmpeg's look at the file.
+    void CheckSound(const QString &aFullPath);
+    void SoundChecked(const QString &aFullPath, int aResult);
+    void CheckSoundTracks();
+    void TellSound(const QString &aText);
+    void StopSoundCheck();
     void ShowNoExecInfo();
     void SetAnimation(bool aOn);
     void ShowFrameBack(qint32 aMs);
@@ -102,6 +116,14 @@ private:
     QWidget *FDisplayHost = nullptr;
     TAudioAnimation *FAnim = nullptr;
     QLabel *FFileName = nullptr;
+    QLabel *FSoundNotice = nullptr; // lblPlayerSom
+    QString FSoundFile;              // the file whose sound was looked at last
+    bool FSoundTold = false;         // its notice is shown
+    bool FTracksAsked = false;       // the engine has told its sound tracks
+    // The workers reading files' sound: the last one's flag; the ones cancelled end by themselves
+    // within a packet or two.
+    QList<QThread *> FSoundThreads;
+    std::shared_ptr<std::atomic_bool> FSoundCancel;
     QSlider *FMediaTrack = nullptr;
     QSlider *FVolume = nullptr;
     TSpeedControl *FSpeed = nullptr; // cmbVelocidade and the keys - + =

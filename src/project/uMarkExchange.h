@@ -72,6 +72,9 @@ struct TExchangeEntry
     int Repeat = 1;
     // Export: an entry of a further turn of a repeated group; only play lists hold it.
     bool GroupTurn = false;
+    // Export of several users' projects of one media (WriteLayersExchange): the user whose
+    // project the entry comes from.
+    QString Owner;
 };
 
 struct TExportOptions
@@ -103,6 +106,13 @@ QString MarkFileMediaFile(const QString &aMarkFile, const QString &aExtension);
 // order. Empty entries give a valid empty document.
 QByteArray WriteExchange(TExchangeFormat aFormat, const QList<TExchangeEntry> &aEntries,
                          const QString &aMediaFile = QString(), const QString &aTitle = QString());
+
+// The entries of several users' projects of one media (each entry's Owner set) in one document:
+// WebVTT, each cue naming its owner as the cue's voice ("<v ana>Abertura", which players show
+// as the speaker and readers of cue text leave out), or CSV with a first column "Dono". False
+// for the other formats, which have no room for the owner.
+bool WriteLayersExchange(TExchangeFormat aFormat, const QList<TExchangeEntry> &aEntries, QByteArray &aOut);
+bool ExchangeFormatHoldsOwners(TExchangeFormat aFormat);
 
 // Collect and write in one step. False (aError set) when the group does not exist or the format
 // is efNone.
@@ -142,8 +152,25 @@ struct TImportResult
 void ImportEntries(TMarkProject &aProject, const QList<TExchangeEntry> &aEntries,
                    TImportResult &aResult, const QString &aGroup = QString());
 
-// The workspace's refusal of a mark file, or empty when it may be changed: its name breaks the
-// naming rules ("Inconsistencia encontrada no nome do projeto."), or a companion file says it is
+// What of another person's project is copied into a project ("Copiar para o meu projeto").
+struct TCopySelection
+{
+    QStringList Marks; // marks by name (the last of a name, as the project finds it)
+    QString Group;     // a group: its marks, and a group of the copies
+    QStringList Notes; // point notes by name, with their links
+};
+
+// Copies aWhat from aSource into aTarget in memory (nothing is written) as ImportEntries adds
+// entries, so that names are made valid and unique as an import makes them and every change is
+// reported in aResult. The marks keep their time texts, repeat count and own colour, the notes
+// their links (none of which opens by itself in the copy); a group copied becomes a new group under a name of its own (its colour and repeat
+// count kept, never the default) whose members are the copies. Deleted entities of aSource, and
+// members that name no mark, are left out.
+void CopyEntities(TMarkProject &aTarget, const TMarkProject &aSource, const TCopySelection &aWhat,
+                  TImportResult &aResult);
+
+// The workspace's refusal of a mark file, or empty when it may be changed: it is a sync tool's
+// conflict copy (IsConflictCopyName), its name breaks the naming rules ("Inconsistencia encontrada no nome do projeto."), or a companion file says it is
 // in use: a reader's working copy ".jv001" to ".jv100" ("Este arquivo está sendo usado por outro
 // programa.") or the backup ".jBKP" of a project open for editing (the same message, with the
 // reason on a second line).

@@ -15,6 +15,7 @@
 #include "common/uClock.h"
 #include "common/uFileLock.h"
 #include "common/uTextFile.h"
+#include "uMarkFileNames.h"
 #include "uMarks.h"
 
 namespace {
@@ -83,21 +84,12 @@ QStringList SafeText(const QStringList &aText, bool &aChanged)
 }
 
 // aBase, or aBase + " (n)" with the smallest n >= 2 that no name of aTaken (case folded) holds.
-// aNext remembers, per base, where the search may start: names are only ever added to aTaken, so
-// every n below it is still taken, and a thousand equal names take linear time.
+// aNext remembers, per base, where the search may start: names are only ever added to aTaken.
 QString UniqueName(const QString &aBase, const QSet<QString> &aTaken, QHash<QString, int> &aNext)
 {
-    const QString folded = aBase.toCaseFolded();
-    if (!aTaken.contains(folded))
-        return aBase;
-    int &n = aNext[folded];
-    if (n < 2)
-        n = 2;
-    for (;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(aBase).arg(n);
-        if (!aTaken.contains(candidate.toCaseFolded()))
-            return candidate;
-    }
+    return NumberedFreeName(
+        aBase, [&aTaken](const QString &aName) { return aTaken.contains(aName.toCaseFolded()); },
+        &aNext[aBase.toCaseFolded()]);
 }
 
 // Backups kept for each mark file; older ones are removed after a new one is made.
@@ -239,8 +231,125 @@ void ImportEntries(TMarkProject &aProject, const QList<TExchangeEntry> &aEntries
     aProject.setiHasContent(aProject.iCountMarks() > 0 || aProject.iCountNotes() > 0);
 }
 
+void CopyEntities(TMarkProject &aTarget, const TMarkProject &aSource, const TCopySelection &aWhat,
+                  TImportResult &aResult)
+{
+    // The marks to copy, each once, in the order asked: the named ones, then the group's.
+    QList<const TMark *> marks;
+    QSet<const TMark *> taken;
+    auto addMark = [&](const QString &aName) {
+        const TMark *m = aSource.MarkNamed(aName);
+        if (m && !m->isDeleted() && !taken.contains(m)) {
+            taken.insert(m);
+            marks.append(m);
+        }
+    };
+    for (const QString &name : aWhat.Marks)
+        addMark(name);
+    const TMarkGroup *group = aWhat.Group.isEmpty() ? nullptr : aSource.MarkGroupNamed(aWhat.Group);
+    if (group && group->isDeleted())
+        group = nullptr;
+    QList<const TMark *> members;
+    if (group)
+        for (const QString &name : group->iMarks()) {
+            addMark(name);
+            if (const TMark *m = aSource.MarkNamed(name); m && !m->isDeleted() && !members.contains(m))
+                members.append(m);
+        }
+    QList<const TPointNote *> notes;
+    for (const QString &name : aWhat.Notes)
+        if (const TPointNote *n = aSource.PointNoteNamed(name); n && !n->isDeleted() && !notes.contains(n))
+            notes.append(n);
+
+    QList<TExchangeEntry> entries;
+    for (const TMark *m : std::as_const(marks)) {
+        TExchangeEntry e;
+        e.Name = m->iNome();
+        e.Start = m->iPointIni();
+        e.End = m->iPointFim();
+        e.Text = m->iText();
+        entries.append(e);
+    }
+    for (const TPointNote *n : std::as_const(notes)) {
+        TExchangeEntry e;
+        e.IsNote = true;
+        e.Name = n->iName();
+        e.Start = n->iPointIni();
+        e.End = n->iPointFim();
+        e.Text = n->iText();
+        entries.append(e);
+    }
+    const int firstMark = aTarget.iCountMarks();
+    const int firstNote = aTarget.iCountNotes();
+    ImportEntries(aTarget, entries, aResult);
+
+    // What an import does not carry: the marks' texts of time, repeats and colours, the notes'
+    // links.
+    QHash<const TMark *, QString> copyOf;
+    for (int i = 0; i < marks.size() && firstMark + i < aTarget.iCountMarks(); ++i) {
+        const TMark *from = marks.at(i);
+        TMark *to = aTarget.MarkAt(firstMark + i);
+        to->setiTimeIni(from->iTimeIni());
+        to->setiTimeFim(from->iTimeFim());
+        to->setiDuration(from->iDuration());
+        to->setiRepetir(from->iRepetir());
+        to->setiTrack(from->iTrack());
+        to->setiCor(from->iCor());
+        copyOf.insert(from, to->iNome());
+    }
+    for (int i = 0; i < notes.size() && firstNote + i < aTarget.iCountNotes(); ++i) {
+        const TPointNote *from = notes.at(i);
+        TPointNote *to = aTarget.PointNoteAt(firstNote + i);
+        to->setiTimeIni(from->iTimeIni());
+        to->setiTimeFim(from->iTimeFim());
+        for (int k = 0; k < from->iLinkCount(); ++k) {
+            const TPointNoteLink *link = from->LinkAt(k);
+            if (!link || link->isDeleted())
+                continue;
+            TPointNoteLink *copy = to->LinkCreate(link->iNomeExibicao());
+            copy->setiLink(link->iLink());
+            copy->setiType(link->iType());
+            copy->setiMarkName(link->iMarkName());
+            // Nothing of another person's opens by itself in the user's project: the user turns
+            // it on when wanted.
+            copy->setiAutoOpen(false);
+            if (link->iAutoOpen())
+                aResult.Report.append(QStringLiteral("o link \"%1\" da nota \"%2\" foi copiado sem abrir sozinho")
+                                          .arg(link->iNomeExibicao(), to->iName()));
+        }
+    }
+    if (group) {
+        QSet<QString> groupNames;
+        QHash<QString, int> next;
+        for (int i = 0; i < aTarget.iCountGroups(); ++i)
+            groupNames.insert(aTarget.MarkGroupAt(i)->iName().toCaseFolded());
+        QStringList why;
+        QString name = ValidName(group->iName(), why);
+        if (name.isEmpty())
+            name = QStringLiteral("Grupo copiado");
+        const QString unique = UniqueName(name, groupNames, next);
+        if (unique != group->iName())
+            aResult.Report.append(QStringLiteral("grupo \"%1\" copiado como \"%2\"").arg(group->iName(), unique));
+        TMarkGroup *copy = aTarget.InsertMarkGroup(unique);
+        QStringList names;
+        for (const TMark *m : std::as_const(members))
+            names.append(copyOf.value(m));
+        copy->PutMarks(names);
+        copy->setiCor(group->iCor());
+        copy->setiRepetir(group->iRepetir());
+        aTarget.GetGroups();
+    }
+}
+
 QString MarkFileRefusal(const QString &aMarkFile)
 {
+    // A sync tool's conflict copy is read (as a layer), never changed: what it holds goes into the
+    // owner's own file.
+    if (IsConflictCopyName(aMarkFile))
+        return QStringLiteral("\"%1\" é uma cópia em conflito deixada por um programa de sincronização e não é "
+                              "alterada; mostre-a como camada (\"Camadas\") e copie o que faltar para o projeto "
+                              "do dono.")
+            .arg(QFileInfo(aMarkFile).fileName());
     // At most one "@" in the path, and at most one "." after it.
     const qsizetype at = aMarkFile.indexOf(u'@');
     if (aMarkFile.count(u'@') > 1 || (at >= 0 && aMarkFile.mid(at + 1).count(u'.') > 1))

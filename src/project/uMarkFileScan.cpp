@@ -57,18 +57,41 @@ bool StartsWith(const char *aAt, const char *aEnd, const char (&aText)[N])
     return size_t(aEnd - aAt) >= N - 1 && std::memcmp(aAt, aText, N - 1) == 0;
 }
 
+// The first aByte in [aBegin, aEnd), or aEnd. Sixteen bytes at a time while the buffer, which
+// ends at aLimit, has them (bytes past aEnd are read, not looked at).
+inline const char *FindByte(const char *aBegin, const char *aEnd, char aByte, const char *aLimit)
+{
+    const char *p = aBegin;
+#ifdef __SSE2__
+    const __m128i bytes = _mm_set1_epi8(aByte);
+    while (p < aEnd && aLimit - p >= 16) {
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), bytes)));
+        const ptrdiff_t left = aEnd - p;
+        if (left < 16)
+            mask &= (1u << left) - 1;
+        if (mask)
+            return p + __builtin_ctz(mask);
+        if (left <= 16)
+            return aEnd;
+        p += 16;
+    }
+#endif
+    while (p < aEnd && *p != aByte)
+        ++p;
+    return p;
+}
+
 // As the store reader classifies a line: the first opening text it holds, in TLineKind order.
-TLineKind Classify(const char *aBegin, const char *aEnd, bool &aEndSection, bool &aEndHeader)
+// aLimit: the end of the buffer.
+TLineKind Classify(const char *aBegin, const char *aEnd, const char *aLimit, bool &aEndSection, bool &aEndHeader)
 {
     int best = lkPlain;
     aEndSection = aEndHeader = false;
     // Most lines are short and open with their marker.
-    const char *at = aBegin;
-    while (at < aEnd && *at != '<')
-        ++at;
+    const char *at = FindByte(aBegin, aEnd, '<', aLimit);
     if (at == aEnd)
         return lkPlain;
-    while (at) {
+    for (;;) {
         const char *rest = at + 1;
         if (rest < aEnd) {
             switch (*rest) {
@@ -112,30 +135,58 @@ TLineKind Classify(const char *aBegin, const char *aEnd, bool &aEndSection, bool
             if (best == lkPoint)
                 break;
         }
-        at = rest < aEnd ? static_cast<const char *>(std::memchr(rest, '<', size_t(aEnd - rest))) : nullptr;
+        at = FindByte(rest, aEnd, '<', aLimit);
+        if (at == aEnd)
+            break;
     }
     return TLineKind(best);
 }
 
-bool Contains(const char *aBegin, const char *aEnd, const char *aText)
+// Whether the line holds the marker text aText (which opens with '<'); aLimit: the end of the
+// buffer.
+template <size_t N>
+bool HoldsMarker(const char *aBegin, const char *aEnd, const char *aLimit, const char (&aText)[N])
 {
-    const size_t n = std::strlen(aText);
-    if (size_t(aEnd - aBegin) < n)
-        return false;
-    return memmem(aBegin, size_t(aEnd - aBegin), aText, n) != nullptr;
+    for (const char *p = FindByte(aBegin, aEnd, '<', aLimit); aEnd - p >= ptrdiff_t(N - 1);
+         p = FindByte(p + 1, aEnd, '<', aLimit))
+        if (std::memcmp(p, aText, N - 1) == 0)
+            return true;
+    return false;
 }
 
 bool Ascii(const char *aBegin, const char *aEnd)
 {
-    for (const char *p = aBegin; p < aEnd; ++p)
+    const char *p = aBegin;
+#ifdef __SSE2__
+    for (; aEnd - p >= 16; p += 16)
+        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p))))
+            return false;
+#endif
+    for (; p < aEnd; ++p)
         if (uchar(*p) >= 0x80)
+            return false;
+    return true;
+}
+
+// Whether the bytes at aAt are aText (of a known length).
+template <size_t N>
+bool Is(const char *aAt, const char (&aText)[N])
+{
+    return std::memcmp(aAt, aText, N - 1) == 0;
+}
+
+// The names compared here are a few bytes long: compared in place.
+bool SameBytes(const char *a, const char *b, size_t aCount)
+{
+    for (size_t i = 0; i < aCount; ++i)
+        if (a[i] != b[i])
             return false;
     return true;
 }
 
 bool SameAsciiText(const char *aBegin, const char *aEnd, const char *aText)
 {
-    return size_t(aEnd - aBegin) == std::strlen(aText) && std::memcmp(aBegin, aText, size_t(aEnd - aBegin)) == 0;
+    return size_t(aEnd - aBegin) == std::strlen(aText) && SameBytes(aBegin, aText, size_t(aEnd - aBegin));
 }
 
 // NameHash of an ASCII name, from its bytes.
@@ -147,6 +198,24 @@ size_t AsciiNameHash(const char *aBegin, const char *aEnd)
         h = (h ^ c) * 0x100000001b3ULL;
     }
     return h;
+}
+
+// Whether a value occurs twice in aValues: a table of twice their count, open addressing.
+bool HasRepeat(const std::vector<quint64> &aValues)
+{
+    size_t size = 16;
+    while (size < aValues.size() * 2)
+        size *= 2;
+    std::vector<quint64> table(size, 0);
+    for (quint64 v : aValues) {
+        v = v ? v : 1; // 0 marks a free place
+        size_t at = size_t((v * 0xff51afd7ed558ccdULL) >> 32) & (size - 1);
+        for (; table[at]; at = (at + 1) & (size - 1))
+            if (table[at] == v)
+                return true;
+        table[at] = v;
+    }
+    return false;
 }
 
 // The names of the keys the layout reads.
@@ -161,6 +230,55 @@ struct TLine
 {
     const char *Begin;
     const char *End;
+};
+
+// Finds the line ends (CR or LF) of a buffer read from the start to the end: the places of those
+// of 64 bytes are taken at once, as one bit each.
+class TLineBreaks
+{
+public:
+    TLineBreaks(const char *aBegin, const char *aEnd) : FBlock(aBegin), FEnd(aEnd) { Take(aBegin); }
+    // The first line end at aAt or after it (aAt not before the last place asked), or the end.
+    const char *Next(const char *aAt)
+    {
+        for (;;) {
+            if (aAt - FBlock >= 64)
+                Take(aAt);
+            const quint64 mask = FMask & (~quint64(0) << (aAt - FBlock));
+            if (mask)
+                return FBlock + __builtin_ctzll(mask);
+            if (FEnd - FBlock <= 64)
+                return FEnd;
+            aAt = FBlock + 64;
+        }
+    }
+
+private:
+    void Take(const char *aAt)
+    {
+        FBlock = aAt;
+        FMask = 0;
+        const char *p = aAt;
+#ifdef __SSE2__
+        if (FEnd - p >= 64) {
+            const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+            for (int k = 0; k < 4; ++k) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+                FMask |= quint64(unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)))))
+                    << (16 * k);
+            }
+            return;
+        }
+#endif
+        const ptrdiff_t n = std::min<ptrdiff_t>(FEnd - p, 64);
+        for (ptrdiff_t k = 0; k < n; ++k)
+            if (p[k] == '\n' || p[k] == '\r')
+                FMask |= quint64(1) << k;
+    }
+
+    const char *FBlock;
+    const char *const FEnd;
+    quint64 FMask = 0;
 };
 
 } // namespace
@@ -210,26 +328,21 @@ QStringList TMarkFileScan::Decode(const TScanLines &aLines) const
     return out;
 }
 
-void TMarkFileScan::FoldLine(const char *aBegin, const char *aEnd, QByteArray &aOut) const
+char *TMarkFileScan::FoldByTable(const char *aBegin, const char *aEnd, char *aOut) const
 {
-    if (FUtf8) {
-        aOut += FoldSearchText(QString::fromUtf8(aBegin, aEnd - aBegin));
-        return;
-    }
     const TAnsiFold &table = AnsiFold();
-    const qsizetype at = aOut.size();
-    aOut.resize(at + (aEnd - aBegin) * 8);
-    char *o = aOut.data() + at;
+    char *o = aOut;
     bool lastBlank = false;
     const char *p = aBegin;
-#ifdef __SSE2__
-    // Sixteen bytes at a time while they are plain ASCII whose only blanks are single spaces:
-    // their fold is the bytes with capitals made small.
-    const __m128i space = _mm_set1_epi8(' '), below = _mm_set1_epi8(' ' - 1);
-    const __m128i upperFrom = _mm_set1_epi8('A' - 1), upperTo = _mm_set1_epi8('Z' + 1), small = _mm_set1_epi8(0x20);
-    // One byte through the table.
-    auto one = [&](uchar c) {
-        if (!table.Blank[c]) {
+    // One byte through the table; a line end starts a new line.
+    auto one = [&](const char *&aAt) {
+        const uchar c = uchar(*aAt++);
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && aAt < aEnd && *aAt == '\n')
+                ++aAt;
+            *o++ = '\n';
+            lastBlank = false;
+        } else if (!table.Blank[c]) {
             std::memcpy(o, table.Bytes[c].data(), 8);
             o += table.Length[c];
             lastBlank = false;
@@ -238,40 +351,83 @@ void TMarkFileScan::FoldLine(const char *aBegin, const char *aEnd, QByteArray &a
             lastBlank = true;
         }
     };
-    while (aEnd - p >= 16) {
+#ifdef __SSE2__
+    // Sixteen bytes at a time: plain ASCII whose only blanks are single spaces folds to the bytes
+    // with capitals made small. The sixteen are folded and stored whole, and kept up to the
+    // first byte that is not plain or the first repeated blank; that byte goes through the
+    // table. The last bytes of a text are read with those after it while the buffer has them.
+    const char *const bufferEnd = FBytes.constData() + FBytes.size();
+    const __m128i space = _mm_set1_epi8(' '), below = _mm_set1_epi8(' ' - 1);
+    const __m128i upperFrom = _mm_set1_epi8('A' - 1), upperTo = _mm_set1_epi8('Z' + 1), small = _mm_set1_epi8(0x20);
+    while (p < aEnd && bufferEnd - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, upperFrom), _mm_cmplt_epi8(v, upperTo));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_or_si128(v, _mm_and_si128(upper, small)));
         // Bytes of 0x80 and up compare below as signed, like the control characters.
         const unsigned plain = unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(v, below)));
         const unsigned spaces = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, space)));
-        if (plain != 0xFFFF || (spaces & (spaces >> 1)) || (lastBlank && (spaces & 1))) {
-            // Up to the first byte that is not plain or the first repeated blank, one at a time.
-            const unsigned stop = ~plain & 0xFFFF;
-            int upTo = stop ? __builtin_ctz(stop) : 16;
-            upTo = std::max(upTo, 1);
-            for (int k = 0; k < upTo; ++k)
-                one(uchar(p[k]));
-            p += upTo;
+        unsigned stop = (~plain & 0xFFFFu) | (spaces & (spaces << 1)) | (lastBlank ? spaces & 1u : 0u);
+        const ptrdiff_t left = aEnd - p;
+        if (left < 16)
+            stop |= 1u << left;
+        if (!stop) {
+            o += 16;
+            p += 16;
+            lastBlank = (spaces >> 15) & 1u;
             continue;
         }
-        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, upperFrom), _mm_cmplt_epi8(v, upperTo));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(o), _mm_or_si128(v, _mm_and_si128(upper, small)));
-        o += 16;
-        p += 16;
-        lastBlank = (spaces >> 15) & 1;
+        const int kept = __builtin_ctz(stop);
+        if (kept > 0)
+            lastBlank = (spaces >> (kept - 1)) & 1u;
+        o += kept;
+        p += kept;
+        if (p < aEnd)
+            one(p);
     }
 #endif
-    for (; p < aEnd; ++p) {
-        const uchar c = uchar(*p);
-        if (!table.Blank[c]) {
-            std::memcpy(o, table.Bytes[c].data(), 8);
-            o += table.Length[c];
-            lastBlank = false;
-        } else if (!lastBlank) {
-            *o++ = ' ';
-            lastBlank = true;
-        }
+    while (p < aEnd)
+        one(p);
+    return o;
+}
+
+bool TMarkFileScan::ByTable(const char *aBegin, const char *aEnd) const
+{
+    return !FUtf8 || (AnsiFold().Ok && Ascii(aBegin, aEnd));
+}
+
+TScanText TMarkFileScan::Line(const TScanLines &aLines, qint32 aIndex) const
+{
+    TScanText out;
+    qint32 i = 0;
+    ForEachLine(aLines, [&](const char *aBegin, const char *aEnd) {
+        if (i++ == aIndex)
+            out = TScanText{qint32(aBegin - FBytes.constData()), qint32(aEnd - FBytes.constData()), TScanText::slRaw};
+    });
+    return out;
+}
+
+void TMarkFileScan::FoldBytes(const char *aBegin, const char *aEnd, QByteArray &aOut) const
+{
+    if (ByTable(aBegin, aEnd)) {
+        // A byte folds to eight at most; sixteen more for the last whole store.
+        const qsizetype at = aOut.size();
+        aOut.resize(at + (aEnd - aBegin) * 8 + 16);
+        char *o = FoldByTable(aBegin, aEnd, aOut.data() + at);
+        aOut.truncate(o - aOut.constData());
+        return;
     }
-    aOut.truncate(o - aOut.constData());
+    // UTF-8 beyond ASCII: line by line, the lines beyond ASCII as the text's own fold.
+    for (const char *p = aBegin;;) {
+        const char *e = FindLineBreak(p, aEnd);
+        if (ByTable(p, e))
+            FoldBytes(p, e, aOut);
+        else
+            aOut += FoldSearchText(QString::fromUtf8(p, e - p));
+        if (e == aEnd)
+            break;
+        aOut.append('\n');
+        p = e + (*e == '\r' && e + 1 < aEnd && e[1] == '\n' ? 2 : 1);
+    }
 }
 
 void TMarkFileScan::Fold(const TScanText &aText, QByteArray &aOut) const
@@ -280,18 +436,15 @@ void TMarkFileScan::Fold(const TScanText &aText, QByteArray &aOut) const
         aOut += FoldSearchText(Decode(aText));
         return;
     }
-    FoldLine(FBytes.constData() + aText.Begin, FBytes.constData() + aText.End, aOut);
+    FoldBytes(FBytes.constData() + aText.Begin, FBytes.constData() + aText.End, aOut);
 }
 
 void TMarkFileScan::FoldLines(const TScanLines &aLines, QByteArray &aOut) const
 {
-    bool first = true;
-    ForEachLine(aLines, [&](const char *aBegin, const char *aEnd) {
-        if (!first)
-            aOut.append('\n');
-        first = false;
-        FoldLine(aBegin, aEnd, aOut);
-    });
+    // The lines follow each other in the file: their stretch is folded at once, each line end
+    // one LF.
+    if (aLines.Count > 0)
+        FoldBytes(FBytes.constData() + aLines.Begin, FBytes.constData() + aLines.End, aOut);
 }
 
 bool TMarkFileScan::Scan(const QString &aMarkFile)
@@ -337,9 +490,53 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
         }
         const size_t n = size_t(aName.End - aName.Begin);
         // Names are mostly written as the layout has them; letter case is looked at only then.
-        for (int k = 0; k < knNone; ++k)
-            if (kKeyNameSizes[k] == n && std::memcmp(aName.Begin, kKeyNames[k], n) == 0)
-                return TKeyName(k);
+        const char *b = aName.Begin;
+        switch (n) {
+        case 4:
+            if (Is(b, "Nome"))
+                return knNome;
+            if (Is(b, "Link"))
+                return knLink;
+            if (Is(b, "Tipo"))
+                return knTipo;
+            break;
+        case 5:
+            if (Is(b, "Track"))
+                return knTrack;
+            break;
+        case 7:
+            if (Is(b, "TimeIni"))
+                return knTimeIni;
+            if (Is(b, "TimeFim"))
+                return knTimeFim;
+            if (Is(b, "Default"))
+                return knDefault;
+            break;
+        case 8:
+            if (Is(b, "PointIni"))
+                return knPointIni;
+            if (Is(b, "PointFim"))
+                return knPointFim;
+            if (Is(b, "Duration"))
+                return knDuration;
+            if (Is(b, "MarkName"))
+                return knMarkName;
+            if (Is(b, "AutoOpen"))
+                return knAutoOpen;
+            break;
+        case 12:
+            if (Is(b, "MediaFileExt"))
+                return knMediaFileExt;
+            break;
+        case 13:
+            if (Is(b, "MediaFileName"))
+                return knMediaFileName;
+            if (Is(b, "MediaFilePath"))
+                return knMediaFilePath;
+            break;
+        default:
+            break;
+        }
         for (int k = 0; k < knNone; ++k)
             if (kKeyNameSizes[k] == n && qstrnicmp(aName.Begin, kKeyNames[k], n) == 0)
                 return TKeyName(k);
@@ -371,10 +568,11 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
 
     // The lines, one at a time: CR LF, LF and CR each end a line; a final line end starts none.
     const char *next = base + FStart;
+    TLineBreaks breaks(next, end);
     auto nextLine = [&](TLine &aLine) {
         if (next >= end)
             return false;
-        const char *p = FindLineBreak(next, end);
+        const char *p = breaks.Next(next);
         aLine.Begin = next;
         aLine.End = p;
         if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')
@@ -383,7 +581,8 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
         return true;
     };
     auto markerName = [](const TLine &aLine) {
-        const char *eq = aLine.Begin;
+        // Keys are the most of the markers; past their opening text comes the name.
+        const char *eq = aLine.End - aLine.Begin > 5 && Is(aLine.Begin, "<Key=") ? aLine.Begin + 4 : aLine.Begin;
         while (eq < aLine.End && *eq != '=')
             ++eq;
         const char *start = eq < aLine.End ? eq + 1 : aLine.Begin;
@@ -399,7 +598,7 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
     TSectionKind section = skOther;
     TBlock block = bNone;
     std::vector<size_t> sectionNames;
-    std::vector<std::pair<size_t, size_t>> headerNames; // (section, header)
+    std::vector<quint64> headerNames; // the section's place and the header's name, in one
 
     auto leaveHeader = [&]() {
         if (inHeader && block == bLink) {
@@ -477,7 +676,7 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
         // The line that closes every key holds nothing else: nothing to classify.
         if (line.End - line.Begin == 6 && std::memcmp(line.Begin, "</Key>", 6) == 0)
             continue;
-        const TLineKind kind = Classify(line.Begin, line.End, endSection, endHeader);
+        const TLineKind kind = Classify(line.Begin, line.End, end, endSection, endHeader);
         switch (kind) {
         case lkPoint:
             return false; // position lines belong to hand-made text; the store reader skips them
@@ -551,14 +750,14 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
         case lkMult:
         case lkComment: {
             const bool isMult = kind == lkMult;
-            const char *close = isMult ? "</Mult" : "</Comment";
+
             const TLine opening = line;
             TScanLines lines;
             TLine content;
             bool first = true;
             while (nextLine(content)) {
-                if (std::memchr(content.Begin, '<', size_t(content.End - content.Begin))
-                    && Contains(content.Begin, content.End, close))
+                if (isMult ? HoldsMarker(content.Begin, content.End, end, "</Mult")
+                           : HoldsMarker(content.Begin, content.End, end, "</Comment"))
                     break;
                 if (first)
                     lines.Begin = qint32(content.Begin - base);
@@ -583,7 +782,7 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
             leaveHeader();
             inHeader = true;
             const TLine name = markerName(line);
-            headerNames.emplace_back(sectionNames.size(), nameHash(name.Begin, name.End));
+            headerNames.push_back(quint64(nameHash(name.Begin, name.End)) ^ (quint64(sectionNames.size()) * 0x9e3779b97f4a7c15ULL));
             block = bOther;
             if (section == skMarks) {
                 const TScanText prefix = field(name, 1);
@@ -652,6 +851,6 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
     std::sort(sectionNames.begin(), sectionNames.end());
     if (std::adjacent_find(sectionNames.begin(), sectionNames.end()) != sectionNames.end())
         return false;
-    std::sort(headerNames.begin(), headerNames.end());
-    return std::adjacent_find(headerNames.begin(), headerNames.end()) == headerNames.end();
+    // (Two different headers that come out the same only send the file the long way.)
+    return !HasRepeat(headerNames);
 }

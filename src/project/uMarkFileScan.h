@@ -94,6 +94,8 @@ public:
     // Appends the folded form of the text (FoldSearchText) to aOut.
     void Fold(const TScanText &aText, QByteArray &aOut) const;
     void FoldLines(const TScanLines &aLines, QByteArray &aOut) const; // lines joined by LF
+    // Line aIndex (from 0) of aLines.
+    TScanText Line(const TScanLines &aLines, qint32 aIndex) const;
     // Calls aLine(begin, end) for each line of aLines.
     template <typename TFunction>
     void ForEachLine(const TScanLines &aLines, TFunction aLine) const;
@@ -109,7 +111,12 @@ public:
 
 private:
     bool Scan(const QString &aMarkFile);
-    void FoldLine(const char *aBegin, const char *aEnd, QByteArray &aOut) const;
+    // Whether [aBegin, aEnd) folds byte by byte through the table: Windows-1252, or ASCII.
+    bool ByTable(const char *aBegin, const char *aEnd) const;
+    // Folds [aBegin, aEnd) byte by byte into aOut, which has room for eight bytes a byte and
+    // sixteen more; each line end (CR LF, LF or CR) becomes one LF. Returns the end.
+    char *FoldByTable(const char *aBegin, const char *aEnd, char *aOut) const;
+    void FoldBytes(const char *aBegin, const char *aEnd, QByteArray &aOut) const;
     QString DecodeBytes(const char *aBegin, const char *aEnd) const;
 
     const QByteArray &FBytes;

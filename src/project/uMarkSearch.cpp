@@ -12,17 +12,22 @@
 #include <mutex>
 #include <thread>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <QByteArrayMatcher>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 #include "common/Util.h"
+#include "common/uNativeNames.h"
 #include "store/UMyIniExInx.h"
 #include "uMarkExchange.h"
 #include "uMarkFileScan.h"
@@ -239,6 +244,60 @@ QString MarkFileUser(const QString &aMarkFile)
 
 namespace {
 
+// An entry of a folder as the walk sees it: a folder (also through a symbolic link) or not.
+struct TWalkEntry
+{
+    QString Name;
+    bool Dir = false;
+    bool Link = false;
+};
+
+// The entries of aFolder (aSlashed: the same ending in "/") but "." and "..", sorted by name as
+// QDir::Name sorts, in one reading of the folder: only symbolic links, and entries whose type the
+// folder does not tell, are looked up. A name that is not valid text cannot be read by name: it
+// is left out and, with aProblems, said (a folder, or a mark file), not passed over in silence.
+void ListFolder(const QString &aFolder, const QString &aSlashed, std::vector<TWalkEntry> &aOut,
+                QList<TSearchProblem> *aProblems)
+{
+    DIR *dir = ::opendir(QFile::encodeName(aFolder).constData());
+    if (!dir)
+        return;
+    const int fd = ::dirfd(dir);
+    while (const dirent *item = ::readdir(dir)) {
+        const char *name = item->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        const QByteArray bytes = QByteArray::fromRawData(name, qsizetype(std::strlen(name)));
+        struct stat st;
+        bool ascii = true;
+        for (const char c : bytes)
+            ascii = ascii && uchar(c) < 0x80;
+        if (!ascii && !IsValidNativeName(bytes)) {
+            if (!aProblems)
+                continue;
+            const bool found = ::fstatat(fd, name, &st, 0) == 0;
+            const QByteArray native(name);
+            if (found && S_ISDIR(st.st_mode))
+                aProblems->append({aSlashed + EscapedNativeName(native),
+                                   QStringLiteral("pasta não lida: o nome não é um texto válido (UTF-8); renomeie-a")});
+            else if (found && S_ISREG(st.st_mode) && IsMarkFile(NativeNameText(native)))
+                aProblems->append({aSlashed + EscapedNativeName(native),
+                                   QStringLiteral("arquivo não lido: o nome não é um texto válido (UTF-8); renomeie-o")});
+            continue;
+        }
+        TWalkEntry entry;
+        entry.Name = QFile::decodeName(bytes);
+        unsigned char type = item->d_type;
+        if (type == DT_UNKNOWN && ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+        entry.Link = type == DT_LNK;
+        entry.Dir = entry.Link ? ::fstatat(fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode) : type == DT_DIR;
+        aOut.push_back(std::move(entry));
+    }
+    ::closedir(dir);
+    std::sort(aOut.begin(), aOut.end(), [](const TWalkEntry &a, const TWalkEntry &b) { return a.Name < b.Name; });
+}
+
 // Walks the real folders under aFolder (whose canonical path is aCanonical); folders reached
 // through symbolic links are put aside in aLinked, so that a folder that is also reached directly
 // is listed under its own path. An entry that is not a symbolic link has its folder's canonical
@@ -255,29 +314,29 @@ void WalkFolder(const QString &aFolder, const QString &aCanonical, QSet<QString>
         return;
     }
     const QString prefix = aCanonical.endsWith(u'/') ? aCanonical : aCanonical + u'/';
-    const QFileInfoList entries = QDir(aFolder).entryInfoList(
-        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isDir()) {
-            if (entry.isSymLink()) {
-                aLinked.append(entry.absoluteFilePath());
+    const QString folder = aFolder.endsWith(u'/') ? aFolder : aFolder + u'/';
+    std::vector<TWalkEntry> entries;
+    ListFolder(aFolder, folder, entries, aProblems);
+    for (const TWalkEntry &entry : entries) {
+        const QString path = folder + entry.Name;
+        if (entry.Dir) {
+            if (entry.Link) {
+                aLinked.append(path);
                 continue;
             }
-            const QString canonical = prefix + entry.fileName();
+            const QString canonical = prefix + entry.Name;
             if (aSeenFolders.contains(canonical))
                 continue;
             aSeenFolders.insert(canonical);
-            WalkFolder(entry.absoluteFilePath(), canonical, aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems,
-                       aCancelled);
-        } else if (IsMarkFile(entry.fileName())) {
+            WalkFolder(path, canonical, aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems, aCancelled);
+        } else if (IsMarkFile(entry.Name)) {
             // A broken link has no canonical path: it is listed (and reported when read).
-            const QString canonical =
-                entry.isSymLink() ? entry.canonicalFilePath() : prefix + entry.fileName();
-            const QString key = canonical.isEmpty() ? entry.absoluteFilePath() : canonical;
+            const QString canonical = entry.Link ? QFileInfo(path).canonicalFilePath() : prefix + entry.Name;
+            const QString key = canonical.isEmpty() ? path : canonical;
             if (aSeenFiles.contains(key))
                 continue;
             aSeenFiles.insert(key);
-            aFiles.append(entry.absoluteFilePath());
+            aFiles.append(path);
         }
     }
 }
@@ -492,65 +551,105 @@ bool KindWanted(quint8 aKind, const TSearchOptions &aOptions)
     return false;
 }
 
-// The hit of an entity that matched, from its lines (name first, LF between lines): the line
-// holding the most terms (the first of those), every match in it. Name, line, spans and field.
-TSearchHit HitOf(TSearchHitKind aKind, QStringView aLines, const QList<QByteArray> &aTerms)
+// The first place of aNeedle in aHaystack, or null (as memmem). Sixteen places at a time are
+// tried for the needle's first and last byte; the bytes between are compared where both are.
+const char *FindBytes(const char *aHaystack, size_t aSize, const char *aNeedle, size_t aLength)
 {
-    TSearchHit hit;
-    hit.Kind = aKind;
-    const QList<QStringView> lines = aLines.split(u'\n');
-    hit.Name = lines.value(0).toString();
-    int best = -1, bestCount = 0;
-    QList<TSearchSpan> bestSpans, spans;
-    // Kept from line to line.
-    std::vector<int> offsets;
-    QByteArray folded;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QStringView line = lines.at(i);
-        folded.resize(0);
-        FoldAppend(line, folded, &offsets);
-        int count = 0;
-        spans.clear();
-        for (const QByteArray &term : aTerms) {
-            qsizetype at = folded.indexOf(term);
-            if (at < 0)
-                continue;
-            ++count;
-            for (; at >= 0; at = folded.indexOf(term, at + term.size())) {
-                // Back from folded bytes to the line's units.
-                const qsizetype endByte = at + term.size();
-                int s = 0;
-                while (s < line.size() && offsets[size_t(s) + 1] <= at)
-                    ++s;
-                int e = s;
-                while (e < line.size() && offsets[size_t(e)] < endByte)
-                    ++e;
-                while (e < line.size() && offsets[size_t(e)] == offsets[size_t(e) + 1])
-                    ++e; // combining marks that belong to the last matched letter
-                spans.append({s, e - s});
-            }
+    if (aLength == 0)
+        return aHaystack;
+    if (aSize < aLength)
+        return nullptr;
+    if (aLength == 1)
+        return static_cast<const char *>(std::memchr(aHaystack, aNeedle[0], aSize));
+    const char first = aNeedle[0], last = aNeedle[aLength - 1];
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i firsts = _mm_set1_epi8(first), lasts = _mm_set1_epi8(last);
+    for (; i + aLength - 1 + 16 <= aSize; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aHaystack + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aHaystack + i + aLength - 1));
+        unsigned both = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, firsts), _mm_cmpeq_epi8(b, lasts))));
+        for (; both; both &= both - 1) {
+            const size_t at = i + size_t(__builtin_ctz(both));
+            if (std::memcmp(aHaystack + at + 1, aNeedle + 1, aLength - 2) == 0)
+                return aHaystack + at;
         }
+    }
+#endif
+    for (; i + aLength <= aSize; ++i)
+        if (aHaystack[i] == first && aHaystack[i + aLength - 1] == last
+            && std::memcmp(aHaystack + i + 1, aNeedle + 1, aLength - 2) == 0)
+            return aHaystack + i;
+    return nullptr;
+}
+
+const char *FindBytes(const char *aHaystack, size_t aSize, const QByteArray &aNeedle)
+{
+    return FindBytes(aHaystack, aSize, aNeedle.constData(), size_t(aNeedle.size()));
+}
+
+// The line of a matching entity its hit shows, from the entity's folded lines (LF between them,
+// the name first): the one holding the most terms, the first of those, the name when none does.
+int BestLine(QByteArrayView aFolded, const QList<QByteArray> &aTerms)
+{
+    int best = 0, bestCount = 0;
+    const char *p = aFolded.data();
+    const char *const end = p + aFolded.size();
+    for (int i = 0;; ++i) {
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        const char *e = lf ? lf : end;
+        int count = 0;
+        for (const QByteArray &term : aTerms)
+            if (FindBytes(p, size_t(e - p), term))
+                ++count;
         if (count > bestCount) {
             best = i;
             bestCount = count;
-            bestSpans.swap(spans);
+        }
+        if (!lf)
+            break;
+        p = lf + 1;
+    }
+    return best;
+}
+
+// The hit of an entity that matched: its name, the line it shows (line aBest of the entity's
+// lines, the name being line 0) with every match in it, and where that line comes from.
+TSearchHit HitOf(TSearchHitKind aKind, const QString &aName, int aBest, const QString &aLine,
+                 const QList<QByteArray> &aTerms)
+{
+    TSearchHit hit;
+    hit.Kind = aKind;
+    hit.Name = aName;
+    hit.Line = aLine;
+    std::vector<int> offsets;
+    QByteArray folded;
+    FoldAppend(aLine, folded, &offsets);
+    QList<TSearchSpan> spans;
+    for (const QByteArray &term : aTerms) {
+        for (qsizetype at = folded.indexOf(term); at >= 0; at = folded.indexOf(term, at + term.size())) {
+            // Back from folded bytes to the line's units.
+            const qsizetype endByte = at + term.size();
+            int s = 0;
+            while (s < aLine.size() && offsets[size_t(s) + 1] <= at)
+                ++s;
+            int e = s;
+            while (e < aLine.size() && offsets[size_t(e)] < endByte)
+                ++e;
+            while (e < aLine.size() && offsets[size_t(e)] == offsets[size_t(e) + 1])
+                ++e; // combining marks that belong to the last matched letter
+            spans.append({s, e - s});
         }
     }
-    if (best < 0)
-        best = 0;
     // Sorted, overlapping stretches merged.
-    std::sort(bestSpans.begin(), bestSpans.end(),
-              [](const TSearchSpan &a, const TSearchSpan &b) { return a.Start < b.Start; });
-    QList<TSearchSpan> merged;
-    for (const TSearchSpan &s : bestSpans) {
-        if (!merged.isEmpty() && s.Start <= merged.last().Start + merged.last().Length)
-            merged.last().Length = std::max(merged.last().Length, s.Start + s.Length - merged.last().Start);
+    std::sort(spans.begin(), spans.end(), [](const TSearchSpan &a, const TSearchSpan &b) { return a.Start < b.Start; });
+    for (const TSearchSpan &s : spans) {
+        if (!hit.Spans.isEmpty() && s.Start <= hit.Spans.last().Start + hit.Spans.last().Length)
+            hit.Spans.last().Length = std::max(hit.Spans.last().Length, s.Start + s.Length - hit.Spans.last().Start);
         else
-            merged.append(s);
+            hit.Spans.append(s);
     }
-    hit.Line = lines.value(best).toString();
-    hit.Spans = std::move(merged);
-    if (best == 0)
+    if (aBest == 0)
         hit.Field = QStringLiteral("name");
     else if (aKind == shkLink)
         hit.Field = QStringLiteral("target");
@@ -561,7 +660,10 @@ TSearchHit HitOf(TSearchHitKind aKind, QStringView aLines, const QList<QByteArra
 
 TSearchHit MakeHit(const TSearchFileData &aFile, const TSearchEntry &aEntry, const QList<QByteArray> &aTerms)
 {
-    TSearchHit hit = HitOf(TSearchHitKind(aEntry.Kind), aFile.Lines(aEntry), aTerms);
+    const int best = BestLine(QByteArrayView(aFile.Folded.constData() + aEntry.FoldStart, aEntry.FoldLength), aTerms);
+    const QList<QStringView> lines = aFile.Lines(aEntry).split(u'\n');
+    TSearchHit hit = HitOf(TSearchHitKind(aEntry.Kind), lines.value(0).toString(), best,
+                           lines.value(best).toString(), aTerms);
     hit.MarkFile = aFile.Path;
     hit.MediaFile = aFile.MediaFile;
     hit.Owner = aFile.Owner;
@@ -757,75 +859,114 @@ namespace {
 struct TFileOutcome
 {
     QList<TSearchHit> Hits;
+    QByteArray Text; // the hits as the caller's format wrote them
     QString Problem;
     bool Searched = false;
 };
 
-// The entities of a scanned file that match, in the index's order: marks, groups, then each
-// note followed by its links.
-void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOptions &aOptions,
-               const QList<QByteArray> &aTerms, QList<TSearchHit> &aHits)
+// What a searching thread keeps from file to file, so that it grows only to the largest file.
+struct TScanScratch
 {
-    QByteArray folded;
-    folded.reserve(4096);
+    QByteArray Bytes;   // the file
+    QByteArray Folded;  // the folded lines of every entity searched, each entity followed by NUL
+    struct TEntity
+    {
+        qint32 FoldStart;
+        qint32 FoldLength;
+        TSearchHitKind Kind;
+        qint32 Index; // in the scan's marks, groups, notes or links
+        qint32 Note;  // links: the note that holds it
+    };
+    std::vector<TEntity> Entities;
+};
+
+// The entities of a scanned file that match, in the index's order: marks, groups, then each
+// note followed by its links. Every entity searched is folded into one text, which is searched
+// for the first term at once; the other terms are looked for only in the entities that hold it.
+void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOptions &aOptions,
+               const QList<QByteArray> &aTerms, TScanScratch &aScratch, QList<TSearchHit> &aHits)
+{
+    QByteArray &folded = aScratch.Folded;
+    std::vector<TScanScratch::TEntity> &entities = aScratch.Entities;
+    folded.resize(0);
+    entities.clear();
+    auto entity = [&](TSearchHitKind aKind, size_t aIndex, const TScanText &aFirst, const TScanLines *aMore,
+                      size_t aNote = 0) {
+        entities.push_back({qint32(folded.size()), 0, aKind, qint32(aIndex), qint32(aNote)});
+        aScan.Fold(aFirst, folded);
+        if (aMore && aMore->Count > 0) {
+            folded.append('\n');
+            aScan.FoldLines(*aMore, folded);
+        }
+    };
+    auto close = [&]() {
+        entities.back().FoldLength = qint32(folded.size()) - entities.back().FoldStart;
+        folded.append('\0');
+    };
+    const std::vector<TScanMark> &marks = aScan.Marks();
+    const std::vector<TScanGroup> &groups = aScan.Groups();
+    const std::vector<TScanNote> &notes = aScan.Notes();
+    const std::vector<TScanLink> &links = aScan.Links();
+    if (aOptions.Marks)
+        for (size_t i = 0; i < marks.size(); ++i) {
+            entity(shkMark, i, marks[i].Name, &marks[i].Text);
+            close();
+        }
+    if (aOptions.Groups)
+        for (size_t i = 0; i < groups.size(); ++i) {
+            entity(shkGroup, i, groups[i].Name, nullptr);
+            close();
+        }
+    if (aOptions.Notes || aOptions.Links)
+        for (size_t i = 0; i < notes.size(); ++i) {
+            const TScanNote &n = notes[i];
+            if (aOptions.Notes) {
+                entity(shkNote, i, n.Name, &n.Text);
+                close();
+            }
+            if (!aOptions.Links)
+                continue;
+            for (size_t k = size_t(n.FirstLink); k < size_t(n.FirstLink + n.LinkCount); ++k) {
+                const TScanLink &l = links[k];
+                entity(shkLink, k, l.Name, nullptr, i);
+                folded.append('\n');
+                aScan.Fold(l.Target, folded);
+                if (l.MarkName.End > l.MarkName.Begin) {
+                    folded.append('\n');
+                    aScan.Fold(l.MarkName, folded);
+                }
+                close();
+            }
+        }
+
     QString media, owner;
     bool fileKnown = false;
-    auto matches = [&](const QByteArray &aFolded) {
-        for (const QByteArray &term : aTerms)
-            if (!memmem(aFolded.constData(), size_t(aFolded.size()), term.constData(), size_t(term.size())))
-                return false;
-        return true;
-    };
-    auto add = [&](TSearchHitKind aKind, const QString &aLines, qint32 aStart, qint32 aEnd, const QString &aNote) {
+    QStringList markNames; // decoded when a group matches
+    auto add = [&](const TScanScratch::TEntity &aEntity, QByteArrayView aFolded) {
         if (!fileKnown) {
             media = MarkFileMediaFile(aPath, aScan.Decode(aScan.MediaFileExt));
             owner = MarkFileUser(aPath);
             fileKnown = true;
         }
-        TSearchHit hit = HitOf(aKind, aLines, aTerms);
-        hit.MarkFile = aPath;
-        hit.MediaFile = media;
-        hit.Owner = owner;
-        hit.Start = aStart;
-        hit.End = aEnd;
-        hit.NoteName = aNote;
-        aHits.append(std::move(hit));
-    };
-    auto joined = [&](const TScanText &aFirst, const TScanLines &aMore) {
-        QString lines = aScan.Decode(aFirst);
-        for (const QString &l : aScan.Decode(aMore))
-            lines += u'\n' + l;
-        return lines;
-    };
-    auto foldWithLines = [&](const TScanText &aFirst, const TScanLines &aMore) {
-        folded.resize(0);
-        aScan.Fold(aFirst, folded);
-        if (aMore.Count > 0) {
-            folded.append('\n');
-            aScan.FoldLines(aMore, folded);
-        }
-    };
-
-    const std::vector<TScanMark> &marks = aScan.Marks();
-    if (aOptions.Marks)
-        for (const TScanMark &m : marks) {
-            foldWithLines(m.Name, m.Text);
-            if (matches(folded))
-                add(shkMark, joined(m.Name, m.Text), m.PointIni, m.PointFim, QString());
-        }
-    if (aOptions.Groups) {
-        QStringList markNames; // decoded when a group matches
-        for (const TScanGroup &g : aScan.Groups()) {
-            folded.resize(0);
-            aScan.Fold(g.Name, folded);
-            if (!matches(folded))
-                continue;
+        const int best = BestLine(aFolded, aTerms);
+        const size_t i = size_t(aEntity.Index);
+        TScanText name, line;
+        qint32 start = -1, end = -1;
+        QString note;
+        switch (aEntity.Kind) {
+        case shkMark:
+            name = marks[i].Name;
+            line = best == 0 ? name : aScan.Line(marks[i].Text, best - 1);
+            start = marks[i].PointIni;
+            end = marks[i].PointFim;
+            break;
+        case shkGroup: {
+            name = line = groups[i].Name;
             if (markNames.isEmpty())
                 for (const TScanMark &m : marks)
                     markNames.append(aScan.Decode(m.Name));
             // A group spans its members, each the last mark of its name (letter case ignored).
-            qint32 start = -1, end = -1;
-            for (const QString &member : aScan.Decode(g.Members)) {
+            for (const QString &member : aScan.Decode(groups[i].Members)) {
                 for (qsizetype k = markNames.size() - 1; k >= 0; --k) {
                     if (!SameName(markNames.at(k), member))
                         continue;
@@ -835,37 +976,59 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
                     break;
                 }
             }
-            add(shkGroup, aScan.Decode(g.Name), start, end, QString());
+            break;
         }
-    }
-    if (!aOptions.Notes && !aOptions.Links)
-        return;
-    for (const TScanNote &n : aScan.Notes()) {
-        if (aOptions.Notes) {
-            foldWithLines(n.Name, n.Text);
-            if (matches(folded))
-                add(shkNote, joined(n.Name, n.Text), n.PointIni, n.PointFim, QString());
+        case shkNote:
+            name = notes[i].Name;
+            line = best == 0 ? name : aScan.Line(notes[i].Text, best - 1);
+            start = notes[i].PointIni;
+            end = notes[i].PointFim;
+            break;
+        case shkLink: {
+            const TScanNote &n = notes[size_t(aEntity.Note)];
+            name = links[i].Name;
+            line = best == 0 ? name : best == 1 ? links[i].Target : links[i].MarkName;
+            start = n.PointIni;
+            end = n.PointFim;
+            note = aScan.Decode(n.Name);
+            break;
         }
-        if (!aOptions.Links)
+        }
+        const QString nameText = aScan.Decode(name);
+        TSearchHit hit = HitOf(aEntity.Kind, nameText, best, best == 0 ? nameText : aScan.Decode(line), aTerms);
+        hit.MarkFile = aPath;
+        hit.MediaFile = media;
+        hit.Owner = owner;
+        hit.Start = start;
+        hit.End = end;
+        hit.NoteName = note;
+        aHits.append(std::move(hit));
+    };
+
+    const QByteArray &first = aTerms.first();
+    const char *const data = folded.constData();
+    qsizetype from = 0;
+    size_t e = 0;
+    while (from < folded.size()) {
+        const char *found = FindBytes(data + from, size_t(folded.size() - from), first);
+        if (!found)
+            break;
+        const qsizetype at = found - data;
+        while (entities[e].FoldStart + entities[e].FoldLength < at)
+            ++e;
+        const TScanScratch::TEntity &en = entities[e];
+        const qsizetype stretchEnd = qsizetype(en.FoldStart) + en.FoldLength;
+        if (at + first.size() > stretchEnd) {
+            from = at + 1; // across the end of the entity's lines
             continue;
-        for (qint32 k = n.FirstLink; k < n.FirstLink + n.LinkCount; ++k) {
-            const TScanLink &l = aScan.Links()[size_t(k)];
-            folded.resize(0);
-            aScan.Fold(l.Name, folded);
-            folded.append('\n');
-            aScan.Fold(l.Target, folded);
-            const bool markLine = l.MarkName.End > l.MarkName.Begin;
-            if (markLine) {
-                folded.append('\n');
-                aScan.Fold(l.MarkName, folded);
-            }
-            if (!matches(folded))
-                continue;
-            QString lines = aScan.Decode(l.Name) + u'\n' + aScan.Decode(l.Target);
-            if (markLine)
-                lines += u'\n' + aScan.Decode(l.MarkName);
-            add(shkLink, lines, n.PointIni, n.PointFim, aScan.Decode(n.Name));
         }
+        from = stretchEnd + 1;
+        const char *stretch = data + en.FoldStart;
+        bool all = true;
+        for (int t = 1; t < aTerms.size() && all; ++t)
+            all = FindBytes(stretch, size_t(en.FoldLength), aTerms.at(t));
+        if (all)
+            add(en, QByteArrayView(stretch, en.FoldLength));
     }
 }
 
@@ -909,16 +1072,16 @@ bool ReadWhole(const QString &aPath, QByteArray &aBuffer)
 // Searches one file: through the scanner, or, for a file outside what it covers, through the
 // project as the index reads it.
 void SearchOneFile(const QString &aPath, const TSearchOptions &aOptions, const QList<QByteArray> &aTerms,
-                   const QByteArrayMatcher &aFirst, QByteArray &aBuffer, TFileOutcome &aOut)
+                   const QByteArrayMatcher &aFirst, TScanScratch &aScratch, TFileOutcome &aOut)
 {
     const QString owner = MarkFileUser(aPath);
     const bool wanted = aOptions.Owner.isEmpty() || owner == aOptions.Owner;
-    if (ReadWhole(aPath, aBuffer)) {
-        const TMarkFileScan scan(aPath, aBuffer);
+    if (ReadWhole(aPath, aScratch.Bytes)) {
+        const TMarkFileScan scan(aPath, aScratch.Bytes);
         if (scan.Ok()) {
             aOut.Searched = wanted;
             if (wanted && !aTerms.isEmpty())
-                MatchScan(aPath, scan, aOptions, aTerms, aOut.Hits);
+                MatchScan(aPath, scan, aOptions, aTerms, aScratch, aOut.Hits);
             return;
         }
     }
@@ -936,8 +1099,12 @@ void SearchOneFile(const QString &aPath, const TSearchOptions &aOptions, const Q
 
 } // namespace
 
-TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOptions, int aThreads,
-                               const std::function<void(const QList<TSearchHit> &aHits)> &aOnHits)
+namespace {
+
+TSearchResult SearchFolderOnce(const QString &aFolder, const TSearchOptions &aOptions, int aThreads,
+                               const std::function<void(const QList<TSearchHit> &aHits)> &aOnHits,
+                               const std::function<QByteArray(const QList<TSearchHit> &aHits)> &aFormat,
+                               const std::function<void(const QByteArray &aText)> &aOnText)
 {
     TSearchResult result;
     auto cancelled = [&aOptions] { return aOptions.Cancelled && aOptions.Cancelled(); };
@@ -965,11 +1132,12 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
     std::mutex lock;
     std::condition_variable done, room; // an outcome is in; the window moved on
     std::atomic<size_t> passed{0};      // outcomes passed on so far
-    std::atomic<bool> mainWaiting{false}, stop{false};
+    std::atomic<size_t> awaited{n};     // the outcome this thread sleeps for, n when none
+    std::atomic<bool> stop{false};
     std::atomic<int> waiting{0}, running{threads};
     std::atomic<size_t> next{0};
     auto work = [&]() {
-        QByteArray buffer;
+        TScanScratch scratch;
         for (;;) {
             const size_t i = next++;
             if (i >= n)
@@ -988,9 +1156,14 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
             }
             if (stop)
                 break;
-            SearchOneFile(files.at(qsizetype(i)), aOptions, terms, first, buffer, outcomes[i]);
+            TFileOutcome &outcome = outcomes[i];
+            SearchOneFile(files.at(qsizetype(i)), aOptions, terms, first, scratch, outcome);
+            if (aFormat && !outcome.Hits.isEmpty()) {
+                outcome.Text = aFormat(outcome.Hits);
+                outcome.Hits.clear();
+            }
             ready[i] = true;
-            if (mainWaiting) {
+            if (awaited == i) {
                 std::lock_guard<std::mutex> guard(lock);
                 done.notify_one();
             }
@@ -1007,9 +1180,9 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
             std::unique_lock<std::mutex> guard(lock);
             if (waiting > 0)
                 room.notify_all();
-            mainWaiting = true;
+            awaited = i;
             done.wait(guard, [&] { return ready[i] || running == 0; });
-            mainWaiting = false;
+            awaited = n;
             if (!ready[i])
                 break;
         }
@@ -1025,6 +1198,8 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
             result.Problems.append({files.at(qsizetype(i)), outcome.Problem});
         if (outcome.Searched)
             ++result.FilesSearched;
+        if (!outcome.Text.isEmpty() && aOnText)
+            aOnText(outcome.Text);
         if (outcome.Hits.isEmpty())
             continue;
         if (aOnHits)
@@ -1041,4 +1216,19 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
         t.join();
     result.Cancelled = size_t(result.FilesRead) < n;
     return result;
+}
+
+} // namespace
+
+TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOptions, int aThreads,
+                               const std::function<void(const QList<TSearchHit> &aHits)> &aOnHits)
+{
+    return SearchFolderOnce(aFolder, aOptions, aThreads, aOnHits, {}, {});
+}
+
+TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOptions, int aThreads,
+                               const std::function<QByteArray(const QList<TSearchHit> &aHits)> &aFormat,
+                               const std::function<void(const QByteArray &aText)> &aOnText)
+{
+    return SearchFolderOnce(aFolder, aOptions, aThreads, {}, aFormat, aOnText);
 }

@@ -133,6 +133,11 @@ private:
 // before it are done, and the result holds none; at most a few files per thread are held at once.
 TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOptions, int aThreads = 1,
                                const std::function<void(const QList<TSearchHit> &aHits)> &aOnHits = {});
+// The same, for hits that are only written out: each file's hits are handed to aFormat on the
+// thread that searched the file, and what it makes of them to aOnText, in path order.
+TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOptions, int aThreads,
+                               const std::function<QByteArray(const QList<TSearchHit> &aHits)> &aFormat,
+                               const std::function<void(const QByteArray &aText)> &aOnText);
 
 // The mark files under aFolder, recursively, each once (canonical paths kept apart from the
 // paths shown): symbolic links to folders are followed, after the real folders, unless they lead

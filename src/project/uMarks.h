@@ -28,6 +28,19 @@
 class TMarkProject;
 class TPointNote;
 
+// A name an entity was read under that is not the one its file gave it: the file held two
+// marks, groups, notes or links of one note whose names differ only in letter case (which the
+// mark file keeps in one block), and the later one was given the first free " (n)", as imports
+// name theirs. The next save writes it under the new name.
+struct TNameRepair
+{
+    enum TKind { nrMark, nrGroup, nrNote, nrLink };
+    TKind Kind = nrMark;
+    QString Note; // a link's note (its name in the project)
+    QString OldName;
+    QString NewName;
+};
+
 // Kinds of link target, in this order. Their words in the mark file: "URL", "FILE", "MARK",
 // "FOLDER", "NONE".
 enum TPointNoteLinkType { pnltURL, pnltFile, pnltMarca, pnltFolder, pnltNone };
@@ -403,6 +416,9 @@ public:
     void PutText(const QStringList &aText) { FText = aText; }
     // Has no effect.
     void Clear();
+    // The names MFread gave in place of the file's (see TNameRepair), in file order; empty when
+    // every name was free. Emptied by the next MFread and by a save of the mark file.
+    const QList<TNameRepair> &NameRepairs() const { return FNameRepairs; }
     // True when the mark file existed but could not be read: the project then never writes it,
     // so that nothing the file holds is lost.
     bool LoadFailed() const { return FLoadFailed; }
@@ -502,6 +518,8 @@ private:
     TPointNote *AppendPointNote(const QString &aName);
     void ReadMarksAndGroups();
     void ReadPointNotes();
+    // The groups' members that named a mark renamed by the read name it by its new name.
+    void RenameRepairedMembers();
     TSaveResult WriteTo(const QString &aFileName); // empty: the mark file
     void WriteMarks();
     void WriteGroups();
@@ -540,6 +558,7 @@ private:
     TEntityNameIndex FMarkNames;
     TEntityNameIndex FGroupNames;
     TEntityNameIndex FNoteNames;
+    QList<TNameRepair> FNameRepairs;
 };
 
 // The group colours of a project's marks, looked up by mark name (letter case ignored): built

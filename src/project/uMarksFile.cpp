@@ -182,6 +182,28 @@ void WriteRepetir(TManager &aFile, const QString &aSection, const QString &aHead
     aFile.WriteInt(aSection, kRepetir, aCount, ipEnd, aHeader);
 }
 
+// The blocks a load kept apart under new names, by their names in the document: a section by its
+// name, a header by its section's name and its own, joined by a line break (names hold none).
+struct TRenamedBlocks
+{
+    explicit TRenamedBlocks(const TManager &aFile)
+    {
+        for (const TManager::TRenamedBlock &b : aFile.RenamedBlocks())
+            FOldNames.insert(b.Header.isEmpty() ? b.NewName : b.Section + u'\n' + b.NewName,
+                             b.Header.isEmpty() ? b.Section : b.Header);
+    }
+    bool IsEmpty() const { return FOldNames.isEmpty(); }
+    // The name the file gave the block, or empty when it kept its name.
+    QString Section(const QString &aSection) const { return FOldNames.value(aSection); }
+    QString Header(const QString &aSection, const QString &aHeader) const
+    {
+        return FOldNames.value(aSection + u'\n' + aHeader);
+    }
+
+private:
+    QHash<QString, QString> FOldNames;
+};
+
 } // namespace
 
 void TMarkProject::MFread()
@@ -198,8 +220,10 @@ void TMarkProject::MFread()
     project.Mult(kTexto, FText);
 
     ClearEntities();
+    FNameRepairs.clear();
     ReadMarksAndGroups();
     ReadPointNotes();
+    RenameRepairedMembers();
 
     GetPointNotesIniFim();
     GetMarcas();
@@ -214,6 +238,7 @@ void TMarkProject::ReadMarksAndGroups()
     if (!section || section->ID() != kMarksSection)
         return;
     const std::vector<THeaderIndex *> headers = section->Headers();
+    const TRenamedBlocks renamed(file);
     FMarks.reserve(headers.size());
     FMarkNames.Reserve(int(headers.size()));
     for (THeaderIndex *h : headers) {
@@ -222,6 +247,8 @@ void TMarkProject::ReadMarksAndGroups()
         if (prefix == kMarkPrefix) {
             // The name comes from the header; the key "Nome" is written but never read.
             TMark *mark = AppendMark(GetField(header, 2, u'@'));
+            if (const QString old = renamed.IsEmpty() ? QString() : renamed.Header(section->ID(), header); !old.isEmpty())
+                FNameRepairs.append({TNameRepair::nrMark, QString(), GetField(old, 2, u'@'), mark->FName});
             TBlockReader block(file, kMarksSection, header, &h->Elements());
             mark->FTrack = block.Int(kTrack, 0);
             mark->FPointIni = block.Int(kPointIni, 0);
@@ -235,6 +262,11 @@ void TMarkProject::ReadMarksAndGroups()
         } else if (prefix == kGroupPrefix) {
             TBlockReader block(file, kMarksSection, header, &h->Elements());
             TMarkGroup *group = AppendMarkGroup(block.Str(kNome, QString()));
+            // A group kept apart takes the name of its block.
+            if (const QString old = renamed.IsEmpty() ? QString() : renamed.Header(section->ID(), header); !old.isEmpty()) {
+                FNameRepairs.append({TNameRepair::nrGroup, QString(), group->FName, GetField(header, 2, u'@')});
+                group->setiName(GetField(header, 2, u'@'));
+            }
             group->FDefault = block.Bool(kDefault, false);
             group->FCor = block.Optional(kCor);
             group->setiRepetir(OptionalCount(block.Optional(kRepetir)));
@@ -247,15 +279,22 @@ void TMarkProject::ReadPointNotes()
 {
     TManager &file = *FMarkFile;
     const QStringList sections = file.GetSections();
+    const TRenamedBlocks renamed(file);
     for (const QString &section : sections) {
         if (GetField(section, 1, u'@') != kNotePrefix)
             continue;
         TPointNote *note = AppendPointNote(GetField(section, 2, u'@'));
+        // A note kept apart takes the name of its section, a link the name of its header.
+        const bool noteRenamed = !renamed.IsEmpty() && !renamed.Section(section).isEmpty();
         const QStringList headers = file.GetHeaders(section);
         for (const QString &header : headers) {
             TBlockReader block(file, section, header);
             if (header == kInfo) {
                 note->setiName(block.Str(kNome, kInfo));
+                if (noteRenamed) {
+                    FNameRepairs.append({TNameRepair::nrNote, QString(), note->FName, GetField(section, 2, u'@')});
+                    note->setiName(GetField(section, 2, u'@'));
+                }
                 note->FPointIni = block.Int(kPointIni, 0);
                 note->FPointFim = block.Int(kPointFim, 0);
                 note->FTimeIni = block.Str(kTimeIni, QString());
@@ -268,11 +307,28 @@ void TMarkProject::ReadPointNotes()
                 continue;
             TPointNoteLink *link = note->LinkCreate(GetField(header, 2, u'@'));
             link->setiNomeExibicao(nome);
+            if (!renamed.IsEmpty() && !renamed.Header(section, header).isEmpty()) {
+                FNameRepairs.append({TNameRepair::nrLink, note->FName, nome, GetField(header, 2, u'@')});
+                link->setiNomeExibicao(GetField(header, 2, u'@'));
+            }
             link->FLink = block.Str(kLink, QString());
             link->FMarkName = block.Str(kMarkName, QString());
             link->FAutoOpen = block.Bool(kAutoOpen, false);
             link->SetType(block.Str(kTipo, QString()));
         }
+    }
+}
+
+void TMarkProject::RenameRepairedMembers()
+{
+    for (const TNameRepair &r : std::as_const(FNameRepairs)) {
+        if (r.Kind != TNameRepair::nrMark)
+            continue;
+        // A member spelt as the renamed mark was is that mark (the others keep their spelling).
+        for (const auto &group : FMarkGroups)
+            for (QString &member : group->FMarks)
+                if (member == r.OldName)
+                    member = r.NewName;
     }
 }
 
@@ -318,6 +374,9 @@ TSaveResult TMarkProject::WriteTo(const QString &aFileName)
         return WriteFailure(QStringLiteral("o arquivo existe mas não pôde ser lido; ele não é substituído."));
     }
     FLastWriteOk = file.Save(aFileName);
+    // The file holds the new names now.
+    if (FLastWriteOk && aFileName.isEmpty())
+        FNameRepairs.clear();
     return FLastWriteOk ? TSaveResult::Ok() : TSaveResult::Failed(file.LastError());
 }
 

@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "common/Util.h"
 #include "common/uException.h"
 #include "common/uFileLock.h"
 
@@ -74,7 +75,14 @@ void TMarkProject::MFOpen()
 {
     if (FMarkFile)
         return;
-    FMarkFile = std::make_unique<TManager>(FMarkFileName, true);
+    // Marks, groups, notes and links whose names differ only in letter case stay apart: the
+    // later one is read under a free name (NameRepairs) instead of into the earlier one's block.
+    FMarkFile = std::make_unique<TManager>(FMarkFileName, true, [](const QString &aSection, const QString &aHeader) {
+        if (aHeader.isEmpty())
+            return GetField(aSection, 1, u'@') == QLatin1String("PointNote");
+        const QString prefix = GetField(aHeader, 1, u'@');
+        return prefix == QLatin1String("Mark") || prefix == QLatin1String("Grupo") || prefix == QLatin1String("Link");
+    });
     // Only the read-write project lets its document save itself when freed; the others write
     // through MFWrite alone (or never).
     FMarkFile->setiSaveOnFree(FAccess == paReadWrite);

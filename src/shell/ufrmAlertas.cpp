@@ -19,14 +19,16 @@
 #include "common/uMyIniFile.h"
 #include "uFrmPrincipal.h"
 #include "uShellRegistry.h"
+#include "widgets/uBuiltInText.h"
 
 QPointer<TfrmAlertas> frmAlertas;
 
 namespace {
 const double kDefaultDuracao = 9400;
-const char *const kDefaultNome = "Digite seu nome aqui";
+// The built-in first part of every alert's header, shown in the user's language.
+const char *const kDefaultNome = QT_TRANSLATE_NOOP("TfrmAlertas", "Digite seu nome aqui");
 const int kAlertWidth = 320;
-const int kAlertHeight = 96;
+const int kAlertHeight = 96; // the least; a longer message makes the alert taller
 const int kAlertGap = 8;     // between stacked alerts
 const int kScreenMargin = 12; // from the screen's corner
 } // namespace
@@ -71,12 +73,24 @@ void TDesktopAlert::SetHeader(const QString &aText)
     FHeader = aText;
     FHeaderLabel->setText(aText);
     setWindowTitle(aText);
+    FitHeight();
 }
 
 void TDesktopAlert::SetMessageText(const QString &aText)
 {
     FMessage = aText;
     FMessageLabel->setText(aText);
+    FitHeight();
+}
+
+void TDesktopAlert::FitHeight()
+{
+    // Every line of the message in view: the alert keeps its width and grows downwards.
+    QLayout *lay = layout();
+    const int needed = lay->hasHeightForWidth() ? lay->totalHeightForWidth(kAlertWidth) : lay->totalSizeHint().height();
+    setFixedSize(kAlertWidth, qMax(kAlertHeight, needed));
+    if (FStack)
+        FStack->Arrange();
 }
 
 void TDesktopAlert::Show(QWidget *aOver)
@@ -87,7 +101,7 @@ void TDesktopAlert::Show(QWidget *aOver)
         FStack->Add(this);
     else
         move(QGuiApplication::primaryScreen()->availableGeometry().bottomRight()
-             - QPoint(kAlertWidth + kScreenMargin, kAlertHeight + kScreenMargin));
+             - QPoint(width() + kScreenMargin, height() + kScreenMargin));
     show();
     FTimer->start(qMax(0, FDisplayTime));
 }
@@ -143,23 +157,26 @@ QList<TDesktopAlert *> TAlertStack::Alerts() const
 
 void TAlertStack::Arrange()
 {
-    // Bottom-right corner upwards; an alert that would leave the screen starts a new column.
+    // Bottom-right corner upwards, each alert above the one before whatever their heights; an
+    // alert that would leave the screen starts a new column.
     int column = 0;
-    int y = 0;
+    int bottom = -1; // the lowest row the next alert may use; -1: none placed yet
     for (const auto &alert : std::as_const(FAlerts)) {
         if (!alert)
             continue;
         QScreen *screen = alert->screen() ? alert->screen() : QGuiApplication::primaryScreen();
         const QRect area = screen->availableGeometry();
-        if (y == 0)
-            y = area.bottom() - kScreenMargin - alert->height() + 1;
-        if (y < area.top() + kScreenMargin) {
+        if (bottom < 0)
+            bottom = area.bottom() - kScreenMargin;
+        int y = bottom - alert->height() + 1;
+        if (y < area.top() + kScreenMargin && bottom != area.bottom() - kScreenMargin) {
             ++column;
-            y = area.bottom() - kScreenMargin - alert->height() + 1;
+            bottom = area.bottom() - kScreenMargin;
+            y = bottom - alert->height() + 1;
         }
         const int x = area.right() - kScreenMargin - (column + 1) * alert->width() - column * kAlertGap + 1;
         alert->move(x, y);
-        y -= alert->height() + kAlertGap;
+        bottom = y - kAlertGap - 1;
     }
 }
 
@@ -199,12 +216,13 @@ TfrmAlertas::TfrmAlertas(QWidget *aOwner) : TfrmBasic(aOwner)
     layout->addWidget(FGroup);
     layout->addStretch(1);
     FGroup->setMaximumWidth(520);
+    FNome = std::make_unique<TBuiltInText>(edtNome, "TfrmAlertas", kDefaultNome);
     RetranslateUi();
 
     FInifileName = AppFolder() + QStringLiteral("Alertas.ini");
     FIni = std::make_unique<TMyIniFile>(FInifileName);
     spnDuracao->setValue(FIni->ReadFloat(QStringLiteral("Alerta"), QStringLiteral("Duracao"), kDefaultDuracao));
-    edtNome->setText(FIni->ReadString(QStringLiteral("Alerta"), QStringLiteral("Nome"), QString::fromUtf8(kDefaultNome)));
+    FNome->Load(FIni->ReadString(QStringLiteral("Alerta"), QStringLiteral("Nome"), FNome->Source()));
     IniWrite();
     connect(btnAceitar, &QPushButton::clicked, this, [this] {
         QString error;
@@ -222,7 +240,7 @@ TfrmAlertas::~TfrmAlertas() = default;
 bool TfrmAlertas::IniWrite(QString *aError)
 {
     FIni->WriteFloat(QStringLiteral("Alerta"), QStringLiteral("Duracao"), spnDuracao->value());
-    FIni->WriteString(QStringLiteral("Alerta"), QStringLiteral("Nome"), edtNome->text());
+    FIni->WriteString(QStringLiteral("Alerta"), QStringLiteral("Nome"), FNome->Stored());
     QString error;
     const bool saved = FIni->UpdateFile(&error);
     if (!saved)
@@ -266,6 +284,8 @@ void TfrmAlertas::RetranslateUi()
     FlblDuracao->setText(tr("Tempo visível"));
     FlblMs->setText(tr("Milisegundos"));
     btnAceitar->setText(tr("Aceitar"));
+    if (FNome)
+        FNome->Retranslate();
 }
 
 void RegisterAlertasWindows(TShellRegistry &aRegistry)

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class TBuiltInText;
 class TMyIniFile;
 
 enum TAlertTypes { talBasic, talWarning, talHelp, talInformation };
@@ -49,6 +50,7 @@ protected:
     void paintEvent(QPaintEvent *aEvent) override;
 
 private:
+    void FitHeight();
     QString FHeader;
     QString FMessage;
     int FDisplayTime = 9400;
@@ -97,6 +99,7 @@ private:
     // Writes the two settings and saves the file; false (aError set, logged) when it cannot.
     bool IniWrite(QString *aError = nullptr);
     std::unique_ptr<TMyIniFile> FIni;
+    std::unique_ptr<TBuiltInText> FNome; // the box "Titulo básico"
     QString FInifileName;
     QLabel *FlblNome = nullptr;
     QLabel *FlblDuracao = nullptr;

@@ -10,6 +10,7 @@
 #include "common/uException.h"
 #include "common/uMyIniFile.h"
 #include "shell/core/uCrashLogTrim.h"
+#include "widgets/uBuiltInText.h"
 #include "ui_ufrmCrashConfig.h"
 
 QPointer<TfrmCrashConfig> frmCrashConfig;
@@ -18,20 +19,6 @@ namespace {
 
 const QString KGeral = QStringLiteral("Geral");
 const QString KSMTP = QStringLiteral("SMTP");
-// The built-in sender name and company, as the settings file stores them.
-const char *const kNomeDefault = QT_TRANSLATE_NOOP("TfrmCrashConfig", "Usuário");
-const char *const kEmpresaDefault = QT_TRANSLATE_NOOP("TfrmCrashConfig", "Empresa");
-
-// A stored default is shown in the user's language, a name of the user's own as it is.
-QString Shown(const QString &aStored, const char *aDefault, const QString &aShownDefault)
-{
-    return aStored == QString::fromUtf8(aDefault) ? aShownDefault : aStored;
-}
-
-QString Stored(const QString &aShown, const char *aDefault, const QString &aShownDefault)
-{
-    return aShown == aShownDefault ? QString::fromUtf8(aDefault) : aShown;
-}
 
 // Logs a failure through the program's exception logger; a log that cannot be written is not a
 // reason to stop the start.
@@ -53,6 +40,10 @@ TfrmCrashConfig::TfrmCrashConfig(QWidget *aOwner) : TfrmBasic(aOwner), ui(new Ui
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
     ui->setupUi(page);
+    // The built-in sender name and company.
+    FNome = std::make_unique<TBuiltInText>(ui->edtNome, "TfrmCrashConfig", QT_TRANSLATE_NOOP("TfrmCrashConfig", "Usuário"));
+    FEmpresa = std::make_unique<TBuiltInText>(ui->edtEmpresa, "TfrmCrashConfig",
+                                              QT_TRANSLATE_NOOP("TfrmCrashConfig", "Empresa"));
     RetranslateUi();
     connect(ui->btnAceitar, &QPushButton::clicked, this, [this] {
         if (!WriteCrashSettings())
@@ -85,23 +76,17 @@ void TfrmCrashConfig::RetranslateUi()
     ui->retranslateUi(ui->grpTempo->parentWidget());
     setWindowTitle(tr("Configuração de Crash"));
     SetHeader(tr("Brivo System BR - Configuração do sistema de controle de crash"));
-    const QString nome = tr(kNomeDefault);
-    const QString empresa = tr(kEmpresaDefault);
-    if (!FNomeDefault.isEmpty() && ui->edtNome->text() == FNomeDefault)
-        ui->edtNome->setText(nome);
-    if (!FEmpresaDefault.isEmpty() && ui->edtEmpresa->text() == FEmpresaDefault)
-        ui->edtEmpresa->setText(empresa);
-    FNomeDefault = nome;
-    FEmpresaDefault = empresa;
+    if (FNome)
+        FNome->Retranslate();
+    if (FEmpresa)
+        FEmpresa->Retranslate();
 }
 
 void TfrmCrashConfig::ReadCrashSettings()
 {
     const TMyIniFile &ini = *FUserInfo;
-    ui->edtNome->setText(Shown(ini.ReadString(KGeral, QStringLiteral("UserName"), QString::fromUtf8(kNomeDefault)),
-                               kNomeDefault, FNomeDefault));
-    ui->edtEmpresa->setText(Shown(ini.ReadString(KGeral, QStringLiteral("Empresa"), QString::fromUtf8(kEmpresaDefault)),
-                                  kEmpresaDefault, FEmpresaDefault));
+    FNome->Load(ini.ReadString(KGeral, QStringLiteral("UserName"), FNome->Source()));
+    FEmpresa->Load(ini.ReadString(KGeral, QStringLiteral("Empresa"), FEmpresa->Source()));
     ui->edtEmail->setText(ini.ReadString(KGeral, QStringLiteral("email"), QString()));
     // The copy and the blind copy share the key "CC".
     const QString cc = ini.ReadString(KGeral, QStringLiteral("CC"), QString());
@@ -129,8 +114,8 @@ void TfrmCrashConfig::ReadCrashSettings()
 bool TfrmCrashConfig::WriteCrashSettings()
 {
     TMyIniFile ini(SettingsFileName());
-    ini.WriteString(KGeral, QStringLiteral("UserName"), Stored(ui->edtNome->text(), kNomeDefault, FNomeDefault));
-    ini.WriteString(KGeral, QStringLiteral("Empresa"), Stored(ui->edtEmpresa->text(), kEmpresaDefault, FEmpresaDefault));
+    ini.WriteString(KGeral, QStringLiteral("UserName"), FNome->Stored());
+    ini.WriteString(KGeral, QStringLiteral("Empresa"), FEmpresa->Stored());
     ini.WriteString(KGeral, QStringLiteral("email"), ui->edtEmail->text());
     // One key for both boxes: the blind copy is written last and is the value kept.
     ini.WriteString(KGeral, QStringLiteral("CC"), ui->edtCC->text());

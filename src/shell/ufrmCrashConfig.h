@@ -6,6 +6,7 @@
 
 #include "widgets/ufrmBasic.h"
 
+class TBuiltInText;
 class TMyIniFile;
 namespace Ui {
 class TfrmCrashConfigForm;
@@ -49,10 +50,9 @@ private:
     void ReadCrashSettings();
     bool WriteCrashSettings(); // false when the file cannot be written
     std::unique_ptr<Ui::TfrmCrashConfigForm> ui;
-    // The defaults of "Nome" and "Empresa" in the language shown: a box that still holds one
-    // follows a change of language, and the file keeps the default's Portuguese word.
-    QString FNomeDefault;
-    QString FEmpresaDefault;
+    // The built-in values of "Nome" and "Empresa", in the user's language.
+    std::unique_ptr<TBuiltInText> FNome;
+    std::unique_ptr<TBuiltInText> FEmpresa;
     std::unique_ptr<TMyIniFile> FUserInfo;
 };
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -436,9 +437,27 @@ public:
     // The header argument that addresses the section itself.
     static const QString kNoneHeader; // "None"
 
+    // Whether a load keeps a block apart whose name differs from an earlier block's only in
+    // letter case ("Mark@ABERTURA" after "Mark@Abertura"): aHeader empty asks for the section
+    // aSection itself, otherwise for a header of the section aSection (its name as loaded).
+    using TKeepApartEvent = std::function<bool(const QString &aSection, const QString &aHeader)>;
+    // A block that a load kept apart under a free name: the section or header it named in the
+    // file, and its name in the document. Header empty: the section Section became NewName;
+    // otherwise the header Header of the section Section (by its name in the document) did.
+    struct TRenamedBlock
+    {
+        QString Section;
+        QString Header;
+        QString NewName;
+    };
+
     // Creates the manager for aFileName; with aLoad the file is read (a missing file gives an
-    // empty document, not a failure). The file is never created by this call.
-    explicit TManager(const QString &aFileName, bool aLoad = true);
+    // empty document, not a failure). The file is never created by this call. Without
+    // aKeepApart, blocks whose names differ only in letter case load as one (every lookup of the
+    // store ignores letter case); with it, each block it answers yes for is kept apart under its
+    // name followed by " (2)", " (3)", ... (the first free one), and listed in RenamedBlocks.
+    // A block that repeats an earlier name exactly loads into it either way.
+    explicit TManager(const QString &aFileName, bool aLoad = true, TKeepApartEvent aKeepApart = {});
     // Saves when iSaveOnFree is true (errors only show in the status; nothing is thrown).
     ~TManager();
     TManager(const TManager &) = delete;
@@ -531,6 +550,10 @@ public:
     QString ScriptText() const;
     // Description of the last file failure (load or save), for messages.
     QString LastError() const { return FLastError; }
+    // The blocks the last load kept apart under new names (see the constructor), in file order;
+    // emptied by the next load and by a save to the document's own file, which holds the new
+    // names from then on.
+    const QList<TRenamedBlock> &RenamedBlocks() const { return FRenamedBlocks; }
 
     // The banner line written last in every saved document.
     static QString BannerLine();
@@ -554,6 +577,8 @@ private:
     TProgressEvent FOnProgress;
     TStatusSet FStatus;
     QString FLastError;
+    TKeepApartEvent FKeepApart;
+    QList<TRenamedBlock> FRenamedBlocks;
 };
 
 // Real values as the store writes them: general format, up to 15 significant digits, the

@@ -199,8 +199,8 @@ QList<QStringView> TextLineViews(const QString &aText)
 // ---------------------------------------------------------------------------------------------
 // Construction, load, save
 
-TManager::TManager(const QString &aFileName, bool aLoad)
-    : FFileName(aFileName), FMySections(std::make_unique<TMySections>())
+TManager::TManager(const QString &aFileName, bool aLoad, TKeepApartEvent aKeepApart)
+    : FFileName(aFileName), FMySections(std::make_unique<TMySections>()), FKeepApart(std::move(aKeepApart))
 {
     FStatus.Include(stNoComment);
     FStatus.Include(stNoMults);
@@ -264,6 +264,7 @@ bool TManager::Load(const QString &aFileName, const QStringList *aLines)
     }
     FMySections = std::make_unique<TMySections>();
     FLastError.clear();
+    FRenamedBlocks.clear();
 
     // The lines are views into the given lines or into the decoded file, which live until the
     // parse is done.
@@ -336,6 +337,43 @@ void TManager::ParseLines(const QList<QStringView> &aLines)
         if (header)
             lastHeaderKeys = header->Elements().KeyMax();
         header = nullptr;
+    };
+    // Blocks kept apart (FKeepApart): each name as the file spells it leads to its own node, and
+    // a name that another spelling already took gets the first free " (n)".
+    QHash<QString, TSectionIndex *> sectionsBySpelling;
+    QHash<const TSectionIndex *, QHash<QString, THeaderIndex *>> headersBySpelling;
+    auto openSection = [&](const QString &aName) -> TSectionIndex * {
+        if (!FKeepApart)
+            return FMySections->IncSection(aName);
+        if (TSectionIndex *same = sectionsBySpelling.value(aName))
+            return same;
+        QString name = aName;
+        if (FMySections->SectionExists(aName) && FKeepApart(aName, QString())) {
+            name = NumberedFreeName(aName, [this](const QString &aCandidate) {
+                return FMySections->SectionExists(aCandidate) != nullptr;
+            });
+            FRenamedBlocks.append({aName, QString(), name});
+        }
+        TSectionIndex *s = FMySections->IncSection(name);
+        sectionsBySpelling.insert(aName, s);
+        return s;
+    };
+    auto openHeader = [&](TSectionIndex *aSection, const QString &aName) -> THeaderIndex * {
+        if (!FKeepApart)
+            return aSection->IncHeader(aName, ipEnd);
+        QHash<QString, THeaderIndex *> &spelt = headersBySpelling[aSection];
+        if (THeaderIndex *same = spelt.value(aName))
+            return same;
+        QString name = aName;
+        if (aSection->HeaderExists(aName) && FKeepApart(aSection->ID(), aName)) {
+            name = NumberedFreeName(aName, [aSection](const QString &aCandidate) {
+                return aSection->HeaderExists(aCandidate) != nullptr;
+            });
+            FRenamedBlocks.append({aSection->ID(), aName, name});
+        }
+        THeaderIndex *h = aSection->IncHeader(name, ipEnd);
+        spelt.insert(aName, h);
+        return h;
     };
 
     for (qsizetype i = 0; i < n; ++i) {
@@ -427,13 +465,13 @@ void TManager::ParseLines(const QList<QStringView> &aLines)
         case lkHeader:
             if (section) {
                 leaveHeader();
-                header = section->IncHeader(MarkerNameView(line).toString(), ipEnd);
+                header = openHeader(section, MarkerNameView(line).toString());
                 FStatus.Include(stHasHeaders);
             }
             break;
         case lkSection:
             leaveHeader();
-            section = FMySections->IncSection(MarkerNameView(line).toString());
+            section = openSection(MarkerNameView(line).toString());
             FStatus.Include(stHasSections);
             break;
         case lkPlain:
@@ -508,6 +546,8 @@ bool TManager::Save(const QString &aFileName)
     }
     FLastError.clear();
     FStatus.Include(stFileSaved);
+    if (target == FFileName)
+        FRenamedBlocks.clear();
     return true;
 }
 

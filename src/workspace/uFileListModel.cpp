@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "common/Util.h"
+#include "common/uNativeNames.h"
 
 namespace {
 // Above this many separate runs of rows added or removed, a reading in place resets the list
@@ -128,7 +129,8 @@ void TFileListModel::StartRead(bool aInPlace)
     FPool->start([this, generation, current, folder] {
         const auto stale = [&current, generation] { return current->load() != generation; };
         QList<TFileEntry> entries;
-        const TFolderReadResult result = ReadFolderFiles(folder, entries, stale);
+        QList<QByteArray> badFolders;
+        const TFolderReadResult result = ReadFolderFiles(folder, entries, stale, &badFolders);
         if (result == frCancelled)
             return;
         for (qsizetype from = 0; from < entries.size(); from += kReadBatch) {
@@ -139,8 +141,9 @@ void TFileListModel::StartRead(bool aInPlace)
                 this, [this, generation, batch = std::move(batch)]() mutable { TakeBatch(generation, std::move(batch)); },
                 Qt::QueuedConnection);
         }
-        QMetaObject::invokeMethod(this, [this, generation, result] { ReadDone(generation, result); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, generation, result, badFolders] { ReadDone(generation, result, badFolders); },
+            Qt::QueuedConnection);
     });
 }
 
@@ -176,10 +179,11 @@ void TFileListModel::InsertPending()
         Finish(FWorkerResult);
 }
 
-void TFileListModel::ReadDone(quint64 aGeneration, TFolderReadResult aResult)
+void TFileListModel::ReadDone(quint64 aGeneration, TFolderReadResult aResult, QList<QByteArray> aBadFolders)
 {
     if (aGeneration != FGeneration)
         return;
+    FBadFolders = std::move(aBadFolders);
     FWorkerDone = true;
     FWorkerResult = aResult;
     if (aResult != frOk) {
@@ -223,7 +227,7 @@ void TFileListModel::ApplyInPlace(QList<TFileEntry> aEntries)
         if (i < FRows.size() && j < rows.size() && FRows.at(i).Name == rows.at(j).Name) {
             const TFileEntry &was = FRows.at(i);
             const TFileEntry &now = rows.at(j);
-            if (was.Size != now.Size || was.Modified != now.Modified) {
+            if (was.Size != now.Size || was.Modified != now.Modified || was.NativeName != now.NativeName) {
                 if (changedFirst < 0)
                     changedFirst = j;
                 changedLast = j;
@@ -320,6 +324,11 @@ QString TFileListModel::Name(int aRow) const
     return aRow >= 0 && aRow < FRows.size() ? FRows.at(aRow).Name : QString();
 }
 
+QByteArray TFileListModel::NativeName(int aRow) const
+{
+    return aRow >= 0 && aRow < FRows.size() ? FRows.at(aRow).NativeName : QByteArray();
+}
+
 int TFileListModel::RowOf(const QString &aName) const
 {
     for (qsizetype row = 0; row < FRows.size(); ++row)
@@ -343,10 +352,19 @@ QVariant TFileListModel::data(const QModelIndex &aIndex, int aRole) const
     case Qt::EditRole:
         return entry.Name;
     case Qt::DecorationRole:
+        // A name that is not valid text carries a warning sign in place of its type.
+        if (!entry.NativeName.isEmpty())
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return IconFor(entry);
     case Qt::ToolTipRole: {
         const QLocale locale;
-        return entry.Name + u'\n' + entry.TypeText + u'\n' + locale.formattedDataSize(entry.Size) + u'\n'
+        const QString bad = entry.NativeName.isEmpty()
+                                ? QString()
+                                : tr("O nome deste arquivo não é um texto válido (%1): o programa só pode "
+                                     "renomeá-lo. Use \"Renomear\" para lhe dar um nome que possa ser aberto.")
+                                          .arg(EscapedNativeName(entry.NativeName))
+                                      + u'\n';
+        return bad + entry.Name + u'\n' + entry.TypeText + u'\n' + locale.formattedDataSize(entry.Size) + u'\n'
                + locale.toString(entry.Modified, QLocale::ShortFormat);
     }
     case roSize:

@@ -47,7 +47,12 @@ public:
     // Names of the rows in their order, the name of a row, and the row of a name (-1 if none).
     QStringList Names() const;
     QString Name(int aRow) const;
+    // The bytes of a row's name when they are not valid text (see TFileEntry); empty otherwise.
+    QByteArray NativeName(int aRow) const;
     int RowOf(const QString &aName) const;
+    // The folders of the folder whose names are not valid text (their bytes), as of the last
+    // complete reading.
+    QList<QByteArray> BadFolders() const { return FBadFolders; }
     // Every file read, the ones the mask hides included.
     int FileCount() const { return int(FAll.size()); }
 
@@ -67,7 +72,7 @@ signals:
 private:
     void StartRead(bool aInPlace);
     void TakeBatch(quint64 aGeneration, QList<TFileEntry> aEntries);
-    void ReadDone(quint64 aGeneration, TFolderReadResult aResult);
+    void ReadDone(quint64 aGeneration, TFolderReadResult aResult, QList<QByteArray> aBadFolders);
     void InsertPending();
     void ApplyInPlace(QList<TFileEntry> aEntries);
     void Finish(TFolderReadResult aResult);
@@ -76,6 +81,7 @@ private:
 
     QString FFolder;
     QList<TFileEntry> FAll;  // every file read, in name order
+    QList<QByteArray> FBadFolders;
     QList<TFileEntry> FRows; // the rows shown (those FMask lets through)
     TNameMask FMask;
     TFileNameOrder FOrder;

@@ -110,9 +110,28 @@ QString ExchangeFormatFilter(TExchangeFormat aFormat)
 
 TImportMarksCommand::TImportMarksCommand(TOpenProject &aOpen, const QList<TExchangeEntry> &aEntries,
                                          const QString &aGroup, const TImportResult &aRead)
-    : FOpen(aOpen), FEntries(aEntries), FGroup(aGroup), FResult(aRead)
+    : FOpen(aOpen), FAdd([aEntries, aGroup](TMarkProject &aProject, TImportResult &aResult) {
+          ImportEntries(aProject, aEntries, aResult, aGroup);
+      }),
+      FResult(aRead)
 {
     setText(QCoreApplication::translate("TfrmImportMarks", "Importar marcas"));
+}
+
+std::function<void()> NotesGridRefill(TfrmProjetos *aWorkspace)
+{
+    return [aWorkspace] {
+        TPointNotePanel *notes = aWorkspace->PointNotePanel();
+        notes->ClearNotes();
+        if (const TMarkProject *project = aWorkspace->iMarkProject())
+            notes->PointNoteGridPutAll(*project);
+    };
+}
+
+TImportMarksCommand::TImportMarksCommand(TOpenProject &aOpen, TAddition aAdd, const QString &aText)
+    : FOpen(aOpen), FAdd(std::move(aAdd))
+{
+    setText(aText);
 }
 
 void TImportMarksCommand::redo()
@@ -144,11 +163,12 @@ void TImportMarksCommand::redo()
     TMark *mark = project->iMark();
     TPointNote *note = project->iPointNote();
     TMarkGroup *group = project->iMarkGroup();
-    ImportEntries(*project, FEntries, FResult, FGroup);
+    if (FAdd)
+        FAdd(*project, FResult);
     project->setiMark(mark);
     project->setiPointNote(note);
     project->setiMarkGroup(group);
-    FEntries.clear();
+    FAdd = {};
     for (int i = marks; i < project->iCountMarks(); ++i)
         FMarks.append(project->MarkAt(i));
     for (int i = notes; i < project->iCountNotes(); ++i)
@@ -396,13 +416,7 @@ void TfrmImportMarks::Import()
         return refuse(tr("%1 não tem marcas a importar.").arg(file)
                       + (result->Report.isEmpty() ? QString() : u'\n' + result->Report.join(u'\n')));
     auto *command = new TImportMarksCommand(open, entries, cmbGroup->currentText().trimmed(), read);
-    TfrmProjetos *workspace = FWorkspace;
-    command->NotesShown = [workspace] {
-        TPointNotePanel *notes = workspace->PointNotePanel();
-        notes->FNotesModel->Clear();
-        if (const TMarkProject *project = workspace->iMarkProject())
-            notes->PointNoteGridPutAll(*project);
-    };
+    command->NotesShown = NotesGridRefill(FWorkspace);
     FWorkspace->TimelinePanel()->Push(command); // the stack keeps it: the project is open for editing
     const TImportResult &done = command->Result();
     const QString summary = tr("Importadas: %1 marcas, %2 notas de posição; ignoradas: %3.")
@@ -423,6 +437,8 @@ TfrmImportReport::TfrmImportReport(QWidget *aParent, const QString &aSummary, co
     lblSummary = new QLabel(aSummary, this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setWordWrap(true);
+    // Wide enough that the summary's lines stay whole however small the dialog is made.
+    lblSummary->setMinimumWidth(lblSummary->fontMetrics().averageCharWidth() * 48);
     mmoReport = new QPlainTextEdit(this);
     mmoReport->setObjectName(QStringLiteral("mmoReport"));
     mmoReport->setReadOnly(true);

@@ -23,6 +23,7 @@ class QPushButton;
 class TfrmProjetos;
 class TMark;
 class TMarkGroup;
+class TMarkProject;
 class TOpenProject;
 class TPointNote;
 
@@ -34,6 +35,10 @@ class TImportMarksCommand : public QUndoCommand
 public:
     TImportMarksCommand(TOpenProject &aOpen, const QList<TExchangeEntry> &aEntries, const QString &aGroup,
                         const TImportResult &aRead);
+    // Another addition made as an import makes it: aAdd adds to the project and reports into the
+    // result (CopyEntities, for one); aText names the change on the undo stack.
+    using TAddition = std::function<void(TMarkProject &aProject, TImportResult &aResult)>;
+    TImportMarksCommand(TOpenProject &aOpen, TAddition aAdd, const QString &aText);
     void undo() override;
     void redo() override;
     // What was read and what the import did (filled by the first redo).
@@ -44,8 +49,7 @@ public:
 
 private:
     TOpenProject &FOpen;
-    QList<TExchangeEntry> FEntries;
-    QString FGroup;
+    TAddition FAdd; // until the first redo made the addition
     TImportResult FResult;
     bool FDone = false;
     QList<TMark *> FMarks;
@@ -57,6 +61,10 @@ private:
     };
     QList<TGroupChange> FGroups;
 };
+
+// What a TImportMarksCommand of the workspace calls as its NotesShown: the notes grid of
+// aWorkspace filled again from the open project.
+std::function<void()> NotesGridRefill(TfrmProjetos *aWorkspace);
 
 // Chooses a format, a group and "Com notas", and the file to write.
 class TfrmExportMarks : public QDialog

@@ -3,9 +3,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
 
+#include "common/Util.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
 #include "ui_ufrmNoteLink.h"
@@ -25,7 +27,10 @@ TfrmNoteLink::TfrmNoteLink(QWidget *aOwner) : QDialog(aOwner), ui(std::make_uniq
     ui->edtLink->setAcceptDrops(true);
 
     connect(ui->edtLinkNameExib, &QLineEdit::textChanged, this, [this] { Modified(); });
-    connect(ui->edtLink, &QLineEdit::textChanged, this, [this] { Modified(); });
+    connect(ui->edtLink, &QLineEdit::textChanged, this, [this] {
+        Modified();
+        TargetChanged();
+    });
     connect(ui->edtLink, &QLineEdit::textEdited, this, [this] { FTargetTyped = true; });
     connect(ui->cbbLinkType, &QComboBox::currentIndexChanged, this, [this] { Modified(); });
     connect(ui->chkLinkAutoOpen, &QCheckBox::toggled, this, [this] { Modified(); });
@@ -33,9 +38,7 @@ TfrmNoteLink::TfrmNoteLink(QWidget *aOwner) : QDialog(aOwner), ui(std::make_uniq
     connect(ui->btn2, &QPushButton::clicked, this, &TfrmNoteLink::btnFecharClick);
     connect(ui->btn3, &QPushButton::clicked, this, &TfrmNoteLink::btnCancelarClick);
     connect(ui->jvstrngrdMarkName, &QAbstractItemView::clicked, this, [this](const QModelIndex &aIndex) {
-        const QString mark = FMarksModel->Cell(0, TGridModel::GridRow(aIndex));
-        if (!mark.isEmpty())
-            ui->edtLinkNameExib->setText(mark);
+        MarkChosen(FMarksModel->Cell(0, TGridModel::GridRow(aIndex)));
     });
     // Text arrives in the URL box when it is dropped or pasted at once, or typed and confirmed
     // with Enter (each keystroke alone is not an address yet).
@@ -94,6 +97,39 @@ void TfrmNoteLink::SetLinkType(TPointNoteLinkType aType)
 void TfrmNoteLink::ClearMarks()
 {
     FMarksModel->Clear();
+    FListedFile.clear();
+    FNameFromMark.clear();
+}
+
+void TfrmNoteLink::TargetChanged()
+{
+    if (!FMarksOf)
+        return;
+    const QString target = LinkText();
+    const bool markFile = IsMarkFile(target) && QFileInfo(target).isFile();
+    if (markFile && target == FListedFile)
+        return;
+    const QString chosen = SelectedMarkName();
+    FMarksModel->Clear();
+    FListedFile.clear();
+    if (!markFile)
+        return;
+    FListedFile = target;
+    SetMarks(FMarksOf(target));
+    // The mark chosen before stays chosen when the other file has it too.
+    if (!chosen.isEmpty())
+        ChooseMark(chosen);
+}
+
+void TfrmNoteLink::MarkChosen(const QString &aMark)
+{
+    if (aMark.isEmpty())
+        return;
+    const QString name = ui->edtLinkNameExib->text().trimmed();
+    if (name.isEmpty() || name == FNameFromMark) {
+        ui->edtLinkNameExib->setText(aMark);
+        FNameFromMark = aMark;
+    }
 }
 
 void TfrmNoteLink::SetMarks(const QStringList &aNames)
@@ -108,12 +144,13 @@ void TfrmNoteLink::SetMarks(const QStringList &aNames)
 
 void TfrmNoteLink::ChooseMark(const QString &aName)
 {
-    for (int row = 1; row < FMarksModel->RowCount(); ++row)
-        if (FMarksModel->Cell(0, row) == aName) {
-            QTableView *grid = ui->jvstrngrdMarkName;
-            grid->setCurrentIndex(grid->model()->index(row - 1, 0));
-            return;
-        }
+    const int row = aName.isEmpty() ? -1 : FMarksModel->FindRow(0, aName, Qt::CaseSensitive);
+    if (row < 1)
+        return;
+    ui->jvstrngrdMarkName->setCurrentIndex(FMarksModel->index(row - 1, 0));
+    // A link named after its mark goes on following the mark chosen.
+    if (ui->edtLinkNameExib->text().trimmed() == aName)
+        FNameFromMark = aName;
 }
 
 void TfrmNoteLink::FocusLinkNameExib()

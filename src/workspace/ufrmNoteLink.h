@@ -4,6 +4,7 @@
 // display name, target, automatic opening, and for a link to a mark file the chosen mark). The
 // workspace prepares it, shows it modally and takes its content when it closed with "Fechar".
 
+#include <functional>
 #include <memory>
 
 #include <QDialog>
@@ -39,7 +40,13 @@ public:
     void ClearMarks();
     // The marks of a linked mark file, offered for the link.
     void SetMarks(const QStringList &aNames);
-    // Chooses the mark aName in the marks list (nothing when it is not there).
+    // Lists the marks of a mark file (empty when it cannot be viewed). Set, it is asked whenever
+    // the target becomes an existing mark file, however it got there (set, dropped or typed), and
+    // the mark list shows its answer; a target that is no mark file empties the list.
+    using TMarksOf = std::function<QStringList(const QString &aMarkFile)>;
+    void SetMarksProvider(TMarksOf aMarksOf) { FMarksOf = std::move(aMarksOf); }
+    // Chooses the mark aName in the marks list (nothing when it is not there), as the link being
+    // edited had it.
     void ChooseMark(const QString &aName);
     // The focus to the box of the name shown.
     void FocusLinkNameExib();
@@ -75,6 +82,10 @@ private:
     // Paths and addresses dropped on the target edit: only the first counts.
     void TargetDropped(const QStringList &aPaths, const QStringList &aUrls);
     void ApplyLinkCaption();
+    // The target changed: the marks of a mark file are listed.
+    void TargetChanged();
+    // A mark chosen in the list: the display name follows it unless the user gave one.
+    void MarkChosen(const QString &aMark);
 
     TPointNoteLinkType FLinkType = pnltNone;
     bool FResult = false;
@@ -82,4 +93,7 @@ private:
     TPointNoteLink *FLink = nullptr;
     bool FModified = false;
     bool FTargetTyped = false; // the target was typed (its kind is told when the window closes)
+    TMarksOf FMarksOf;
+    QString FListedFile;   // the mark file whose marks the list shows
+    QString FNameFromMark; // the display name as the last chosen mark gave it
 };

@@ -22,18 +22,18 @@
 #include "project/uMarks.h"
 #include "store/UMyIniExInx.h"
 #include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosConfig.h"
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosNotes.h"
-#include "ui_ufrmProjetosTracking.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/uPaneSizes.h"
 #include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmCheckLinks.h"
+#include "workspace/ufrmMarkExchange.h"
+#include "workspace/ufrmSuggestMarks.h"
 #include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosConfig.h"
 #include "workspace/ufrmProjetosFiles.h"
+#include "workspace/ufrmProjetosLayers.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
@@ -83,12 +83,12 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     clientLayout->addWidget(client);
 
     FOptions = std::make_unique<TWorkspaceOptions>(AppFolder() + QStringLiteral("ConfigMark.ini"));
-    FFolderBrowser = new TFolderBrowserPanel(this);
+    FFolderBrowser = new TFolderBrowserPanel(*FOpen, [this](const QString &aMarkFile) { return OpenProject(aMarkFile); });
     FFiles = new TFilesPanel(this);
-    FProject = new TProjectPanel(this);
+    FProject = new TProjectPanel(*FOpen);
     FMarks = new TMarksPanel(this);
     FPointNote = new TPointNotePanel(this);
-    FAcompanha = new TAcompanhaPanel(this);
+    FAcompanha = new TAcompanhaPanel(*FOpen, *FOptions, *FMarks, *FPointNote);
     FConfig = new TConfigPanel(*FOptions);
     PutPanel(ui->tsFolderBrowser, FFolderBrowser);
     PutPanel(ui->tsAcompanhamento, FAcompanha);
@@ -97,7 +97,7 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     PutPanel(ui->tsMarcas, FMarks);
     PutPanel(ui->tsNotaPosicao, FPointNote);
     PutPanel(ui->tsConfiguracoes, FConfig);
-    FSearch = new TSearchPanel(this);
+    FSearch = new TSearchPanel(*FFolderBrowser, *FMarks, *FPointNote);
     PutPanel(ui->tsBusca, FSearch);
     // The left pane about a fifth of the width; the player about two fifths of the height.
     ui->splWorkspace->setStretchFactor(0, 1);
@@ -122,12 +122,20 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
         ui->pgcBrowser->addAction(action);
     }
     FFolderBrowser->SetMeusProjetosGrid(ui->stgMeusProjetos);
+    connect(this, &TfrmProjetos::ProjectLoaded, FFolderBrowser, &TFolderBrowserPanel::ProjectLoaded);
     connect(ui->pgcBrowser, &QTabWidget::currentChanged, this, [this](int) {
         if (ui->pgcBrowser->currentWidget() == ui->tsMeusProjetos)
             FFolderBrowser->MeusProjetosRead();
     });
 
     SetupPlayer();
+    // Other people's marks of the media chosen, as layers on the timeline: a page of the left pane.
+    FLayers = new TLayersPanel(this);
+    ui->pgcBrowser->addTab(FLayers, QString());
+    auto *layersPage = new QAction(ui->pgcBrowser);
+    layersPage->setObjectName(QStringLiteral("Camadas1"));
+    connect(layersPage, &QAction::triggered, this, [this] { ui->pgcBrowser->setCurrentWidget(FLayers); });
+    ui->pgcBrowser->addAction(layersPage);
 
     // Creation steps: options, names, recent folders, first pages, buttons, keys.
     ConfigRead();
@@ -163,6 +171,15 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
             [this] { RestoreStaleBackup(FOpen->MarkFileName()); });
     connect(FProject, &TProjectPanel::DiscardBackupClicked, this,
             [this] { DiscardStaleBackup(FOpen->MarkFileName()); });
+    // Exchange and link health of the open project, each in a dialog of its own.
+    auto show = [](QDialog *aDialog) {
+        aDialog->setAttribute(Qt::WA_DeleteOnClose);
+        aDialog->open();
+    };
+    connect(FProject, &TProjectPanel::ExportClicked, this, [this, show] { show(new TfrmExportMarks(this)); });
+    connect(FProject, &TProjectPanel::ImportClicked, this, [this, show] { show(new TfrmImportMarks(this)); });
+    connect(FProject, &TProjectPanel::CheckLinksClicked, this, [this, show] { show(new TfrmCheckLinks(this)); });
+    connect(FProject, &TProjectPanel::SuggestClicked, this, [this, show] { show(new TfrmSuggestMarks(this)); });
     SetupKeys();
     // Working copies left by a reader of a run that did not end normally: told, then removed.
     const QStringList leftovers = Reader::LeftoverReaderCopies();
@@ -191,8 +208,14 @@ TfrmProjetos::~TfrmProjetos()
     if (FHotKey)
         FHotKey->Unregister();
     // The player's engine goes before the video surface it renders on.
+    FAcompanha->SetPlayer(nullptr);
     delete FPlayer;
     FPlayer = nullptr;
+}
+
+void TfrmProjetos::ClosePontosValidos(const QString &aForm)
+{
+    FAcompanha->ClosePontosValidos(aForm);
 }
 
 void TfrmProjetos::closeEvent(QCloseEvent *aEvent)
@@ -207,6 +230,7 @@ void TfrmProjetos::closeEvent(QCloseEvent *aEvent)
 void TfrmProjetos::SetupPlayer()
 {
     FPlayer = TWorkspacePlayer::Create(this);
+    FAcompanha->SetPlayer(FPlayer);
     auto *layout = static_cast<QVBoxLayout *>(ui->pnlPlayer->layout());
     if (FPlayer) {
         FPlayer->setParent(this);
@@ -252,6 +276,11 @@ void TfrmProjetos::RetranslateUi()
     FSearch->Retranslate();
     if (FTimeline)
         FTimeline->Retranslate();
+    if (FLayers) {
+        FLayers->Retranslate();
+        ui->pgcBrowser->setTabText(ui->pgcBrowser->indexOf(FLayers), tr("Camadas"));
+        ui->pgcBrowser->actions().constLast()->setText(tr("Camadas"));
+    }
     if (FPlayer)
         FPlayer->Retranslate();
     // The first call comes from the constructor: the design texts are then the right ones.
@@ -305,36 +334,22 @@ void TfrmProjetos::ClearControls(const QString &aCommand)
                 return true;
         return false;
     };
-    auto &m = *FMarks->ui;
-    auto &n = *FPointNote->ui;
-    TMediaEngine *engine = FPlayer ? FPlayer->Engine() : nullptr;
     if (any({"MARK", "MARKALL"}))
         FMarks->ClearMarkEditor(FOptions->MarkTrechoAnterior());
-    if (any({"MARKGROUPINS", "MARKALL"})) {
-        m.edtMarkGroupName->clear();
-        m.chkGrupoDefault->setChecked(false);
-        m.seGrupoRepetir->setValue(1);
-    }
+    if (any({"MARKGROUPINS", "MARKALL"}))
+        FMarks->ClearGroupEditor();
     if (any({"MARKGROUPS", "MARKALL"}))
         FMarks->GroupsModel()->Clear();
     if (any({"MARKGROUPITENS", "MARKALL"}))
         FMarks->GroupItemsModel()->SetGroup(nullptr);
     if (any({"MARKMARKS", "MARKALL"}))
         FMarks->MarksModel()->Clear();
-    if (any({"POINTNOTE", "POINTNOTEALL", "POINTNOTEINS"})) {
-        n.edtPointNoteName->clear();
-        n.mmoPointNoteText->clear();
-        if (!FOptions->PointNoteTrechoAnterior())
-            n.advtrckbrPointNotePosition->setValue(0);
-        if (c != QLatin1String("POINTNOTEINS")) {
-            n.jvImgPointNoteDel->hide();
-            n.jvImgPointNotePlay->hide();
-        }
-    }
+    if (any({"POINTNOTE", "POINTNOTEALL", "POINTNOTEINS"}))
+        FPointNote->ClearNoteEditor(FOptions->PointNoteTrechoAnterior(), c == QLatin1String("POINTNOTEINS"));
     if (any({"POINTNOTELINKS", "POINTNOTEALL"}))
-        FPointNote->FLinksModel->Clear();
+        FPointNote->ClearLinks();
     if (any({"POINTNOTEALL"}))
-        FPointNote->FNotesModel->Clear();
+        FPointNote->ClearNotes();
     if (any({"POINTNOTELINKSACOMPANHA", "POINTNOTEALLACOMPANHA"}))
         FAcompanha->LinksModel()->Clear();
     if (any({"MARKSACOMPANHA", "POINTNOTEALLACOMPANHA"}))

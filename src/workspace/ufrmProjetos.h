@@ -23,6 +23,7 @@ class TAcompanhaPanel;
 class TConfigPanel;
 class TFilesPanel;
 class TFolderBrowserPanel;
+class TLayersPanel;
 class TGlobalHotKey;
 class TMarkProject;
 class TMarksPanel;
@@ -127,6 +128,8 @@ public:
     TSearchPanel *SearchPanel() const { return FSearch; }
     // The timeline under the player and the open project's undo stack (ufrmProjetosTimeline.cpp).
     TTimelinePanel *TimelinePanel() const { return FTimeline; }
+    // The left page "Camadas": other people's marks of the media chosen (ufrmProjetosLayers.cpp).
+    TLayersPanel *LayersPanel() const { return FLayers; }
 
     // The window button's caption ("Projetos" until a media file is chosen), and the media file
     // aBaseName (without folder and extension) as the new caption.
@@ -185,6 +188,7 @@ private:
     TSearchPanel *FSearch = nullptr;
     TWorkspacePlayer *FPlayer = nullptr;
     TTimelinePanel *FTimeline = nullptr;
+    TLayersPanel *FLayers = nullptr;
     TGlobalHotKey *FHotKey = nullptr;
     QShortcut *FSaveShortcut = nullptr;
 

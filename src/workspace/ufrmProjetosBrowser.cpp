@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
+#include "common/uNativeNames.h"
 #include "common/uProgramState.h"
 #include "platform/uMountList.h"
 #include "project/uMarks.h"
@@ -26,7 +28,7 @@
 #include "ui_ufrmProjetosBrowser.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uRecentFolders.h"
-#include "workspace/ufrmProjetos.h"
+#include "workspace/core/uOpenProject.h"
 #include "workspace/ufrmRecentFolder.h"
 
 namespace {
@@ -64,8 +66,9 @@ private:
 };
 }
 
-TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), ui(std::make_unique<Ui::TFolderBrowserPanel>()), FWorkspace(aWorkspace)
+TFolderBrowserPanel::TFolderBrowserPanel(TOpenProject &aOpen, std::function<bool(const QString &)> aOpenProject,
+                                         QWidget *aParent)
+    : QWidget(aParent), ui(std::make_unique<Ui::TFolderBrowserPanel>()), FOpen(aOpen), FOpenProject(std::move(aOpenProject))
 {
     ui->setupUi(this);
     FRecentFoldersModel = new TGridModel(QStringList(), 2, this);
@@ -110,6 +113,23 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
     connect(ui->lstDirFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &aCurrent) { FolderActivated(aCurrent); });
 
+    // Folders the tree cannot show (names that are not valid text) are named under it.
+    lblPastasInvalidas = new QLabel(this);
+    lblPastasInvalidas->setObjectName(QStringLiteral("lblPastasInvalidas"));
+    lblPastasInvalidas->setWordWrap(true);
+    lblPastasInvalidas->setTextFormat(Qt::RichText);
+    lblPastasInvalidas->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    // As wide as the pane, as tall as its lines: long escaped names never widen the pane.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    lblPastasInvalidas->setSizePolicy(policy);
+    lblPastasInvalidas->hide();
+    ui->lay11->insertWidget(ui->lay11->indexOf(ui->lstDirFolders) + 1, lblPastasInvalidas);
+    connect(lblPastasInvalidas, &QLabel::linkActivated, this, [this] {
+        if (!FFolder.isEmpty())
+            ShellOpen(FFolder);
+    });
+
     AbrirPastanowindowsExplorer1 = new QAction(this);
     AbrirPastanowindowsExplorer1->setObjectName(QStringLiteral("AbrirPastanowindowsExplorer1"));
     ui->lstDirFolders->addAction(AbrirPastanowindowsExplorer1);
@@ -132,7 +152,6 @@ TFolderBrowserPanel::TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aPar
     RecentRead();
 
     // "Meus Projetos": its grid is the window's, handed over once the panels are made.
-    connect(FWorkspace, &TfrmProjetos::ProjectLoaded, this, &TFolderBrowserPanel::ProjectLoaded);
     QTimer::singleShot(0, this, &TFolderBrowserPanel::MeusProjetosRead);
 }
 
@@ -151,6 +170,8 @@ void TFolderBrowserPanel::Retranslate()
     if (ui->cbbRecentFolders->currentIndex() < 0)
         ui->cbbRecentFolders->setEditText(QString());
     AbrirPastanowindowsExplorer1->setText(tr("Abrir Pasta no windows Explorer"));
+    if (lblPastasInvalidas)
+        ShowBadFoldersText();
     AbrirPastanowindowsExplorer1->setToolTip(tr("Abre a pasta no gerenciador de arquivos"));
 }
 
@@ -265,6 +286,28 @@ void TFolderBrowserPanel::FolderGone(const QString &aFolder)
     SetFolder(above, true);
 }
 
+void TFolderBrowserPanel::ShowBadFolders(const QString &aFolder, const QList<QByteArray> &aBadFolders)
+{
+    if (aFolder != FFolder)
+        return;
+    FBadFolders = aBadFolders;
+    ShowBadFoldersText();
+}
+
+void TFolderBrowserPanel::ShowBadFoldersText()
+{
+    lblPastasInvalidas->setVisible(!FBadFolders.isEmpty());
+    if (FBadFolders.isEmpty())
+        return;
+    QStringList names;
+    for (const QByteArray &name : std::as_const(FBadFolders))
+        names.append(EscapedNativeName(name).toHtmlEscaped());
+    lblPastasInvalidas->setText(
+        tr("Pastas que não aparecem na árvore, pois o nome não é um texto válido: %1. Renomeie-as no "
+           "<a href=\"open\">gerenciador de arquivos</a> para abri-las aqui.")
+            .arg(names.join(QStringLiteral(", "))));
+}
+
 void TFolderBrowserPanel::FolderActivated(const QModelIndex &aIndex)
 {
     if (FRemoving)
@@ -286,6 +329,8 @@ void TFolderBrowserPanel::ShowFolder(const QString &aFolder)
     if (aFolder == FFolder)
         return;
     FFolder = aFolder;
+    FBadFolders.clear();
+    lblPastasInvalidas->hide();
     emit FolderChanged(FFolder);
 }
 
@@ -456,17 +501,17 @@ bool TFolderBrowserPanel::MeusProjetosOpen(int aRow)
 bool TFolderBrowserPanel::OpenMarkFile(const QString &aMarkFile)
 {
     const QString markFile = QFileInfo(aMarkFile).absoluteFilePath();
-    if (FWorkspace->iMarkProject() && FWorkspace->iMarkProject()->MarkFileName() == markFile)
+    if (FOpen.Project() && FOpen.Project()->MarkFileName() == markFile)
         return true;
     SetFolder(QFileInfo(markFile).absolutePath(), true);
     // The project names its media file itself.
-    FWorkspace->SetChosenFile(QString());
-    return FWorkspace->OpenProject(markFile);
+    FOpen.SetChosenFile(QString());
+    return FOpenProject(markFile);
 }
 
 void TFolderBrowserPanel::ProjectLoaded()
 {
-    const TMarkProject *project = FWorkspace->iMarkProject();
+    const TMarkProject *project = FOpen.Project();
     if (!project)
         return;
     QString error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QList>
@@ -9,29 +10,29 @@
 class QAbstractFileIconProvider;
 class QAction;
 class QFileSystemModel;
+class QLabel;
 class QModelIndex;
 class QTableView;
 class TGridModel;
 class TManager;
-class TfrmProjetos;
+class TOpenProject;
 struct TRecentEntry;
 namespace Ui { class TFolderBrowserPanel; }
 
 // Left page "Folder Browser": recent folders, drives, folder tree; and the left page
 // "Meus Projetos" (the user's recent projects).
-// Controls carry their object names; the workspace window reaches them through ui.
 class TFolderBrowserPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TFolderBrowserPanel(TfrmProjetos *aWorkspace, QWidget *aParent = nullptr);
+    // aOpenProject opens a mark file as the workspace's project (false: not opened, the user was
+    // told why); aOpen is the project open now.
+    TFolderBrowserPanel(TOpenProject &aOpen, std::function<bool(const QString &)> aOpenProject,
+                        QWidget *aParent = nullptr);
     ~TFolderBrowserPanel() override;
 
     // Texts again in the current language (designer texts and grid titles).
     void Retranslate();
-
-    const std::unique_ptr<Ui::TFolderBrowserPanel> ui;
-    TGridModel *FRecentFoldersModel = nullptr; // stgRecentFolders
 
     // The folder shown by the folder tree (no trailing "/"), and moving the tree to a folder
     // (its volume chosen in the drive combo). False, with a message unless aQuiet, when the
@@ -43,6 +44,10 @@ public:
     // aFolder, shown until now, is gone or can no longer be read: unless the tree has moved on
     // already, says so and moves the tree to the nearest folder above it that can be read.
     void FolderGone(const QString &aFolder);
+    // aFolder holds folders whose names are not valid text (aBadFolders: their bytes), which the
+    // tree cannot show: while it is the folder shown, lblPastasInvalidas names them (escaped) and
+    // offers the file manager to rename them. Empty: the label goes.
+    void ShowBadFolders(const QString &aFolder, const QList<QByteArray> &aBadFolders);
 
     // Recent folders ("Recent.inx" of the user folder): its file name, whether it is open.
     QString RecentName() const { return FRecentName; }
@@ -75,8 +80,8 @@ public:
     // moves to its folder and a loaded project is saved and closed first; the project open
     // already stays as it is. False (the user told why) when it was not opened.
     bool OpenMarkFile(const QString &aMarkFile);
-
-    QAction *AbrirPastanowindowsExplorer1 = nullptr;
+    // The project open now was read into the workspace: it goes first in "Meus Projetos".
+    void ProjectLoaded();
 
 signals:
     // The folder tree moved to aFolder.
@@ -91,10 +96,16 @@ private:
     void FolderActivated(const QModelIndex &aIndex);
     void ShowFolder(const QString &aFolder);
     void RevealFolder();
-    void ProjectLoaded();
     int DriveIndexFor(const QString &aFolder) const;
 
-    TfrmProjetos *FWorkspace = nullptr;
+    const std::unique_ptr<Ui::TFolderBrowserPanel> ui;
+    TGridModel *FRecentFoldersModel = nullptr; // stgRecentFolders
+    QAction *AbrirPastanowindowsExplorer1 = nullptr;
+    TOpenProject &FOpen;
+    std::function<bool(const QString &)> FOpenProject;
+    QLabel *lblPastasInvalidas = nullptr;
+    QList<QByteArray> FBadFolders; // what lblPastasInvalidas names
+    void ShowBadFoldersText();
     TGridModel *FMeusProjetosModel = nullptr; // stgMeusProjetos
     QTableView *FMeusProjetos = nullptr;
     QFileSystemModel *FDirModel = nullptr;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,9 +20,11 @@
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
+#include "common/uNativeNames.h"
 #include "playback/uWorkspacePlayer.h"
 #include "ui_ufrmProjetosFiles.h"
 #include "workspace/core/uBrowserRules.h"
+#include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/uFileListModel.h"
 #include "workspace/uWorkspaceHost.h"
@@ -131,6 +134,9 @@ void TFilesPanel::FolderRead(const QString &aFolder, bool aOk)
     if (!FPendingSelect.isEmpty())
         SelectFile(std::exchange(FPendingSelect, QString()));
     emit FolderLoadedChanged();
+    if (aOk)
+        if (TFolderBrowserPanel *browser = FWorkspace->FolderBrowserPanel())
+            browser->ShowBadFolders(aFolder, FFileModel->BadFolders());
     // The folder went away (or its rights changed) after the folder tree showed it: the browser
     // says so and moves up.
     if (!aOk)
@@ -153,6 +159,16 @@ void TFilesPanel::KeepSelected(const QString &aName)
 QStringList TFilesPanel::FileNames() const
 {
     return FFileModel->Names();
+}
+
+QStringList TFilesPanel::PlayableNames() const
+{
+    // A name that is not valid text cannot be played by name: the folder's play goes past it.
+    QStringList names;
+    for (int row = 0; row < FFileModel->rowCount(); ++row)
+        if (FFileModel->NativeName(row).isEmpty())
+            names.append(FFileModel->Name(row));
+    return names;
 }
 
 QString TFilesPanel::SelectedName() const
@@ -186,7 +202,10 @@ void TFilesPanel::lstFileFilesClick()
     FOldFileName = name;
     FOldFilePath = AdjustTrailingChar(FFolder, u'/', true);
     FOldFileExt = LastNamePart(name);
-    if (BreaksNamingRules(name)) {
+    const QByteArray native = FFileModel->NativeName(ui->lstFileFiles->currentIndex().row());
+    FOldNative = native.isEmpty() ? QByteArray() : QFile::encodeName(FOldFilePath) + native;
+    // A name that is not valid text must be renamed before anything else can be done with it.
+    if (!native.isEmpty() || BreaksNamingRules(name)) {
         if (!tmrBlinkRename->isActive())
             tmrBlinkRename->start();
     } else {
@@ -348,13 +367,15 @@ void TFilesPanel::btnRenameFileClick()
     const QString oldPath = FOldFilePath + FOldFileName;
     const QString newPath = RenameTarget(FOldFilePath, FOldFileExt, typed);
     if (!TDialogService::Instance().Ask(this, AppTitle(),
-                                        tr("Tem certeza que deseja Renomear") + u'\n' + oldPath + u'\n'
+                                        tr("Tem certeza que deseja Renomear") + u'\n'
+                                            + (FOldNative.isEmpty() ? oldPath : EscapedNativeName(FOldNative)) + u'\n'
                                             + tr(" para ") + u'\n' + newPath))
         return;
     QString error;
-    switch (RenameFileNoOverwrite(oldPath, newPath, &error)) {
+    switch (RenameFileNoOverwrite(oldPath, newPath, &error, FOldNative)) {
     case rrOk: {
         StopBlink();
+        FOldNative.clear();
         const QString newName = QFileInfo(newPath).fileName();
         Atualizar1Click();
         FPendingSelect = newName;
@@ -386,6 +407,23 @@ bool TFilesPanel::ProjectFilesExist(const QString &aFolder, const QString &aBase
     return !found.isEmpty();
 }
 
+void TFilesPanel::ShowConflictCopies(const QString &aChosenFile)
+{
+    // The media of a mark file chosen: its base name is what the mark files carry.
+    QString media = aChosenFile;
+    if (IsMarkFile(aChosenFile)) {
+        const TMarkFileNameParts parts = SplitMarkFileName(aChosenFile);
+        media = parts.iValid ? QFileInfo(aChosenFile).path() + u'/' + parts.iMediaBase + QStringLiteral(".media")
+                             : QString();
+    }
+    QStringList copies;
+    if (!media.isEmpty())
+        for (const TMarkFileOfMedia &file : MarkFilesOfMedia(media))
+            if (file.iConflictCopy)
+                copies.append(file.iPath);
+    FWorkspace->ProjectPanel()->ShowConflictCopies(copies);
+}
+
 QStringList TFilesPanel::HiddenListNames() const
 {
     return FOcultModel->stringList();
@@ -394,9 +432,24 @@ QStringList TFilesPanel::HiddenListNames() const
 void TFilesPanel::lstFileFilesDblClick()
 {
     const QString name = SelectedName();
-    if (name.isEmpty())
+    if (name.isEmpty() || RefuseInvalidName())
         return;
     OpenChosenFile(FFolder + u'/' + name);
+}
+
+bool TFilesPanel::RefuseInvalidName()
+{
+    const QByteArray native = FFileModel->NativeName(ui->lstFileFiles->currentIndex().row());
+    if (native.isEmpty())
+        return false;
+    // Opened under its text name it would be another file (or none), and its project would be
+    // named after a name that is not the file's: the user renames it first.
+    const QString shown = EscapedNativeName(native);
+    MyException().SetiLogString(QStringLiteral("Nome de arquivo inválido - %1%2").arg(FOldFilePath, shown));
+    ShowMessage(tr("O nome do arquivo \"%1\" não é um texto válido, e o programa não pode abri-lo por esse nome.\n"
+                   "Dê a ele um nome válido com \"Renomear\" e abra-o de novo.")
+                    .arg(shown));
+    return true;
 }
 
 void TFilesPanel::OpenChosenFile(const QString &aFullPath)
@@ -419,7 +472,7 @@ void TFilesPanel::OpenChosenFile(const QString &aFullPath)
         // The player side runs first; the project side runs when it has finished (for a video,
         // after its wait), and only for what the player loaded.
         QPointer<TFilesPanel> self(this);
-        const bool started = player->PlayChosenFile(aFullPath, FileNames(), [self, aFullPath](TChosenFileResult aResult) {
+        const bool started = player->PlayChosenFile(aFullPath, PlayableNames(), [self, aFullPath](TChosenFileResult aResult) {
             if (self)
                 self->ChosenFileProjectSide(aFullPath, aResult);
         });
@@ -441,6 +494,7 @@ void TFilesPanel::ChosenFileProjectSide(const QString &aFullPath, TChosenFileRes
     try {
         switch (aResult) {
         case cfMediaFailed:
+            ShowConflictCopies(aFullPath);
             // No project name is proposed for a media file that does not play.
             if (!w.iMarkProject()) {
                 w.ClearControls(QStringLiteral("ProjectGrid"));
@@ -462,6 +516,7 @@ void TFilesPanel::ChosenFileProjectSide(const QString &aFullPath, TChosenFileRes
             break;
         }
         const bool loaded = aResult == cfMediaLoaded;
+        ShowConflictCopies(aFullPath);
         FNameToFind = name;
         const QString base = MarkFileBaseName(name);
         const QString ext = LastNamePart(name);

@@ -19,7 +19,6 @@ namespace Ui { class TFilesPanel; }
 
 // Page "Arquivos": masks, file name and the file list of the chosen folder; renaming under the
 // naming rules; the double-click that plays a file and prepares or opens its project.
-// Controls carry their object names; the workspace window reaches them through ui.
 class TFilesPanel : public QWidget
 {
     Q_OBJECT
@@ -29,10 +28,6 @@ public:
 
     // Texts again in the current language (designer texts and grid titles).
     void Retranslate();
-
-    const std::unique_ptr<Ui::TFilesPanel> ui;
-    QTimer *tmrBlinkRename = nullptr;
-    QAction *Atualizar1 = nullptr;
 
     // Page "Arquivos" shown again: the file list's mask goes back to "*.*" (the mask combo keeps
     // its text).
@@ -45,6 +40,8 @@ public:
     QString Folder() const { return FFolder; }
     QStringList FileNames() const;
     QString SelectedName() const;
+    // The names of the list that can be played by name (every name that is valid text).
+    QStringList PlayableNames() const;
     // The name box above the list (edtFileName).
     void SetFileNameText(const QString &aName);
     // Selects aName in the list (shown in edtFileName) as a click would; false when not there.
@@ -91,6 +88,11 @@ public:
 
 private:
     QString FOldFileName, FOldFileExt, FOldFilePath, FNameToFind;
+    // The full path of the file chosen last as the system names it, when its name is not valid
+    // text (renaming works on these bytes); empty otherwise.
+    QByteArray FOldNative;
+    // True (after telling the user why) when the selected file's name is not valid text.
+    bool RefuseInvalidName();
     void SetFolder(const QString &aFolder);
     void FolderRead(const QString &aFolder, bool aOk);
     void ApplyMask(const QStringList &aPatterns);
@@ -100,9 +102,14 @@ private:
     void StopBlink();
     void PaintBlink(bool aRed);
     bool ProjectFilesExist(const QString &aFolder, const QString &aBaseName);
+    // The page "Projetos" tells of the conflict copies of the chosen file's media.
+    void ShowConflictCopies(const QString &aChosenFile);
     // The project side of a double-click, once the player side has finished with aResult.
     void ChosenFileProjectSide(const QString &aFullPath, TChosenFileResult aResult);
 
+    const std::unique_ptr<Ui::TFilesPanel> ui;
+    QTimer *tmrBlinkRename = nullptr;
+    QAction *Atualizar1 = nullptr;
     TfrmProjetos *FWorkspace = nullptr;
     TFileListModel *FFileModel = nullptr;
     QStringListModel *FOcultModel = nullptr;

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextCursor>
@@ -26,8 +27,6 @@
 #include "project/uMarks.h"
 #include <QUndoStack>
 #include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosNotes.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uLongText.h"
 #include "workspace/core/uMarkFileRules.h"
@@ -65,10 +64,42 @@ QString FolderOf(const QString &aPath)
 {
     return AdjustTrailingChar(QFileInfo(aPath).absolutePath(), u'/', true);
 }
+
+// What the user is told when the file held names that differ only in letter case: which
+// entities the project took under new names, before anything is saved.
+QString NameRepairsMessage(const QList<TNameRepair> &aRepairs)
+{
+    constexpr int kShown = 15;
+    QStringList lines;
+    for (const TNameRepair &r : aRepairs) {
+        if (lines.size() == kShown) {
+            lines << TfrmProjetos::tr("… e mais %1.").arg(aRepairs.size() - kShown);
+            break;
+        }
+        switch (r.Kind) {
+        case TNameRepair::nrMark: lines << TfrmProjetos::tr("marca \"%1\" → \"%2\"").arg(r.OldName, r.NewName); break;
+        case TNameRepair::nrGroup: lines << TfrmProjetos::tr("grupo \"%1\" → \"%2\"").arg(r.OldName, r.NewName); break;
+        case TNameRepair::nrNote: lines << TfrmProjetos::tr("nota \"%1\" → \"%2\"").arg(r.OldName, r.NewName); break;
+        case TNameRepair::nrLink:
+            lines << TfrmProjetos::tr("link \"%1\" da nota \"%2\" → \"%3\"").arg(r.OldName, r.Note, r.NewName);
+            break;
+        }
+    }
+    return TfrmProjetos::tr("Este projeto guarda nomes que diferem só em letras maiúsculas e minúsculas, que o "
+                            "arquivo não distingue. Para que nada se perca, estes foram renomeados:")
+           + u'\n' + lines.join(u'\n') + u'\n'
+           + TfrmProjetos::tr("Os novos nomes serão gravados quando o projeto for salvo; até lá o arquivo continua "
+                              "como estava.");
+}
 }
 
 bool TfrmProjetos::CheckAndCreateProject()
 {
+    // A sync tool's conflict copy is never anyone's project: it is shown as a layer.
+    if (IsConflictCopyName(FOpen->MarkFileName())) {
+        ShowMessage(ConflictCopyRefusalText(FOpen->MarkFileName()));
+        return false;
+    }
     switch (CheckMarkFileName(FOpen->MarkFileName(), LoggedUser())) {
     case mncInconsistent:
         ShowMessage(tr("Inconsistencia encontrada no nome do projeto."));
@@ -134,6 +165,11 @@ bool TfrmProjetos::OpenProject(const QString &aMarkFile)
         ProjectButtons(QStringLiteral("None"));
         ShowMessage(tr("O arquivo do projeto não pôde ser lido; ele não foi aberto e continua como estava."));
         return false;
+    }
+    if (const QList<TNameRepair> &repairs = FOpen->Project()->NameRepairs(); !repairs.isEmpty()) {
+        MyException().SetiLogString(
+            QStringLiteral("Projetos - nomes repetidos renomeados ao abrir - %1 - %2").arg(aMarkFile).arg(repairs.size()));
+        ShowMessage(NameRepairsMessage(repairs));
     }
     const QString ext = FOpen->Project()->iMediaFileExt();
     const QString media = MediaFileFor(aMarkFile, ext);
@@ -345,12 +381,9 @@ bool TfrmProjetos::ProjectSave()
                                   "outra vez pela lista de arquivos ou de projetos encontrados."));
         return false;
     }
-    auto &m = *FMarks->ui;
     if (FOpen->LastMarkIni() != -1) {
-        FOpen->SetMarkMove(true);
-        m.advtrckbrMarkInicio->setValue(FOpen->LastMarkIni());
-        m.advtrckbrMarkFim->setValue(FOpen->LastMarkFim());
-        FOpen->SetMarkMove(false);
+        FMarks->SetMarkStart(FOpen->LastMarkIni());
+        FMarks->SetMarkEnd(FOpen->LastMarkFim());
     }
     if (FOpen->LastPointNoteIni() != -1)
         FPointNote->MoveNoteBar(FOpen->LastPointNoteIni());
@@ -413,7 +446,9 @@ void TfrmProjetos::ProjectDelete()
 {
     if (!FOpen->Project())
         return;
-    if (!TDialogService::Instance().Ask(this, AppTitle(), tr("Tem certeza que deseja apagar o projeto?")))
+    const TQuestionGuard question(this, *FOpen);
+    if (!TDialogService::Instance().Ask(this, AppTitle(), tr("Tem certeza que deseja apagar o projeto?"))
+        || !question.Holds())
         return;
     const QString markFile = FOpen->Project()->MarkFileName();
     FreeProject(false);
@@ -509,12 +544,13 @@ void TfrmProjetos::UpdateStaleBackupPanel()
 
 bool TfrmProjetos::RestoreStaleBackup(const QString &aMarkFile)
 {
+    QPointer<TfrmProjetos> self(this); // the question's event loop may close the window
     const QString backup = BackupFileName(aMarkFile);
     if (aMarkFile.isEmpty() || !QFileInfo::exists(backup) || (FOpen->Project() && FOpen->Project()->MarkFileName() == aMarkFile))
         return false;
     if (!TDialogService::Instance().Ask(this, AppTitle(),
                                         tr("Restaurar a cópia de segurança sobre o arquivo do projeto? O que foi "
-                                           "gravado no projeto depois dela será perdido.")))
+                                           "gravado no projeto depois dela será perdido.")) || !self)
         return false;
     QString error;
     if (!CopyFileAtomic(backup, aMarkFile, &error)) {
@@ -530,11 +566,12 @@ bool TfrmProjetos::RestoreStaleBackup(const QString &aMarkFile)
 
 bool TfrmProjetos::DiscardStaleBackup(const QString &aMarkFile)
 {
+    QPointer<TfrmProjetos> self(this); // the question's event loop may close the window
     const QString backup = BackupFileName(aMarkFile);
     if (aMarkFile.isEmpty() || !QFileInfo::exists(backup) || (FOpen->Project() && FOpen->Project()->MarkFileName() == aMarkFile))
         return false;
     if (!TDialogService::Instance().Ask(this, AppTitle(),
-                                        tr("Descartar a cópia de segurança? O arquivo do projeto fica como está.")))
+                                        tr("Descartar a cópia de segurança? O arquivo do projeto fica como está.")) || !self)
         return false;
     QFile file(backup);
     if (!file.remove()) {

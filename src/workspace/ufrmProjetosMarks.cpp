@@ -134,7 +134,7 @@ void TMarksPanel::Retranslate()
 {
     ui->retranslateUi(this);
     FGroupsModel->SetTitles({tr("Status"), tr("Default"), tr("Nome do Grupo")});
-    FMarksModel->SetTitles({tr("Status"), tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("TimeFim"), tr("Duração")});
+    FMarksModel->SetTitles({tr("Status"), tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("Time Fim"), tr("Duração")});
     FGroupItensModel->SetTitles({tr("Nome da marca")});
     FMarkColour->setText(tr("Cor"));
     FMarkColour->setToolTip(tr("Cor da marca carregada (sem cor própria, a de seu grupo)"));
@@ -463,15 +463,21 @@ bool TMarksPanel::SaveMark(const QString &aName)
     TMark *mark = nullptr;
     bool inserted = false;
     QString renamedFrom;
+    bool rename = false;
+    if (!inPlace && !oldMarkName.isEmpty() && oldMarkName != editName) {
+        // The program may close while the question is open: nothing held before it is used
+        // after it then.
+        const TQuestionGuard question(this, open);
+        rename = TDialogService::Instance().Ask(this, AppTitle(),
+                                                tr("Se você está mudando o nome da marca clique em sim.") + QLatin1Char('\n')
+                                                    + tr("Caso esteja criando uma marca baseada em outra clique em não."));
+        if (!question.Holds())
+            return false;
+    }
     if (inPlace && (mark = markNamed(aName))) {
         renamedFrom = mark->iNome();
         open.RenameMark(mark, aName); // the letter case typed
-    } else if (!inPlace && !oldMarkName.isEmpty() && oldMarkName != editName
-               && TDialogService::Instance().Ask(
-                   this, AppTitle(),
-                   tr("Se você está mudando o nome da marca clique em sim.") + QLatin1Char('\n')
-                       + tr("Caso esteja criando uma marca baseada em outra clique em não."))
-               && (mark = markNamed(oldMarkName))) {
+    } else if (rename && (mark = markNamed(oldMarkName))) {
         // Rename: the old block leaves the mark file, and the groups follow the new name.
         renamedFrom = mark->iNome();
         open.RenameMark(mark, editName);

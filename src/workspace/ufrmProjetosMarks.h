@@ -17,7 +17,6 @@ class TfrmProjetos;
 namespace Ui { class TMarksPanel; }
 
 // Page "Marcas de trechos do projeto": the mark editor, the groups and the marks grids.
-// Controls carry their object names; the workspace window reaches them through ui.
 //   ufrmProjetosMarks.cpp        bars, labels, the mark editor, loading a mark
 //   ufrmProjetosMarksGroups.cpp  groups, their items, the selection for groups, grid reordering
 //   ufrmProjetosMarksKeys.cpp    marking by keyboard
@@ -31,7 +30,6 @@ public:
     // Texts again in the current language (designer texts and grid titles).
     void Retranslate();
 
-    const std::unique_ptr<Ui::TMarksPanel> ui;
     // The marks grid read again from the open project in index order (deleted marks left out; a
     // name met again takes the row of the first). Later changes show by themselves.
     void MarkGridPutAll();
@@ -48,6 +46,8 @@ public:
     TMark *EditedMark() const { return FEditedMark; }
     // Clears the mark editor ("Mark" of ClearControls): name, text, the bars unless aKeepBars.
     void ClearMarkEditor(bool aKeepBars);
+    // Clears the group editor ("MarkGroupIns"): name, "Padrão", one repetition.
+    void ClearGroupEditor();
     // The editor's start and end bars (ms). The setters move a bar as the window does (its handler
     // then does nothing).
     qint32 MarkStart() const;
@@ -145,6 +145,7 @@ private:
     // A bar moved by the window (FOpen->MarkMove() on meanwhile).
     void SetBar(QSlider *aBar, qint32 aValue);
 
+    const std::unique_ptr<Ui::TMarksPanel> ui;
     TfrmProjetos *FWorkspace = nullptr;
     TGroupsModel *FGroupsModel = nullptr;       // jvstrngrdMarkGroupGroups
     TMarksModel *FMarksModel = nullptr;         // jvstrngrdMarkMarks

@@ -44,6 +44,13 @@ int SelectedRow(const QTableView *aView)
 }
 } // namespace
 
+void TMarksPanel::ClearGroupEditor()
+{
+    ui->edtMarkGroupName->clear();
+    ui->chkGrupoDefault->setChecked(false);
+    ui->seGrupoRepetir->setValue(1);
+}
+
 void TMarksPanel::SetupGroups()
 {
     connect(ui->btnMarkGroupAdd, &QPushButton::clicked, this, &TMarksPanel::btnMarkGroupAddClick);
@@ -173,9 +180,12 @@ void TMarksPanel::Removeritens1Click()
     const QString name = FGroupsModel->GroupAt(row)->iName();
     TfrmRemoveGroupItens dialog(FWorkspace);
     dialog.SetItems(FGroupsModel->GroupAt(row)->iMarks());
+    const TQuestionGuard question(this, FWorkspace->Open());
     dialog.exec();
     // The group is looked up again: the dialog's event loop may have changed the project.
-    TMarkGroup *group = FWorkspace->iMarkProject() == project ? FWorkspace->Open().FindGroup(name) : nullptr;
+    if (!question.Holds())
+        return;
+    TMarkGroup *group = FWorkspace->Open().FindGroup(name);
     if (!group)
         return;
     const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FWorkspace->Open());
@@ -214,7 +224,10 @@ void TMarksPanel::Selecionaralgumas1Click()
     project->GetMarcas();
     TfrmSelectSome dialog(FWorkspace);
     dialog.SetItems(project->iMarcas());
+    const TQuestionGuard question(this, FWorkspace->Open());
     dialog.exec();
+    if (!question.Holds())
+        return;
     const QStringList checked = dialog.CheckedItems();
     if (checked.isEmpty())
         return;

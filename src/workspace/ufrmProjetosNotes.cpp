@@ -106,7 +106,12 @@ TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     SetupLinks();
     Retranslate();
     // Entities of a project read again or freed are gone: the editor holds none of them.
-    connect(&FWorkspace->Open(), &TOpenProject::projectAboutToReset, this, [this] { FEditedNote = nullptr; });
+    connect(&FWorkspace->Open(), &TOpenProject::projectAboutToReset, this, [this] {
+        FEditedNote = nullptr;
+        FInsertedNote.clear();
+        if (!Editing())
+            ui->btnPointNoteLinkIns->setEnabled(false);
+    });
 }
 
 TPointNotePanel::~TPointNotePanel() = default;
@@ -198,6 +203,28 @@ void TPointNotePanel::PausePlayer()
     TMediaEngine *engine = player ? player->Engine() : nullptr;
     if (engine && engine->IsPlaying())
         engine->Pause();
+}
+
+void TPointNotePanel::ClearNoteEditor(bool aKeepBar, bool aKeepIcons)
+{
+    ui->edtPointNoteName->clear();
+    ui->mmoPointNoteText->clear();
+    if (!aKeepBar)
+        ui->advtrckbrPointNotePosition->setValue(0);
+    if (!aKeepIcons) {
+        ui->jvImgPointNoteDel->hide();
+        ui->jvImgPointNotePlay->hide();
+    }
+}
+
+void TPointNotePanel::ClearLinks()
+{
+    FLinksModel->Clear();
+}
+
+void TPointNotePanel::ClearNotes()
+{
+    FNotesModel->Clear();
 }
 
 void TPointNotePanel::ApplyMediaLength(qint32 aLength, bool aResetBar)
@@ -308,10 +335,15 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
     } else {
         bool renamed = false;
         if (!loaded.isEmpty() && loaded != edited) {
+            // The program may close while the question is open: nothing held before it is used
+            // after it then.
+            const TQuestionGuard question(this, open);
             renamed = TDialogService::Instance().Ask(
                 this, AppTitle(),
                 tr("Se você está mudando o nome da Nota de posição clique em sim.") + u'\r'
                     + tr("Caso esteja criando uma Nota de posição baseada em outra clique em não."));
+            if (!question.Holds())
+                return false;
             if (renamed) {
                 note = noteNamed(loaded);
                 if (!note)
@@ -357,6 +389,8 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
     if (aFinish) {
         FWorkspace->ClearControls(QStringLiteral("PointNote"));
         FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
+        // Its links can still be given: "Inserir Link" loads it again.
+        FInsertedNote = note->iName();
         FWorkspace->PointNoteButtons(QStringLiteral("None"));
         FWorkspace->SetStatusClosed(wssPointNote);
         FWorkspace->SetStatusSaved(wssPointNote, false);
@@ -388,6 +422,7 @@ bool TPointNotePanel::StorePointNote()
 
 void TPointNotePanel::btnPointNoteClearClick()
 {
+    FInsertedNote.clear();
     FWorkspace->ClearControls(QStringLiteral("PointNote"));
     FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
     FWorkspace->PointNoteButtons(QStringLiteral("None"));
@@ -464,6 +499,7 @@ void TPointNotePanel::jvstrngrdPointNoteALLDblClick(int aRow)
     if (!note)
         return;
     FEditedNote = note;
+    FInsertedNote.clear();
     FWorkspace->Open().SetLastPointNoteIni(note->iPointIni());
     ui->advtrckbrPointNotePosition->setValue(note->iPointIni());
     ui->edtPointNoteName->setText(name);
@@ -551,7 +587,7 @@ void TPointNotePanel::Buttons(const QString &aMode)
         n.btnPointNoteNew->setEnabled(true);
         n.btnPointNoteAdd->setEnabled(false);
         n.btnPointNoteDel->setEnabled(false);
-        n.btnPointNoteLinkIns->setEnabled(false);
+        n.btnPointNoteLinkIns->setEnabled(!FInsertedNote.isEmpty());
     } else if (aMode == QLatin1String("New")) {
         n.btnPointNoteNew->setEnabled(false);
         n.btnPointNoteAdd->setEnabled(true);

@@ -16,7 +16,6 @@ class TfrmProjetos;
 namespace Ui { class TPointNotePanel; }
 
 // Page "Nota de posição": the note editor, its links and the notes grid.
-// Controls carry their object names; the workspace window reaches them through ui.
 //   ufrmProjetosNotes.cpp       the note editor and the notes grid
 //   ufrmProjetosNotesLinks.cpp  the links: drops, the URL box, the link window, their grid
 class TPointNotePanel : public QWidget
@@ -29,7 +28,9 @@ public:
     // Texts again in the current language (designer texts and grid titles).
     void Retranslate();
 
-    const std::unique_ptr<Ui::TPointNotePanel> ui;
+    // The notes grid's and the links grid's models.
+    const TGridModel *NotesModel() const { return FNotesModel; }
+    const TGridModel *LinksModel() const { return FLinksModel; }
     // Every note of aProject into the notes grid in index order, as PointNoteGridPut would put
     // them one by one (deleted notes left out; a name met again rewrites its row).
     void PointNoteGridPutAll(const TMarkProject &aProject);
@@ -73,6 +74,11 @@ public:
     // The media's length aLength (ms) became known: the note bar's range; the bar to the end when
     // asked.
     void ApplyMediaLength(qint32 aLength, bool aResetBar);
+    // Clears the note editor ("PointNote"): name and text, the bar unless aKeepBar, the icons
+    // unless aKeepIcons ("PointNoteIns"); the links grid ("PointNoteLinks"); the notes grid.
+    void ClearNoteEditor(bool aKeepBar, bool aKeepIcons);
+    void ClearLinks();
+    void ClearNotes();
     void ShowFirstPages();
     // The editor's buttons enabled for a mode: "None", "New", "Edit".
     void Buttons(const QString &aMode);
@@ -80,10 +86,6 @@ public:
 signals:
     // The link "Pontos válidos" beside the note bar was clicked.
     void PontosValidosAsked();
-
-public:
-    TGridModel *FLinksModel = nullptr; // jvstrngrdPointNoteLinks
-    TGridModel *FNotesModel = nullptr; // jvstrngrdPointNoteALL
 
 protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
@@ -128,13 +130,22 @@ private:
     // workspace went, while it was open: nothing held before may be used then.
     bool ExecLinkWindow(std::unique_ptr<TfrmNoteLink> &aWindow);
     void PrepareNewLink(TfrmNoteLink &aWindow, const QString &aTarget, int aKind);
+    // The window lists the marks of a mark file its target names, through the view project.
+    void ListMarksOfTargets(TfrmNoteLink &aWindow);
+    // Shows a window prepared for a new link; on "Fechar" the link is inserted (with the mark
+    // chosen when its target is a mark file). False when nothing was inserted.
+    bool ExecNewLinkWindow(std::unique_ptr<TfrmNoteLink> &aWindow);
     // A new link of the current note from the window's content; aMarkName for a dropped mark file.
     TPointNoteLink *InsertLinkFromWindow(const TfrmNoteLink &aWindow, const QString &aMarkName);
     QString LinkNameFor(const TfrmNoteLink &aWindow, const TPointNoteLink *aExcept) const;
     void SetupLinks();
     bool LinksEventFilter(QObject *aWatched, QEvent *aEvent);
 
+    const std::unique_ptr<Ui::TPointNotePanel> ui;
+    TGridModel *FLinksModel = nullptr; // jvstrngrdPointNoteLinks
+    TGridModel *FNotesModel = nullptr; // jvstrngrdPointNoteALL
     TfrmProjetos *FWorkspace = nullptr;
     TPointNote *FEditedNote = nullptr; // the note the editor holds (loaded, or stored for its links)
+    QString FInsertedNote; // the note just finished with "Inserir": "Inserir Link" adds to it
     int FUrlBoxLength = 0;
 };

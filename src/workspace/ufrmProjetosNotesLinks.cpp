@@ -27,6 +27,7 @@ namespace {
 constexpr int kLinkStatusColumn = 0;
 constexpr int kLinkAutoColumn = 1;
 constexpr int kLinkNameColumn = 3;
+constexpr int kNoteNameColumn = 1; // of the notes list
 
 int CurrentGridRow(const QTableView *aView)
 {
@@ -171,20 +172,28 @@ bool TPointNotePanel::ExecLinkWindow(std::unique_ptr<TfrmNoteLink> &aWindow)
     // While the window is open the program may be closed (a termination signal, a logout): the
     // project under it is saved and freed, and the workspace may go. Nothing held before the
     // question is used after it then.
-    QPointer<TPointNotePanel> self(this);
+    const TQuestionGuard question(this, FWorkspace->Open());
     QPointer<TfrmNoteLink> guard(aWindow.get());
-    auto reset = std::make_shared<bool>(false);
-    const QMetaObject::Connection watch =
-        connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, [reset] { *reset = true; });
     aWindow->exec();
     if (!guard) {
         (void)aWindow.release(); // it went with its owner
         return false;
     }
-    if (!self)
-        return false;
-    disconnect(watch);
-    return !*reset && ProjectOpen();
+    return question.Holds() && ProjectOpen();
+}
+
+void TPointNotePanel::ListMarksOfTargets(TfrmNoteLink &aWindow)
+{
+    // The marks of a mark file come from its view (a copy, on record), which goes when the
+    // window closed (FreeViewProject).
+    QPointer<TfrmProjetos> workspace(FWorkspace);
+    aWindow.SetMarksProvider([workspace](const QString &aMarkFile) {
+        if (!workspace)
+            return QStringList();
+        workspace->OpenViewProject(aMarkFile);
+        const TMarkProject *view = workspace->Open().ViewProject();
+        return view ? view->iMarcas() : QStringList();
+    });
 }
 
 void TPointNotePanel::PrepareNewLink(TfrmNoteLink &aWindow, const QString &aTarget, int aKind)
@@ -192,6 +201,7 @@ void TPointNotePanel::PrepareNewLink(TfrmNoteLink &aWindow, const QString &aTarg
     aWindow.SetEdit(false);
     aWindow.setiLink(nullptr);
     aWindow.ClearMarks();
+    ListMarksOfTargets(aWindow);
     aWindow.SetLinkNameExib(QString());
     aWindow.SetAutoOpen(false);
     aWindow.SetLink(aTarget);
@@ -284,20 +294,14 @@ void TPointNotePanel::DragDropFileTarget1Drop(const QStringList &aPaths)
             InsertLinkFromWindow(*window, QString());
             continue;
         }
-        const bool markFile = kind == pnltMarca;
+        // A mark file lists its marks in the window (PrepareNewLink).
         PrepareNewLink(*window, path, kind);
-        if (markFile) {
-            FWorkspace->OpenViewProject(path);
-            if (FWorkspace->Open().ViewProject())
-                window->SetMarks(FWorkspace->Open().ViewProject()->iMarcas());
-        }
         QPointer<TPointNotePanel> self(this);
         const bool still = ExecLinkWindow(window);
         if (!self)
             return;
-        const QString markName = markFile && window ? window->SelectedMarkName() : QString();
-        if (markFile)
-            FWorkspace->FreeViewProject(false);
+        const QString markName = window ? window->SelectedMarkName() : QString();
+        FWorkspace->FreeViewProject(false);
         if (!still)
             return;
         if (!window->iResult())
@@ -318,26 +322,48 @@ void TPointNotePanel::jvRichEdt1Change(const QString &aText)
     if (!window)
         return;
     PrepareNewLink(*window, line, pnltURL);
-    if (!ExecLinkWindow(window) || !window->iResult())
+    if (!ExecNewLinkWindow(window))
         return;
-    InsertLinkFromWindow(*window, QString());
     ui->jvRichEdt1->clear();
     FUrlBoxLength = 0;
 }
 
+bool TPointNotePanel::ExecNewLinkWindow(std::unique_ptr<TfrmNoteLink> &aWindow)
+{
+    QPointer<TPointNotePanel> self(this);
+    const bool still = ExecLinkWindow(aWindow);
+    if (!self)
+        return false;
+    // A mark file typed as the target: its mark goes with the link.
+    const QString markName = still && aWindow->iLinkType() == pnltMarca ? aWindow->SelectedMarkName() : QString();
+    FWorkspace->FreeViewProject(false);
+    if (!still || !aWindow->iResult())
+        return false;
+    InsertLinkFromWindow(*aWindow, markName);
+    return true;
+}
+
 void TPointNotePanel::btnPointNoteLinkInsClick()
 {
-    if (!ProjectOpen() || !Editing())
+    if (!ProjectOpen())
         return;
+    if (!Editing()) {
+        // Right after "Inserir" the note just inserted takes the link: it is loaded again, as
+        // from its row of the notes list.
+        const int row = FInsertedNote.isEmpty() ? -1 : FNotesModel->FindName(kNoteNameColumn, FInsertedNote);
+        if (row < 1)
+            return;
+        jvstrngrdPointNoteALLDblClick(row);
+        if (!Editing())
+            return;
+    }
     if (!EnsureNoteStored())
         return;
     std::unique_ptr<TfrmNoteLink> window = NewLinkWindow(this->window());
     if (!window)
         return;
     PrepareNewLink(*window, QString(), -1);
-    if (!ExecLinkWindow(window) || !window->iResult())
-        return;
-    InsertLinkFromWindow(*window, QString());
+    ExecNewLinkWindow(window);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -356,34 +382,28 @@ void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
         return;
     window->SetEdit(true);
     window->setiLink(link);
+    // A link to a mark file lists that file's marks (and a target changed to another mark file
+    // lists its marks).
+    ListMarksOfTargets(*window);
     window->SetLinkType(link->iType());
-    window->SetLink(link->iLink());
     window->SetLinkNameExib(link->iNomeExibicao());
+    window->SetLink(link->iLink());
     window->SetAutoOpen(link->iAutoOpen());
-    const bool markFile = IsMarkFile(link->iLink());
-    if (markFile) {
-        FWorkspace->OpenViewProject(link->iLink());
-        if (FWorkspace->Open().ViewProject()) {
-            window->SetMarks(FWorkspace->Open().ViewProject()->iMarcas());
-            // The link's mark stays chosen unless the user picks another.
-            window->ChooseMark(link->iMarkName());
-        }
-    }
+    // The link's mark stays chosen unless the user picks another.
+    window->ChooseMark(link->iMarkName());
     QPointer<TPointNotePanel> self(this);
     const bool still = ExecLinkWindow(window);
     if (!self)
         return;
     if (!still) {
         // The note is gone with its project: only the view's copies are settled.
-        if (markFile)
-            FWorkspace->FreeViewProject(false);
+        FWorkspace->FreeViewProject(false);
         return;
     }
     const QString markName = window->SelectedMarkName();
     note->GetLink(FWorkspace->Open().OldPointNoteLinkName());
     link = note->iLink();
-    if (markFile)
-        FWorkspace->FreeViewProject(false);
+    FWorkspace->FreeViewProject(false);
     if (!window->iResult() || !window->iModified() || !link) {
         FWorkspace->Open().SetOldPointNoteLinkName(QString());
         return;

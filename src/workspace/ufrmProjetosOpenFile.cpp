@@ -9,7 +9,6 @@
 #include "common/uDialogService.h"
 #include "project/uMarks.h"
 #include "ui_ufrmProjetos.h"
-#include "ui_ufrmProjetosFiles.h"
 #include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosFiles.h"
 

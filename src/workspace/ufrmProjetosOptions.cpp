@@ -9,7 +9,6 @@
 #include "common/uException.h"
 #include "platform/uGlobalHotKey.h"
 #include "playback/uWorkspacePlayer.h"
-#include "ui_ufrmProjetosProject.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosProject.h"
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class TGridModel;
-class TfrmProjetos;
+class TOpenProject;
 namespace Ui { class TProjectPanel; }
 
 // Page "Projetos": the open project's name, description, buttons and found projects.
@@ -14,7 +14,8 @@ class TProjectPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent = nullptr);
+    // Its exchange and link buttons follow aOpen.
+    explicit TProjectPanel(const TOpenProject &aOpen, QWidget *aParent = nullptr);
     ~TProjectPanel() override;
 
     // Texts again in the current language (designer texts and grid titles).
@@ -28,6 +29,11 @@ public:
     void ShowFolder(const QString &aFolder);
     void ShowMediaExt(const QString &aExt);
     void HideStaleBackup();
+    // The notice of the conflict copies that sync tools left beside the chosen media's mark files
+    // (full paths, as MarkFilesOfMedia finds them): shown while there is one, hidden for none.
+    // It stays until another media is chosen.
+    void ShowConflictCopies(const QStringList &aFiles);
+    QStringList ConflictCopiesShown() const { return FConflictCopies; }
 
 signals:
     // The page's buttons, a double-click on a found project (its grid row, from 1).
@@ -39,6 +45,12 @@ signals:
     void FoundProjectChosen(int aRow);
     void RestoreBackupClicked();
     void DiscardBackupClicked();
+    // "Exportar marcas…", "Importar marcas…", "Verificar links".
+    void ExportClicked();
+    void ImportClicked();
+    void CheckLinksClicked();
+    // "Sugerir marcas…".
+    void SuggestClicked();
 
 public:
     // The name box (the mark file's name).
@@ -67,10 +79,13 @@ private:
     void StaleBackupTextChanged();
     void ShowProjectTextStep();
     void FinishProjectText(); // shows what is pending at once (before the text is read)
+    void FitLabel(class QLabel *aLabel);
+    void ShowConflictCopiesText();
 
     const std::unique_ptr<Ui::TProjectPanel> ui;
     TGridModel *FProjectNamesModel = nullptr; // jvstrngrdProjectNames
-    TfrmProjetos *FWorkspace = nullptr;
+    const TOpenProject &FOpen;
     QString FProjectTextShown; // the description as shown when its long lines were cut, else empty
     QString FProjectTextPending; // the part of a long description still to be shown, in steps
+    QStringList FConflictCopies;
 };

@@ -25,7 +25,6 @@
 #include "common/Util.h"
 #include "common/uDialogService.h"
 #include "project/uMarkExchange.h"
-#include "ufrmProjetos.h"
 #include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosNotes.h"
@@ -115,8 +114,8 @@ public:
 
 } // namespace
 
-TSearchPanel::TSearchPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), FWorkspace(aWorkspace)
+TSearchPanel::TSearchPanel(TFolderBrowserPanel &aBrowser, TMarksPanel &aMarks, TPointNotePanel &aNotes, QWidget *aParent)
+    : QWidget(aParent), FBrowser(aBrowser), FMarks(aMarks), FNotes(aNotes)
 {
     setObjectName(QStringLiteral("SearchPanel"));
     auto *layout = new QGridLayout(this);
@@ -170,18 +169,16 @@ TSearchPanel::TSearchPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     edtSearchQuery->installEventFilter(this);
     connect(btnSearchFolder, &QToolButton::clicked, this, &TSearchPanel::ChooseSearchFolder);
     // Until the user chooses a folder the search follows the folder browser.
-    if (TFolderBrowserPanel *browser = FWorkspace->FolderBrowserPanel()) {
-        FShownFolder = browser->Folder();
-        connect(browser, &TFolderBrowserPanel::FolderChanged, this, [this] {
-            // Opening a hit moves the browser to the hit's folder: the search keeps its own.
-            if (!FChosenFolder.isEmpty() || FOpening)
-                return;
-            FShownFolder = FWorkspace->FolderBrowserPanel()->Folder();
-            ShowFolder();
-            if (!edtSearchQuery->text().trimmed().isEmpty())
-                FDebounce->start();
-        });
-    }
+    FShownFolder = FBrowser.Folder();
+    connect(&FBrowser, &TFolderBrowserPanel::FolderChanged, this, [this] {
+        // Opening a hit moves the browser to the hit's folder: the search keeps its own.
+        if (!FChosenFolder.isEmpty() || FOpening)
+            return;
+        FShownFolder = FBrowser.Folder();
+        ShowFolder();
+        if (!edtSearchQuery->text().trimmed().isEmpty())
+            FDebounce->start();
+    });
     ShowFolder();
 
     FIndex = std::make_unique<TMarkSearchIndex>();
@@ -419,19 +416,19 @@ bool TSearchPanel::OpenHit(const TSearchHit &aHit)
         return false;
     }
     FOpening = true;
-    const bool opened = FWorkspace->FolderBrowserPanel()->OpenMarkFile(aHit.MarkFile);
+    const bool opened = FBrowser.OpenMarkFile(aHit.MarkFile);
     FOpening = false;
     if (!opened)
         return false;
     switch (aHit.Kind) {
     case shkMark:
-        return FWorkspace->MarksPanel()->ShowMark(aHit.Name);
+        return FMarks.ShowMark(aHit.Name);
     case shkGroup:
-        return FWorkspace->MarksPanel()->ShowGroup(aHit.Name);
+        return FMarks.ShowGroup(aHit.Name);
     case shkNote:
-        return FWorkspace->PointNotePanel()->ShowPointNote(aHit.Name);
+        return FNotes.ShowPointNote(aHit.Name);
     case shkLink:
-        return FWorkspace->PointNotePanel()->ShowPointNote(aHit.NoteName, aHit.Name);
+        return FNotes.ShowPointNote(aHit.NoteName, aHit.Name);
     }
     return true;
 }

@@ -16,7 +16,9 @@ class QThread;
 class QTimer;
 class QToolButton;
 class QTreeView;
-class TfrmProjetos;
+class TFolderBrowserPanel;
+class TMarksPanel;
+class TPointNotePanel;
 
 // Left page "Busca": finds marks, groups, point notes and links in every mark project under a
 // folder while the user types. The search runs on a worker thread that keeps an index of what it
@@ -27,7 +29,8 @@ class TSearchPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TSearchPanel(TfrmProjetos *aWorkspace, QWidget *aParent = nullptr);
+    // Its folder follows aBrowser's; a hit opens through aBrowser and is shown by aMarks or aNotes.
+    TSearchPanel(TFolderBrowserPanel &aBrowser, TMarksPanel &aMarks, TPointNotePanel &aNotes, QWidget *aParent = nullptr);
     // Stops a running search and waits for the worker.
     ~TSearchPanel() override;
 
@@ -57,12 +60,6 @@ public:
     // More hits than this are counted, not listed.
     static constexpr int kMaxShown = 1000;
 
-    QLineEdit *edtSearchQuery = nullptr;
-    QLineEdit *edtSearchFolder = nullptr;
-    QToolButton *btnSearchFolder = nullptr;
-    QTreeView *trvSearchResults = nullptr;
-    QLabel *lblSearchStatus = nullptr;
-
 signals:
     // A search finished and its results are on screen (not sent for a superseded search).
     void SearchFinished();
@@ -76,7 +73,14 @@ private:
     void ItemActivated(const QModelIndex &aIndex);
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
-    TfrmProjetos *FWorkspace = nullptr;
+    TFolderBrowserPanel &FBrowser;
+    TMarksPanel &FMarks;
+    TPointNotePanel &FNotes;
+    QLineEdit *edtSearchQuery = nullptr;
+    QLineEdit *edtSearchFolder = nullptr;
+    QToolButton *btnSearchFolder = nullptr;
+    QTreeView *trvSearchResults = nullptr;
+    QLabel *lblSearchStatus = nullptr;
     QLabel *lblSearchQuery = nullptr;
     QLabel *lblSearchFolder = nullptr;
     QStandardItemModel *FModel = nullptr;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -13,9 +14,9 @@
 #include "project/uMarks.h"
 #include "widgets/uPages.h"
 #include "ui_ufrmProjetosTracking.h"
+#include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
-#include "workspace/ufrmProjetos.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/uFollowUpView.h"
@@ -29,13 +30,29 @@ void SeekPlayer(TWorkspacePlayer *aPlayer, qint32 aMs)
     if (aPlayer)
         aPlayer->SeekFromEditor(aMs);
 }
+
+// The project whose excerpts play: the open one, or another person's layer.
+TMarkProject *PlayedProject(TWorkspacePlayer *aPlayer)
+{
+    return aPlayer ? aPlayer->PlayedProject() : nullptr;
+}
+
+// A name shown in the follow-up, with its owner when it is another person's.
+QString WithOwner(const QString &aName, const TMarkProject &aProject, const TMarkProject *aOwn)
+{
+    if (&aProject == aOwn)
+        return aName;
+    return QCoreApplication::translate("TAcompanhaPanel", "%1 (de %2)").arg(aName, MarkFileOwner(aProject.MarkFileName()));
+}
 } // namespace
 
-TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), ui(std::make_unique<Ui::TAcompanhaPanel>()), FWorkspace(aWorkspace)
+TAcompanhaPanel::TAcompanhaPanel(TOpenProject &aOpen, const TWorkspaceOptions &aOptions, TMarksPanel &aMarks,
+                                 TPointNotePanel &aNotes, QWidget *aParent)
+    : QWidget(aParent), ui(std::make_unique<Ui::TAcompanhaPanel>()), FOpen(aOpen), FOptions(aOptions), FMarks(aMarks),
+      FNotes(aNotes)
 {
     ui->setupUi(this);
-    FAcompanhaMarkModel = new TFollowUpMarksModel(aWorkspace->Open(), this);
+    FAcompanhaMarkModel = new TFollowUpMarksModel(aOpen, this);
     ui->jvstrngrdAcompanhaMark->setModel(FAcompanhaMarkModel);
     ui->jvstrngrdAcompanhaMark->verticalHeader()->hide();
     ui->jvstrngrdAcompanhaMark->horizontalHeader()->setStretchLastSection(true);
@@ -49,7 +66,7 @@ TAcompanhaPanel::TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
             [this](const QModelIndex &aIndex) { jvstrngrdAcompanhaPNLinksDblClick(TGridModel::GridRow(aIndex)); });
     FMarkPicture = new TMarkPicture(ui->tsAcompanhaMarcas);
     ui->lay46->insertWidget(ui->lay46->indexOf(ui->lblAcompanhaMarkName) + 1, FMarkPicture);
-    connect(&aWorkspace->Open(), &TOpenProject::projectReset, FMarkPicture, &TMarkPicture::Clear);
+    connect(&FOpen, &TOpenProject::projectReset, FMarkPicture, &TMarkPicture::Clear);
     SetupPontosValidos();
     Retranslate();
 }
@@ -95,12 +112,13 @@ TFollowUpView TAcompanhaPanel::View() const
 
 void TAcompanhaPanel::MarkShow(int aLine)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
+    TMarkProject *project = PlayedProject(player);
     if (!project || !player)
         return;
     if (const TMark *mark = FollowUp::ShowMark(View(), *project, player->PlayList(), aLine)) {
-        FMarkPicture->ShowAt(FWorkspace->Open().ChosenFile(), mark->iPointIni());
+        ui->lblAcompanhaMarkName->setText(WithOwner(mark->iNome(), *project, FOpen.Project()));
+        FMarkPicture->ShowAt(FOpen.ChosenFile(), mark->iPointIni());
         ShowFollowUpPage();
     }
     FollowUp::ShowRepeat(View(), player->RepeatText());
@@ -108,16 +126,19 @@ void TAcompanhaPanel::MarkShow(int aLine)
 
 void TAcompanhaPanel::PointNoteShow(int aIndex)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
+    TMarkProject *project = PlayedProject(FPlayer);
     TPointNote *note = project ? FollowUp::ShowPointNote(View(), *project, aIndex) : nullptr;
     if (!note)
         return;
+    ui->lblAcompanhaPNName->setText(WithOwner(note->iName(), *project, FOpen.Project()));
     ShowFollowUpPage();
     FillAcompanhaLinks(*note);
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     if (player && player->IsPlaying())
         player->Pause();
-    FollowUp::OpenAutoOpenLinks(*note);
+    // Another person's links are theirs to follow: only the user's own open by themselves.
+    if (project == FWorkspace->iMarkProject())
+        FollowUp::OpenAutoOpenLinks(*note);
 }
 
 void TAcompanhaPanel::FillAcompanhaLinks(TPointNote &aNote)
@@ -130,9 +151,12 @@ void TAcompanhaPanel::FillAcompanhaLinks(TPointNote &aNote)
 
 bool TAcompanhaPanel::TrackingApplies() const
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
-    if (!player || !player->IsPlaying() || !FWorkspace->iMarkProject()
-        || !FWorkspace->iStatusProject().Has(mmrkAberto))
+    TWorkspacePlayer *player = FPlayer;
+    TMarkProject *played = PlayedProject(player);
+    if (!player || !player->IsPlaying() || !played)
+        return false;
+    // The open project's excerpts while it is open for editing; another person's layer always.
+    if (played == FOpen.Project() && !FOpen.Status(wssProject).Has(mmrkAberto))
         return false;
     return player->PlaysMarkFile();
 }
@@ -148,26 +172,26 @@ void TAcompanhaPanel::StartTrackingPass()
 
 void TAcompanhaPanel::ReadPositionStep(const std::shared_ptr<qint32> &aPoint)
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     *aPoint = player && player->Engine() ? player->Engine()->GetTime() : 0;
 }
 
 void TAcompanhaPanel::PointNotesStep(qint32 aPoint)
 {
-    if (!TrackingApplies() || FWorkspace->iMarkProject()->iCountNotes() == 0)
+    if (!TrackingApplies() || PlayedProject(FPlayer)->iCountNotes() == 0)
         return;
     TTrackingActions actions;
-    if (const TWorkspacePlayer *player = FWorkspace->Player())
+    if (const TWorkspacePlayer *player = FPlayer)
         player->FillRules(actions);
     actions.PointNoteShow = [this](int aIndex) { PointNoteShow(aIndex); };
-    FNoteWatch.Step(*FWorkspace->iMarkProject(), aPoint, actions);
+    FNoteWatch.Step(*PlayedProject(FPlayer), aPoint, actions);
 }
 
 void TAcompanhaPanel::MarksStep(qint32 aPoint)
 {
     if (!TrackingApplies())
         return;
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     TTrackingActions actions;
     if (player)
         player->FillRules(actions);
@@ -180,13 +204,13 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
     actions.AfterLast = [this, player] {
         // In the mark editor the user is editing: playback goes on past the last excerpt. On
         // the page of groups and lists (where a group is started from its grid) it pauses.
-        if (FWorkspace->MarksPanel()->EditorShown())
+        if (FMarks.EditorShown())
             return;
         player->Pause();
-        if (FWorkspace->Options().PlayerExpandVideo())
+        if (FOptions.PlayerExpandVideo())
             player->ExpandDocked(false);
     };
-    ::MarksStep(*FWorkspace->iMarkProject(), FTrackingLines, player->PlayList(), aPoint, actions);
+    ::MarksStep(*PlayedProject(player), FTrackingLines, player->PlayList(), aPoint, actions);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -194,8 +218,8 @@ void TAcompanhaPanel::MarksStep(qint32 aPoint)
 
 void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
+    TMarkProject *project = PlayedProject(player);
     if (!project || !player || aRow < 1 || FAcompanhaMarkModel->Cell(0, aRow).isEmpty())
         return;
     const QStringList list = player->PlayList();
@@ -209,7 +233,7 @@ void TAcompanhaPanel::jvstrngrdAcompanhaMarkDblClick(int aRow)
 
 void TAcompanhaPanel::jvstrngrdAcompanhaPNLinksDblClick(int aRow)
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
+    TMarkProject *project = PlayedProject(FPlayer);
     if (!project || aRow < 1)
         return;
     const QString name = FAcompanhaPNLinksModel->Cell(1, aRow);

@@ -13,21 +13,29 @@ class TGridModel;
 class TMarkPicture;
 class TPointNote;
 class TfrmPontosValidos;
-class TfrmProjetos;
+class TMarksPanel;
+class TOpenProject;
+class TPointNotePanel;
+class TWorkspaceOptions;
+class TWorkspacePlayer;
 struct TFollowUpView;
 namespace Ui { class TAcompanhaPanel; }
 
 // Left page "Acompanhamento": the mark and the note under the play position, and the tracking
 // pass that keeps them current while excerpts or a group play.
-// Controls carry their object names; the workspace window reaches them through ui.
 //   ufrmProjetosTracking.cpp         the follow-up page and the tracking pass
 //   ufrmProjetosTrackingPontos.cpp   the three "Pontos válidos" windows
 class TAcompanhaPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TAcompanhaPanel(TfrmProjetos *aWorkspace, QWidget *aParent = nullptr);
+    // Follows aOpen; the "Pontos válidos" windows list and move what aMarks and aNotes show.
+    TAcompanhaPanel(TOpenProject &aOpen, const TWorkspaceOptions &aOptions, TMarksPanel &aMarks, TPointNotePanel &aNotes,
+                    QWidget *aParent = nullptr);
     ~TAcompanhaPanel() override;
+
+    // The player the tracking follows (handed over once it is made; nullptr: none).
+    void SetPlayer(TWorkspacePlayer *aPlayer) { FPlayer = aPlayer; }
 
     // Texts again in the current language (designer texts and grid titles).
     void Retranslate();
@@ -60,7 +68,6 @@ public:
     // grid, in their order.
     QStringList PontosValidosNames(const QString &aForm) const;
 
-    const std::unique_ptr<Ui::TAcompanhaPanel> ui;
     // The follow-up grids' models.
     TFollowUpMarksModel *MarksModel() const { return FAcompanhaMarkModel; }
     TGridModel *LinksModel() const { return FAcompanhaPNLinksModel; }
@@ -78,7 +85,12 @@ private:
     // The follow-up controls of this page.
     TFollowUpView View() const;
 
-    TfrmProjetos *FWorkspace = nullptr;
+    const std::unique_ptr<Ui::TAcompanhaPanel> ui;
+    TOpenProject &FOpen;
+    const TWorkspaceOptions &FOptions;
+    TMarksPanel &FMarks;
+    TPointNotePanel &FNotes;
+    TWorkspacePlayer *FPlayer = nullptr;
     TFollowUpMarksModel *FAcompanhaMarkModel = nullptr; // jvstrngrdAcompanhaMark
     TGridModel *FAcompanhaPNLinksModel = nullptr;       // jvstrngrdAcompanhaPNLinks
     TMarkPicture *FMarkPicture = nullptr;               // under lblAcompanhaMarkName

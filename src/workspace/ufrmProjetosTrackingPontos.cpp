@@ -11,7 +11,6 @@
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmPontosValidos.h"
 #include "platform/uWidgetsUtil.h"
-#include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosNotes.h"
 
@@ -35,12 +34,11 @@ int KindIndex(const QString &aForm)
 
 void TAcompanhaPanel::SetupPontosValidos()
 {
-    connect(FWorkspace->MarksPanel(), &TMarksPanel::PontosValidosAsked, this,
+    connect(&FMarks, &TMarksPanel::PontosValidosAsked, this,
             [this](bool aEnd) { OpenPontosValidos(aEnd ? kMarkFim : kMarkIni); });
-    if (TPointNotePanel *notes = FWorkspace->PointNotePanel())
-        connect(notes, &TPointNotePanel::PontosValidosAsked, this, [this] { OpenPontosValidos(kPointNote); });
+    connect(&FNotes, &TPointNotePanel::PontosValidosAsked, this, [this] { OpenPontosValidos(kPointNote); });
     // An open window lists the names as they are now.
-    TOpenProject &open = FWorkspace->Open();
+    TOpenProject &open = FOpen;
     const auto marks = [this] {
         for (const QString &kind : {kMarkIni, kMarkFim})
             if (TfrmPontosValidos *window = PontosValidos(kind); window && window->isVisible())
@@ -61,8 +59,8 @@ void TAcompanhaPanel::SetupPontosValidos()
 QStringList TAcompanhaPanel::PontosValidosNames(const QString &aForm) const
 {
     const bool note = aForm == kPointNote;
-    const TGridRowsModel *grid = note ? static_cast<const TGridRowsModel *>(FWorkspace->PointNotePanel()->FNotesModel)
-                                      : FWorkspace->MarksPanel()->MarksModel();
+    const TGridRowsModel *grid = note ? static_cast<const TGridRowsModel *>(FNotes.NotesModel())
+                                      : FMarks.MarksModel();
     const int nameColumn = note ? 1 : TMarksModel::kName;
     QStringList names;
     for (int row = 1; row < grid->RowCount() - 1; ++row)
@@ -83,8 +81,8 @@ void TAcompanhaPanel::OpenPontosValidos(const QString &aForm)
         return;
     QPointer<TfrmPontosValidos> &window = FPontosValidos[size_t(kind)];
     if (!window) {
-        // Owned by the workspace: destroyed with it, which writes its place.
-        window = new TfrmPontosValidos(FWorkspace);
+        // Owned by this page: destroyed with the workspace, which writes its place.
+        window = new TfrmPontosValidos(this);
         window->setiForm(aForm);
         connect(window, &TfrmPontosValidos::Chosen, this,
                 [this, aForm](const QString &aName) { PontosValidosChosen(aForm, aName); });
@@ -111,7 +109,7 @@ void TAcompanhaPanel::PontosValidosChosen(const QString &aForm, const QString &a
 {
     // Name column and position column of the grid the kind reads.
     const bool note = aForm == kPointNote;
-    const TGridRowsModel *grid = note ? static_cast<const TGridRowsModel *>(FWorkspace->PointNotePanel()->FNotesModel) : FWorkspace->MarksPanel()->MarksModel();
+    const TGridRowsModel *grid = note ? static_cast<const TGridRowsModel *>(FNotes.NotesModel()) : FMarks.MarksModel();
     const int nameColumn = note ? 1 : 2;
     const int positionColumn = note ? 2 : (aForm == kMarkIni ? 3 : 4);
     int value = 0;
@@ -123,20 +121,15 @@ void TAcompanhaPanel::PontosValidosChosen(const QString &aForm, const QString &a
             }
     }
     if (aForm == kMarkIni)
-        FWorkspace->MarksPanel()->MoveMarkBar(false, value);
+        FMarks.MoveMarkBar(false, value);
     else if (aForm == kMarkFim)
-        FWorkspace->MarksPanel()->MoveMarkBar(true, value);
+        FMarks.MoveMarkBar(true, value);
     else if (note)
-        FWorkspace->PointNotePanel()->MoveNoteBar(value);
+        FNotes.MoveNoteBar(value);
 }
 
 void TAcompanhaPanel::ClosePontosValidos(const QString &aForm)
 {
     if (TfrmPontosValidos *window = PontosValidos(aForm))
         window->hide();
-}
-
-void TfrmProjetos::ClosePontosValidos(const QString &aForm)
-{
-    AcompanhaPanel()->ClosePontosValidos(aForm);
 }

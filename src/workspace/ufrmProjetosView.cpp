@@ -67,6 +67,10 @@ bool TfrmProjetos::CheckAndCreateView()
 {
     FOpen->ViewFilesToDelete().clear();
     const QString markFile = FOpen->ViewName();
+    if (IsConflictCopyName(markFile)) {
+        ShowMessage(ConflictCopyRefusalText(markFile));
+        return false;
+    }
     // Anybody's project can be viewed: only the consistency of the name is checked.
     if (CheckMarkFileName(markFile, MarkFileOwner(markFile)) == mncInconsistent) {
         ShowMessage(tr("Inconsistencia encontrada no nome do projeto."));

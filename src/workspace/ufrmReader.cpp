@@ -20,10 +20,10 @@
 #include "platform/uWidgetsUtil.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
-#include "common/uMyIniFile.h"
 #include "platform/uMediaEngine.h"
 #include "playback/core/uTrackingPass.h"
 #include "project/uMarks.h"
+#include "workspace/core/uWindowPlaces.h"
 #include "workspace/core/uLongText.h"
 #include "workspace/core/uGridModel.h"
 
@@ -46,31 +46,20 @@ QTableView *MakeGrid(QWidget *aParent, const char *aName, TGridModel *aModel)
 
 } // namespace
 
-bool LoadReaderPlacement(QWidget *aWindow, const QString &aIniName)
+bool LoadReaderPlacement(QWidget *aWindow, const TWindowPlace &aPlace)
 {
-    TMyIniFile ini(aIniName);
-    const QString s = QStringLiteral("Posicao");
-    const bool placed = ini.ValueExists(s, QStringLiteral("Left")) && ini.ValueExists(s, QStringLiteral("Top"));
-    const int top = ini.ReadInteger(s, QStringLiteral("Top"), aWindow->y());
-    const int left = ini.ReadInteger(s, QStringLiteral("Left"), aWindow->x());
-    const int width = ini.ReadInteger(s, QStringLiteral("Width"), aWindow->width());
-    const int height = ini.ReadInteger(s, QStringLiteral("Height"), aWindow->height());
-    aWindow->move(left, top);
-    aWindow->resize(qMax(width, aWindow->minimumWidth()), qMax(height, aWindow->minimumHeight()));
+    bool placed = false;
+    const QRect place = aPlace.Read(QRect(aWindow->pos(), aWindow->size()), &placed);
+    aWindow->move(place.topLeft());
+    aWindow->resize(qMax(place.width(), aWindow->minimumWidth()), qMax(place.height(), aWindow->minimumHeight()));
     return placed;
 }
 
-void SaveReaderPlacement(const QWidget *aWindow, const QString &aIniName)
+void SaveReaderPlacement(const QWidget *aWindow, const TWindowPlace &aPlace)
 {
-    TMyIniFile ini(aIniName);
-    const QString s = QStringLiteral("Posicao");
-    ini.WriteInteger(s, QStringLiteral("Top"), aWindow->y());
-    ini.WriteInteger(s, QStringLiteral("Left"), aWindow->x());
-    ini.WriteInteger(s, QStringLiteral("Width"), aWindow->width());
-    ini.WriteInteger(s, QStringLiteral("Height"), aWindow->height());
     QString error;
-    if (!ini.UpdateFile(&error))
-        MyException().SetiLogString(aIniName + QStringLiteral(" não pôde ser gravado: ") + error);
+    if (!aPlace.Write(QRect(aWindow->pos(), aWindow->size()), &error))
+        MyException().SetiLogString(aPlace.FileName() + QStringLiteral(" não pôde ser gravado: ") + error);
 }
 
 
@@ -126,15 +115,14 @@ TfrmAcompanhamento::TfrmAcompanhamento(QWidget *aOwner) : QWidget(aOwner, Qt::Wi
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(pgcAcompanha);
-    FIniName = AppFolder() + QStringLiteral("AcompanhaPos.ini");
-    FPlaced = LoadReaderPlacement(this, FIniName);
+    FPlaced = LoadReaderPlacement(this, TWindowPlace::FollowUp(AppFolder()));
     Retranslate();
 }
 
 TfrmAcompanhamento::~TfrmAcompanhamento()
 {
     // Written when the window goes, however the reader closes (the viewer's close takes it too).
-    SaveReaderPlacement(this, FIniName);
+    SaveReaderPlacement(this, TWindowPlace::FollowUp(AppFolder()));
 }
 
 void TfrmAcompanhamento::Retranslate()
@@ -259,7 +247,7 @@ void TfrmAuxProject::Retranslate()
     FPages->setTabText(1, tr("Grupos"));
     FPages->setTabText(2, tr("Notas de posição"));
     // The columns are captioned as the workspace captions the same columns.
-    FMarksModel->SetTitles({tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("TimeFim"),
+    FMarksModel->SetTitles({tr("Track"), tr("Nome"), tr("Pos INI"), tr("Pos Fim"), tr("Time INI"), tr("Time Fim"),
                             tr("Duração")});
     FGroupsModel->SetTitles({tr("Default"), tr("Nome do Grupo")});
     FGroupItensModel->SetTitles({tr("Nome da marca")});
@@ -403,10 +391,14 @@ void TfrmManager::ProjectShow(int aIndex, bool aPlay)
     FAcompanhamento->show();
     FAcompanhamento->raise();
     if (action.Play) {
-        FViewer->PlayMedia(info.iMediaFullName());
-        if (action.SeekTo >= 0)
-            FViewer->Engine()->SetTime(action.SeekTo);
-        else if (action.PlayFirstExcerpt)
+        // The media starts where it is to be seen: the position asked, or its first excerpt.
+        qint32 from = action.SeekTo;
+        TMarkProject *project = info.iProject();
+        if (from < 0 && action.PlayFirstExcerpt && project && !info.iPlayList().isEmpty())
+            if (const TMark *first = project->MarkNamed(info.iPlayList().first()))
+                from = first->iPointIni() + 1;
+        FViewer->PlayMediaFrom(info.iMediaFullName(), from);
+        if (action.SeekTo < 0 && action.PlayFirstExcerpt)
             PlayNextTrecho(0);
     }
     SetLanguages(FLanguageIndex);
@@ -440,10 +432,10 @@ void TfrmManager::PlayNextTrecho(int aIndex)
     const qint32 position = engine->GetTime();
     if (!project || aIndex < 0 || aIndex >= info.iPlayList().size() || !project->GetMark(info.iPlayList().at(aIndex)))
         return;
-    if (!engine->IsPlaying())
-        FViewer->PlayMedia(info.iMediaFullName());
     const qint32 start = project->iMark()->iPointIni();
-    if (position < start)
+    if (!engine->IsPlaying())
+        FViewer->PlayMediaFrom(info.iMediaFullName(), start + 1);
+    else if (position < start)
         engine->SetTime(start + 1);
     FViewer->MarkShow(aIndex);
     info.setiPlayingIndex(aIndex);

@@ -24,6 +24,7 @@
 class TMarkProjectTimelineSource;
 class TTimelineView;
 class QLabel;
+class QTimer;
 class QLineEdit;
 class QPlainTextEdit;
 class QSlider;
@@ -35,7 +36,7 @@ class TAudioAnimation;
 class TGridModel;
 class TMediaEngine;
 class TMarkProject;
-class TMyIniFile;
+class TWindowPlace;
 class TPointNote;
 class TTrackingLines;
 class TPointNoteWatch;
@@ -79,7 +80,6 @@ protected:
     void changeEvent(QEvent *aEvent) override;
 
 private:
-    QString FIniName;
     bool FPlaced = false;
     QWidget *FMarksPage = nullptr;
     QWidget *FNotesPage = nullptr;
@@ -138,6 +138,12 @@ public:
     TMediaEngine *Engine() const { return FEngine; }
     // Plays aMedia from its start: the video surface for a video, the animation otherwise.
     void PlayMedia(const QString &aMedia);
+    // Plays aMedia from aFromMs (from its start when aFromMs <= 0). A video's picture stays
+    // covered until the engine reports a position there: a seek made while the media opens takes
+    // hold only after its first pictures, which are those of the media's start.
+    void PlayMediaFrom(const QString &aMedia, qint32 aFromMs);
+    // The picture is covered while the media goes to where it is to be seen.
+    bool PictureHeld() const { return FHoldUntil >= 0; }
     // The excerpt of play-list line aLine, and point note aIndex of the project in front, shown
     // on the follow-up window.
     void MarkShow(int aLine);
@@ -187,8 +193,14 @@ private:
     // The controls of the reader's follow-up window (all null while it is gone).
     TFollowUpView FollowUpView() const;
 
+    // Uncovers the picture held by PlayMediaFrom.
+    void ReleasePicture();
+
     TfrmManager *FManager;
     QStackedLayout *FDisplay = nullptr;
+    QWidget *FHold = nullptr;   // the black cover over a video still going to its position
+    qint32 FHoldUntil = -1;     // the position awaited, -1 when nothing is held
+    QTimer *FHoldTimer = nullptr;
     TMediaEngine *FEngine = nullptr;
     std::unique_ptr<TTrackingLines> FTrackingLines;
     // The repeats of the excerpts of the project in front, and the position of the last pass.
@@ -197,7 +209,6 @@ private:
     std::unique_ptr<TPointNoteWatch> FNoteWatch;
     std::unique_ptr<TMarkProjectTimelineSource> FTimelineSource;
     TTimelineView *FTimeline = nullptr;
-    QString FIniName;
     bool FPlaced = false;
     bool FSliderMove = false;
 };
@@ -261,5 +272,5 @@ void CloseReader();
 
 // A reader window's place and size, section "Posicao" of aIniName (the current values as
 // defaults), read at creation and written at closing. Load tells whether a place was stored.
-bool LoadReaderPlacement(QWidget *aWindow, const QString &aIniName);
-void SaveReaderPlacement(const QWidget *aWindow, const QString &aIniName);
+bool LoadReaderPlacement(QWidget *aWindow, const TWindowPlace &aPlace);
+void SaveReaderPlacement(const QWidget *aWindow, const TWindowPlace &aPlace);

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -30,6 +31,7 @@
 #include "playback/uTimelineView.h"
 #include "playback/ufrmPlayer.h"
 #include "project/uMarks.h"
+#include "workspace/core/uWindowPlaces.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/uFollowUpView.h"
 
@@ -80,6 +82,17 @@ TfrmViewer::TfrmViewer(TfrmManager *aManager)
     jvGifAnim1->setObjectName(QStringLiteral("jvGifAnim1"));
     FDisplay->addWidget(vlcMP1);
     FDisplay->addWidget(jvGifAnim1);
+    FHold = new QWidget(display);
+    FHold->setObjectName(QStringLiteral("pnlPictureHeld"));
+    FHold->setAutoFillBackground(true);
+    FHold->setStyleSheet(QStringLiteral("background: black;"));
+    FDisplay->addWidget(FHold);
+    // A seek that never lands (a media shorter than the excerpt's start) uncovers the picture
+    // after a while all the same.
+    FHoldTimer = new QTimer(this);
+    FHoldTimer->setSingleShot(true);
+    FHoldTimer->setInterval(3000);
+    connect(FHoldTimer, &QTimer::timeout, this, &TfrmViewer::ReleasePicture);
     FEngine = ReaderEngineFactory()(vlcMP1);
     FEngine->setParent(this);
 
@@ -177,15 +190,14 @@ TfrmViewer::TfrmViewer(TfrmManager *aManager)
     connect(FEngine, &TMediaEngine::LengthChanged, this, &TfrmViewer::OnLength);
     connect(FEngine, &TMediaEngine::Stopped, this, &TfrmViewer::OnStopped);
 
-    FIniName = AppFolder() + QStringLiteral("ViewerPos.ini");
-    FPlaced = LoadReaderPlacement(this, FIniName);
+    FPlaced = LoadReaderPlacement(this, TWindowPlace::Viewer(AppFolder()));
     Retranslate();
 }
 
 TfrmViewer::~TfrmViewer()
 {
     // Written when the window goes, however the reader closes (the follow-up's close takes it too).
-    SaveReaderPlacement(this, FIniName);
+    SaveReaderPlacement(this, TWindowPlace::Viewer(AppFolder()));
     // No engine event reaches a half-destroyed window.
     if (FEngine)
         FEngine->disconnect(this);
@@ -243,7 +255,32 @@ void TfrmViewer::PlayMedia(const QString &aMedia)
     FLoop->Start(entry ? int(entry->iMarkInfo().iPlayList().size()) : 0, listCount);
     FLoopPoint = -1;
     FNoteWatch->Restart();
+    FHoldUntil = -1;
+    FHoldTimer->stop();
     FEngine->Play(aMedia);
+}
+
+void TfrmViewer::PlayMediaFrom(const QString &aMedia, qint32 aFromMs)
+{
+    PlayMedia(aMedia);
+    if (aFromMs <= 0)
+        return;
+    if (FDisplay->currentWidget() == vlcMP1) {
+        FHoldUntil = aFromMs;
+        FDisplay->setCurrentWidget(FHold);
+        FHoldTimer->start();
+    }
+    FEngine->SetTime(aFromMs);
+}
+
+void TfrmViewer::ReleasePicture()
+{
+    FHoldTimer->stop();
+    if (FHoldUntil < 0)
+        return;
+    FHoldUntil = -1;
+    if (FDisplay->currentWidget() == FHold)
+        FDisplay->setCurrentWidget(vlcMP1);
 }
 
 void TfrmViewer::TogglePlay()
@@ -263,6 +300,10 @@ void TfrmViewer::Navigate(int aIndex)
 
 void TfrmViewer::OnTime(qint32 aMs)
 {
+    // Positions reported before the seek landed are those of the media's start; a quarter of a
+    // second before the target counts as there (time reports are that coarse).
+    if (FHoldUntil >= 0 && aMs >= FHoldUntil - 250)
+        ReleasePicture();
     FSliderMove = true;
     if (!advTrckBrMediaTrack->isSliderDown())
         advTrckBrMediaTrack->setValue(aMs);

@@ -123,30 +123,6 @@ private slots:
         QCOMPARE(TLogins(file).CheckPassword(QStringLiteral("Rita"), QStringLiteral("pw")), lrOK);
     }
 
-    // A name that registration refuses, written into the file by hand, does not log in: it would
-    // make the user's folder outside the documents folder.
-    void handMadeNamesDoNotLogIn_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("parent folders") << QStringLiteral("../../fora");
-        QTest::newRow("absolute path") << QStringLiteral("/tmp/fora");
-        QTest::newRow("dot dot") << QStringLiteral("..");
-        QTest::newRow("blank around") << QStringLiteral(" Rita");
-    }
-
-    void handMadeNamesDoNotLogIn()
-    {
-        QFETCH(QString, name);
-        TTempAppFolder app;
-        const QString file = app.File(QStringLiteral("Logins.inx"));
-        const QString cipher = CryptText(QStringLiteral("C"), QStringLiteral("pw"), FirstWord(name));
-        QVERIFY(WriteTextFile(file, {QStringLiteral("<Section=Logins>"), QStringLiteral("<Header=") + name + u'>',
-                                     QStringLiteral("<Key=Senha>"), QStringLiteral("S|") + cipher,
-                                     QStringLiteral("</Key>"), QStringLiteral("</Header>"), QStringLiteral("</Section>")}));
-        TLogins logins(file);
-        QVERIFY(logins.IsUser(name));
-        QCOMPARE(logins.CheckPassword(name, QStringLiteral("pw")), lrDamaged);
-    }
 };
 
 QTEST_MAIN(TestLoginsFile)

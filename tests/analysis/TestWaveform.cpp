@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "AnalysisFixtures.h"
+#include "TestSupport.h"
 #include "platform/analysis/uWaveform.h"
 
 class TestWaveform : public QObject
@@ -24,6 +25,8 @@ private slots:
     void refusedFiles_data();
     void refusedFiles();
     void rangeOverPeaks();
+    void soundToHear_data();
+    void soundToHear();
     void producerUsesTheCacheUnlessTheMediaChanged();
     void cacheThatCannotBeWrittenIsIgnored();
     void damagedCacheIsNotUsed();
@@ -113,6 +116,27 @@ void TestWaveform::refusedFiles()
     QVERIFY(!r.Cancelled);
     QVERIFY2(r.Error.contains(message), qPrintable(r.Error));
     QVERIFY(r.Waveform.IsNull());
+}
+
+void TestWaveform::soundToHear_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("sound");
+    QTest::newRow("tones with silences") << FDir.filePath(QStringLiteral("tones.wav")) << int(scAudible);
+    QTest::newRow("video with a tone") << FDir.filePath(QStringLiteral("scenes.mp4")) << int(scAudible);
+    QTest::newRow("video without audio") << FDir.filePath(QStringLiteral("bars.mp4")) << int(scNoAudio);
+    QTest::newRow("silence") << TestData(QStringLiteral("media/silence.mp3")) << int(scSilent);
+    QTest::newRow("not media") << FDir.filePath(QStringLiteral("garbage.mp4")) << int(scUnknown);
+}
+
+// Whether a file has sound to hear, as the player tells it.
+void TestWaveform::soundToHear()
+{
+    QFETCH(QString, file);
+    QFETCH(int, sound);
+    QCOMPARE(int(CheckSound(file)), sound);
+    const std::atomic_bool cancel{true};
+    QCOMPARE(int(CheckSound(TestData(QStringLiteral("media/silence.mp3")), &cancel)), int(scUnknown));
 }
 
 void TestWaveform::rangeOverPeaks()

@@ -164,8 +164,6 @@ private slots:
     void exportNeverOverItsInput();
     void openProjectsAreNotWritten_data();
     void openProjectsAreNotWritten();
-    void notAFileIsNotRead_data();
-    void notAFileIsNotRead();
     void concurrentWritersLoseNothing_data();
     void concurrentWritersLoseNothing();
     void lockWaitRunsOut();
@@ -362,29 +360,6 @@ void TestCliSafety::openProjectsAreNotWritten()
         QVERIFY2(r.Err.contains(QStringLiteral("open for editing")) || r.Err.contains(QStringLiteral("aberto para edição")),
                  qPrintable(r.Err));
     QCOMPARE(ReadBytes(file), before);
-}
-
-void TestCliSafety::notAFileIsNotRead_data()
-{
-    QTest::addColumn<QStringList>("args");
-    QTest::newRow("read") << QStringList{"store", "read", "FILE", "str", "S", "None", "K", "d", "--no-save"};
-    QTest::newRow("sections") << QStringList{"store", "sections", "FILE"};
-    QTest::newRow("read-mult") << QStringList{"store", "read-mult", "FILE", "S", "None", "M", "--no-save"};
-    QTest::newRow("write") << QStringList{"store", "write", "FILE", "str", "S", "None", "K", "v"};
-}
-
-// A FIFO named as a mark file: the command says so at once instead of waiting for a writer.
-void TestCliSafety::notAFileIsNotRead()
-{
-    QFETCH(QStringList, args);
-    QTemporaryDir dir;
-    const QString fifo = dir.filePath(kMark);
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (QString &a : args)
-        a = a == QLatin1String("FILE") ? fifo : a;
-    const TRun r = Cli(args);
-    QCOMPARE(r.Code, 1);
-    QVERIFY2(r.Err.contains(QStringLiteral("not a file")), qPrintable(r.Err));
 }
 
 void TestCliSafety::exportNeverOverItsInput()

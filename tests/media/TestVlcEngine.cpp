@@ -77,10 +77,11 @@ void TestVlcEngine::eventsOfEachFormat_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("picture");
-    QTest::newRow("mp4 without audio") << QStringLiteral("media/video-noaudio.mp4") << true;
-    QTest::newRow("webm") << QStringLiteral("media/video.webm") << true;
-    QTest::newRow("mp3") << QStringLiteral("media/tone.mp3") << false;
-    QTest::newRow("ogg") << QStringLiteral("media/tone.ogg") << false;
+    QTest::addColumn<int>("soundTracks");
+    QTest::newRow("mp4 without audio") << QStringLiteral("media/video-noaudio.mp4") << true << 0;
+    QTest::newRow("webm") << QStringLiteral("media/video.webm") << true << 1;
+    QTest::newRow("mp3") << QStringLiteral("media/tone.mp3") << false << 1;
+    QTest::newRow("ogg") << QStringLiteral("media/tone.ogg") << false << 1;
 }
 
 // The last seconds of each kind of fixture: length about 10 s, positions from the seek on, end.
@@ -88,9 +89,14 @@ void TestVlcEngine::eventsOfEachFormat()
 {
     QFETCH(QString, file);
     QFETCH(bool, picture);
+    QFETCH(int, soundTracks);
     TVlcMediaEngine engine(nullptr);
     TMediaEventLog log(&engine);
+    QCOMPARE(engine.AudioTrackCount(), -1); // nothing loaded
     QVERIFY(engine.Play(TestData(file)));
+    // Its sound tracks are known once it plays.
+    QTRY_VERIFY_WITH_TIMEOUT(engine.AudioTrackCount() >= 0, 5000);
+    QCOMPARE(engine.AudioTrackCount(), soundTracks);
     engine.SetTime(7000);
     QCOMPARE(engine.GetTime(), 7000);
     QTRY_VERIFY_WITH_TIMEOUT(log.Has(QStringLiteral("End")), 15000);

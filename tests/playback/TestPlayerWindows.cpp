@@ -281,22 +281,6 @@ private slots:
         QCOMPARE(text, QStringLiteral("Erro na execução da mídia"));
     }
 
-    // Without windows (QUORVEL_DIALOGS=stderr) the failure is told through the dialog service and
-    // nothing stays on screen waiting for a click.
-    void FailedVideoWithoutWindowsIsAMessage()
-    {
-        TScriptedDialogs dialogs;
-        dialogs.Windowless = true;
-        TRig rig;
-        rig.engine->FailingFiles << QStringLiteral("/m/bad.mp4");
-        rig.player->PlayChosenFile(QStringLiteral("/m/bad.mp4"), {QStringLiteral("bad.mp4")});
-        QTRY_COMPARE(dialogs.Shown.size(), 1);
-        QCOMPARE(dialogs.Shown[0].Caption, QStringLiteral("Erro na execução da mídia"));
-        QVERIFY(dialogs.Shown[0].Text.contains(QStringLiteral("Não foi possivel executar a mídia selecionada.")));
-        QCOMPARE(dialogs.Shown[0].Icon, TDialogService::diError);
-        QVERIFY(!QApplication::activeModalWidget());
-    }
-
     void AudioShowsTheAnimation()
     {
         TRig rig;

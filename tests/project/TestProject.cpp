@@ -171,6 +171,7 @@ private slots:
     void nameLists();
     void badInputLoadsAndSurvives();
     void renamedEntityKeepsOldBlock();
+    void caseVariantNamesKeptApart();
     void destroyWritesUnlessTold();
     void destroyLogsFailedWrite();
     void unreadableFileNeverOverwritten();
@@ -935,6 +936,58 @@ void TestProject::renamedEntityKeepsOldBlock()
     TManager m(file, true);
     m.setiSaveOnFree(false);
     QCOMPARE(m.GetHeaders(kMarks), QStringList({"Mark@A", "Mark@B", "Mark@C", "Grupo@G1", "Grupo@G2", "Mark@Novo"}));
+}
+
+// A file that holds marks, groups, notes and links whose names differ only in letter case (the
+// store compares names without case, so each pair would share one block): every entity is read
+// with its own fields, the later ones under " (2)", " (3)"; the groups follow their marks; the
+// repairs are listed; a save writes the new names and the next read repairs nothing.
+void TestProject::caseVariantNamesKeptApart()
+{
+    const QString file = FApp.File(QStringLiteral("Casos @ ana.mmrk"));
+    QVERIFY(CopyFixture(QStringLiteral("case-variants.mmrk"), file));
+    auto check = [&](const TMarkProject &p) {
+        QCOMPARE(p.iCountMarks(), 3);
+        const QStringList marks{QStringLiteral("Abertura"), QStringLiteral("ABERTURA (2)"), QStringLiteral("abertura (3)")};
+        const QStringList texts{QStringLiteral("primeira"), QStringLiteral("segunda"), QStringLiteral("terceira")};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(p.MarkAt(i)->iNome(), marks[i]);
+            QCOMPARE(p.MarkAt(i)->iPointIni(), 1000 * (i + 1));
+            QCOMPARE(p.MarkAt(i)->iText(), QStringList{texts[i]});
+        }
+        QCOMPARE(p.iCountGroups(), 2);
+        QCOMPARE(p.MarkGroupAt(0)->iName(), QStringLiteral("Grp"));
+        QCOMPARE(p.MarkGroupAt(0)->iMarks(), marks.mid(0, 2));
+        QCOMPARE(p.MarkGroupAt(1)->iName(), QStringLiteral("GRP (2)"));
+        QCOMPARE(p.MarkGroupAt(1)->iMarks(), marks.mid(2));
+        QCOMPARE(p.iCountNotes(), 2);
+        QCOMPARE(p.PointNoteAt(0)->iName(), QStringLiteral("Nota"));
+        QCOMPARE(p.PointNoteAt(0)->iPointIni(), 500);
+        QCOMPARE(p.PointNoteAt(1)->iName(), QStringLiteral("NOTA (2)"));
+        QCOMPARE(p.PointNoteAt(1)->iPointIni(), 700);
+        const TPointNote *n = p.PointNoteAt(0);
+        QCOMPARE(n->iLinkCount(), 2);
+        QCOMPARE(n->LinkAt(0)->iNomeExibicao(), QStringLiteral("L"));
+        QCOMPARE(n->LinkAt(0)->iLink(), QStringLiteral("https://a.example/"));
+        QCOMPARE(n->LinkAt(1)->iNomeExibicao(), QStringLiteral("l (2)"));
+        QCOMPARE(n->LinkAt(1)->iLink(), QStringLiteral("https://b.example/"));
+    };
+    {
+        TMarkProject p(file, TMarkProject::paExplicitSave);
+        p.MFread();
+        check(p);
+        QStringList repairs;
+        for (const TNameRepair &r : p.NameRepairs())
+            repairs << QStringLiteral("%1 %2 %3>%4").arg(int(r.Kind)).arg(r.Note, r.OldName, r.NewName);
+        QCOMPARE(repairs, (QStringList{"0  ABERTURA>ABERTURA (2)", "0  abertura>abertura (3)", "1  GRP>GRP (2)",
+                                       "3 Nota l>l (2)", "2  NOTA>NOTA (2)"}));
+        QVERIFY(p.MFWrite());
+        QVERIFY(p.NameRepairs().isEmpty());
+    }
+    TMarkProject again(file, TMarkProject::paReadOnly);
+    again.MFread();
+    check(again);
+    QVERIFY(again.NameRepairs().isEmpty());
 }
 
 void TestProject::destroyWritesUnlessTold()

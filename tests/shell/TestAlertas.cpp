@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
+#include "uLayoutCheck.h"
 #include "common/uMyIniFile.h"
 #include "common/uTextFile.h"
 #include "shell/ufrmAlertas.h"
@@ -56,6 +57,21 @@ private slots:
         QVERIFY(ReadTextFile(folder.File(QStringLiteral("Alertas.ini")), lines));
         QCOMPARE(lines, QStringList({QStringLiteral("[Alerta]"), QStringLiteral("Duracao=9400"),
                                      QStringLiteral("Nome=Digite seu nome aqui")}));
+    }
+
+    // The English run shows the built-in title in English; the file keeps the built-in words.
+    void defaultTitleInEnglish()
+    {
+        TTempAppFolder folder;
+        TScriptedDialogs dialogs;
+        const TLanguageScope english(QStringLiteral("en-us"));
+        QVERIFY(english.Ok());
+        TfrmAlertas alertas;
+        QCOMPARE(alertas.edtNome->text(), QStringLiteral("Type your name here"));
+        QCOMPARE(alertas.CreateAlerta(talWarning)->Header(), QStringLiteral("Type your name here - Red alert"));
+        alertas.btnAceitar->click();
+        QCOMPARE(TMyIniFile(folder.File(QStringLiteral("Alertas.ini"))).ReadString(QStringLiteral("Alerta"), QStringLiteral("Nome"), QString()),
+                 QStringLiteral("Digite seu nome aqui"));
     }
 
     void corruptFileReadsAsDefaults()
@@ -119,10 +135,16 @@ private slots:
         QPointer<TDesktopAlert> first = alertas.CreateAlerta(talBasic);
         first->SetMessageText(QStringLiteral("Um"));
         first->Show();
+        // A message of five lines makes its alert taller: every line in view, above the first.
         QPointer<TDesktopAlert> second = alertas.CreateAlerta(talInformation);
-        second->SetMessageText(QStringLiteral("Dois"));
+        second->SetMessageText(QStringLiteral("Alerta persistente configurado pelo usuário. \n"
+                                              "   Se este alerta persistir, contacte o suporte... \n"
+                                              "   Clicando nesta mensagem.\nDois\nTrês"));
         second->Show();
         QVERIFY(first->isVisible() && second->isVisible());
+        QVERIFY2(second->height() > first->height(), qPrintable(QStringLiteral("%1 %2").arg(second->height()).arg(first->height())));
+        const QStringList problems = LayoutProblems(second);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         QVERIFY(!first->geometry().intersects(second->geometry()));
         QCOMPARE(alertas.AlertStack->Alerts().size(), 2);
         // Both stay inside the screen's available area.

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -23,6 +24,7 @@
 #include "shell/uFrmPrincipal.h"
 #include "shell/uFrmSobre.h"
 #include "shell/uShellRegistry.h"
+#include "shell/ufrmAlertas.h"
 #include "shell/ufrmApresentaQuorvel.h"
 #include "shell/ufrmCrashConfig.h"
 #include "shell/ufrmCrashSystem.h"
@@ -154,6 +156,16 @@ private slots:
                                        QStringLiteral("Recuperação de senha"), QStringLiteral("Configurações")}) {
                 main.LeftBar()->Docar(tab, QString());
                 Fit(&main, size);
+                // The user brings the form to the front by its tab.
+                QTabBar *tabs = main.LeftBar()->pgcUtilities->tabBar();
+                int index = -1;
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (main.LeftBar()->pgcUtilities->widget(i)->objectName() == QStringLiteral("ts_") + tab)
+                        index = i;
+                QVERIFY2(index >= 0 && tabs->isTabVisible(index), qPrintable(tab));
+                QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+                QTRY_COMPARE(tabs->currentIndex(), index);
+                QApplication::processEvents();
                 QVERIFY2(main.width() <= size.width() && main.height() <= size.height(),
                          qPrintable(QStringLiteral("main window does not shrink to %1x%2: %3x%4")
                                         .arg(size.width())
@@ -251,6 +263,27 @@ private slots:
             QCOMPARE(config.Empresa(), lang ? QStringLiteral("Company") : QStringLiteral("Empresa"));
             Shot(&config, QStringLiteral("crash-config"), lang, size);
             problems = LayoutProblems(&config);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            // The alerts' settings at the size of the work area; the persistent alert of a crash
+            // start in the user's language, every line in view, inside the screen.
+            TfrmAlertas alerts;
+            alerts.show();
+            Fit(&alerts, size);
+            Shot(&alerts, QStringLiteral("alerts"), lang, size);
+            problems = LayoutProblems(&alerts);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            TDesktopAlert *alert = alerts.CreateAlerta(talWarning);
+            alert->SetMessageText(QStringList{TfrmCrashSystem::tr("Alerta persistente configurado pelo usuário. "),
+                                              TfrmCrashSystem::tr("   Se este alerta persistir, contacte o suporte... "),
+                                              TfrmCrashSystem::tr("   Clicando nesta mensagem.")}
+                                      .join(u'\n'));
+            alert->Show(&main);
+            QVERIFY(QTest::qWaitForWindowExposed(alert));
+            QCOMPARE(alert->Header(), lang ? QStringLiteral("Type your name here - Red alert")
+                                           : QStringLiteral("Digite seu nome aqui - Alerta vermelho"));
+            QVERIFY(alert->screen()->availableGeometry().contains(alert->frameGeometry()));
+            Shot(alert, QStringLiteral("alert"), lang, size);
+            problems = LayoutProblems(alert);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
             main.close();
         }

@@ -73,6 +73,7 @@ private slots:
     void valuesRoundTrip_data();
     void valuesRoundTrip();
     void duplicateSectionsMerge();
+    void caseVariantsKeptApart();
     void bomFileSavedAsAnsi();
     void unencodableTextSavedAsUtf8();
     void readsCreateWhatTheyName();
@@ -279,6 +280,64 @@ void TestStore::duplicateSectionsMerge()
     expected << "<Section=A>" << "<Key=k1>" << "S|1" << "</Key>" << "<Key=k2>" << "S|2" << "</Key>"
              << "<Header=H>" << "</Header>" << "</Section>" << "<Section=B>" << "</Section>" << TManager::BannerLine();
     QCOMPARE(ReadStoreLines(file), expected);
+}
+
+// With a keep-apart rule, a block whose name differs from an earlier one only in letter case
+// keeps its own entries under the first free " (n)"; an exact repeat still merges, and blocks the
+// rule refuses merge as before.
+void TestStore::caseVariantsKeptApart()
+{
+    const QStringList lines{
+        "<Section=A>", "<Key=k1>", "S|1", "</Key>",
+        "<Header=H@x>", "<Key=v>", "S|x", "</Key>", "</Header>",
+        "<Header=H@X>", "<Key=v>", "S|X", "</Key>", "</Header>",
+        "<Header=H@x>", "<Key=w>", "S|again", "</Key>", "</Header>",
+        "<Header=Other>", "<Key=v>", "S|o", "</Key>", "</Header>",
+        "<Header=OTHER>", "<Key=v>", "S|O", "</Key>", "</Header>",
+        "</Section>",
+        "<Section=a>", "<Key=k2>", "S|2", "</Key>", "</Section>",
+        "<Section=N@n>", "<Key=k>", "S|n", "</Key>", "</Section>",
+        "<Section=N@N>", "<Key=k>", "S|N", "</Key>", "</Section>",
+        "<Section=N@n (2)>", "<Key=k>", "S|n2", "</Key>", "</Section>",
+    };
+    const QString file = FApp.File(QStringLiteral("apart.inx"));
+    QFile::remove(file);
+    WriteBytes(file, lines.join(QStringLiteral("\r\n")).toUtf8());
+    auto rule = [](const QString &aSection, const QString &aHeader) {
+        return aHeader.isEmpty() ? aSection.startsWith(u'N') : aHeader.startsWith(QLatin1String("H@"));
+    };
+    {
+        TManager m(file, true, rule);
+        m.setiSaveOnFree(false);
+        QCOMPARE(m.GetSections(), QStringList({"A", "N@n", "N@N (2)", "N@n (2) (2)"}));
+        QCOMPARE(m.GetHeaders(QStringLiteral("A")), QStringList({"H@x", "H@X (2)", "Other"}));
+        QCOMPARE(m.ReadStr(QStringLiteral("A"), QStringLiteral("v"), QString(), QStringLiteral("H@x")), QStringLiteral("x"));
+        QCOMPARE(m.ReadStr(QStringLiteral("A"), QStringLiteral("w"), QString(), QStringLiteral("H@x")), QStringLiteral("again"));
+        QCOMPARE(m.ReadStr(QStringLiteral("A"), QStringLiteral("v"), QString(), QStringLiteral("H@X (2)")), QStringLiteral("X"));
+        QCOMPARE(m.ReadStr(QStringLiteral("A"), QStringLiteral("v"), QString(), QStringLiteral("other")), QStringLiteral("O"));
+        QCOMPARE(m.ReadStr(QStringLiteral("A"), QStringLiteral("k2"), QString()), QStringLiteral("2"));
+        QCOMPARE(m.ReadStr(QStringLiteral("N@N (2)"), QStringLiteral("k"), QString()), QStringLiteral("N"));
+        QCOMPARE(m.ReadStr(QStringLiteral("N@n (2) (2)"), QStringLiteral("k"), QString()), QStringLiteral("n2"));
+        QCOMPARE(m.RenamedBlocks().size(), 3);
+        QCOMPARE(m.RenamedBlocks().at(0).Section, QStringLiteral("A"));
+        QCOMPARE(m.RenamedBlocks().at(0).Header, QStringLiteral("H@X"));
+        QCOMPARE(m.RenamedBlocks().at(0).NewName, QStringLiteral("H@X (2)"));
+        QCOMPARE(m.RenamedBlocks().at(1).Section, QStringLiteral("N@N"));
+        QVERIFY(m.RenamedBlocks().at(1).Header.isEmpty());
+        QCOMPARE(m.RenamedBlocks().at(1).NewName, QStringLiteral("N@N (2)"));
+        QVERIFY(m.Save());
+        QVERIFY(m.RenamedBlocks().isEmpty());
+    }
+    // Saved, the file holds the new names: read again, nothing is renamed.
+    TManager again(file, true, rule);
+    again.setiSaveOnFree(false);
+    QVERIFY(again.RenamedBlocks().isEmpty());
+    // (after the advertise section every saved document starts with)
+    QCOMPARE(again.GetSections().mid(1), QStringList({"A", "N@n", "N@N (2)", "N@n (2) (2)"}));
+    // Without the rule the same names load as one block each, as every lookup sees them.
+    auto merged = FromLines(FApp.File(QStringLiteral("merged.inx")), lines);
+    QCOMPARE(merged->GetHeaders(QStringLiteral("A")), QStringList({"H@x", "Other"}));
+    QVERIFY(merged->RenamedBlocks().isEmpty());
 }
 
 void TestStore::bomFileSavedAsAnsi()

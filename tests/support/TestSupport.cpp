@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -61,6 +63,8 @@ void TScriptedDialogs::Message(QWidget *, const QString &aCaption, const QString
 bool TScriptedDialogs::Ask(QWidget *, const QString &aCaption, const QString &aText)
 {
     Shown.append({QStringLiteral("Ask"), aCaption, aText, diWarning});
+    if (DuringNextAsk)
+        std::exchange(DuringNextAsk, {})();
     return FAnswers.isEmpty() ? DefaultAnswer : FAnswers.dequeue();
 }
 

@@ -57,6 +57,9 @@ public:
     QList<TShown> Shown;
     QStringList Texts() const;
     bool DefaultAnswer = false; // when no answer is queued
+    // Run once, inside the next question (Ask) before it is answered: what the event loop of a
+    // real message box may deliver meanwhile (the program closed by a signal or a logout).
+    std::function<void()> DuringNextAsk;
 
 private:
     QQueue<bool> FAnswers;

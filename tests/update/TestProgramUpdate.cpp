@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QApplication>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "common/uMyIniFile.h"
 #include "platform/uProgramUpdate.h"
 #include "platform/uUpdateWizard.h"
+#include "uLayoutCheck.h"
 #include "uModalDialog.h"
 
 namespace {
@@ -327,40 +330,6 @@ private slots:
         QCOMPARE(Run(exe, {app.Path()}), QStringLiteral("version 1.0.0"));
     }
 
-    // A state file written by hand (or by someone else) names paths outside the install folder:
-    // the restore at the next start leaves them alone.
-    void rollBackStaysInTheInstallFolder_data()
-    {
-        QTest::addColumn<QString>("name"); // {V}: the victim's absolute path
-        QTest::newRow("absolute path") << "{V}";
-        QTest::newRow("climbing out") << "../vitima.txt";
-        QTest::newRow("climbing out inside") << "share/../../vitima.txt";
-    }
-
-    void rollBackStaysInTheInstallFolder()
-    {
-        QFETCH(QString, name);
-        TTempAppFolder app;
-        QTemporaryDir base;
-        const QString install = base.filePath(QStringLiteral("programa"));
-        QVERIFY(QDir().mkpath(install + QStringLiteral("/share")));
-        const QString victim = base.filePath(QStringLiteral("vitima.txt"));
-        QFile file(victim);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("guardado");
-        file.close();
-        name.replace(QStringLiteral("{V}"), victim);
-        QVERIFY(QDir().mkpath(UpdateWorkFolder()));
-        TMyIniFile state(UpdateWorkFolder() + QStringLiteral("estado.ini"));
-        state.WriteString(QStringLiteral("Estado"), QStringLiteral("Fase"), QStringLiteral("teste"));
-        state.WriteString(QStringLiteral("Estado"), QStringLiteral("Versao"), QStringLiteral("2.0.0"));
-        state.WriteString(QStringLiteral("Arquivos"), name, QStringLiteral("0"));
-        QVERIFY(state.UpdateFile());
-        QCOMPARE(ApplyPendingUpdate(install, FPublic), TApplyResult::arRestart);
-        QCOMPARE(ReadAll(victim), QByteArray("guardado"));
-        QVERIFY(ReadAll(UpdateLogFileName()).contains("Caminho recusado"));
-    }
-
     void corruptedDownloadRefused()
     {
         TTempAppFolder app;
@@ -407,6 +376,27 @@ private slots:
         QVERIFY(client.Info().Files.isEmpty());
         QVERIFY(!QFileInfo::exists(UpdateStagingFolder()));
         QVERIFY(ReadAll(UpdateLogFileName()).contains("recusada"));
+    }
+
+    // Signed with the right key, but naming a file outside the program (".."): refused as invalid
+    // information, not as a bad signature, and nothing is fetched.
+    void signedButInvalidInfoRefused()
+    {
+        TTempAppFolder app;
+        QTemporaryDir root;
+        Publish(root.path(), QStringLiteral("2.0.0"), Version2());
+        QByteArray info = ReadAll(root.filePath(kInfo));
+        info.replace("[Arquivos]\r\n", "[Arquivos]\r\n../fora.txt=4 " + QByteArray(64, 'a') + "\r\n");
+        QVERIFY(WriteAll(root.filePath(kInfo), info));
+        const QString error = Sign(FPrivate, root.filePath(kInfo));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        TFtpServer server(root.path());
+        QVERIFY2(server.Port > 0, qPrintable(server.Error));
+        TUpdateClient client(Settings(server.Port), QStringLiteral("1.0.0"));
+        QCOMPARE(client.Check(), TUpdateClient::ckBadInfo);
+        QVERIFY(!QFileInfo::exists(UpdateStagingFolder()));
+        const QByteArray log = ReadAll(UpdateLogFileName());
+        QVERIFY2(log.contains("Informação da atualização inválida") && !log.contains("recusada"), log.constData());
     }
 
     void stagedFilesAreCheckedAgainAtStart()
@@ -510,6 +500,66 @@ private slots:
         QVERIFY(QFileInfo::exists(UpdateStagingFolder() + kTarget));
     }
 
+    // Every page of the wizard at the smallest size a user gives it and maximised, in both
+    // languages, with what a real check and download put on it: nothing overlaps, no text is cut.
+    // Once there is an update log, its button opens it in the desktop's text editor.
+    void wizardPagesFit_data()
+    {
+        AddLayoutRows();
+    }
+    void wizardPagesFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const TLanguageScope translation(language);
+        QVERIFY(translation.Ok());
+        TTempAppFolder app;
+        TRecordingShell shell;
+        QTemporaryDir root;
+        Publish(root.path(), QStringLiteral("2.0.0"), Version2());
+        TFtpServer server(root.path());
+        QVERIFY2(server.Port > 0, qPrintable(server.Error));
+        QVERIFY(Settings(server.Port).Save());
+        const auto restart = TfrmUpdateWizard::RestartProgram();
+        TfrmUpdateWizard::RestartProgram() = [] {};
+        const auto restore = qScopeGuard([restart] { TfrmUpdateWizard::RestartProgram() = restart; });
+        TfrmUpdateWizard w(nullptr, QStringLiteral("1.0.0"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resize(size);
+        QTRY_COMPARE(w.size(), size);
+        if (!language.isEmpty())
+            QCOMPARE(w.btnExibirLog->text(), QStringLiteral("Show in text editor"));
+        const auto check = [&](const char *aPage) {
+            QApplication::processEvents();
+            if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR"); !shots.isEmpty())
+                w.grab().save(QStringLiteral("%1/update-wizard-%2-%3-%4x%5.png")
+                                  .arg(shots, QLatin1String(aPage), language.isEmpty() ? QStringLiteral("pt") : QStringLiteral("en"))
+                                  .arg(size.width())
+                                  .arg(size.height()));
+            return LayoutProblems(&w);
+        };
+        QStringList problems = check("start");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY(w.btnIniciar->isEnabled());
+        QTest::mouseClick(w.btnIniciar, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w.pgcUpdate->currentIndex(), 1, 20000);
+        QTest::mouseClick(w.rbAceito, Qt::LeftButton);
+        QVERIFY(w.rbAceito->isChecked());
+        problems = check("new-version");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY(w.btnProximo->isEnabled());
+        QTest::mouseClick(w.btnProximo, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w.pgcUpdate->currentIndex(), 3, 30000);
+        problems = check("done");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY(QFileInfo::exists(UpdateLogFileName()));
+        QVERIFY(w.btnExibirLog->isEnabled());
+        QTest::mouseClick(w.btnExibirLog, Qt::LeftButton);
+        QCOMPARE(shell.Calls.size(), 1);
+        QCOMPARE(shell.Calls.first().Target, UpdateLogFileName());
+    }
+
     void wizardWithoutSettings()
     {
         TTempAppFolder app;
@@ -520,6 +570,8 @@ private slots:
         QVERIFY(w.lblResultado->text().contains(QStringLiteral("não está configurada")));
         QVERIFY(!w.btnReiniciar->isVisible());
         QVERIFY(QDir(app.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        // No update log yet: its button waits for one.
+        QVERIFY(!w.btnExibirLog->isEnabled());
         // The text sends the user to "Configurar...": it is there, and once configured the check
         // starts again from the first page.
         QVERIFY(w.lblResultado->text().contains(QStringLiteral("\"Configurar...\"")));

@@ -32,8 +32,6 @@
 #include "store/UMyIniExInx.h"
 #include "uFakeMediaEngine.h"
 #include "uModalDialog.h"
-#include "ui_ufrmProjetosBrowser.h"
-#include "ui_ufrmProjetosFiles.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uRecentFolders.h"
 #include "workspace/uFileListModel.h"
@@ -175,14 +173,14 @@ void TestBrowser::firstState()
 {
     // The tree starts at the home folder; the drive combo holds the root at least.
     QCOMPARE(Browser()->Folder(), QDir::cleanPath(QDir::homePath()));
-    QVERIFY(Browser()->ui->cbbDrive->count() >= 1);
+    QVERIFY(Named<QComboBox>(Browser(), "cbbDrive")->count() >= 1);
     QCOMPARE(Files()->MaskItems(), (QStringList{"*.*", "*.mmrk", "*.avi", "*.flv", "*.mp3", "*.wav", "*.mp4", "*.mkv",
                                                 "*.webm", "*.m4a", "*.ogg", "*.flac"}));
-    QCOMPARE(Files()->tmrBlinkRename->interval(), 1000);
-    QVERIFY(!Files()->tmrBlinkRename->isActive());
+    QCOMPARE(Named<QTimer>(Files(), "tmrBlinkRename")->interval(), 1000);
+    QVERIFY(!Named<QTimer>(Files(), "tmrBlinkRename")->isActive());
     QCOMPARE(Browser()->RecentName(), UserFolder() + QStringLiteral("/Recent.inx"));
     QVERIFY(Browser()->RecentOpened());
-    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 0);
+    QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 0);
 }
 
 void TestBrowser::blinkTable_data()
@@ -204,20 +202,20 @@ void TestBrowser::blinkTable()
     Media(name);
     ShowFolder(FMediaDir->path());
     QVERIFY(Files()->SelectFile(name));
-    QCOMPARE(Files()->ui->edtFileName->text(), name);
+    QCOMPARE(Named<QLineEdit>(Files(), "edtFileName")->text(), name);
     QCOMPARE(Files()->OldFileName(), name);
     QCOMPARE(Files()->OldFilePath(), FMediaDir->path() + u'/');
-    QCOMPARE(Files()->tmrBlinkRename->isActive(), blinks);
+    QCOMPARE(Named<QTimer>(Files(), "tmrBlinkRename")->isActive(), blinks);
     if (blinks) {
         // The timer alternates red and black.
-        QSignalSpy tick(Files()->tmrBlinkRename, &QTimer::timeout);
+        QSignalSpy tick(Named<QTimer>(Files(), "tmrBlinkRename"), &QTimer::timeout);
         const bool red = Files()->BlinkRed();
         QVERIFY(tick.wait(3000));
         QCOMPARE(Files()->BlinkRed(), !red);
     }
     // Another file that keeps the rules stops it and paints it back.
     QVERIFY(Files()->SelectFile(QStringLiteral("Outro.avi")));
-    QVERIFY(!Files()->tmrBlinkRename->isActive());
+    QVERIFY(!Named<QTimer>(Files(), "tmrBlinkRename")->isActive());
     QVERIFY(!Files()->BlinkRed());
 }
 
@@ -237,8 +235,8 @@ void TestBrowser::rename()
     Media(QStringLiteral("Filme.parte2.avi"));
     ShowFolder(FMediaDir->path());
     QVERIFY(Files()->SelectFile(QStringLiteral("Filme.parte2.avi")));
-    QVERIFY(Files()->tmrBlinkRename->isActive());
-    Files()->ui->edtFileName->setText(typed);
+    QVERIFY(Named<QTimer>(Files(), "tmrBlinkRename")->isActive());
+    Named<QLineEdit>(Files(), "edtFileName")->setText(typed);
     FDialogs->SetNextAnswer(false);
     Files()->btnRenameFileClick();
     QVERIFY2(FDialogs->Shown.size() == 1, qPrintable(FDialogs->Texts().join(u'|')));
@@ -251,7 +249,7 @@ void TestBrowser::rename()
     Files()->btnRenameFileClick();
     QVERIFY(QFileInfo::exists(FMediaDir->filePath(result)));
     QVERIFY(!QFileInfo::exists(FMediaDir->filePath(QStringLiteral("Filme.parte2.avi"))));
-    QVERIFY(!Files()->tmrBlinkRename->isActive());
+    QVERIFY(!Named<QTimer>(Files(), "tmrBlinkRename")->isActive());
     QCOMPARE(FDialogs->Shown.size(), 2);
     // The list is read again and shows the new name selected.
     QTRY_COMPARE(Files()->SelectedName(), result);
@@ -263,7 +261,7 @@ void TestBrowser::renameRefusesOverwrite()
     Touch(FMediaDir->filePath(QStringLiteral("Filme_parte2.avi")), "keep me");
     ShowFolder(FMediaDir->path());
     QVERIFY(Files()->SelectFile(QStringLiteral("Filme.parte2.avi")));
-    Files()->ui->edtFileName->setText(QStringLiteral("Filme_parte2"));
+    Named<QLineEdit>(Files(), "edtFileName")->setText(QStringLiteral("Filme_parte2"));
     FDialogs->SetNextAnswer(true);
     Files()->btnRenameFileClick();
     QCOMPARE(ReadBytes(FMediaDir->filePath(QStringLiteral("Filme_parte2.avi"))), QByteArray("keep me"));
@@ -274,7 +272,7 @@ void TestBrowser::renameRefusesOverwrite()
 
 void TestBrowser::maskEnter()
 {
-    QComboBox *combo = Files()->ui->cbbFileMask;
+    QComboBox *combo = Named<QComboBox>(Files(), "cbbFileMask");
     const QString masksFile = AppFolder() + QStringLiteral("Masks.ini");
     combo->setEditText(QStringLiteral("*.*"));
     QTest::keyClick(combo, Qt::Key_Return);
@@ -323,13 +321,13 @@ void TestBrowser::filterByMask()
     Media(QStringLiteral("LEIAME"));
     ShowFolder(FMediaDir->path());
     QCOMPARE(Files()->FileNames().size(), 3); // "*.*" lists files without a dot too
-    Files()->ui->cbbFileMask->setEditText(QStringLiteral("*.mp3"));
+    Named<QComboBox>(Files(), "cbbFileMask")->setEditText(QStringLiteral("*.mp3"));
     Files()->btnFiltrarClick();
     QTRY_COMPARE(Files()->FileNames(), QStringList{"b.MP3"});
     // Showing the page "Arquivos" again lists every file; the combo keeps its text.
     Files()->ShowAllFiles();
     QTRY_COMPARE(Files()->FileNames().size(), 3);
-    QCOMPARE(Files()->ui->cbbFileMask->currentText(), QStringLiteral("*.mp3"));
+    QCOMPARE(Named<QComboBox>(Files(), "cbbFileMask")->currentText(), QStringLiteral("*.mp3"));
 }
 
 // The program's own companions of a mark file (the workspace's backup, a reader's copies, the
@@ -350,29 +348,29 @@ void TestBrowser::filterKeepsSelection()
         Media(QString::fromLatin1(name));
     ShowFolder(FMediaDir->path());
     QVERIFY(Files()->SelectFile(QStringLiteral("c.avi")));
-    Files()->ui->edtFileName->setText(QStringLiteral("c novo")); // a new name typed for "Renomear"
+    Named<QLineEdit>(Files(), "edtFileName")->setText(QStringLiteral("c novo")); // a new name typed for "Renomear"
 
     // The mask works on the names read already: the rows are there at once, the disk is not read.
-    Files()->ui->cbbFileMask->setEditText(QStringLiteral("*.AVI"));
+    Named<QComboBox>(Files(), "cbbFileMask")->setEditText(QStringLiteral("*.AVI"));
     Files()->btnFiltrarClick();
     QVERIFY(!Files()->FileModel()->IsReading());
     QCOMPARE(Files()->FileNames(), (QStringList{"a.avi", "c.avi"}));
     QCOMPARE(Files()->SelectedName(), QStringLiteral("c.avi"));
-    QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
+    QCOMPARE(Named<QLineEdit>(Files(), "edtFileName")->text(), QStringLiteral("c novo"));
 
     // A mask that hides the file: nothing is selected; the typed name and the file to rename stay.
-    Files()->ui->cbbFileMask->setEditText(QStringLiteral("*.mp3"));
+    Named<QComboBox>(Files(), "cbbFileMask")->setEditText(QStringLiteral("*.mp3"));
     Files()->btnFiltrarClick();
     QCOMPARE(Files()->FileNames(), QStringList{"b.mp3"});
     QVERIFY(Files()->SelectedName().isEmpty());
-    QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
+    QCOMPARE(Named<QLineEdit>(Files(), "edtFileName")->text(), QStringLiteral("c novo"));
     QCOMPARE(Files()->OldFileName(), QStringLiteral("c.avi"));
 
     // Every file again: the file comes back selected, and renaming it still works.
     Files()->ShowAllFiles();
     QCOMPARE(Files()->FileNames().size(), 3);
     QCOMPARE(Files()->SelectedName(), QStringLiteral("c.avi"));
-    QCOMPARE(Files()->ui->edtFileName->text(), QStringLiteral("c novo"));
+    QCOMPARE(Named<QLineEdit>(Files(), "edtFileName")->text(), QStringLiteral("c novo"));
     FDialogs->SetNextAnswer(true);
     Files()->btnRenameFileClick();
     QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("c novo.avi"))));
@@ -615,7 +613,7 @@ void TestBrowser::baseNameWithDots()
     Media(QStringLiteral("Filme.parte2.avi"));
     ShowFolder(FMediaDir->path());
     DoubleClick(QStringLiteral("Filme.parte2.avi"));
-    QVERIFY(Files()->tmrBlinkRename->isActive());
+    QVERIFY(Named<QTimer>(Files(), "tmrBlinkRename")->isActive());
     QCOMPARE(Project<QLineEdit>("edtProjectName")->text(), QStringLiteral("Filme.parte2 @ ana.mmrk"));
     QVERIFY(Project<QPushButton>("btnadvglassProjectCreate")->isEnabled());
     // The project passes the name checks; opening takes the media name up to the "@", so the
@@ -652,7 +650,7 @@ void TestBrowser::recentInsertAndDuplicate()
     }));
     Browser()->btnRecentFolderClick();
     QUORVEL_VERIFY_MODAL(insert);
-    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 1);
+    QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 1);
     QCOMPARE(Browser()->FindFolderFor(QStringLiteral("Filmes")), FMediaDir->path());
     QCOMPARE(Browser()->FindFolderFor(QStringLiteral("Nada")), QStringLiteral("None"));
     {
@@ -672,13 +670,13 @@ void TestBrowser::recentInsertAndDuplicate()
     Browser()->btnRecentFolderClick();
     QUORVEL_VERIFY_MODAL(again);
     QVERIFY(FDialogs->Texts().contains(QStringLiteral("Nome já está na lista")));
-    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 1);
+    QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 1);
     QCOMPARE(Browser()->FindFolderFor(QStringLiteral("Filmes")), other.path());
 
     // Choosing the name in the combo moves the folder browser there.
     ShowFolder(FMediaDir->path());
-    Browser()->ui->cbbRecentFolders->setCurrentIndex(0);
-    emit Browser()->ui->cbbRecentFolders->activated(0);
+    Named<QComboBox>(Browser(), "cbbRecentFolders")->setCurrentIndex(0);
+    emit Named<QComboBox>(Browser(), "cbbRecentFolders")->activated(0);
     QCOMPARE(Browser()->Folder(), other.path());
 }
 
@@ -691,7 +689,7 @@ void TestBrowser::recentDeleteLast()
     FWindow->FolderBrowserPanel()->RecentFree();
     FWindow->FolderBrowserPanel()->RecentOpen();
     FWindow->FolderBrowserPanel()->RecentRead();
-    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 1);
+    QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 1);
 
     TModalDialog edit(std::function<void(TfrmRecentFolder *)>([](TfrmRecentFolder *aDialog) {
         QVERIFY(!aDialog->InsereFecha());
@@ -708,7 +706,7 @@ void TestBrowser::recentDeleteLast()
     }));
     Browser()->btnRecentFolderEditClick();
     QUORVEL_VERIFY_MODAL(edit);
-    QCOMPARE(Browser()->ui->cbbRecentFolders->count(), 0);
+    QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 0);
     TManager store(Browser()->RecentName(), true);
     QVERIFY(store.GetHeaders(kRecentSection).isEmpty());
 }

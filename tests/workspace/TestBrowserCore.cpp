@@ -116,12 +116,6 @@ void TestBrowserCore::renameNeverOverwrites()
 
     QCOMPARE(RenameFileNoOverwrite(a, a), rrSameName);
     QCOMPARE(RenameFileNoOverwrite(a, dir.filePath(QStringLiteral("sub/x.avi"))), rrInvalidName);
-    // ".." typed as the new name: a hidden "...avi" would leave the list.
-    QString why;
-    QCOMPARE(RenameFileNoOverwrite(a, RenameTarget(dir.path() + u'/', QStringLiteral("avi"), QStringLiteral("..")), &why),
-             rrInvalidName);
-    QVERIFY(why.contains(QStringLiteral("não pode começar")));
-    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("...avi"))));
     const QString c = dir.filePath(QStringLiteral("Filme3.avi"));
     QCOMPARE(RenameFileNoOverwrite(a, c), rrOk);
     QVERIFY(!QFileInfo::exists(a));

@@ -5,6 +5,7 @@
 // "Busca" at 1280x800 are written to QUORVEL_SCREENSHOT and QUORVEL_SEARCH_SCREENSHOT (when set)
 // for the README.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 
 #include "../accounts/AccountsTestHelpers.h"
 #include "TestSupportWidgets.h"
+#include "uNamed.h"
 #include "common/uTextFile.h"
 #include "project/uMarkExchange.h"
 #include "project/uMarks.h"
@@ -30,7 +32,6 @@
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosFiles.h"
 #include "workspace/ufrmProjetosSearch.h"
-#include "ui_ufrmProjetosFiles.h"
 
 class TestBrowserScreen : public QObject
 {
@@ -148,7 +149,7 @@ private slots:
                     top->close();
             QCursor::setPos(main.screen()->geometry().topRight());
             QTRY_VERIFY(!QToolTip::isVisible());
-            auto *list = workspace->FilesPanel()->ui->lstFileFiles;
+            auto *list = Named<QListView>(workspace->FilesPanel(), "lstFileFiles");
             QVERIFY(!list->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
             main.repaint();
             QCoreApplication::processEvents();
@@ -169,10 +170,10 @@ private slots:
             workspace->findChild<QSplitter *>(QStringLiteral("splWorkspace"))->setSizes({560, 720});
             QCoreApplication::processEvents();
         }
-        search->edtSearchQuery->setFocus();
-        QTest::keyClicks(search->edtSearchQuery, QStringLiteral("acorde"));
+        Named<QLineEdit>(search, "edtSearchQuery")->setFocus();
+        QTest::keyClicks(Named<QLineEdit>(search, "edtSearchQuery"), QStringLiteral("acorde"));
         QTRY_COMPARE_WITH_TIMEOUT(search->ShownHitCount(), 4, 20000);
-        QCOMPARE(search->trvSearchResults->model()->rowCount(), 2);
+        QCOMPARE(Named<QTreeView>(search, "trvSearchResults")->model()->rowCount(), 2);
         if (!searchShot.isEmpty()) {
             QTest::qWait(500);
             main.repaint();
@@ -182,7 +183,7 @@ private slots:
         left->setCurrentIndex(0);
 
         // Enter in the mask combo adds the mask: the main window's Enter-as-Tab leaves it alone.
-        auto *masks = workspace->FilesPanel()->ui->cbbFileMask;
+        auto *masks = Named<QComboBox>(workspace->FilesPanel(), "cbbFileMask");
         masks->setFocus();
         masks->setEditText(QStringLiteral("*.mkv"));
         QTest::keyClick(masks, Qt::Key_Return);

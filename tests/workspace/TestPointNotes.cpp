@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -30,12 +31,12 @@
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
-#include "playback/uWorkspacePlayerBasic.h"
+#include "playback/uWorkspacePlayerFull.h"
+#include "workspace/ufrmProjetosPlayer.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
 #include "uLayoutCheck.h"
 #include "ui_ufrmNoteLink.h"
-#include "ui_ufrmProjetosNotes.h"
 #include "uModalDialog.h"
 #include "uWorkspaceTestUser.h"
 #include "workspace/core/uGridModel.h"
@@ -45,6 +46,8 @@
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosTimeline.h"
 #include "workspace/ufrmProjetosNotes.h"
+#include "workspace/ufrmPontosValidos.h"
+#include "workspace/ufrmProjetosTracking.h"
 #include "workspace/ufrmSlideView.h"
 
 namespace {
@@ -189,6 +192,19 @@ TLinkWindowScript::TAction Cancelar()
     return [](TfrmNoteLink *aWindow) { aWindow->ui->btn3->click(); };
 }
 
+// The window aFront as it stands over aBack (a window the test shows), for a picture.
+QPixmap Over(QWidget *aBack, QWidget *aFront)
+{
+    QPixmap shot = aBack->grab();
+    QPainter painter(&shot);
+    const QRect front(aFront->mapToGlobal(QPoint(0, 0)) - aBack->mapToGlobal(QPoint(0, 0)), aFront->size());
+    painter.drawPixmap(front.topLeft(), aFront->grab());
+    // The edge a window manager would draw.
+    painter.setPen(QPen(QColor(0x1f, 0x3a, 0x5f), 2));
+    painter.drawRect(front.adjusted(-1, -1, 0, 0));
+    return shot;
+}
+
 void ClickRow(QTableView *aView, int aViewRow, int aColumn = 0)
 {
     const QModelIndex index = aView->model()->index(aViewRow, aColumn);
@@ -231,11 +247,13 @@ private slots:
     void folderLinkOpensSlideView();
     void layoutInBothLanguages_data();
     void layoutInBothLanguages();
+    void windowsAsTheUserOpensThem_data();
+    void windowsAsTheUserOpensThem();
     void screenshot();
 
 private:
     TPointNotePanel *Panel() const { return FWindow->PointNotePanel(); }
-    Ui::TPointNotePanel &N() const { return *Panel()->ui; }
+    template <class T> T *N(const char *aName) const { return Named<T>(Panel(), aName); }
     QString Media(const QString &aName = QStringLiteral("Filme.avi"));
     bool Create(const QString &aMedia);
     // "Nova" with the player at aPosition, the name typed.
@@ -261,11 +279,13 @@ void TestPointNotes::init()
     TWorkspacePlayer::SetFactory([this](QWidget *aParent) -> TWorkspacePlayer * {
         FEngine = new TFakeMediaEngine;
         FEngine->DefaultLength = 600000;
-        return new TWorkspacePlayerBasic(FEngine, nullptr, aParent);
+        return new TWorkspacePlayerFull(FEngine, nullptr, NewWorkspacePlayerHost(aParent), aParent);
     });
     FWindow = new TfrmProjetos;
     FWindow->resize(1280, 800);
     QVERIFY(Create(Media()));
+    // The media's length, as the engine reports it: the player's bar spans it.
+    FEngine->EmitLength(FEngine->DefaultLength);
     FDialogs->Shown.clear();
 }
 
@@ -301,11 +321,12 @@ bool TestPointNotes::Create(const QString &aMedia)
 
 void TestPointNotes::BeginNote(const QString &aName, qint32 aPosition)
 {
-    FEngine->SetTime(aPosition);
-    QVERIFY(N().btnPointNoteNew->isEnabled());
-    N().btnPointNoteNew->click();
-    QCOMPARE(N().edtPointNoteName->text(), QStringLiteral("Sem nome"));
-    N().edtPointNoteName->setText(aName);
+    // The media reports the position it plays at: the player's bar and time label follow.
+    FEngine->EmitTime(aPosition);
+    QVERIFY(N<QPushButton>("btnPointNoteNew")->isEnabled());
+    N<QPushButton>("btnPointNoteNew")->click();
+    QCOMPARE(N<QLineEdit>("edtPointNoteName")->text(), QStringLiteral("Sem nome"));
+    N<QLineEdit>("edtPointNoteName")->setText(aName);
 }
 
 QString TestPointNotes::LinkedProject(const QString &aUser, const QStringList &aMarks)
@@ -332,7 +353,7 @@ void TestPointNotes::noteUndoneAndRedone()
 {
     FEngine->EmitLength(600000); // the media's length: the timeline shows it
     BeginNote(QStringLiteral("Abertura"));
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     TPointNote *note = Note(QStringLiteral("Abertura"));
     QVERIFY(note && !note->isDeleted());
     TTimelineView *timeline = FWindow->TimelinePanel()->View();
@@ -353,15 +374,15 @@ void TestPointNotes::noteAtPosition()
 {
     BeginNote(QStringLiteral("Abertura"));
     QVERIFY(FWindow->iStatusPointNote().Has(mmrkAberto));
-    QVERIFY(N().btnPointNoteAdd->isEnabled());
-    QVERIFY(N().btnPointNoteLinkIns->isEnabled());
-    QVERIFY(!N().btnPointNoteNew->isEnabled());
-    QCOMPARE(N().advtrckbrPointNotePosition->value(), 60000);
+    QVERIFY(N<QPushButton>("btnPointNoteAdd")->isEnabled());
+    QVERIFY(N<QPushButton>("btnPointNoteLinkIns")->isEnabled());
+    QVERIFY(!N<QPushButton>("btnPointNoteNew")->isEnabled());
+    QCOMPARE(N<QSlider>("advtrckbrPointNotePosition")->value(), 60000);
     // The player's position label, taken with a double-click on the note's label.
-    QTest::mouseDClick(N().lblTrackPointNotePosition, Qt::LeftButton);
-    QCOMPARE(N().lblTrackPointNotePosition->text(), QStringLiteral("00:01:00"));
-    N().mmoPointNoteText->setPlainText(QStringLiteral("linha 1\nlinha 2"));
-    N().btnPointNoteAdd->click();
+    QTest::mouseDClick(N<QLabel>("lblTrackPointNotePosition"), Qt::LeftButton);
+    QCOMPARE(N<QLabel>("lblTrackPointNotePosition")->text(), QStringLiteral("00:01:00"));
+    N<QPlainTextEdit>("mmoPointNoteText")->setPlainText(QStringLiteral("linha 1\nlinha 2"));
+    N<QPushButton>("btnPointNoteAdd")->click();
 
     TPointNote *note = Note(QStringLiteral("Abertura"));
     QVERIFY(note);
@@ -370,16 +391,16 @@ void TestPointNotes::noteAtPosition()
     QCOMPARE(note->iTimeIni(), QStringLiteral("00:01:00"));
     QCOMPARE(note->iTimeFim(), QStringLiteral("00:01:00"));
     QCOMPARE(note->iText(), (QStringList{"linha 1", "linha 2"}));
-    QCOMPARE(Panel()->FNotesModel->Row(1),
+    QCOMPARE(Panel()->NotesModel()->Row(1),
              (QStringList{"", "Abertura", "60000", "60005", "00:01:00", "00:01:00"}));
     QVERIFY(FWindow->iStatusPointNote().Has(mmrkFechado));
-    QVERIFY(!N().btnPointNoteAdd->isEnabled());
-    QVERIFY(N().btnPointNoteNew->isEnabled());
-    QVERIFY(N().edtPointNoteName->text().isEmpty());
+    QVERIFY(!N<QPushButton>("btnPointNoteAdd")->isEnabled());
+    QVERIFY(N<QPushButton>("btnPointNoteNew")->isEnabled());
+    QVERIFY(N<QLineEdit>("edtPointNoteName")->text().isEmpty());
 
     // Moving the note bar moves no player; the note's last position follows the bar.
-    N().advtrckbrPointNotePosition->setSliderPosition(90000);
-    N().advtrckbrPointNotePosition->triggerAction(QAbstractSlider::SliderMove);
+    N<QSlider>("advtrckbrPointNotePosition")->setSliderPosition(90000);
+    N<QSlider>("advtrckbrPointNotePosition")->triggerAction(QAbstractSlider::SliderMove);
     QCOMPARE(FWindow->Open().LastPointNoteIni(), 90000);
     QVERIFY(!FEngine->Calls.contains(QStringLiteral("SetTime 90000")));
 }
@@ -396,10 +417,10 @@ void TestPointNotes::noteNameRefused()
 {
     QFETCH(QString, name);
     BeginNote(name);
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Nome da Nota de posição incorreto")});
     QCOMPARE(FWindow->iMarkProject()->iCountNotes(), 0);
-    QVERIFY(N().btnPointNoteAdd->isEnabled());
+    QVERIFY(N<QPushButton>("btnPointNoteAdd")->isEnabled());
 }
 
 void TestPointNotes::playButton_data()
@@ -415,12 +436,12 @@ void TestPointNotes::playButton()
     QFETCH(int, note);
     QFETCH(int, from);
     BeginNote(QStringLiteral("Ponto"), note);
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     Panel()->jvstrngrdPointNoteALLDblClick(1);
-    QVERIFY(N().jvImgPointNotePlay->isVisibleTo(Panel()));
+    QVERIFY(N<QToolButton>("jvImgPointNotePlay")->isVisibleTo(Panel()));
     FEngine->Pause();
     FEngine->Calls.clear();
-    N().jvImgPointNotePlay->click();
+    N<QToolButton>("jvImgPointNotePlay")->click();
     QCOMPARE(FEngine->Calls, (QStringList{QStringLiteral("SetTime %1").arg(from), QStringLiteral("Resume")}));
     QVERIFY(FEngine->IsPlaying());
 }
@@ -440,21 +461,21 @@ void TestPointNotes::renameLoadedNote()
     QFETCH(QStringList, gridNames);
     QFETCH(QStringList, savedNames);
     BeginNote(QStringLiteral("Velho"), 1000);
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     Panel()->jvstrngrdPointNoteALLDblClick(1);
-    QCOMPARE(N().edtPointNoteName->text(), QStringLiteral("Velho"));
-    QVERIFY(N().btnPointNoteDel->isEnabled());
-    QVERIFY(N().jvImgPointNotePlay->isVisibleTo(Panel()));
-    N().edtPointNoteName->setText(QStringLiteral("Novo"));
+    QCOMPARE(N<QLineEdit>("edtPointNoteName")->text(), QStringLiteral("Velho"));
+    QVERIFY(N<QPushButton>("btnPointNoteDel")->isEnabled());
+    QVERIFY(N<QToolButton>("jvImgPointNotePlay")->isVisibleTo(Panel()));
+    N<QLineEdit>("edtPointNoteName")->setText(QStringLiteral("Novo"));
     FDialogs->SetNextAnswer(yes);
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     QCOMPARE(FDialogs->Shown.size(), 1);
     QCOMPARE(FDialogs->Shown.first().Kind, QStringLiteral("Ask"));
     QVERIFY(FDialogs->Shown.first().Text.startsWith(
         QStringLiteral("Se você está mudando o nome da Nota de posição clique em sim.\rCaso esteja")));
     QStringList names;
-    for (int row = 1; row < Panel()->FNotesModel->RowCount() - 1; ++row)
-        names << Panel()->FNotesModel->Cell(1, row);
+    for (int row = 1; row < Panel()->NotesModel()->RowCount() - 1; ++row)
+        names << Panel()->NotesModel()->Cell(1, row);
     QCOMPARE(names, gridNames);
 
     // Saved and opened again: the file holds the notes under these names only.
@@ -485,7 +506,7 @@ void TestPointNotes::dropFolderAndFile()
     Touch(file);
     BeginNote(QStringLiteral("Cena"));
     TLinkWindowScript script({Fechar(QStringLiteral("Fotos")), Fechar(QStringLiteral("Roteiro"))});
-    QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder, file}), Qt::LinkAction));
+    QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder, file}), Qt::LinkAction));
     QCOMPARE(script.Seen.size(), 2);
     QVERIFY(!script.Unexpected && !script.LeftOpen);
     QCOMPARE(script.Seen[0].Target, folder);
@@ -501,9 +522,9 @@ void TestPointNotes::dropFolderAndFile()
     QCOMPARE(note->LinkAt(0)->iType(), pnltFolder);
     QVERIFY(note->LinkAt(0)->iOnDelegaFolder());
     QCOMPARE(note->LinkAt(1)->iType(), pnltFile);
-    QCOMPARE(Panel()->FLinksModel->Row(1), (QStringList{"", "", "FOLDER", "Fotos", folder, ""}));
-    QCOMPARE(Panel()->FLinksModel->Row(2), (QStringList{"", "", "FILE", "Roteiro", file, ""}));
-    QCOMPARE(Panel()->FNotesModel->Cell(1, 1), QStringLiteral("Cena"));
+    QCOMPARE(Panel()->LinksModel()->Row(1), (QStringList{"", "", "FOLDER", "Fotos", folder, ""}));
+    QCOMPARE(Panel()->LinksModel()->Row(2), (QStringList{"", "", "FILE", "Roteiro", file, ""}));
+    QCOMPARE(Panel()->NotesModel()->Cell(1, 1), QStringLiteral("Cena"));
 }
 
 void TestPointNotes::dropFolderWithoutPictures()
@@ -513,10 +534,10 @@ void TestPointNotes::dropFolderWithoutPictures()
     Touch(folder + QStringLiteral("/b.txt"));
     BeginNote(QStringLiteral("Cena"));
     TLinkWindowScript script({});
-    QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder})));
+    QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder})));
     QVERIFY(script.Seen.isEmpty());
     QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Pasta não contem imagens válidas (.jpg, .png, .bmp)!")});
-    QCOMPARE(Panel()->FLinksModel->RowCount(), 2);
+    QCOMPARE(Panel()->LinksModel()->RowCount(), 2);
     QCOMPARE(Note(QStringLiteral("Cena"))->iLinkCount(), 0);
 }
 
@@ -529,11 +550,11 @@ void TestPointNotes::dropMarkFileListsMarks()
         QCOMPARE(aWindow->LinkNameExib(), QStringLiteral("Refrão"));
         aWindow->ui->btn2->click();
     }});
-    QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({linked})));
+    QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({linked})));
     QCOMPARE(script.Seen.size(), 1);
     QCOMPARE(script.Seen[0].KindText, QStringLiteral("Arquivo de marca"));
     QCOMPARE(script.Seen[0].Marks, (QStringList{"Intro", "Refrão"}));
-    QCOMPARE(Panel()->FLinksModel->Row(1), (QStringList{"", "", "MARK", "Refrão", linked, "Refrão"}));
+    QCOMPARE(Panel()->LinksModel()->Row(1), (QStringList{"", "", "MARK", "Refrão", linked, "Refrão"}));
     TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
     QCOMPARE(link->iMarkName(), QStringLiteral("Refrão"));
     QVERIFY(link->iOnDelegaMarca());
@@ -546,18 +567,18 @@ void TestPointNotes::dropMarkFileListsMarks()
 void TestPointNotes::dropWhileNoNoteEdited()
 {
     BeginNote(QStringLiteral("Cena"));
-    N().btnPointNoteAdd->click(); // the project now has a note, the editor none
+    N<QPushButton>("btnPointNoteAdd")->click(); // the project now has a note, the editor none
     FDialogs->Shown.clear();
     const QString file = FMediaDir->filePath(QStringLiteral("a.txt"));
     Touch(file);
     TLinkWindowScript script({});
-    Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({file}));
-    N().jvRichEdt1->setText(QStringLiteral("https://example.com"));
-    Panel()->jvRichEdt1Change(N().jvRichEdt1->text());
+    Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({file}));
+    N<QLineEdit>("jvRichEdt1")->setText(QStringLiteral("https://example.com"));
+    Panel()->jvRichEdt1Change(N<QLineEdit>("jvRichEdt1")->text());
     QTest::qWait(50);
     QVERIFY(script.Seen.isEmpty());
     QVERIFY(FDialogs->Shown.isEmpty());
-    QCOMPARE(Panel()->FLinksModel->RowCount(), 2);
+    QCOMPARE(Panel()->LinksModel()->RowCount(), 2);
     QCOMPARE(Note(QStringLiteral("Cena"))->iLinkCount(), 0);
 }
 
@@ -567,25 +588,25 @@ void TestPointNotes::urlBoxCancelKeepsAddress()
     BeginNote(QStringLiteral("Cena"));
     {
         TLinkWindowScript script({Cancelar()});
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(url)));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(url)));
         QCOMPARE(script.Seen.size(), 1);
         QCOMPARE(script.Seen[0].Target, url);
         QCOMPARE(script.Seen[0].KindText, QStringLiteral("URL"));
     }
-    QCOMPARE(N().jvRichEdt1->text(), url);
+    QCOMPARE(N<QLineEdit>("jvRichEdt1")->text(), url);
     QCOMPARE(Note(QStringLiteral("Cena"))->iLinkCount(), 0);
     {
         // Enter in the box offers it again; "Fechar" makes the link and empties the box.
         TLinkWindowScript script({Fechar(QStringLiteral("Receita"))});
-        N().jvRichEdt1->setFocus();
-        QTest::keyClick(N().jvRichEdt1, Qt::Key_Return);
+        N<QLineEdit>("jvRichEdt1")->setFocus();
+        QTest::keyClick(N<QLineEdit>("jvRichEdt1"), Qt::Key_Return);
         QCOMPARE(script.Seen.size(), 1);
     }
-    QVERIFY(N().jvRichEdt1->text().isEmpty());
-    QCOMPARE(Panel()->FLinksModel->Row(1), (QStringList{"", "", "URL", "Receita", url, ""}));
+    QVERIFY(N<QLineEdit>("jvRichEdt1")->text().isEmpty());
+    QCOMPARE(Panel()->LinksModel()->Row(1), (QStringList{"", "", "URL", "Receita", url, ""}));
     // One keystroke is no address yet.
     TLinkWindowScript none({});
-    QTest::keyClick(N().jvRichEdt1, Qt::Key_H);
+    QTest::keyClick(N<QLineEdit>("jvRichEdt1"), Qt::Key_H);
     QTest::qWait(50);
     QVERIFY(none.Seen.isEmpty());
 }
@@ -611,34 +632,34 @@ void TestPointNotes::insertLinkTyped()
         QTest::keyClicks(aWindow->ui->edtLink, target);
         aWindow->ui->btn2->click();
     }});
-    N().btnPointNoteLinkIns->click();
+    N<QPushButton>("btnPointNoteLinkIns")->click();
     QCOMPARE(script.Seen.size(), 1);
     QVERIFY(script.Seen[0].Target.isEmpty());
-    QCOMPARE(Panel()->FLinksModel->Cell(2, 1), type);
+    QCOMPARE(Panel()->LinksModel()->Cell(2, 1), type);
     // No name given: the link is named after its target.
-    QVERIFY(!Panel()->FLinksModel->Cell(3, 1).isEmpty());
-    QCOMPARE(Panel()->FLinksModel->Cell(4, 1), target);
+    QVERIFY(!Panel()->LinksModel()->Cell(3, 1).isEmpty());
+    QCOMPARE(Panel()->LinksModel()->Cell(4, 1), target);
 }
 
 void TestPointNotes::autoOpenAndDelete()
 {
     BeginNote(QStringLiteral("Cena"));
     TLinkWindowScript script({Fechar(QStringLiteral("Site"))});
-    QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com"))));
+    QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://example.com"))));
     TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
     QVERIFY(link);
     Panel()->DefinirAutoOpen1Click(1);
-    QCOMPARE(Panel()->FLinksModel->Cell(1, 1), QStringLiteral("Auto"));
+    QCOMPARE(Panel()->LinksModel()->Cell(1, 1), QStringLiteral("Auto"));
     QVERIFY(link->iAutoOpen());
     Panel()->DefinirAutoOpen1Click(1);
-    QCOMPARE(Panel()->FLinksModel->Cell(1, 1), QString());
+    QCOMPARE(Panel()->LinksModel()->Cell(1, 1), QString());
     QVERIFY(!link->iAutoOpen());
 
     Panel()->ApagarRecuperar1Click(1);
-    QCOMPARE(Panel()->FLinksModel->Cell(0, 1), QStringLiteral("Deletada"));
+    QCOMPARE(Panel()->LinksModel()->Cell(0, 1), QStringLiteral("Deletada"));
     QVERIFY(link->isDeleted());
     Panel()->ApagarRecuperar1Click(1);
-    QCOMPARE(Panel()->FLinksModel->Cell(0, 1), QString());
+    QCOMPARE(Panel()->LinksModel()->Cell(0, 1), QString());
     QVERIFY(!link->isDeleted());
     // The empty last row names nothing: nothing happens.
     Panel()->DefinirAutoOpen1Click(2);
@@ -646,14 +667,14 @@ void TestPointNotes::autoOpenAndDelete()
     QVERIFY(!link->iAutoOpen() && !link->isDeleted());
 
     // The note itself: deleted and recovered from the notes grid's menu.
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     Panel()->ApagarRecuperar2Click(1);
-    QCOMPARE(Panel()->FNotesModel->Cell(0, 1), QStringLiteral("Deletada"));
+    QCOMPARE(Panel()->NotesModel()->Cell(0, 1), QStringLiteral("Deletada"));
     QVERIFY(Note(QStringLiteral("Cena"))->isDeleted());
-    QVERIFY(N().jvImgPointNoteDel->isVisibleTo(Panel()));
+    QVERIFY(N<QLabel>("jvImgPointNoteDel")->isVisibleTo(Panel()));
     Panel()->ApagarRecuperar2Click(1);
-    QCOMPARE(Panel()->FNotesModel->Cell(0, 1), QString());
-    QVERIFY(!N().jvImgPointNoteDel->isVisibleTo(Panel()));
+    QCOMPARE(Panel()->NotesModel()->Cell(0, 1), QString());
+    QVERIFY(!N<QLabel>("jvImgPointNoteDel")->isVisibleTo(Panel()));
 }
 
 void TestPointNotes::editLinkUndoAndRename()
@@ -661,7 +682,7 @@ void TestPointNotes::editLinkUndoAndRename()
     BeginNote(QStringLiteral("Cena"));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Site"))});
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com"))));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://example.com"))));
     }
     TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
     {
@@ -681,14 +702,14 @@ void TestPointNotes::editLinkUndoAndRename()
     }
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Site"));
     QVERIFY(!link->iAutoOpen());
-    QCOMPARE(Panel()->FLinksModel->Row(1), (QStringList{"", "", "URL", "Site", "https://example.com", ""}));
+    QCOMPARE(Panel()->LinksModel()->Row(1), (QStringList{"", "", "URL", "Site", "https://example.com", ""}));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Portal"))});
         Panel()->jvstrngrdPointNoteLinksDblClick(1);
     }
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Portal"));
-    QCOMPARE(Panel()->FLinksModel->RowCount(), 3);
-    QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Portal"));
+    QCOMPARE(Panel()->LinksModel()->RowCount(), 3);
+    QCOMPARE(Panel()->LinksModel()->Cell(3, 1), QStringLiteral("Portal"));
     QVERIFY(FWindow->Open().OldPointNoteLinkName().isEmpty());
 }
 
@@ -699,18 +720,18 @@ void TestPointNotes::linkChangesUndone()
     BeginNote(QStringLiteral("Cena"));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Site"))});
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com"))));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://example.com"))));
     }
     TPointNote *note = Note(QStringLiteral("Cena"));
     TPointNoteLink *link = note->LinkAt(0);
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Portal"))});
-        DoubleClickCell(N().jvstrngrdPointNoteLinks, 0, 3);
+        DoubleClickCell(N<QTableView>("jvstrngrdPointNoteLinks"), 0, 3);
         QCOMPARE(script.Seen.size(), 1);
     }
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Portal"));
-    QTest::mouseClick(N().jvstrngrdPointNoteLinks->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      N().jvstrngrdPointNoteLinks->visualRect(Panel()->FLinksModel->index(0, 3)).center());
+    QTest::mouseClick(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      N<QTableView>("jvstrngrdPointNoteLinks")->visualRect(Panel()->LinksModel()->index(0, 3)).center());
     auto *erase = Panel()->findChild<QAction *>(QStringLiteral("ApagarRecuperar1"));
     QVERIFY(erase);
     erase->trigger();
@@ -721,14 +742,14 @@ void TestPointNotes::linkChangesUndone()
     QVERIFY(undo->toolTip().contains(QStringLiteral("Portal")));
     QTest::mouseClick(undo, Qt::LeftButton); // the deletion
     QVERIFY(!link->isDeleted());
-    QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Portal"));
+    QCOMPARE(Panel()->LinksModel()->Cell(3, 1), QStringLiteral("Portal"));
     QTest::mouseClick(undo, Qt::LeftButton); // the rename
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Site"));
-    QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Site"));
-    QCOMPARE(Panel()->FLinksModel->RowCount(), 3);
+    QCOMPARE(Panel()->LinksModel()->Cell(3, 1), QStringLiteral("Site"));
+    QCOMPARE(Panel()->LinksModel()->RowCount(), 3);
     QTest::mouseClick(undo, Qt::LeftButton); // the insertion
     QVERIFY(link->isDeleted());
-    QCOMPARE(Panel()->FLinksModel->RowCount(), 2);
+    QCOMPARE(Panel()->LinksModel()->RowCount(), 2);
     QVERIFY(undo->toolTip().contains(QStringLiteral("Cena"))); // next: the note stored for its link
 
     QTest::mouseClick(redo, Qt::LeftButton);
@@ -737,7 +758,7 @@ void TestPointNotes::linkChangesUndone()
     QVERIFY(!link->isDeleted());
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Portal"));
     QCOMPARE(link->iLink(), QStringLiteral("https://example.com"));
-    QCOMPARE(Panel()->FLinksModel->Cell(3, 1), QStringLiteral("Portal"));
+    QCOMPARE(Panel()->LinksModel()->Cell(3, 1), QStringLiteral("Portal"));
     // Saved, the link is in the file; undone after the save, the file keeps it until the next one.
     QVERIFY(FWindow->ProjectSave());
     QTest::mouseClick(undo, Qt::LeftButton);
@@ -751,19 +772,19 @@ void TestPointNotes::storedNoteTakesLaterEdits()
     BeginNote(QStringLiteral("Cena"), 5000);
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Site"))});
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com"))));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://example.com"))));
     }
     // Edited after it was stored for its link, then inserted: the changes reach the note.
-    N().mmoPointNoteText->setPlainText(QStringLiteral("depois"));
+    N<QPlainTextEdit>("mmoPointNoteText")->setPlainText(QStringLiteral("depois"));
     FEngine->SetTime(7000);
-    N().advtrckbrPointNotePosition->setValue(7000);
-    N().btnPointNoteAdd->click();
+    N<QSlider>("advtrckbrPointNotePosition")->setValue(7000);
+    N<QPushButton>("btnPointNoteAdd")->click();
     QVERIFY(FDialogs->Texts().isEmpty());
     TPointNote *note = Note(QStringLiteral("Cena"));
     QCOMPARE(note->iText(), QStringList{QStringLiteral("depois")});
     QCOMPARE(note->iPointIni(), 7000);
     QCOMPARE(FWindow->iMarkProject()->iCountNotes(), 1);
-    QCOMPARE(Panel()->FNotesModel->RowCount(), 3);
+    QCOMPARE(Panel()->NotesModel()->RowCount(), 3);
     QVERIFY(!FWindow->iStatusPointNote().Has(mmrkSaved));
 }
 
@@ -772,16 +793,16 @@ void TestPointNotes::linksReachTheFile()
     BeginNote(QStringLiteral("Cena"));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Site")), Fechar(QStringLiteral("Site"))});
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://a.example"))));
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://b.example"))));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://a.example"))));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://b.example"))));
     }
     // Two links of one name would share one block of the file: the second gets its own name.
-    QCOMPARE(Panel()->FLinksModel->Cell(3, 2), QStringLiteral("Site (2)"));
+    QCOMPARE(Panel()->LinksModel()->Cell(3, 2), QStringLiteral("Site (2)"));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Primeiro"))});
         Panel()->jvstrngrdPointNoteLinksDblClick(1);
     }
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     QVERIFY(FWindow->ProjectSave());
     TPointNote *note = Note(QStringLiteral("Cena"));
     QVERIFY(note);
@@ -930,10 +951,10 @@ void TestPointNotes::folderLinkOpensSlideView()
     BeginNote(QStringLiteral("Cena"));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Fotos"))});
-        QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder})));
+        QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder})));
     }
     // Saved and opened again: the link read back from the file follows through the window.
-    N().btnPointNoteAdd->click();
+    N<QPushButton>("btnPointNoteAdd")->click();
     QVERIFY(FWindow->ProjectSave());
     TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
     QVERIFY(link && link->iOnDelegaFolder());
@@ -989,6 +1010,92 @@ void TestPointNotes::layoutInBothLanguages()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
+void TestPointNotes::windowsAsTheUserOpensThem_data()
+{
+    AddLayoutRows();
+}
+
+void TestPointNotes::windowsAsTheUserOpensThem()
+{
+    // The windows the note page opens, as a user meets them in a workspace of that size, at their
+    // own size and enlarged to the whole screen: the link window (a project dropped on the links,
+    // its marks listed), "Pontos válidos" of the notes and the slide view of a folder link. With
+    // QUORVEL_SCREENSHOTS set to a folder, each over the workspace ("link-window-pt-800x600.png").
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    const TLanguageScope translation(language);
+    QVERIFY(translation.Ok());
+    const QString suffix = QStringLiteral("%1-%2x%3")
+                               .arg(language.isEmpty() ? QStringLiteral("pt") : QStringLiteral("en"))
+                               .arg(size.width())
+                               .arg(size.height());
+    const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
+    FWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+    FWindow->resize(size);
+    QTRY_COMPARE(FWindow->size(), size);
+    ShowTabsOf(N<QTableView>("jvstrngrdPointNoteLinks"));
+    N<QSlider>("advtrckbrPointNotePosition")->setMaximum(FEngine->DefaultLength);
+    BeginNote(QStringLiteral("Chegada ao porto"), 83000);
+    const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro"), QStringLiteral("Refrão")});
+    const QString folder = FMediaDir->filePath(QStringLiteral("Fotos da viagem"));
+    Photo(folder + QStringLiteral("/01 Partida.jpg"), 200, QStringLiteral("Partida"));
+    Photo(folder + QStringLiteral("/02 Chegada.jpg"), 280, QStringLiteral("Chegada ao porto"));
+
+    QStringList problems;
+    {
+        TLinkWindowScript script({[&](TfrmNoteLink *aWindow) {
+                                      problems << LayoutProblems(aWindow);
+                                      if (!shots.isEmpty())
+                                          Over(FWindow, aWindow).save(QStringLiteral("%1/link-window-%2.png").arg(shots, suffix));
+                                      aWindow->resize(size);
+                                      QApplication::processEvents();
+                                      problems << LayoutProblems(aWindow);
+                                      ClickRow(aWindow->ui->jvstrngrdMarkName, 1);
+                                      aWindow->ui->btn2->click();
+                                  },
+                                  Fechar(QStringLiteral("Fotos da viagem"))});
+        QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({linked})));
+        QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder})));
+        QCOMPARE(script.Pending(), 0);
+        QCOMPARE(script.Seen.value(0).Marks, (QStringList{QStringLiteral("Intro"), QStringLiteral("Refrão")}));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("link window:\n") + problems.join(u'\n')));
+
+    ClickLink(N<QLabel>("lbl13"));
+    TfrmPontosValidos *points = FWindow->AcompanhaPanel()->PontosValidos(QStringLiteral("PointNote"));
+    QVERIFY(points && points->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(points));
+    QCOMPARE(points->List()->count(), 1);
+    problems = LayoutProblems(points);
+    if (!shots.isEmpty())
+        Over(FWindow, points).save(QStringLiteral("%1/pontos-validos-%2.png").arg(shots, suffix));
+    points->resize(points->width(), size.height());
+    QApplication::processEvents();
+    problems << LayoutProblems(points);
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("Pontos válidos:\n") + problems.join(u'\n')));
+
+    TPointNote *note = Note(QStringLiteral("Chegada ao porto"));
+    QVERIFY(note && note->LinkAt(1) && note->LinkAt(1)->iOnDelegaFolder());
+    TModalDialog driver(std::function<void(TfrmSlideView *)>([&](TfrmSlideView *aView) {
+        aView->resize(size);
+        QElapsedTimer clock;
+        clock.start();
+        while (aView->ShownImage().isNull() && clock.elapsed() < 10000)
+            QTest::qWait(20);
+        problems = LayoutProblems(aView);
+        const QString counter = aView->findChild<QLabel *>(QStringLiteral("lblCount"))->text();
+        if (counter != (language.isEmpty() ? QStringLiteral("1 de 2") : QStringLiteral("1 of 2")))
+            problems << QStringLiteral("counter \"%1\"").arg(counter);
+        if (!shots.isEmpty())
+            aView->grab().save(QStringLiteral("%1/slide-view-%2.png").arg(shots, suffix));
+        aView->close();
+    }), 20000);
+    note->LinkAt(1)->Jump();
+    QUORVEL_VERIFY_MODAL(driver);
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("slide view:\n") + problems.join(u'\n')));
+}
+
 void TestPointNotes::screenshot()
 {
     // With QUORVEL_SCREENSHOTS set to a folder: the note page with its links, 1280x800.
@@ -1001,9 +1108,9 @@ void TestPointNotes::screenshot()
     Photo(folder + QStringLiteral("/03 Chegada.jpg"), 280, QStringLiteral("Chegada ao porto"));
     const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro"), QStringLiteral("Refrão")});
     // The full player gives the bar the media's length.
-    N().advtrckbrPointNotePosition->setMaximum(FEngine->DefaultLength);
+    N<QSlider>("advtrckbrPointNotePosition")->setMaximum(FEngine->DefaultLength);
     BeginNote(QStringLiteral("Chegada ao porto"), 83000);
-    N().mmoPointNoteText->setPlainText(QStringLiteral("O navio chega; ver as fotos da viagem e o refrão do outro vídeo."));
+    N<QPlainTextEdit>("mmoPointNoteText")->setPlainText(QStringLiteral("O navio chega; ver as fotos da viagem e o refrão do outro vídeo."));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Fotos da viagem")),
                                   [](TfrmNoteLink *aWindow) {
@@ -1011,8 +1118,8 @@ void TestPointNotes::screenshot()
                                       aWindow->ui->btn2->click();
                                   },
                                   Fechar(QStringLiteral("Mapa do porto"))});
-        QVERIFY(Drop(N().jvstrngrdPointNoteLinks->viewport(), FileDrag({folder, linked})));
-        QVERIFY(Drop(N().jvRichEdt1, BrowserDrag(QStringLiteral("https://www.openstreetmap.org/#map=15/-23.96/-46.30"))));
+        QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder, linked})));
+        QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://www.openstreetmap.org/#map=15/-23.96/-46.30"))));
     }
     Panel()->DefinirAutoOpen1Click(1);
     FWindow->show();

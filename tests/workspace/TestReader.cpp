@@ -16,6 +16,7 @@
 #include "common/uMyIniFile.h"
 #include "playback/uTimelineView.h"
 #include "project/uMarks.h"
+#include "platform/uVideoSurface.h"
 #include "uFakeMediaEngine.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/ufrmReader.h"
@@ -30,12 +31,12 @@ struct TMarkDef {
 };
 
 QString MakeProject(const QDir &aDir, const QString &aBase, const QList<TMarkDef> &aMarks,
-                    const QString &aDefaultGroup = QString())
+                    const QString &aDefaultGroup = QString(), const QString &aExt = QStringLiteral("mp3"))
 {
     const QString file = aDir.filePath(aBase + QStringLiteral(" @ ana.mmrk"));
     TMarkProject p(file);
     p.MFread();
-    p.setiMediaFileExt(QStringLiteral("mp3"));
+    p.setiMediaFileExt(aExt);
     p.PutText({QStringLiteral("Descrição de ") + aBase});
     p.setiHasContent(true);
     QStringList names;
@@ -52,7 +53,7 @@ QString MakeProject(const QDir &aDir, const QString &aBase, const QList<TMarkDef
         p.SetMarkGroupDefault(aDefaultGroup);
     }
     p.MFWrite();
-    QFile media(aDir.filePath(aBase + QStringLiteral(".mp3")));
+    QFile media(aDir.filePath(aBase + u'.' + aExt));
     media.open(QIODevice::WriteOnly);
     return file;
 }
@@ -171,6 +172,40 @@ private slots:
         QVERIFY(Engine()->Calls.contains(QStringLiteral("Stop")));
         QTRY_VERIFY(!frmManager());
         QCOMPARE(Files(dir), before);
+    }
+
+    // A linked excerpt of a video: the picture stays covered until the media reports the
+    // excerpt's position, so the start of the video is never seen; then the video shows.
+    void linkedVideoShownAtItsExcerpt()
+    {
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        const QString file = MakeProject(dir, QStringLiteral("Filme"), {{QStringLiteral("Tema"), 20000, 30000}}, QString(),
+                                         QStringLiteral("mp4"));
+        QVERIFY(StartReader(file, QStringLiteral("Tema"), 0));
+        QVERIFY(Viewer());
+        QTRY_VERIFY(Viewer()->isVisible());
+        QCOMPARE(Engine()->Calls.value(0), QStringLiteral("Play ") + dir.filePath(QStringLiteral("Filme.mp4")));
+        QVERIFY(Engine()->Calls.contains(QStringLiteral("SetTime 20001")));
+        QVERIFY(Viewer()->PictureHeld());
+        QVERIFY(!Viewer()->vlcMP1->isVisible());
+        At(40); // a report of the media's start, before the seek landed
+        QVERIFY(!Viewer()->vlcMP1->isVisible());
+        At(20001);
+        QVERIFY(!Viewer()->PictureHeld());
+        QVERIFY(Viewer()->vlcMP1->isVisible());
+        // Paused, and the excerpt double-clicked in the follow-up: it starts again from its
+        // start, held the same way.
+        QTest::mouseClick(Viewer()->jvImgPause, Qt::LeftButton);
+        QVERIFY(!Engine()->IsPlaying());
+        QTableView *marks = FollowUp()->jvstrngrdAcompanhaMark;
+        const QPoint row = marks->visualRect(marks->model()->index(0, 0)).center();
+        QTest::mouseClick(marks->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+        QTest::mouseDClick(marks->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+        QVERIFY(Engine()->IsPlaying());
+        QVERIFY(Viewer()->PictureHeld());
+        At(20001);
+        QVERIFY(Viewer()->vlcMP1->isVisible());
     }
 
     // The reader honours a mark's count: at its end the excerpt plays again, and only after the
@@ -378,7 +413,7 @@ private slots:
             return row;
         };
         QCOMPARE(titles(aux->FMarksModel).mid(0, 7),
-                 workspace("TMarksPanel", {"Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "TimeFim", "Duração"}));
+                 workspace("TMarksPanel", {"Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "Time Fim", "Duração"}));
         QCOMPARE(titles(aux->FGroupsModel).mid(0, 2), workspace("TMarksPanel", {"Default", "Nome do Grupo"}));
         QCOMPARE(titles(aux->FGroupItensModel).mid(0, 1), workspace("TMarksPanel", {"Nome da marca"}));
         QCOMPARE(titles(aux->FNotesModel).mid(0, 5),
@@ -386,8 +421,18 @@ private slots:
         for (QWidget *window : QList<QWidget *>{Viewer(), FollowUp(), aux}) {
             QVERIFY2(window->minimumSizeHint().width() <= 800 && window->minimumSizeHint().height() <= 600,
                      qPrintable(window->objectName()));
+            // Resized once shown, so that a window manager's first placement does not undo it.
+            QVERIFY(QTest::qWaitForWindowExposed(window));
             window->resize(size);
+            QTRY_COMPARE(window->size(), size);
             QApplication::processEvents();
+            // The viewer gives a larger window's room to the picture.
+            if (window == Viewer()) {
+                const QWidget *display = window->findChild<QWidget *>(QStringLiteral("pnlDisplay"));
+                QVERIFY(display);
+                QVERIFY2(display->height() >= size.height() / 2 && display->width() >= size.width() - 20,
+                         qPrintable(QStringLiteral("%1x%2").arg(display->width()).arg(display->height())));
+            }
             // With QUORVEL_SCREENSHOTS set to a folder, each window as laid out here.
             if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !shots.isEmpty())
                 window->grab().save(QStringLiteral("%1/%2-%3-%4.png")

@@ -141,6 +141,17 @@ private slots:
                                           << "Inconsistencia encontrada no nome do projeto.";
         QTest::newRow("no media") << "A @ ana.mmrk" << QString() << QString() << int(lfMedia)
                                   << "Arquivo de mídia correspondente não encontrado.";
+        // A sync tool's conflict copy is shown as a layer only.
+        QTest::newRow("syncthing conflict copy")
+            << "A @ ana.sync-conflict-20260102-101112-ABCDEF7.mmrk" << "A.mp4" << QString() << int(lfConflictCopy)
+            << "A @ ana.sync-conflict-20260102-101112-ABCDEF7.mmrk é uma cópia em conflito deixada por um programa "
+               "de sincronização e não é aberta como projeto. Mostre-a como camada em \"Camadas\" para copiar para o "
+               "seu projeto o que se perdeu; depois apague a cópia.";
+        QTest::newRow("nextcloud conflict copy")
+            << "A @ ana (conflicted copy 2026-01-02 101112).mmrk" << "A.mp4" << QString() << int(lfConflictCopy)
+            << "A @ ana (conflicted copy 2026-01-02 101112).mmrk é uma cópia em conflito deixada por um programa "
+               "de sincronização e não é aberta como projeto. Mostre-a como camada em \"Camadas\" para copiar para o "
+               "seu projeto o que se perdeu; depois apague a cópia.";
         QTest::newRow("in use as 001") << "A @ ana.mmrk" << "A.mp4" << ".jv001" << int(lfInUse) << QString();
         QTest::newRow("in use as 100") << "A @ ana.mmrk" << "A.mp4" << ".jv100" << int(lfInUse) << QString();
     }

@@ -25,7 +25,6 @@
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosPlayer.h"
 #include "workspace/ufrmProjetosTimeline.h"
-#include "ui_ufrmProjetosMarks.h"
 
 class TestTimelineX11 : public QObject
 {
@@ -72,12 +71,12 @@ void TestTimelineX11::playheadFollowsAndPreviewPausesAtTheDraggedEnd()
 
     // A mark [1 s, 3 s] through the editor.
     TMarksPanel *marks = window.MarksPanel();
-    marks->ui->advtrckbrMarkInicio->setValue(1000);
-    marks->ui->advtrckbrMarkFim->setValue(3000);
-    QVERIFY(marks->ui->btnMarkNew->isEnabled());
-    marks->ui->btnMarkNew->click();
-    marks->ui->edtMarkName->setText(QStringLiteral("Trecho"));
-    marks->ui->btnMarkAdd->click();
+    Named<QSlider>(marks, "advtrckbrMarkInicio")->setValue(1000);
+    Named<QSlider>(marks, "advtrckbrMarkFim")->setValue(3000);
+    QVERIFY(Named<QPushButton>(marks, "btnMarkNew")->isEnabled());
+    Named<QPushButton>(marks, "btnMarkNew")->click();
+    Named<QLineEdit>(marks, "edtMarkName")->setText(QStringLiteral("Trecho"));
+    Named<QPushButton>(marks, "btnMarkAdd")->click();
     QCOMPARE(window.iMarkProject()->iCountMarks(), 1);
     QVERIFY(view->LaneOf(0) >= 0);
 
@@ -88,11 +87,11 @@ void TestTimelineX11::playheadFollowsAndPreviewPausesAtTheDraggedEnd()
     MouseDrag(view, end, to, Qt::ShiftModifier);
     const qint32 newEnd = window.iMarkProject()->MarkAt(0)->iPointFim();
     QVERIFY2(qAbs(newEnd - 6000) <= 50, qPrintable(QString::number(newEnd)));
-    QCOMPARE(marks->ui->advtrckbrMarkFim->value(), newEnd); // the editor shows the mark as it is now
+    QCOMPARE(Named<QSlider>(marks, "advtrckbrMarkFim")->value(), newEnd); // the editor shows the mark as it is now
 
     // "Pré-visualizar" plays [1 s, 6 s] and pauses at the new end, not the old one.
-    QVERIFY(marks->ui->jvImgMarkPlay->isVisible());
-    marks->ui->jvImgMarkPlay->click();
+    QVERIFY(Named<QToolButton>(marks, "jvImgMarkPlay")->isVisible());
+    Named<QToolButton>(marks, "jvImgMarkPlay")->click();
     QTRY_VERIFY_WITH_TIMEOUT(engine->IsPlaying(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(engine->IsPaused() && engine->GetTime() > 3500, 12000);
     QVERIFY2(qAbs(engine->GetTime() - newEnd) <= 700, qPrintable(QString::number(engine->GetTime())));

@@ -17,7 +17,8 @@
 #include "common/Util.h"
 #include "common/uProgramState.h"
 #include "common/uTextFile.h"
-#include "playback/uWorkspacePlayerBasic.h"
+#include "playback/uWorkspacePlayerFull.h"
+#include "workspace/ufrmProjetosPlayer.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
 #include "workspace/core/uGridModel.h"
@@ -99,7 +100,7 @@ void TestWorkspace::init()
                                       const QString &) { FCaptions << aSession + u'|' + aOld + u'|' + aNew; };
     TWorkspacePlayer::SetFactory([this](QWidget *aParent) -> TWorkspacePlayer * {
         FEngine = new TFakeMediaEngine;
-        return new TWorkspacePlayerBasic(FEngine, nullptr, aParent);
+        return new TWorkspacePlayerFull(FEngine, nullptr, NewWorkspacePlayerHost(aParent), aParent);
     });
     FWindow = NewWindow();
 }
@@ -160,7 +161,7 @@ void TestWorkspace::newWindow()
     const QList<QPair<const char *, QStringList>> grids = {
         {"jvstrngrdProjectNames", {"Nome do Projeto"}},
         {"jvstrngrdMarkGroupGroups", {"Status", "Default", "Nome do Grupo"}},
-        {"jvstrngrdMarkMarks", {"Status", "Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "TimeFim", "Duração", ""}},
+        {"jvstrngrdMarkMarks", {"Status", "Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "Time Fim", "Duração", ""}},
         {"jvstrngrdMarkGroupItens", {"Nome da marca"}},
         {"jvstrngrdPointNoteLinks", {"Status", "AutoOpen", "Tipo", "Nome para exibição", "Link", "Marca"}},
         {"jvstrngrdPointNoteALL", {"Status", "Nome para exibição", "Pos INI", "Pos Fim", "Time INI", "Time Fim"}},
@@ -410,6 +411,8 @@ void TestWorkspace::destroySavesBeforeOptions()
     FWindow->iMarkProject()->InsertMark(QStringLiteral("ao fechar"));
     const QString ini = FApp->File(QStringLiteral("ConfigMark.ini"));
     QVERIFY(!QFileInfo::exists(ini));
+    // The volume kept is the one the player's volume control shows (the sound server's).
+    const int volume = FWindow->Player()->Volume();
     delete FWindow;
     FWindow = nullptr;
     QVERIFY(ReadAll(mark).contains("ao fechar"));
@@ -419,7 +422,8 @@ void TestWorkspace::destroySavesBeforeOptions()
     const QStringList lines = QString::fromLatin1(ReadAll(ini)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines, (QStringList{"[Config]", "ArquivoPlayerTocar=0", "PlayerExpandVideo=0", "ArquivoFindFile=1",
                                  "ProjectAutoOpen=0", "ProjectSaveAlways=1", "MarkTrechoAnterior=1",
-                                 "PointNoteTrechoAnterior=1", "Volume=100", "WaitSetToResolve=1"}));
+                                 "PointNoteTrechoAnterior=1", QStringLiteral("Volume=%1").arg(volume),
+                                 "WaitSetToResolve=1"}));
     // Read back at the next creation.
     QFile f(ini);
     QVERIFY(f.open(QIODevice::WriteOnly));

@@ -20,6 +20,7 @@
 #include "project/uMarkExchange.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
+#include "uWorkspaceRoad.h"
 #include "uWorkspaceTestUser.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uOpenProject.h"
@@ -32,8 +33,6 @@
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmProjetosTimeline.h"
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosProject.h"
 
 Q_DECLARE_METATYPE(TExchangeFormat)
 
@@ -75,7 +74,7 @@ private:
     void Import(const QByteArray &aText, const QString &aGroup);
     QString Write(const QString &aName, const QByteArray &aData);
     template <class T> T *P(const char *aName) const { return Named<T>(FWindow->ProjectPanel(), aName); }
-    const Ui::TMarksPanel &M() const { return *FWindow->MarksPanel()->ui; }
+    template <class T> T *M(const char *aName) const { return Named<T>(FWindow->MarksPanel(), aName); }
     QUndoStack *Stack() const { return FWindow->TimelinePanel()->UndoStack(); }
     TOpenProject &OpenProject() const { return FWindow->Open(); }
 
@@ -136,15 +135,7 @@ QString TestWorkspaceExchange::Write(const QString &aName, const QByteArray &aDa
 
 void TestWorkspaceExchange::Mark(const QString &aName, qint32 aIni, qint32 aFim)
 {
-    FEngine->SetTime(aIni);
-    QTest::mouseDClick(M().lblTrackMarkInicio, Qt::LeftButton);
-    FEngine->SetTime(aFim);
-    QTest::mouseDClick(M().lblTrackMarkFim, Qt::LeftButton);
-    QVERIFY(M().btnMarkNew->isEnabled());
-    M().btnMarkNew->click();
-    M().edtMarkName->setText(aName);
-    QVERIFY(M().btnMarkAdd->isEnabled());
-    M().btnMarkAdd->click();
+    MarkByEditor(FWindow, FEngine, aName, aIni, aFim);
 }
 
 void TestWorkspaceExchange::exportEachFormat_data()
@@ -226,7 +217,7 @@ void TestWorkspaceExchange::importSkipsAndUndoes()
     QCOMPARE(FWindow->MarksPanel()->MarksModel()->Cell(TMarksModel::kPointFim, row), QStringLiteral("20000"));
     TPointNote *point = OpenProject().FindPointNote(QStringLiteral("Um ponto"));
     QVERIFY(point && !point->isDeleted());
-    TGridModel *notes = FWindow->PointNotePanel()->FNotesModel;
+    const TGridModel *notes = FWindow->PointNotePanel()->NotesModel();
     QVERIFY(notes->FindRow(1, QStringLiteral("Um ponto"), Qt::CaseSensitive) >= 1); // the notes page lists it
     TMarkGroup *group = OpenProject().FindGroup(QStringLiteral("Importadas"));
     QVERIFY(group && !group->isDeleted());

@@ -30,6 +30,7 @@
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
 #include "uLayoutCheck.h"
+#include "uWorkspaceRoad.h"
 #include "uWorkspaceTestUser.h"
 #include "uModalDialog.h"
 #include "workspace/core/uGridModel.h"
@@ -164,16 +165,7 @@ void TestWorkspaceMarks::cleanup()
 
 void TestWorkspaceMarks::Mark(const QString &aName, qint32 aIni, qint32 aFim, const QString &aText)
 {
-    FEngine->SetTime(aIni);
-    QTest::mouseDClick(M().lblTrackMarkInicio, Qt::LeftButton);
-    FEngine->SetTime(aFim);
-    QTest::mouseDClick(M().lblTrackMarkFim, Qt::LeftButton);
-    QVERIFY(FWindow->findChild<QPushButton *>(QStringLiteral("btnMarkNew"))->isEnabled());
-    FWindow->findChild<QPushButton *>(QStringLiteral("btnMarkNew"))->click();
-    M().edtMarkName->setText(aName);
-    M().mmoMarkText->setPlainText(aText);
-    QVERIFY(M().btnMarkAdd->isEnabled());
-    M().btnMarkAdd->click();
+    MarkByEditor(FWindow, FEngine, aName, aIni, aFim, aText);
 }
 
 // The mark editor and the group editor set the repeat counts, which reach the file; key L makes

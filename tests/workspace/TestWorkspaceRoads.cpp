@@ -4,6 +4,7 @@
 // saved, closed without saving, the window closed and opened again; and the faults found on
 // those roads.
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -56,6 +57,11 @@ private slots:
     void emptyProjectGetsMarksAndKeepsItsMedia();
     void letterInListIsTheList();
     void closedWhileLinkWindowOpen();
+    void closedDuringEditorQuestion_data();
+    void closedDuringEditorQuestion();
+    void caseVariantNamesKeptOnOpen();
+    void typedMarkFileListsItsMarks();
+    void linkAfterNoteInserted();
 
 private:
     // Double-clicks aMedia and creates its project with "Criar para o arquivo atual".
@@ -582,6 +588,182 @@ void TestWorkspaceRoads::closedWhileLinkWindowOpen()
     QVERIFY(!QFileInfo::exists(BackupFileName(markFile)));
     const QString shown = TWorkspaceRoad::CliShow(markFile).join(u'\n');
     QVERIFY2(shown.contains(QStringLiteral("site")), qPrintable(shown));
+}
+
+// A file that holds marks, groups, notes and links of a note whose names differ only in letter
+// case (the mark file keeps one block per name, letter case aside): opened, every entity is
+// listed under a name of its own, the user is told before anything is saved, and "Salvar" keeps
+// them all.
+void TestWorkspaceRoads::caseVariantNamesKeptOnOpen()
+{
+    TWorkspaceRoad road;
+    road.AddFile(QStringLiteral("Casos.mp4"));
+    const QString markFile = road.MarkFileOf(QStringLiteral("Casos.mp4"));
+    QVERIFY(QFile::copy(TestData(QStringLiteral("project/case-variants.mmrk")), markFile));
+    QVERIFY(QFile::setPermissions(markFile, QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray before = ReadBytes(markFile);
+    QVERIFY(road.Open());
+    QVERIFY(road.OpenExisting(QStringLiteral("Casos.mp4")));
+    auto toldOfNames = [&road] { return road.Dialogs().Texts().filter(QStringLiteral("diferem só em letras")); };
+    const QStringList told = toldOfNames();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("marca \"ABERTURA\" → \"ABERTURA (2)\"")), qPrintable(told.first()));
+    QVERIFY(told.first().contains(QStringLiteral("link \"l\" da nota \"Nota\" → \"l (2)\"")));
+    QCOMPARE(ReadBytes(markFile), before);
+
+    auto column = [&road](const QString &aGrid, int aColumn) {
+        QStringList cells;
+        TGridRowsModel *grid = road.Grid(aGrid);
+        for (int row = 1; row < grid->RowCount() - 1; ++row)
+            cells << grid->Cell(aColumn, row);
+        return cells;
+    };
+    const QStringList marks{QStringLiteral("Abertura"), QStringLiteral("ABERTURA (2)"), QStringLiteral("abertura (3)")};
+    QCOMPARE(column(QStringLiteral("jvstrngrdMarkMarks"), 2), marks);
+    QCOMPARE(column(QStringLiteral("jvstrngrdPointNoteALL"), 1), (QStringList{"Nota", "NOTA (2)"}));
+    TMarkProject *project = road.W()->iMarkProject();
+    QCOMPARE(project->iCountGroups(), 2);
+    QCOMPARE(project->MarkGroupAt(1)->iName(), QStringLiteral("GRP (2)"));
+    QCOMPARE(project->MarkGroupAt(1)->iMarks(), QStringList{marks.last()});
+
+    QVERIFY(road.Click(QStringLiteral("btnadvglassProjectSave")));
+    road.CloseWindow();
+    const QString shown = TWorkspaceRoad::CliShow(markFile).join(u'\n');
+    for (const QString &name : marks + QStringList{"GRP (2)", "NOTA (2)", "l (2)", "https://b.example/"})
+        QVERIFY2(shown.contains(name), qPrintable(name + QStringLiteral(" missing from:\n") + shown));
+    // Opened again, nothing more is renamed and nobody is told again.
+    QVERIFY(road.Open());
+    QVERIFY(road.OpenExisting(QStringLiteral("Casos.mp4")));
+    QCOMPARE(toldOfNames().size(), 1);
+    QCOMPARE(column(QStringLiteral("jvstrngrdMarkMarks"), 2), marks);
+}
+
+// "Inserir Link" with the path of another project's mark file typed as the target: the window
+// lists that project's marks, the one chosen goes with the link, and the display name the user
+// typed stays.
+void TestWorkspaceRoads::typedMarkFileListsItsMarks()
+{
+    TWorkspaceRoad road;
+    road.AddFile(QStringLiteral("Filme.mp4"));
+    road.AddFile(QStringLiteral("Outro.mp4"));
+    road.WriteProject(QStringLiteral("Filme.mp4"), {{QStringLiteral("A"), 1000, 2000}}, false, {3000});
+    const QString other = road.WriteProject(QStringLiteral("Outro.mp4"), {{QStringLiteral("Intro"), 0, 5000},
+                                                                           {QStringLiteral("Final"), 9000, 12000}});
+    QVERIFY(road.Open());
+    QVERIFY(road.OpenExisting(QStringLiteral("Filme.mp4")));
+    road.ShowPage(QStringLiteral("pgcEdit"), 3);
+    road.ShowPage(QStringLiteral("pgcPointNote"), 1);
+    QVERIFY(road.DoubleClickRow(QStringLiteral("jvstrngrdPointNoteALL"), 1, 1));
+    QStringList listed;
+    QString nameAfterChoice;
+    TModalDialog typing(std::function<void(TfrmNoteLink *)>([&](TfrmNoteLink *aWindow) {
+        auto *name = aWindow->findChild<QLineEdit *>(QStringLiteral("edtLinkNameExib"));
+        name->setFocus();
+        TWorkspaceRoad::TypeText(name, QStringLiteral("Veja o final"));
+        auto *target = aWindow->findChild<QLineEdit *>(QStringLiteral("edtLink"));
+        target->setFocus();
+        TWorkspaceRoad::TypeText(target, other);
+        auto *marks = aWindow->findChild<QTableView *>(QStringLiteral("jvstrngrdMarkName"));
+        for (int row = 0; row < marks->model()->rowCount(); ++row)
+            listed << marks->model()->index(row, 0).data().toString();
+        const QModelIndex final = marks->model()->index(1, 0);
+        QTest::mouseClick(marks->viewport(), Qt::LeftButton, Qt::NoModifier, marks->visualRect(final).center());
+        nameAfterChoice = name->text();
+        QTest::mouseClick(aWindow->findChild<QPushButton *>(QStringLiteral("btn2")), Qt::LeftButton);
+    }));
+    QVERIFY(road.Click(QStringLiteral("btnPointNoteLinkIns")));
+    QUORVEL_VERIFY_MODAL(typing);
+    QCOMPARE(listed.mid(0, 2), (QStringList{"Intro", "Final"}));
+    QCOMPARE(nameAfterChoice, QStringLiteral("Veja o final"));
+    const TPointNote *note = road.W()->iMarkProject()->PointNoteAt(0);
+    QCOMPARE(note->iLinkCount(), 1);
+    QCOMPARE(note->LinkAt(0)->iType(), pnltMarca);
+    QCOMPARE(note->LinkAt(0)->iNomeExibicao(), QStringLiteral("Veja o final"));
+    QCOMPARE(note->LinkAt(0)->iMarkName(), QStringLiteral("Final"));
+    QCOMPARE(road.Grid(QStringLiteral("jvstrngrdPointNoteLinks"))->Cell(5, 1), QStringLiteral("Final"));
+    // The view's copies went with the window.
+    QVERIFY(!QFileInfo::exists(BackupFileName(other)));
+    QVERIFY(!QFileInfo::exists(other + QStringLiteral(".jv001")));
+}
+
+// After a note's "Inserir", "Inserir Link" gives the note just inserted its link.
+void TestWorkspaceRoads::linkAfterNoteInserted()
+{
+    TWorkspaceRoad road;
+    road.AddFile(QStringLiteral("Filme.mp4"));
+    QVERIFY(road.Open());
+    QVERIFY(CreateFor(road, QStringLiteral("Filme.mp4")));
+    road.Engine()->SetTime(4000);
+    road.ShowPage(QStringLiteral("pgcEdit"), 3);
+    road.ShowPage(QStringLiteral("pgcPointNote"), 0);
+    QVERIFY(road.Click(QStringLiteral("btnPointNoteNew")));
+    road.Type(QStringLiteral("edtPointNoteName"), QStringLiteral("Ponto"));
+    QVERIFY(road.Click(QStringLiteral("btnPointNoteAdd")));
+    QVERIFY(road.Find<QLineEdit>(QStringLiteral("edtPointNoteName"))->text().isEmpty());
+    QVERIFY(road.Enabled(QStringLiteral("btnPointNoteLinkIns")));
+    TModalDialog linking(std::function<void(TfrmNoteLink *)>([](TfrmNoteLink *aWindow) {
+        auto *target = aWindow->findChild<QLineEdit *>(QStringLiteral("edtLink"));
+        target->setFocus();
+        TWorkspaceRoad::TypeText(target, QStringLiteral("https://example.org/"));
+        QTest::mouseClick(aWindow->findChild<QPushButton *>(QStringLiteral("btn2")), Qt::LeftButton);
+    }));
+    QVERIFY(road.Click(QStringLiteral("btnPointNoteLinkIns")));
+    QUORVEL_VERIFY_MODAL(linking);
+    TMarkProject *project = road.W()->iMarkProject();
+    QCOMPARE(project->iCountNotes(), 1);
+    QCOMPARE(project->PointNoteAt(0)->iLinkCount(), 1);
+    QCOMPARE(project->PointNoteAt(0)->LinkAt(0)->iLink(), QStringLiteral("https://example.org/"));
+    QCOMPARE(road.Find<QLineEdit>(QStringLiteral("edtPointNoteName"))->text(), QStringLiteral("Ponto"));
+    QCOMPARE(road.Grid(QStringLiteral("jvstrngrdPointNoteLinks"))->Cell(4, 1), QStringLiteral("https://example.org/"));
+    // "Cancelar" leaves no note to add links to.
+    QVERIFY(road.Click(QStringLiteral("btnPointNoteClear")));
+    QVERIFY(!road.Enabled(QStringLiteral("btnPointNoteLinkIns")));
+}
+
+void TestWorkspaceRoads::closedDuringEditorQuestion_data()
+{
+    QTest::addColumn<bool>("note");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("a mark renamed, yes") << false << true;
+    QTest::newRow("a mark renamed, no") << false << false;
+    QTest::newRow("a note renamed, yes") << true << true;
+    QTest::newRow("a note renamed, no") << true << false;
+}
+
+// The program is closed (a termination signal, a logout) while the marks or notes editor asks
+// whether a loaded entity is renamed or copied: the project is saved and freed during the
+// question, and the editor touches nothing of it afterwards, whatever the answer.
+void TestWorkspaceRoads::closedDuringEditorQuestion()
+{
+    QFETCH(bool, note);
+    QFETCH(bool, yes);
+    TWorkspaceRoad road;
+    road.AddFile(QStringLiteral("Filme.mp4"));
+    const QString markFile = road.WriteProject(QStringLiteral("Filme.mp4"), {{QStringLiteral("A"), 1000, 2000}}, false, {3000});
+    QVERIFY(road.Open());
+    QVERIFY(road.OpenExisting(QStringLiteral("Filme.mp4")));
+    if (note) {
+        road.ShowPage(QStringLiteral("pgcEdit"), 3);
+        road.ShowPage(QStringLiteral("pgcPointNote"), 1);
+        QVERIFY(road.DoubleClickRow(QStringLiteral("jvstrngrdPointNoteALL"), 1, 1));
+        road.Type(QStringLiteral("edtPointNoteName"), QStringLiteral("Outra"));
+    } else {
+        road.ShowPage(QStringLiteral("pgcEdit"), 2);
+        road.ShowPage(QStringLiteral("pgcMarcasEGrupos"), 1);
+        QVERIFY(road.DoubleClickRow(QStringLiteral("jvstrngrdMarkMarks"), 1, 2));
+        road.Type(QStringLiteral("edtMarkName"), QStringLiteral("Outra"));
+    }
+    TfrmProjetos *w = road.W();
+    road.Dialogs().DuringNextAsk = [w] { w->close(); };
+    road.Dialogs().SetNextAnswer(yes);
+    QVERIFY(road.Click(note ? QStringLiteral("btnPointNoteAdd") : QStringLiteral("btnMarkAdd")));
+    QVERIFY(!road.Dialogs().DuringNextAsk);
+    QVERIFY(!w->iMarkProject());
+    QVERIFY(!QFileInfo::exists(BackupFileName(markFile)));
+    road.CloseWindow();
+    const QString shown = TWorkspaceRoad::CliShow(markFile).join(u'\n');
+    QVERIFY2(!shown.contains(QStringLiteral("Outra")), qPrintable(shown));
+    QVERIFY2(shown.contains(note ? QStringLiteral("Nota 1") : QStringLiteral("A")), qPrintable(shown));
 }
 
 QTEST_MAIN(TestWorkspaceRoads)

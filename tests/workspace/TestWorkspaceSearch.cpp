@@ -41,12 +41,13 @@ class TestWorkspaceSearch : public QObject
     Q_OBJECT
 
     TSearchPanel *Panel() const { return FWindow->SearchPanel(); }
+    template <class T> T *Panel(const char *aName) const { return Named<T>(Panel(), aName); }
 
     // Names of the hits listed, in order.
     QStringList HitNames() const
     {
         QStringList names;
-        const QAbstractItemModel *model = Panel()->trvSearchResults->model();
+        const QAbstractItemModel *model = Panel<QTreeView>("trvSearchResults")->model();
         for (int p = 0; p < model->rowCount(); ++p) {
             const QModelIndex project = model->index(p, 0);
             for (int h = 0; h < model->rowCount(project); ++h)
@@ -57,7 +58,7 @@ class TestWorkspaceSearch : public QObject
 
     QModelIndex HitIndex(const QString &aName) const
     {
-        const QAbstractItemModel *model = Panel()->trvSearchResults->model();
+        const QAbstractItemModel *model = Panel<QTreeView>("trvSearchResults")->model();
         for (int p = 0; p < model->rowCount(); ++p) {
             const QModelIndex project = model->index(p, 0);
             for (int h = 0; h < model->rowCount(project); ++h)
@@ -69,7 +70,7 @@ class TestWorkspaceSearch : public QObject
 
     void Type(const QString &aText)
     {
-        QLineEdit *box = Panel()->edtSearchQuery;
+        QLineEdit *box = Panel<QLineEdit>("edtSearchQuery");
         box->setFocus();
         box->selectAll();
         if (aText.isEmpty())
@@ -147,11 +148,11 @@ private slots:
         FApp.reset();
     }
 
-    // The page is the left pane's fourth, reached also by its context menu.
+    // The page is the left pane's fourth (before "Camadas"), reached also by its context menu.
     void pageInTheLeftPane()
     {
         auto *left = FWindow->findChild<QTabWidget *>(QStringLiteral("pgcBrowser"));
-        QCOMPARE(left->count(), 4);
+        QCOMPARE(left->count(), 5);
         QCOMPARE(left->tabText(3), QStringLiteral("Busca"));
         left->setCurrentIndex(0);
         auto *action = left->findChild<QAction *>(QStringLiteral("Busca1"));
@@ -192,7 +193,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kTimeout);
         QCOMPARE(HitNames(), names);
         if (names.isEmpty())
-            QCOMPARE(Panel()->lblSearchStatus->text(), QStringLiteral("Nada encontrado."));
+            QCOMPARE(Panel<QLabel>("lblSearchStatus")->text(), QStringLiteral("Nada encontrado."));
     }
 
     // Hits show kind, start and end as "hh:mm:ss" and the line with the match marked.
@@ -221,18 +222,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kTimeout);
         QVERIFY(!HitNames().isEmpty());
         Type(QString());
-        QCOMPARE(Panel()->edtSearchQuery->text(), QString());
+        QCOMPARE(Panel<QLineEdit>("edtSearchQuery")->text(), QString());
         QCOMPARE(HitNames(), QStringList());
-        QCOMPARE(Panel()->lblSearchStatus->text(), QString());
+        QCOMPARE(Panel<QLabel>("lblSearchStatus")->text(), QString());
     }
 
     // Only the newest query's results are shown; the older search gives no results of its own.
     void newerQuerySupersedes()
     {
         QSignalSpy finished(Panel(), &TSearchPanel::SearchFinished);
-        Panel()->edtSearchQuery->setText(QStringLiteral("aula"));
+        Panel<QLineEdit>("edtSearchQuery")->setText(QStringLiteral("aula"));
         Panel()->SearchNow();
-        Panel()->edtSearchQuery->setText(QStringLiteral("ombros"));
+        Panel<QLineEdit>("edtSearchQuery")->setText(QStringLiteral("ombros"));
         Panel()->SearchNow();
         QTRY_VERIFY_WITH_TIMEOUT(!Panel()->Searching(), kTimeout);
         QCOMPARE(finished.count(), 1);
@@ -298,7 +299,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kTimeout);
         const QModelIndex index = HitIndex(hit);
         QVERIFY2(index.isValid(), qPrintable(HitNames().join(u',')));
-        QTreeView *tree = Panel()->trvSearchResults;
+        QTreeView *tree = Panel<QTreeView>("trvSearchResults");
         if (byEnter) {
             tree->setFocus();
             tree->setCurrentIndex(index);
@@ -347,7 +348,7 @@ private slots:
         QSignalSpy finished(Panel(), &TSearchPanel::SearchFinished);
         Type(QStringLiteral("escalas"));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kTimeout);
-        QTreeView *tree = Panel()->trvSearchResults;
+        QTreeView *tree = Panel<QTreeView>("trvSearchResults");
         DoubleClick(tree, HitIndex(QStringLiteral("Escalas")));
         QVERIFY(!FWindow->iMarkProject());
         QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Este arquivo está sendo usado por outro programa.")});
@@ -361,8 +362,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kTimeout);
         QCOMPARE(HitNames().size(), 2);
         FDialogs->SetNextFileName(FTree->path() + QStringLiteral("/aulas/piano"));
-        Panel()->btnSearchFolder->click();
-        QCOMPARE(Panel()->edtSearchFolder->text(), QDir::toNativeSeparators(FTree->path() + QStringLiteral("/aulas/piano")));
+        Panel<QToolButton>("btnSearchFolder")->click();
+        QCOMPARE(Panel<QLineEdit>("edtSearchFolder")->text(), QDir::toNativeSeparators(FTree->path() + QStringLiteral("/aulas/piano")));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, kTimeout);
         QCOMPARE(HitNames(), QStringList{QStringLiteral("Postura")});
     }

@@ -24,6 +24,7 @@
 #include "playback/uTimelineView.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
+#include "uWorkspaceRoad.h"
 #include "uWorkspaceTestUser.h"
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/core/uOpenProject.h"
@@ -32,8 +33,6 @@
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmProjetosTimeline.h"
-#include "ui_ufrmProjetosMarks.h"
-#include "ui_ufrmProjetosProject.h"
 
 namespace {
 
@@ -77,7 +76,7 @@ private:
     void Save() const { Named<QPushButton>(FWindow->ProjectPanel(), "btnadvglassProjectSave")->click(); }
     // The end of the mark aName in the project's file.
     qint32 SavedEnd(const QString &aName) const;
-    const Ui::TMarksPanel &M() const { return *FWindow->MarksPanel()->ui; }
+    template <class T> T *M(const char *aName) const { return Named<T>(FWindow->MarksPanel(), aName); }
 
     std::unique_ptr<TTempAppFolder> FApp;
     std::unique_ptr<TScriptedDialogs> FDialogs;
@@ -126,15 +125,7 @@ void TestWorkspaceTimeline::cleanup()
 
 void TestWorkspaceTimeline::Mark(const QString &aName, qint32 aIni, qint32 aFim)
 {
-    FEngine->SetTime(aIni);
-    QTest::mouseDClick(M().lblTrackMarkInicio, Qt::LeftButton);
-    FEngine->SetTime(aFim);
-    QTest::mouseDClick(M().lblTrackMarkFim, Qt::LeftButton);
-    QVERIFY(M().btnMarkNew->isEnabled());
-    M().btnMarkNew->click();
-    M().edtMarkName->setText(aName);
-    QVERIFY(M().btnMarkAdd->isEnabled());
-    M().btnMarkAdd->click();
+    MarkByEditor(FWindow, FEngine, aName, aIni, aFim);
 }
 
 void TestWorkspaceTimeline::clickSeeksAndPlayheadFollows()
@@ -149,9 +140,9 @@ void TestWorkspaceTimeline::clickSeeksAndPlayheadFollows()
 void TestWorkspaceTimeline::clickLoadsTheMarkIntoTheEditor()
 {
     QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->MarkPoint(1, thMarkBody));
-    QCOMPARE(M().edtMarkName->text(), QStringLiteral("Meio"));
-    QCOMPARE(M().advtrckbrMarkInicio->value(), 200000);
-    QCOMPARE(M().advtrckbrMarkFim->value(), 300000);
+    QCOMPARE(M<QLineEdit>("edtMarkName")->text(), QStringLiteral("Meio"));
+    QCOMPARE(M<QSlider>("advtrckbrMarkInicio")->value(), 200000);
+    QCOMPARE(M<QSlider>("advtrckbrMarkFim")->value(), 300000);
     QCOMPARE(FWindow->MarksPanel()->EditedMark(), MarkAt(1));
 }
 
@@ -201,12 +192,12 @@ void TestWorkspaceTimeline::shiftDragProposesANewMark()
 {
     const int y = View()->MarkPoint(0, thMarkBody).y();
     MouseDrag(View(), QPoint(X(500000), y), QPoint(X(450000), y), Qt::ShiftModifier);
-    QVERIFY(qAbs(M().advtrckbrMarkInicio->value() - 450000) <= 1000);
-    QVERIFY(qAbs(M().advtrckbrMarkFim->value() - 500000) <= 1000);
-    QTRY_VERIFY(M().edtMarkName->hasFocus());
-    QTest::keyClicks(M().edtMarkName, QStringLiteral("Final"));
-    QCOMPARE(M().edtMarkName->text(), QStringLiteral("Final"));
-    M().btnMarkAdd->click();
+    QVERIFY(qAbs(M<QSlider>("advtrckbrMarkInicio")->value() - 450000) <= 1000);
+    QVERIFY(qAbs(M<QSlider>("advtrckbrMarkFim")->value() - 500000) <= 1000);
+    QTRY_VERIFY(M<QLineEdit>("edtMarkName")->hasFocus());
+    QTest::keyClicks(M<QLineEdit>("edtMarkName"), QStringLiteral("Final"));
+    QCOMPARE(M<QLineEdit>("edtMarkName")->text(), QStringLiteral("Final"));
+    M<QPushButton>("btnMarkAdd")->click();
     QCOMPARE(FWindow->iMarkProject()->iCountMarks(), 3);
     QVERIFY(qAbs(MarkAt(2)->iPointIni() - 450000) <= 1000);
     QVERIFY(View()->LaneOf(2) >= 0);
@@ -223,8 +214,8 @@ void TestWorkspaceTimeline::deletedMarkHiddenAndShownByUndo()
 {
     QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->MarkPoint(0, thMarkBody));
     QCOMPARE(FWindow->MarksPanel()->EditedMark(), MarkAt(0));
-    QVERIFY(M().btnMarkDel->isEnabled());
-    M().btnMarkDel->click();
+    QVERIFY(M<QPushButton>("btnMarkDel")->isEnabled());
+    M<QPushButton>("btnMarkDel")->click();
     QVERIFY(MarkAt(0)->isDeleted());
     QCOMPARE(View()->LaneOf(0), -1);
     QVERIFY(FWindow->TimelinePanel()->UndoAction()->isEnabled());
@@ -376,7 +367,7 @@ void TestWorkspaceTimeline::coloursFromTheEditorAndGroupList()
     QVERIFY(markColour && groupColour);
     QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->MarkPoint(1, thMarkBody));
     QCOMPARE(FWindow->MarksPanel()->EditedMark(), MarkAt(1));
-    M().pgcMarcasEGrupos->setCurrentIndex(0);
+    M<QTabWidget>("pgcMarcasEGrupos")->setCurrentIndex(0);
     QVERIFY(pick(markColour, QStringLiteral("actMarkColour#5cb85c")));
     QCOMPARE(MarkAt(1)->iCor(), QStringLiteral("#5cb85c"));
     QTest::mouseClick(FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineUndo")), Qt::LeftButton);
@@ -386,12 +377,12 @@ void TestWorkspaceTimeline::coloursFromTheEditorAndGroupList()
     TMarksModel *marks = FWindow->MarksPanel()->MarksModel();
     marks->SetSelected(1, true);
     marks->SetSelected(2, true);
-    M().edtMarkGroupName->setText(QStringLiteral("Todas"));
-    M().btnMarkGroupAdd->click();
+    M<QLineEdit>("edtMarkGroupName")->setText(QStringLiteral("Todas"));
+    M<QPushButton>("btnMarkGroupAdd")->click();
     TMarkGroup *group = FWindow->Open().FindGroup(QStringLiteral("Todas"));
     QVERIFY(group);
-    QTest::mouseClick(M().jvstrngrdMarkGroupGroups->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      M().jvstrngrdMarkGroupGroups->visualRect(M().jvstrngrdMarkGroupGroups->model()->index(0, 2)).center());
+    QTest::mouseClick(M<QTableView>("jvstrngrdMarkGroupGroups")->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      M<QTableView>("jvstrngrdMarkGroupGroups")->visualRect(M<QTableView>("jvstrngrdMarkGroupGroups")->model()->index(0, 2)).center());
     QVERIFY(pick(groupColour, QStringLiteral("actGroupColour#4a86c8")));
     QCOMPARE(group->iCor(), QStringLiteral("#4a86c8"));
     QTest::mouseClick(FWindow->findChild<QToolButton *>(QStringLiteral("btnTimelineUndo")), Qt::LeftButton);
@@ -407,7 +398,7 @@ void TestWorkspaceTimeline::selectedGroupStandsOutAndItsPlayingExcerpt()
     const int before = red(0);
     // A click on the group's row in the groups grid.
     QVERIFY(FWindow->MarksPanel()->ShowGroup(QStringLiteral("G")));
-    QTableView *grid = M().jvstrngrdMarkGroupGroups;
+    QTableView *grid = M<QTableView>("jvstrngrdMarkGroupGroups");
     QTRY_VERIFY(grid->isVisible());
     const QModelIndex row = grid->currentIndex();
     QVERIFY(row.isValid());
@@ -426,9 +417,9 @@ void TestWorkspaceTimeline::groupMadeInTheGridIsUndone()
 {
     TMarksModel *marks = FWindow->MarksPanel()->MarksModel();
     marks->SetSelected(2, true);
-    M().edtMarkGroupName->setText(QStringLiteral("Centro"));
-    QVERIFY(M().btnMarkGroupAdd->isEnabled());
-    M().btnMarkGroupAdd->click();
+    M<QLineEdit>("edtMarkGroupName")->setText(QStringLiteral("Centro"));
+    QVERIFY(M<QPushButton>("btnMarkGroupAdd")->isEnabled());
+    M<QPushButton>("btnMarkGroupAdd")->click();
     TMarkGroup *group = FWindow->Open().FindGroup(QStringLiteral("Centro"));
     QVERIFY(group && !group->isDeleted());
     QCOMPARE(group->iMarks(), QStringList{QStringLiteral("Meio")});

@@ -4,12 +4,19 @@
 // list (a run would make a marker file); documents still reach the desktop's handler.
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -25,6 +32,13 @@
 #include "TestSupport.h"
 #include "common/Util.h"
 #include "common/uException.h"
+#include "common/uMyIniFile.h"
+#include "common/uNativeNames.h"
+#include "common/uTextFile.h"
+#include "platform/uProgramUpdate.h"
+#include "playback/uPlayerControl.h"
+#include "shell/core/uLogins.h"
+#include "workspace/core/uBrowserRules.h"
 #include "platform/uDesktopShell.h"
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
@@ -88,12 +102,25 @@ private slots:
     void fileListRunsNoProgram();
     void changeOnDiskIsAsked_data();
     void changeOnDiskIsAsked();
-    void liveBackupOfAnotherWindow();
     void longDescriptionKeepsTheWindowAnswering();
-    void failedSaveGivesTheReason_data();
-    void failedSaveGivesTheReason();
+    void smallerHoles_data();
+    void smallerHoles();
 
 private:
+    // The rows of smallerHoles, one function per hole; aVariant is the row's own input.
+    void RollbackStaysInTheInstallFolder(const QString &aVariant);
+    void HandMadeAccountNameDoesNotLogIn(const QString &aVariant);
+    void FifoIsNotRead(const QString &aVariant);
+    void NameNotValidTextIsListed(const QString &aVariant);
+    void NameNotValidTextInTheWalks(const QString &aVariant);
+    void FolderNameNotValidTextIsNamed(const QString &aVariant);
+    void RenameToDotsRefused(const QString &aVariant);
+    void FailedSaveGivesTheReason(const QString &aVariant);
+    void MediaErrorWithoutWindows(const QString &aVariant);
+    void MediaWithoutSoundIsSaid(const QString &aVariant);
+    void LiveBackupOfAnotherWindow(const QString &aVariant);
+    // The file list shows the media folder; the index of aName in it (invalid when not listed).
+    QModelIndex ListedFile(const QString &aName);
     // A file of the media folder: a program that would make the marker file when run (a script
     // with "#!", executable unless told), or a document.
     QString Target(const QString &aKind, const QString &aName);
@@ -156,6 +183,11 @@ void TestWorkspaceTrust::cleanup()
     FWindow = nullptr;
     TWorkspacePlayer::SetFactory({});
     FShell.reset();
+    // Names that are not valid text are out of QTemporaryDir's reach: removed by their bytes.
+    for (const TInvalidName &bad : InvalidNativeNames(FMediaDir->path())) {
+        const QByteArray path = QFile::encodeName(FMediaDir->path()) + '/' + bad.Native;
+        QVERIFY(bad.IsDir ? ::rmdir(path.constData()) == 0 : ::unlink(path.constData()) == 0);
+    }
     FMediaDir.reset();
     FDialogs.reset();
     FApp.reset();
@@ -288,6 +320,22 @@ void TestWorkspaceTrust::autoOpenAsksForFiles()
     QCOMPARE(Refused(), kind == QLatin1String("script") && answer);
 }
 
+QModelIndex TestWorkspaceTrust::ListedFile(const QString &aName)
+{
+    TFilesPanel *files = FWindow->FilesPanel();
+    if (!FWindow->FolderBrowserPanel()->SetFolder(FMediaDir->path()) && files->FileNames().isEmpty())
+        return {};
+    if (!QTest::qWaitFor([&] { return files->FolderLoaded() && files->FileNames().contains(aName); }, 30000))
+        return {};
+    QListView *list = FWindow->findChild<QListView *>(QStringLiteral("lstFileFiles"));
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+        const QModelIndex at = list->model()->index(row, 0, list->rootIndex());
+        if (at.data().toString() == aName)
+            return at;
+    }
+    return {};
+}
+
 void TestWorkspaceTrust::fileListRunsNoProgram_data()
 {
     QTest::addColumn<QString>("kind");
@@ -312,22 +360,12 @@ void TestWorkspaceTrust::fileListRunsNoProgram()
     QVERIFY(!FWindow->iMarkProject());
     FDialogs->Shown.clear();
     FRecorder.Urls.clear();
-    TFilesPanel *files = FWindow->FilesPanel();
     if (handedOver) {
         FWindow->OpenFileFromShell(target);
     } else {
-        QVERIFY(FWindow->FolderBrowserPanel()->SetFolder(FMediaDir->path()));
-        QTRY_VERIFY_WITH_TIMEOUT(files->FolderLoaded() && files->FileNames().contains(name), 30000);
-        QListView *list = FWindow->findChild<QListView *>(QStringLiteral("lstFileFiles"));
-        QVERIFY(list);
-        QModelIndex index;
-        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
-            const QModelIndex at = list->model()->index(row, 0, list->rootIndex());
-            if (at.data().toString() == name)
-                index = at;
-        }
+        const QModelIndex index = ListedFile(name);
         QVERIFY(index.isValid());
-        DoubleClickIndex(list, index);
+        DoubleClickIndex(FWindow->findChild<QListView *>(QStringLiteral("lstFileFiles")), index);
     }
     QTRY_VERIFY(opened ? FRecorder.Urls.contains(QUrl::fromLocalFile(target)) : Refused());
     QCOMPARE(Ran(), false);
@@ -425,19 +463,6 @@ void TestWorkspaceTrust::changeOnDiskIsAsked()
     }
 }
 
-// The backup of a project another window holds open is not taken for one left by a crash.
-void TestWorkspaceTrust::liveBackupOfAnotherWindow()
-{
-    const QString markFile = FWindow->iMarkProject()->MarkFileName();
-    FWindow->ProjectSave(); // the file exists now, and with it its backup
-    QVERIFY(QFileInfo::exists(markFile + QStringLiteral(".jBKP")));
-    TfrmProjetos second;
-    FDialogs->Shown.clear();
-    QVERIFY(!second.OpenProject(markFile));
-    QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Este projeto está aberto para edição em outra janela do Quorvel.")});
-    QVERIFY(second.findChild<QWidget *>(QStringLiteral("pnlStaleBackup"))->isHidden());
-}
-
 // A description of one unbroken line of 5 MB: the window shows it and keeps answering its event
 // loop. A timer probe records the longest wait of the loop from the opening (a double-click on the
 // mark file) until the text is shown, painted and scrolled to its end; it must stay within 100 ms
@@ -495,19 +520,239 @@ void TestWorkspaceTrust::longDescriptionKeepsTheWindowAnswering()
     QCOMPARE(ReadProject(markFile).Text, line);
 }
 
-void TestWorkspaceTrust::failedSaveGivesTheReason_data()
+// ---------------------------------------------------------------------------------------------
+// The smaller holes, one row each (a hole with several inputs has a row per input): what a
+// hand-made file, a name, a FIFO, a full disk or a second window could do, and what the program
+// does instead.
+
+void TestWorkspaceTrust::smallerHoles_data()
 {
-    QTest::addColumn<int>("error");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("full disk") << int(ENOSPC) << QString::fromLocal8Bit(std::strerror(ENOSPC));
-    QTest::newRow("device error") << int(EIO) << QString::fromLocal8Bit(std::strerror(EIO));
+    QTest::addColumn<QString>("hole");
+    QTest::addColumn<QString>("variant");
+    // The update's state file names paths outside the install folder ({V}: the victim's path).
+    QTest::newRow("rollback state: absolute path") << "rollback" << "{V}";
+    QTest::newRow("rollback state: climbing out") << "rollback" << "../vitima.txt";
+    QTest::newRow("rollback state: climbing out inside") << "rollback" << "share/../../vitima.txt";
+    // Account names that registration refuses, written into "Logins.inx" by hand.
+    QTest::newRow("account name: parent folders") << "account" << "../../fora";
+    QTest::newRow("account name: absolute path") << "account" << "/tmp/fora";
+    QTest::newRow("account name: dot dot") << "account" << "..";
+    QTest::newRow("account name: blank around") << "account" << " Rita";
+    // A FIFO named as a mark file, for each kind of store command.
+    QTest::newRow("FIFO .mmrk: read") << "fifo" << "store read FILE str S None K d --no-save";
+    QTest::newRow("FIFO .mmrk: sections") << "fifo" << "store sections FILE";
+    QTest::newRow("FIFO .mmrk: read-mult") << "fifo" << "store read-mult FILE S None M --no-save";
+    QTest::newRow("FIFO .mmrk: write") << "fifo" << "store write FILE str S None K v";
+    QTest::newRow("name not valid text: file list") << "badname" << "";
+    QTest::newRow("name not valid text: folder browser") << "badfolder" << "";
+    QTest::newRow("name not valid text: search walk") << "badwalk" << "search";
+    QTest::newRow("name not valid text: check walk") << "badwalk" << "check";
+    QTest::newRow("rename to ..") << "dots" << "..";
+    QTest::newRow("failed save: full disk") << "save" << QString::number(ENOSPC);
+    QTest::newRow("failed save: device error") << "save" << QString::number(EIO);
+    QTest::newRow("media error dialog without windows") << "mediaerror" << "";
+    QTest::newRow("silent media: no sound track (engine)") << "silent" << "engine";
+    QTest::newRow("silent media: no sound stream (FFmpeg)") << "silent" << "media/video-noaudio.mp4";
+    QTest::newRow("silent media: sound of silence (FFmpeg)") << "silent" << "media/silence.mp3";
+    QTest::newRow("second instance: live .jBKP") << "livebackup" << "";
+}
+
+void TestWorkspaceTrust::smallerHoles()
+{
+    QFETCH(QString, hole);
+    QFETCH(QString, variant);
+    using TCheck = void (TestWorkspaceTrust::*)(const QString &);
+    static const QHash<QString, TCheck> checks = {
+        {QStringLiteral("rollback"), &TestWorkspaceTrust::RollbackStaysInTheInstallFolder},
+        {QStringLiteral("account"), &TestWorkspaceTrust::HandMadeAccountNameDoesNotLogIn},
+        {QStringLiteral("fifo"), &TestWorkspaceTrust::FifoIsNotRead},
+        {QStringLiteral("badname"), &TestWorkspaceTrust::NameNotValidTextIsListed},
+        {QStringLiteral("badwalk"), &TestWorkspaceTrust::NameNotValidTextInTheWalks},
+        {QStringLiteral("badfolder"), &TestWorkspaceTrust::FolderNameNotValidTextIsNamed},
+        {QStringLiteral("dots"), &TestWorkspaceTrust::RenameToDotsRefused},
+        {QStringLiteral("save"), &TestWorkspaceTrust::FailedSaveGivesTheReason},
+        {QStringLiteral("mediaerror"), &TestWorkspaceTrust::MediaErrorWithoutWindows},
+        {QStringLiteral("silent"), &TestWorkspaceTrust::MediaWithoutSoundIsSaid},
+        {QStringLiteral("livebackup"), &TestWorkspaceTrust::LiveBackupOfAnotherWindow},
+    };
+    QVERIFY(checks.contains(hole));
+    (this->*checks.value(hole))(variant);
+}
+
+namespace {
+// Makes a file by its name's bytes (no text can name it).
+bool MakeFileByBytes(const QByteArray &aPath, const QByteArray &aData)
+{
+    const int fd = ::open(aPath.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, aData.constData(), size_t(aData.size())) == aData.size();
+    return ::close(fd) == 0 && written;
+}
+// With QUORVEL_SCREENSHOTS set to a folder, aWindow as it is now, as aName.png there.
+void Shot(QWidget *aWindow, const QString &aName)
+{
+    if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !shots.isEmpty())
+        aWindow->grab().save(QStringLiteral("%1/%2.png").arg(shots, aName));
+}
+} // namespace
+
+// The restore at the next start leaves alone what the state file names outside the install folder.
+void TestWorkspaceTrust::RollbackStaysInTheInstallFolder(const QString &aVariant)
+{
+    QString name = aVariant;
+    QTemporaryDir base;
+    const QString install = base.filePath(QStringLiteral("programa"));
+    QVERIFY(QDir().mkpath(install + QStringLiteral("/share")));
+    const QString victim = base.filePath(QStringLiteral("vitima.txt"));
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("guardado");
+    file.close();
+    name.replace(QStringLiteral("{V}"), victim);
+    QVERIFY(QDir().mkpath(UpdateWorkFolder()));
+    TMyIniFile state(UpdateWorkFolder() + QStringLiteral("estado.ini"));
+    state.WriteString(QStringLiteral("Estado"), QStringLiteral("Fase"), QStringLiteral("teste"));
+    state.WriteString(QStringLiteral("Estado"), QStringLiteral("Versao"), QStringLiteral("2.0.0"));
+    state.WriteString(QStringLiteral("Arquivos"), name, QStringLiteral("0"));
+    QVERIFY(state.UpdateFile());
+    QCOMPARE(ApplyPendingUpdate(install, QString()), TApplyResult::arRestart);
+    QCOMPARE(ReadBytes(victim), QByteArray("guardado"));
+    QVERIFY(ReadBytes(UpdateLogFileName()).contains("Caminho recusado"));
+}
+
+// A name that registration refuses, written into the file by hand, does not log in: it would
+// make the user's folder outside the documents folder.
+void TestWorkspaceTrust::HandMadeAccountNameDoesNotLogIn(const QString &aVariant)
+{
+    const QString &name = aVariant;
+    const QString file = FApp->File(QStringLiteral("Logins.inx"));
+    const QString cipher = CryptText(QStringLiteral("C"), QStringLiteral("pw"), FirstWord(name));
+    QVERIFY(WriteTextFile(file, {QStringLiteral("<Section=Logins>"), QStringLiteral("<Header=") + name + u'>',
+                                 QStringLiteral("<Key=Senha>"), QStringLiteral("S|") + cipher,
+                                 QStringLiteral("</Key>"), QStringLiteral("</Header>"), QStringLiteral("</Section>")}));
+    TLogins logins(file);
+    QVERIFY(logins.IsUser(name));
+    QCOMPARE(logins.CheckPassword(name, QStringLiteral("pw")), lrDamaged);
+}
+
+// A FIFO named as a mark file: the command says so at once instead of waiting for a writer.
+void TestWorkspaceTrust::FifoIsNotRead(const QString &aVariant)
+{
+    QStringList args = aVariant.split(u' ');
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("Filme @ ana.mmrk"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (QString &a : args)
+        a = a == QLatin1String("FILE") ? fifo : a;
+    const TCliRun r = RunCliTool(args);
+    QCOMPARE(r.Code, 1);
+    QVERIFY2(r.Err.contains(QStringLiteral("not a file")), qPrintable(r.Err));
+}
+
+// A file whose name is not valid text (made by its bytes, as another system leaves it) is listed
+// with a sign, is not opened under another name, and "Renomear" gives it a name by its bytes.
+void TestWorkspaceTrust::NameNotValidTextIsListed(const QString &)
+{
+    FWindow->ProjectCloseSave();
+    QVERIFY(!FWindow->iMarkProject());
+    const QByteArray bad = QFile::encodeName(FMediaDir->path()) + "/Aula\xe9 1.mp4";
+    QVERIFY(MakeFileByBytes(bad, "media"));
+    const QString shown = QStringLiteral("Aula\uFFFD 1.mp4");
+    const QModelIndex index = ListedFile(shown);
+    QVERIFY(index.isValid());
+    const QString tip = index.data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(QStringLiteral("não é um texto válido")) && tip.contains(QStringLiteral("Aula\\xE9 1.mp4")),
+             qPrintable(tip));
+    const QIcon sign = index.data(Qt::DecorationRole).value<QIcon>();
+    QCOMPARE(sign.pixmap(16, 16).toImage(),
+             QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16).toImage());
+    Shot(FWindow, QStringLiteral("file-list-name-not-text"));
+
+    // Opened: refused with the reason, nothing played, no project named after the wrong name.
+    auto *list = FWindow->findChild<QListView *>(QStringLiteral("lstFileFiles"));
+    FEngine->Calls.clear();
+    FDialogs->Shown.clear();
+    DoubleClickIndex(list, index);
+    QTRY_COMPARE(FDialogs->Shown.size(), 1);
+    const QString told = FDialogs->Shown.first().Text;
+    QVERIFY2(told.contains(QStringLiteral("Aula\\xE9 1.mp4")) && told.contains(QStringLiteral("Renomear")), qPrintable(told));
+    QVERIFY(FEngine->Calls.filter(QStringLiteral("Play")).isEmpty());
+    QVERIFY(!FWindow->iMarkProject());
+
+    // "Renomear" with a name typed: the file gets it, found by its bytes.
+    auto *edit = FWindow->findChild<QLineEdit *>(QStringLiteral("edtFileName"));
+    auto *rename = FWindow->findChild<QPushButton *>(QStringLiteral("btnRenameFile"));
+    QVERIFY(edit && rename && rename->isEnabled());
+    QCOMPARE(edit->text(), shown);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Aula 1"));
+    FDialogs->SetNextAnswer(true);
+    QTest::mouseClick(rename, Qt::LeftButton);
+    QVERIFY2(FDialogs->Shown.last().Text.contains(QStringLiteral("Aula\\xE9 1.mp4")), qPrintable(FDialogs->Shown.last().Text));
+    QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("Aula 1.mp4"))));
+    QCOMPARE(::access(bad.constData(), F_OK), -1);
+    TFilesPanel *files = FWindow->FilesPanel();
+    QTRY_VERIFY(files->FileNames().contains(QStringLiteral("Aula 1.mp4")) && !files->FileNames().contains(shown));
+}
+
+// A folder whose name is not valid text cannot be in the folder tree: the browser names it under
+// the tree, and the label goes with a folder that has none.
+void TestWorkspaceTrust::FolderNameNotValidTextIsNamed(const QString &)
+{
+    const QByteArray root = QFile::encodeName(FMediaDir->path());
+    QCOMPARE(::mkdir((root + "/Curso\xff").constData(), 0700), 0);
+    auto *label = FWindow->findChild<QLabel *>(QStringLiteral("lblPastasInvalidas"));
+    QVERIFY(label);
+    QVERIFY(ListedFile(QStringLiteral("Filme.mp4")).isValid());
+    QTRY_VERIFY(label->isVisible());
+    // Its lines all in view, however narrow the pane.
+    QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+    Shot(FWindow, QStringLiteral("folder-tree-name-not-text"));
+    QVERIFY2(label->text().contains(QStringLiteral("Curso\\xFF")) && label->text().contains(QStringLiteral("não é um texto válido")),
+             qPrintable(label->text()));
+    QTemporaryDir other;
+    QVERIFY(FWindow->FolderBrowserPanel()->SetFolder(other.path()));
+    QTRY_VERIFY(FWindow->FilesPanel()->FolderLoaded());
+    QVERIFY(label->isHidden());
+}
+
+// quorvel-cli's walks name what they cannot read, with the bytes escaped.
+void TestWorkspaceTrust::NameNotValidTextInTheWalks(const QString &aVariant)
+{
+    const QByteArray root = QFile::encodeName(FMediaDir->path());
+    QVERIFY(MakeFileByBytes(root + "/Aula\xe9 @ ana.mmrk", "x"));
+    QCOMPARE(::mkdir((root + "/Curso\xff").constData(), 0700), 0);
+    const QStringList args = aVariant == QLatin1String("search")
+                                 ? QStringList{QStringLiteral("search"), FMediaDir->path(), QStringLiteral("palavra")}
+                                 : QStringList{QStringLiteral("project"), QStringLiteral("check"), FMediaDir->path()};
+    const TCliRun r = RunCliTool(args);
+    QVERIFY2(r.Code >= 0, qPrintable(r.Err));
+    const QString said = QString::fromUtf8(r.Out) + r.Err;
+    QVERIFY2(said.contains(FMediaDir->filePath(QStringLiteral("Aula\\xE9 @ ana.mmrk")))
+                 && said.contains(FMediaDir->filePath(QStringLiteral("Curso\\xFF"))),
+             qPrintable(said));
+    QVERIFY(said.contains(QStringLiteral("não é um texto válido")));
+}
+
+// ".." typed as the new name: a hidden "...avi" would leave the list.
+void TestWorkspaceTrust::RenameToDotsRefused(const QString &aVariant)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("Filme.parte2.avi"));
+    QVERIFY(WriteTextFile(a, {QStringLiteral("x")}));
+    QString why;
+    QCOMPARE(RenameFileNoOverwrite(a, RenameTarget(dir.path() + u'/', QStringLiteral("avi"), aVariant), &why),
+             rrInvalidName);
+    QVERIFY(why.contains(QStringLiteral("não pode começar")));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("...avi"))));
 }
 
 // "Salvar" that cannot write says why, in the system's words, and the file stays as it was.
-void TestWorkspaceTrust::failedSaveGivesTheReason()
+void TestWorkspaceTrust::FailedSaveGivesTheReason(const QString &aVariant)
 {
-    QFETCH(int, error);
-    QFETCH(QString, reason);
+    const int error = aVariant.toInt();
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
     const QString markFile = FWindow->iMarkProject()->MarkFileName();
     const QByteArray before = ReadBytes(markFile);
     auto *text = FWindow->findChild<QPlainTextEdit *>(QStringLiteral("mmoProjectText"));
@@ -523,6 +768,87 @@ void TestWorkspaceTrust::failedSaveGivesTheReason()
              qPrintable(shown));
     QCOMPARE(ReadBytes(markFile), before);
     QVERIFY(FWindow->iMarkProject());
+}
+
+// Without windows (QUORVEL_DIALOGS=stderr) a video that does not play is told through the dialog
+// service and nothing stays on screen waiting for a click.
+void TestWorkspaceTrust::MediaErrorWithoutWindows(const QString &)
+{
+    FWindow->ProjectCloseSave();
+    const QString bad = FMediaDir->filePath(QStringLiteral("bad.mp4"));
+    QVERIFY(WriteTextFile(bad, {QStringLiteral("x")}));
+    FEngine->FailingFiles << bad;
+    FDialogs->Windowless = true;
+    FDialogs->Shown.clear();
+    const QModelIndex index = ListedFile(QStringLiteral("bad.mp4"));
+    QVERIFY(index.isValid());
+    DoubleClickIndex(FWindow->findChild<QListView *>(QStringLiteral("lstFileFiles")), index);
+    QTRY_COMPARE(FDialogs->Shown.size(), 1);
+    QCOMPARE(FDialogs->Shown[0].Caption, QStringLiteral("Erro na execução da mídia"));
+    QVERIFY(FDialogs->Shown[0].Text.contains(QStringLiteral("Não foi possivel executar a mídia selecionada.")));
+    QCOMPARE(FDialogs->Shown[0].Icon, TDialogService::diError);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+// A media file with nothing to hear says so once, beside its name, without a dialog: the
+// engine's sound tracks once it plays ("engine"), or FFmpeg's look at the file (a fixture).
+void TestWorkspaceTrust::MediaWithoutSoundIsSaid(const QString &aVariant)
+{
+    FWindow->ProjectCloseSave();
+    TPlayerControl::SetWaitUnitMs(5);
+    const auto restoreWait = qScopeGuard([] { TPlayerControl::SetWaitUnitMs(1000); });
+    QString name = QStringLiteral("Filme.mp4"); // "media": FFmpeg cannot tell anything of it
+    QString expected = QStringLiteral("A mídia não tem som");
+    if (aVariant == QLatin1String("engine")) {
+        FEngine->AudioTracks = 0;
+    } else {
+        name = QStringLiteral("Mudo.") + QFileInfo(aVariant).suffix();
+        QVERIFY(QFile::copy(TestData(aVariant), FMediaDir->filePath(name)));
+        if (aVariant.contains(QStringLiteral("silence")))
+            expected = QStringLiteral("O som está em silêncio");
+    }
+    auto *notice = FWindow->findChild<QLabel *>(QStringLiteral("lblPlayerSom"));
+    QVERIFY(notice && notice->isHidden());
+    const QModelIndex index = ListedFile(name);
+    QVERIFY(index.isValid());
+    FDialogs->Shown.clear();
+    DoubleClickIndex(FWindow->findChild<QListView *>(QStringLiteral("lstFileFiles")), index);
+    QTRY_VERIFY(FEngine->IsPaused());
+    // The user starts it; it plays.
+    auto *play = FWindow->findChild<QPushButton *>(QStringLiteral("btnPlayPrinc"));
+    QVERIFY(play && play->isEnabled());
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(FEngine->IsPlaying());
+    FEngine->EmitTime(500);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 20000);
+    QCOMPARE(notice->text(), expected);
+    Shot(FWindow, QStringLiteral("player-") + QFileInfo(aVariant).baseName());
+    FEngine->EmitTime(1000);
+    QCOMPARE(notice->text(), expected);
+    QVERIFY(FDialogs->Shown.isEmpty());
+    // Another file without the fault: the notice goes.
+    FEngine->AudioTracks = 1;
+    QTest::mouseClick(FWindow->findChild<QPushButton *>(QStringLiteral("btnStop")), Qt::LeftButton);
+    const QString other = FMediaDir->filePath(QStringLiteral("Outro.mp4"));
+    QVERIFY(WriteTextFile(other, {QStringLiteral("x")}));
+    const QModelIndex next = ListedFile(QStringLiteral("Outro.mp4"));
+    QVERIFY(next.isValid());
+    DoubleClickIndex(FWindow->findChild<QListView *>(QStringLiteral("lstFileFiles")), next);
+    QTRY_VERIFY(FEngine->FileName() == other && FEngine->IsPaused());
+    QVERIFY(notice->isHidden());
+}
+
+// The backup of a project another window holds open is not taken for one left by a crash.
+void TestWorkspaceTrust::LiveBackupOfAnotherWindow(const QString &)
+{
+    const QString markFile = FWindow->iMarkProject()->MarkFileName();
+    FWindow->ProjectSave(); // the file exists now, and with it its backup
+    QVERIFY(QFileInfo::exists(markFile + QStringLiteral(".jBKP")));
+    TfrmProjetos second;
+    FDialogs->Shown.clear();
+    QVERIFY(!second.OpenProject(markFile));
+    QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Este projeto está aberto para edição em outra janela do Quorvel.")});
+    QVERIFY(second.findChild<QWidget *>(QStringLiteral("pnlStaleBackup"))->isHidden());
 }
 
 QTEST_MAIN(TestWorkspaceTrust)

@@ -38,6 +38,31 @@
 #include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosFiles.h"
 
+// A mark taken as a user takes it in the mark editor of aWindow: the start and the end by
+// double-clicking the time labels while the engine stands at aIni and at aFim, "Nova", the name
+// (and the text), "Inserir".
+inline void MarkByEditor(QWidget *aWindow, TFakeMediaEngine *aEngine, const QString &aName, qint32 aIni, qint32 aFim,
+                         const QString &aText = QString())
+{
+    auto *start = aWindow->findChild<QLabel *>(QStringLiteral("lblTrackMarkInicio"));
+    auto *end = aWindow->findChild<QLabel *>(QStringLiteral("lblTrackMarkFim"));
+    auto *nova = aWindow->findChild<QAbstractButton *>(QStringLiteral("btnMarkNew"));
+    auto *name = aWindow->findChild<QLineEdit *>(QStringLiteral("edtMarkName"));
+    auto *text = aWindow->findChild<QPlainTextEdit *>(QStringLiteral("mmoMarkText"));
+    auto *inserir = aWindow->findChild<QAbstractButton *>(QStringLiteral("btnMarkAdd"));
+    QVERIFY(start && end && nova && name && text && inserir);
+    aEngine->SetTime(aIni);
+    QTest::mouseDClick(start, Qt::LeftButton);
+    aEngine->SetTime(aFim);
+    QTest::mouseDClick(end, Qt::LeftButton);
+    QVERIFY(nova->isEnabled());
+    nova->click();
+    name->setText(aName);
+    text->setPlainText(aText);
+    QVERIFY(inserir->isEnabled());
+    inserir->click();
+}
+
 class TWorkspaceRoad
 {
 public:

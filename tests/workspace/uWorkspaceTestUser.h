@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
+#include "uNamed.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
 #include "playback/uWorkspacePlayerFull.h"
@@ -18,16 +19,6 @@
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosPlayer.h"
-
-// The widget named aName inside aParent (a panel, a window); the test stops at once when there is
-// none, or none of that kind.
-template <class T = QWidget> T *Named(const QObject *aParent, const char *aName)
-{
-    T *widget = aParent->findChild<T *>(QLatin1String(aName));
-    if (!widget)
-        qFatal("no widget named %s", aName);
-    return widget;
-}
 
 // "ana" logged in with her folder in aApp, the window button's renaming stubbed out, and the full
 // player made on a fake engine holding ten minutes of media (*aEngine, when given, is the engine of

@@ -438,3 +438,45 @@ void TWaveformProducer::Request(const QString &aFile)
     FThread->setObjectName(QStringLiteral("Waveform"));
     FThread->start(QThread::LowPriority);
 }
+
+TSoundCheck CheckSound(const QString &aFile, const std::atomic_bool *aCancel)
+{
+    {
+        // Without a sound stream there is nothing to decode.
+        av_log_set_level(AV_LOG_FATAL);
+        TFFmpegInput input;
+        QString error;
+        if (!input.Open(aFile, aCancel, error))
+            return scUnknown;
+        if (input.BestStream(AVMEDIA_TYPE_AUDIO) < 0)
+            return scNoAudio;
+    }
+    // The waveform's pass, stopped at its first loud peak: the partial results come a few times
+    // a second, each holding every peak decoded so far.
+    std::atomic_bool stop{false};
+    bool loud = false;
+    int checked = 0;
+    const auto loudFrom = [&checked](const TWaveform &aWave) {
+        for (int i = checked; i < aWave.Count(); ++i)
+            if (std::abs(aWave.Min(i)) > kSilentLevel || std::abs(aWave.Max(i)) > kSilentLevel)
+                return true;
+        checked = aWave.Count();
+        return false;
+    };
+    const TWaveformResult result = ComputeWaveform(aFile, &stop, [&](int) {
+        if (aCancel && aCancel->load(std::memory_order_relaxed))
+            stop = true;
+    }, [&](const TWaveform &aPart) {
+        if (aCancel && aCancel->load(std::memory_order_relaxed))
+            stop = true;
+        else if (loudFrom(aPart)) {
+            loud = true;
+            stop = true;
+        }
+    });
+    if (loud)
+        return scAudible;
+    if (!result.Ok())
+        return scUnknown;
+    return loudFrom(result.Waveform) ? scAudible : scSilent;
+}

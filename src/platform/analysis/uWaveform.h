@@ -61,6 +61,15 @@ TWaveformResult ComputeWaveform(const QString &aFile, const std::atomic_bool *aC
                                 const std::function<void(int)> &aProgress = {},
                                 const std::function<void(const TWaveform &)> &aPartial = {});
 
+// Whether a media file has sound to hear: no sound track (scNoAudio), one that stays silent from
+// start to end (scSilent: every 10 ms peak within +-kSilentLevel of 127, below about -42 dBFS),
+// or sound (scAudible). scUnknown when FFmpeg cannot read it, or on cancel. Runs on the calling
+// thread; a file with sound is answered as soon as its first loud peak is decoded, a silent one
+// only after the whole file.
+enum TSoundCheck { scUnknown, scNoAudio, scSilent, scAudible };
+inline constexpr int kSilentLevel = 1;
+TSoundCheck CheckSound(const QString &aFile, const std::atomic_bool *aCancel = nullptr);
+
 // Waveforms on disk: one file per media file, named by a hash of its absolute path, size and
 // modification time.
 class TWaveformCache

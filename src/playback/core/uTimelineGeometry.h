@@ -121,7 +121,11 @@ struct TTimelineHit
 {
     TTimelineHitKind Kind = thNone;
     int Index = -1; // the mark or note
-    bool operator==(const TTimelineHit &aOther) const { return Kind == aOther.Kind && Index == aOther.Index; }
+    int Layer = -1; // the layer of another person the mark or note belongs to; -1: the project's own
+    bool operator==(const TTimelineHit &aOther) const
+    {
+        return Kind == aOther.Kind && Index == aOther.Index && Layer == aOther.Layer;
+    }
 };
 
 // What lies under (aX, aY). Edges are caught aEdgePx either side (the nearer edge of a narrow

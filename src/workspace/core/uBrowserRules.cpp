@@ -1,5 +1,10 @@
 #include "uBrowserRules.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+
 #include <QCollator>
 #include <QDir>
 #include <QFile>
@@ -36,7 +41,8 @@ QString RenameTarget(const QString &aFolder, const QString &aOldExt, const QStri
     return aFolder + aTyped;
 }
 
-TRenameResult RenameFileNoOverwrite(const QString &aOldPath, const QString &aNewPath, QString *aError)
+TRenameResult RenameFileNoOverwrite(const QString &aOldPath, const QString &aNewPath, QString *aError,
+                                    const QByteArray &aOldNative)
 {
     const QFileInfo target(aNewPath);
     const QString name = target.fileName();
@@ -49,11 +55,21 @@ TRenameResult RenameFileNoOverwrite(const QString &aOldPath, const QString &aNew
             *aError = QStringLiteral("Um nome de arquivo não pode começar com \".\": %1").arg(name);
         return rrInvalidName;
     }
-    if (QFileInfo(aOldPath).absoluteFilePath() == target.absoluteFilePath())
+    if (aOldNative.isEmpty() && QFileInfo(aOldPath).absoluteFilePath() == target.absoluteFilePath())
         return rrSameName;
     // QFile::rename never replaces an existing file; the check first gives the clear answer.
     if (target.exists() || target.isSymLink())
         return rrExists;
+    if (!aOldNative.isEmpty()) {
+        // By the old name's bytes; RENAME_NOREPLACE keeps a file made meanwhile under the new name.
+        const QByteArray to = QFile::encodeName(target.absoluteFilePath());
+        if (::renameat2(AT_FDCWD, aOldNative.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return rrOk;
+        const int error = errno;
+        if (aError)
+            *aError = QString::fromLocal8Bit(std::strerror(error));
+        return error == EEXIST ? rrExists : rrFailed;
+    }
     QFile file(aOldPath);
     if (file.rename(aNewPath))
         return rrOk;

@@ -4,6 +4,7 @@
 // base name and extension of a file name, the target of a rename, the masks file and the search
 // for the projects of a media file. No windows: the file panel and the tests use them.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -29,7 +30,10 @@ enum TRenameResult { rrOk, rrSameName, rrExists, rrInvalidName, rrFailed };
 // Renames aOldPath to aNewPath without ever replacing a file: an existing target is refused
 // (rrExists). A name holding "/" or nothing is refused (rrInvalidName). aError gets the system's
 // reason for rrFailed.
-TRenameResult RenameFileNoOverwrite(const QString &aOldPath, const QString &aNewPath, QString *aError = nullptr);
+// aOldNative, when given, is the old path as the system names it (a name that is not valid text:
+// aOldPath then only shows it).
+TRenameResult RenameFileNoOverwrite(const QString &aOldPath, const QString &aNewPath, QString *aError = nullptr,
+                                    const QByteArray &aOldNative = QByteArray());
 
 // The mask combo's design items.
 QStringList DefaultMasks();

@@ -1,18 +1,19 @@
 #include "uFolderFiles.h"
 
 #include <cerrno>
-#include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QMimeDatabase>
+
+#include "common/uNativeNames.h"
 
 namespace {
 struct TTypeInfo
@@ -41,36 +42,39 @@ bool IsCompanionFile(const QString &aFileName)
 }
 
 TFolderReadResult ReadFolderFiles(const QString &aFolder, QList<TFileEntry> &aEntries,
-                                  const std::function<bool()> &aCancelled)
+                                  const std::function<bool()> &aCancelled, QList<QByteArray> *aBadFolders)
 {
     aEntries.clear();
+    if (aBadFolders)
+        aBadFolders->clear();
     const QFileInfo folder(aFolder);
     if (aFolder.isEmpty() || !folder.isDir())
         return frMissing;
-    // Opening it tells what the rights of this process allow (access() would ask for the real
-    // user's, which differ from the effective ones in a program that changes its user).
-    if (DIR *dir = ::opendir(QFile::encodeName(aFolder).constData()))
-        ::closedir(dir);
-    else
-        return errno == ENOENT ? frMissing : frUnreadable;
     // The MIME database answers by name only; one answer per extension is enough (names without
-    // an extension are asked one by one: "Makefile", "README" have types of their own).
+    // an extension are asked one by one: "Makefile", "README" have types of their own). The
+    // folder is read by bytes: a name that is not valid text is listed too (Qt's listing leaves
+    // it out), shown with U+FFFD and its bytes kept.
     const QMimeDatabase mimes;
     QHash<QString, TTypeInfo> types;
-    QDirIterator it(aFolder, QDir::Files);
-    while (it.hasNext()) {
+    bool cancelled = false;
+    // Opening it tells what the rights of this process allow (access() would ask for the real
+    // user's, which differ from the effective ones in a program that changes its user).
+    const bool opened = ReadNativeFolder(aFolder, [&](const TNativeEntry &aEntry, const struct stat &aStat, bool aStatOk) {
         if (aCancelled && aCancelled()) {
-            aEntries.clear();
-            return frCancelled;
+            cancelled = true;
+            return false;
         }
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (IsCompanionFile(info.fileName()))
-            continue;
+        if (aBadFolders && aStatOk && S_ISDIR(aStat.st_mode) && !aEntry.IsValidName())
+            aBadFolders->append(aEntry.Native);
+        // Files and links to files; hidden files, folders, broken links, FIFOs and devices stay out.
+        if (!aStatOk || !S_ISREG(aStat.st_mode) || aEntry.Name.startsWith(u'.') || IsCompanionFile(aEntry.Name))
+            return true;
         TFileEntry entry;
-        entry.Name = info.fileName();
-        entry.Size = info.size();
-        entry.Modified = info.lastModified();
+        entry.Name = aEntry.Name;
+        entry.NativeName = aEntry.Native;
+        entry.Size = aStat.st_size;
+        entry.Modified = QDateTime::fromMSecsSinceEpoch(qint64(aStat.st_mtim.tv_sec) * 1000
+                                                        + aStat.st_mtim.tv_nsec / 1000000);
         const qsizetype dot = entry.Name.lastIndexOf(u'.');
         const QString key = dot > 0 ? entry.Name.mid(dot).toLower() : QString();
         auto found = key.isEmpty() ? types.end() : types.find(key);
@@ -83,7 +87,7 @@ TFolderReadResult ReadFolderFiles(const QString &aFolder, QList<TFileEntry> &aEn
                 entry.IconName = type.IconName;
                 entry.GenericIconName = type.GenericIconName;
                 aEntries.append(std::move(entry));
-                continue;
+                return true;
             }
             found = types.insert(key, type);
         }
@@ -92,6 +96,13 @@ TFolderReadResult ReadFolderFiles(const QString &aFolder, QList<TFileEntry> &aEn
         entry.IconName = found->IconName;
         entry.GenericIconName = found->GenericIconName;
         aEntries.append(std::move(entry));
+        return true;
+    });
+    if (!opened)
+        return errno == ENOENT ? frMissing : frUnreadable;
+    if (cancelled) {
+        aEntries.clear();
+        return frCancelled;
     }
     // An empty listing of a folder that cannot be opened after all (a race with its removal, or
     // a file system that refuses): tell it apart from an empty folder.

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 
+#include <QByteArray>
 #include <QCollator>
 #include <QDateTime>
 #include <QList>
@@ -18,6 +19,9 @@
 struct TFileEntry
 {
     QString Name;
+    // The name's bytes when they are not valid text (Name then shows U+FFFD for each bad byte):
+    // such a file is listed, but nothing can name it through a text path. Empty otherwise.
+    QByteArray NativeName;
     qint64 Size = 0;
     QDateTime Modified;
     QString Type;
@@ -38,8 +42,11 @@ bool IsCompanionFile(const QString &aFileName);
 // ("Aula 2" before "Aula 10"). aCancelled (when given) is asked between entries; once it answers
 // true the reading stops with frCancelled. A folder that does not exist (or is no folder) gives
 // frMissing, one that cannot be opened frUnreadable; aEntries is then empty.
+// aBadFolders (when given) gets the bytes of the folders of aFolder whose names are not valid text,
+// which no text path reaches (the folder tree cannot show them).
 TFolderReadResult ReadFolderFiles(const QString &aFolder, QList<TFileEntry> &aEntries,
-                                  const std::function<bool()> &aCancelled = {});
+                                  const std::function<bool()> &aCancelled = {},
+                                  QList<QByteArray> *aBadFolders = nullptr);
 
 // The order of names of ReadFolderFiles: letter case ignored, numbers by value; names equal but
 // for letter case in a fixed order. One object per thread.

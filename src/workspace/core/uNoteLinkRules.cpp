@@ -183,13 +183,7 @@ QString UniqueLinkName(const TPointNote &aNote, const QString &aName, const TPoi
         }
         return false;
     };
-    if (!taken(aName))
-        return aName;
-    for (int n = 2;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(aName).arg(n);
-        if (!taken(candidate))
-            return candidate;
-    }
+    return NumberedFreeName(aName, taken);
 }
 
 QString DefaultLinkName(const QString &aTarget)

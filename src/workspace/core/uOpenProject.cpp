@@ -44,6 +44,7 @@ void TOpenProject::EmitReset()
     FOldMarkName.clear();
     FOldPointNoteName.clear();
     FOldPointNoteLinkName.clear();
+    ++FResets;
     emit projectReset();
     emit marksReset();
     emit notesReset();
@@ -373,4 +374,12 @@ void TOpenProject::SetLinkAutoOpen(TPointNote *aNote, TPointNoteLink *aLink, boo
         return;
     aLink->setiAutoOpen(aAuto);
     LinkChanged(aNote);
+}
+
+void TOpenProject::SetChosenFile(const QString &aPath)
+{
+    if (FChosenFile == aPath)
+        return;
+    FChosenFile = aPath;
+    emit chosenFileChanged();
 }

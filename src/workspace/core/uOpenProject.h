@@ -21,11 +21,13 @@
 //   noteInserted(n) / noteChanged(n)    the same for point notes
 //   linksChanged(n)        a link of note n was added or changed
 //   statusChanged(set)     one of the four status sets changed
+//   chosenFileChanged()    another media file is the one chosen
 // Pointers stay valid until projectReset().
 
 #include <memory>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +83,8 @@ public:
     void SetMarkFileName(const QString &aName) { FMarkFileName = aName; }
     // The project is open and editable (a project, and mmrkAberto in the project set).
     bool IsOpenForEditing() const;
+    // Counts the resets (projectReset): equal counts mean the same entities.
+    quint64 Resets() const { return FResets; }
 
     // The read-only project of a followed link, with the companion files to delete when it goes.
     TMarkProject *ViewProject() const { return FViewProject.get(); }
@@ -103,7 +107,7 @@ public:
     // ----- The file chosen and the project's fields
     // The media file of the player's caption (full path of the file chosen in the file list).
     QString ChosenFile() const { return FChosenFile; }
-    void SetChosenFile(const QString &aPath) { FChosenFile = aPath; }
+    void SetChosenFile(const QString &aPath);
     // Folder of the project (with a trailing "/"), the project name shown, the media extension
     // (without the dot; ".EXT" while none).
     QString Folder() const { return FFolder; }
@@ -195,6 +199,8 @@ signals:
     void noteChanged(TPointNote *aNote);
     void linksChanged(TPointNote *aNote);
     void statusChanged(TWsStatusSet aSet);
+    // Another media file was chosen (ChosenFile), or none.
+    void chosenFileChanged();
 
 private:
     void EmitReset();
@@ -215,4 +221,22 @@ private:
     bool FMarkMove = false;
     int FOldPositionMarkInicio = 0;
     QString FOldMarkName, FOldPointNoteName, FOldPointNoteLinkName;
+    quint64 FResets = 0;
+};
+
+// Whether what an editor held before a modal question (a message box, a small window) still
+// stands after it: the question's event loop may close the program meanwhile (a termination
+// signal, a logout), which saves and frees the project and may delete the window. Made before
+// the question; after it, Holds() says whether the editor and the project's entities it held are
+// still there. Nothing held across the question is used when it does not.
+class TQuestionGuard
+{
+public:
+    TQuestionGuard(QObject *aEditor, TOpenProject &aOpen) : FEditor(aEditor), FOpen(&aOpen), FResets(aOpen.Resets()) {}
+    bool Holds() const { return FEditor && FOpen && FOpen->Resets() == FResets; }
+
+private:
+    QPointer<QObject> FEditor;
+    QPointer<TOpenProject> FOpen;
+    quint64 FResets;
 };

@@ -20,7 +20,7 @@ class TOpenProject;
 QString GridTimeText(qint64 aMs);
 
 // The marks of the project, one row each: "Status" (the selection for groups: "Selecionada"),
-// "Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "TimeFim", "Duração" and one spare column.
+// "Track", "Nome", "Pos INI", "Pos Fim", "Time INI", "Time Fim", "Duração" and one spare column.
 // Deleted marks are left out when the rows are read; a mark deleted afterwards keeps its row.
 class TMarksModel : public TGridRowsModel
 {

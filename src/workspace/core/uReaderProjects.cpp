@@ -117,6 +117,8 @@ QString TMarkProjectLista::FailureMessage() const
     case lfCopy:
         return QCoreApplication::translate("TfrmManager", "Não foi possível preparar a cópia de leitura do projeto:\n%1")
             .arg(FFullName);
+    case lfConflictCopy:
+        return ConflictCopyRefusalText(FFullName);
     case lfNone:
     case lfInUse:
         break;
@@ -127,6 +129,10 @@ QString TMarkProjectLista::FailureMessage() const
 void TMarkProjectLista::Load()
 {
     FListToDel.clear();
+    if (IsConflictCopyName(FFullName)) {
+        FFailure = lfConflictCopy;
+        return;
+    }
     if (CheckMarkFileName(FFullName, QString()) == mncInconsistent) {
         FFailure = lfName;
         return;

@@ -68,7 +68,8 @@ enum TLoadFailure {
     lfName,  // more than one "@", or more than one "." after it
     lfInUse, // a working copy is on disk: another reader has the project
     lfCopy,  // a working copy could not be made
-    lfMedia  // the media file is not where the project's name says
+    lfMedia, // the media file is not where the project's name says
+    lfConflictCopy // a sync tool's conflict copy: shown as a layer, never opened as a project
 };
 
 // One entry of the list. Construction loads the project from a working copy; destruction deletes

@@ -26,9 +26,12 @@ label="drawtext=fontfile=$font:fontsize=28:fontcolor=white:box=1:boxcolor=black:
 # Opus in Ogg: libvlc 3.0 cannot seek in a Vorbis file this small (every seek ends it).
 "${ff[@]}" -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=10" -c:a libopus -b:a 16k -ac 1 tone.ogg
 
+# A sound track of digital silence: it plays, and there is nothing to hear.
+"${ff[@]}" -f lavfi -i "anullsrc=channel_layout=mono:sample_rate=22050" -t 10 -c:a libmp3lame -b:a 32k silence.mp3
+
 # A file with a media extension and no media inside. It must be this short: no demuxer can probe
 # it, so libvlc reports an error. (Kilobytes of junk are opened by a raw demuxer instead and simply
 # reach their end at once.)
 printf 'garbage' > garbage.mp4
 
-ls -l video.mp4 video-noaudio.mp4 video.webm tone.mp3 tone.ogg garbage.mp4
+ls -l video.mp4 video-noaudio.mp4 video.webm tone.mp3 tone.ogg silence.mp3 garbage.mp4

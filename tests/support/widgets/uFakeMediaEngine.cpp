@@ -18,6 +18,7 @@ bool TFakeMediaEngine::Play(const QString &aFileName)
     FFileName = aFileName;
     FMrl = QUrl::fromLocalFile(aFileName).toString(QUrl::FullyEncoded);
     FTime = 0;
+    FPlayed = false;
     if (FailingFiles.contains(aFileName)) {
         FState = fsStopped;
         return false;
@@ -104,6 +105,7 @@ void TFakeMediaEngine::PrevFrame()
 void TFakeMediaEngine::EmitTime(qint32 aMs)
 {
     FTime = aMs;
+    FPlayed = true;
     emit TimeChanged(aMs);
 }
 

@@ -36,6 +36,8 @@ public:
     bool PrevFrameExact() const override { return ExactFrames; }
     double FrameMs() const override { return FrameLength; }
     int TimeTickMs() const override { return TickMs; }
+    // AudioTracks once the loaded file has played (a position was emitted), -1 before.
+    int AudioTrackCount() const override { return FState == fsIdle || !FPlayed ? -1 : AudioTracks; }
 
     // Script. Lengths per file (by full path; DefaultLength otherwise); files whose Play fails;
     // whether a file has a picture (for NextFrame and TakeSnapshot; by default video extensions).
@@ -47,6 +49,8 @@ public:
     int TickMs = 0;
     // False: like libvlc, a frame back may show another picture (the player covers it).
     bool ExactFrames = true;
+    // The sound tracks every file has.
+    int AudioTracks = 1;
 
     // Delivery, as the real engine does on the user-interface thread. EmitTime also moves the
     // position; EmitEndReached and EmitError end the run (no longer playing).
@@ -73,4 +77,5 @@ private:
     qint32 FTime = 0;
     qint32 FLength = 0;
     int FAudioVolume = -1;
+    bool FPlayed = false; // a position was emitted since the file was loaded
 };

@@ -35,9 +35,17 @@ void CheckText(const QWidget *aWidget, QStringList &aProblems)
 {
     if (const auto *label = qobject_cast<const QLabel *>(aWidget)) {
         const QString text = label->text();
-        if (text.isEmpty() || !label->pixmap().isNull() || label->wordWrap())
+        if (text.isEmpty() || !label->pixmap().isNull())
             return;
         const QRect room = label->contentsRect();
+        // A wrapped text needs the height its lines take at the label's width.
+        if (label->wordWrap()) {
+            const int margins = label->height() - room.height();
+            const int needed = label->heightForWidth(label->width()) - margins;
+            if (needed > room.height() + 1)
+                aProblems << QStringLiteral("text cut: %1 needs %2 px of height for \"%3\"").arg(Name(aWidget)).arg(needed).arg(text);
+            return;
+        }
         int needed = 0;
         if (Qt::mightBeRichText(text) || label->textFormat() == Qt::RichText) {
             QTextDocument doc;
