@@ -137,7 +137,7 @@ void TAcompanhaPanel::PointNoteShow(int aIndex)
     if (player && player->IsPlaying())
         player->Pause();
     // Another person's links are theirs to follow: only the user's own open by themselves.
-    if (project == FWorkspace->iMarkProject())
+    if (project == FOpen.Project())
         FollowUp::OpenAutoOpenLinks(*note);
 }
 
