@@ -82,17 +82,13 @@ public:
         FTick.setTimerType(Qt::PreciseTimer);
         FTick.setInterval(1);
         QObject::connect(&FTick, &QTimer::timeout, [this] {
-            const qint64 gap = FClock.restart();
-            if (gap > 30 && qEnvironmentVariableIsSet("BLOCKDEBUG"))
-                std::fprintf(stderr, "block %lld ms at %lld\n", gap, FTotal.elapsed());
-            FLongest = std::max(FLongest, gap);
+            FLongest = std::max(FLongest, FClock.restart());
         });
     }
     void Start()
     {
         FLongest = 0;
         FClock.start();
-        FTotal.start();
         FTick.start();
     }
     qint64 Stop()
@@ -104,7 +100,6 @@ public:
 private:
     QTimer FTick;
     QElapsedTimer FClock;
-    QElapsedTimer FTotal;
     qint64 FLongest = 0;
 };
 

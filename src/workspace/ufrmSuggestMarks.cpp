@@ -482,7 +482,14 @@ TfrmSuggestMarks::TfrmSuggestMarks(TfrmProjetos *aWorkspace)
     resize(780, 620);
 }
 
-TfrmSuggestMarks::~TfrmSuggestMarks() = default; // the analysis and the pictures stop and wait here
+TfrmSuggestMarks::~TfrmSuggestMarks()
+{
+    // The analysis and the pictures stop and are waited for before the pictures' folder goes:
+    // a picture finished meanwhile would otherwise make the folder again.
+    delete FAnalysis;
+    grdSuggestions->setItemDelegateForColumn(TSuggestionsModel::kPicture, nullptr);
+    delete FPictures;
+}
 
 void TfrmSuggestMarks::Retitle()
 {
