@@ -140,7 +140,8 @@ Logins.inx e Recent.inx.
 Grupos:
   store     documentos do armazenamento: seções, cabeçalhos, chaves e valores
   project   projetos de marcas: mostrar como JSON, exportar, importar,
-            verificar links, grupos e posições (check)
+            verificar links, grupos e posições (check), listar os de
+            todos os usuários de uma mídia (layers)
   media     arquivos de mídia: achar silêncios, imagem preta e trocas de
             cena, e fazer delas marcas de um projeto (detect)
   search    procura em todos os projetos de marcas sob uma pasta
@@ -158,7 +159,8 @@ Logins.inx and Recent.inx.
 Groups:
   store     store documents: sections, headers, keys and values
   project   mark projects: show as JSON, export, import,
-            check links, groups and positions (check)
+            check links, groups and positions (check), list those of
+            every user of a media (layers)
   media     media files: find silences, black picture and scene changes,
             and turn them into marks of a project (detect)
   search    searches every mark project under a folder
@@ -220,7 +222,12 @@ Exit status: 0 success, 1 the operation or the save failed, 2 usage error.
         <source>uso: quorvel-cli project COMANDO ...
   show FILE                 mostra o projeto do arquivo de marcas FILE como JSON
                             (somente leitura: o arquivo não é gravado)
-  export ...                exporta um projeto (veja &quot;project export --help&quot;)
+  layers MIDIA [--json]     lista os projetos de marcas da mídia, um por usuário, com
+                            quantas marcas, grupos, notas e links têm; as cópias em
+                            conflito de programas de sincronização vêm marcadas e os
+                            arquivos ilegíveis com o motivo (somente leitura)
+  export ...                exporta um projeto, ou com --layers os de todos os
+                            usuários de uma mídia (veja &quot;project export --help&quot;)
   import ...                importa um projeto (veja &quot;project import --help&quot;)
   check ...                 verifica os links, grupos e posições de projetos
                             (veja &quot;project check --help&quot;)
@@ -229,7 +236,12 @@ Saída: 0 sucesso, 1 falha (arquivo ilegível), 2 erro de uso.
         <translation>usage: quorvel-cli project COMMAND ...
   show FILE                 shows the project of the mark file FILE as JSON
                             (read only: the file is not written)
-  export ...                exports a project (see &quot;project export --help&quot;)
+  layers MEDIA [--json]     lists the mark projects of the media, one per user, with
+                            how many marks, groups, notes and links they hold; conflict
+                            copies of sync tools are flagged and unreadable files come
+                            with their reason (read only)
+  export ...                exports a project, or with --layers those of every user
+                            of a media (see &quot;project export --help&quot;)
   import ...                imports into a project (see &quot;project import --help&quot;)
   check ...                 checks the links, groups and positions of projects
                             (see &quot;project check --help&quot;)
@@ -273,7 +285,7 @@ Exit status: 0 success, 1 failure (file unreadable), 2 usage error.
     <message>
         <location filename="../../src/cli/CliExchange.cpp" line="-163"/>
         <source>uso: quorvel-cli project export FILE --format FORMATO [--group NOME] [--notes]
-                                [--out SAIDA] [--media MIDIA]
+                                [--out SAIDA] [--media MIDIA] [--layers]
   FILE            arquivo de marcas (.mmrk); só é lido
   --format        webvtt, srt, audacity, ffmetadata, csv, edl ou xspf
                   (sem --format, vale a extensão de --out)
@@ -281,10 +293,15 @@ Exit status: 0 success, 1 failure (file unreadable), 2 usage error.
   --notes         inclui as notas de posição (não nas listas edl e xspf)
   --out SAIDA     grava em SAIDA (UTF-8); sem --out, escreve na saída padrão
   --media MIDIA   mídia das listas edl e xspf (padrão: a mídia do projeto)
+  --layers        os projetos de todos os usuários da mídia de FILE (a mídia ou um dos
+                  seus arquivos de marcas), cada marca com o seu dono: webvtt (a voz da
+                  legenda, &lt;v ana&gt;) ou csv (a coluna Dono); as cópias em conflito e os
+                  arquivos ilegíveis ficam de fora, com um aviso. Nada é gravado ao lado
+                  dos projetos
 Saída: 0 sucesso, 1 falha, 2 erro de uso.
 </source>
         <translation>usage: quorvel-cli project export FILE --format FORMAT [--group NAME] [--notes]
-                                [--out OUTPUT] [--media MEDIA]
+                                [--out OUTPUT] [--media MEDIA] [--layers]
   FILE            mark file (.mmrk); only read
   --format        webvtt, srt, audacity, ffmetadata, csv, edl or xspf
                   (without --format, the extension of --out decides)
@@ -292,6 +309,11 @@ Saída: 0 sucesso, 1 falha, 2 erro de uso.
   --notes         includes the point notes (not in the edl and xspf lists)
   --out OUTPUT    writes into OUTPUT (UTF-8); without --out, to standard output
   --media MEDIA   media of the edl and xspf lists (default: the project&apos;s media)
+  --layers        the projects of every user of FILE&apos;s media (the media or one of its
+                  mark files), each mark with its owner: webvtt (the cue&apos;s voice,
+                  &lt;v ana&gt;) or csv (the column Dono); conflict copies and unreadable
+                  files are left out, with a warning. Nothing is written beside the
+                  projects
 Exit status: 0 success, 1 failure, 2 usage error.
 </translation>
     </message>

@@ -176,5 +176,13 @@
         <source>Imagem</source>
         <translation>Picture</translation>
     </message>
+    <message>
+        <source>01 de N</source>
+        <translation>01 of N</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
 </context>
 </TS>

@@ -176,5 +176,13 @@
         <source>Imagem</source>
         <translation>Imagem</translation>
     </message>
+    <message>
+        <source>01 de N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+class TMarkProject;
 
 // Exit codes of quorvel-cli.
 constexpr int kCliOk = 0;
@@ -28,3 +33,19 @@ int RunProjectCheck(const QStringList &aArgs); // CliCheck.cpp
 // Flushes standard output. False (aWhy: the system's reason) when anything written to it was
 // lost (a full disk, /dev/full, a closed pipe): the command then fails with that message.
 bool FlushStdout(QString &aWhy); // CliStore.cpp
+
+// One user's mark file of a media, read read-only for "project layers" and "project export
+// --layers": nothing is made beside it and nothing written. CliProject.cpp.
+struct TCliLayer
+{
+    QString File;
+    QString Owner;
+    bool ConflictCopy = false;
+    std::shared_ptr<TMarkProject> Project; // read (MFread); empty when Error says why it is not
+    QString Error;
+};
+// The media a layers argument names: a media file as given, or the media of one of its mark
+// files (the extension does not matter: the base name is what the mark files carry).
+QString CliLayersMedia(const QString &aArgument);
+// Every mark file of aMedia by owner (the conflict copies of sync tools included and flagged).
+QList<TCliLayer> ReadCliLayers(const QString &aMedia);

@@ -17,7 +17,7 @@ namespace {
 
 const char *const kExportUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "uso: quorvel-cli project export FILE --format FORMATO [--group NOME] [--notes]\n"
-    "                                [--out SAIDA] [--media MIDIA]\n"
+    "                                [--out SAIDA] [--media MIDIA] [--layers]\n"
     "  FILE            arquivo de marcas (.mmrk); só é lido\n"
     "  --format        webvtt, srt, audacity, ffmetadata, csv, edl ou xspf\n"
     "                  (sem --format, vale a extensão de --out)\n"
@@ -25,6 +25,11 @@ const char *const kExportUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "  --notes         inclui as notas de posição (não nas listas edl e xspf)\n"
     "  --out SAIDA     grava em SAIDA (UTF-8); sem --out, escreve na saída padrão\n"
     "  --media MIDIA   mídia das listas edl e xspf (padrão: a mídia do projeto)\n"
+    "  --layers        os projetos de todos os usuários da mídia de FILE (a mídia ou um dos\n"
+    "                  seus arquivos de marcas), cada marca com o seu dono: webvtt (a voz da\n"
+    "                  legenda, <v ana>) ou csv (a coluna Dono); as cópias em conflito e os\n"
+    "                  arquivos ilegíveis ficam de fora, com um aviso. Nada é gravado ao lado\n"
+    "                  dos projetos\n"
     "Saída: 0 sucesso, 1 falha, 2 erro de uso.\n");
 
 const char *const kImportUsage = QT_TRANSLATE_NOOP("quorvel-cli",
@@ -78,6 +83,7 @@ struct TArgs
     QString Media;
     QString From;
     bool Notes = false;
+    bool Layers = false;
     bool Help = false;
     QString Problem;
 };
@@ -113,6 +119,8 @@ TArgs ParseArgs(const QStringList &aArgs, const QStringList &aValued, const QStr
                 a.Problem = QCoreApplication::translate("quorvel-cli", "%1 não leva valor").arg(arg);
             else if (name == QLatin1String("notes"))
                 a.Notes = true;
+            else if (name == QLatin1String("layers"))
+                a.Layers = true;
             continue;
         }
         if (!aValued.contains(name)) {
@@ -144,6 +152,72 @@ TArgs ParseArgs(const QStringList &aArgs, const QStringList &aValued, const QStr
     return a;
 }
 
+// project export FILE --layers: every user's project of FILE's media in one document, each
+// entry with its owner. The mark files are only read.
+int ExportLayers(const TArgs &a, TExchangeFormat aFormat)
+{
+    const QString cmd = QStringLiteral("export");
+    if (!ExchangeFormatHoldsOwners(aFormat))
+        return Usage(kExportUsage, cmd,
+                     QCoreApplication::translate("quorvel-cli", "--layers vale só com webvtt e csv; o formato %1 não "
+                                                                "tem lugar para o dono das marcas")
+                         .arg(ExchangeFormatWord(aFormat)));
+    if (!a.Media.isEmpty())
+        return Usage(kExportUsage, cmd, QCoreApplication::translate("quorvel-cli", "--media não vale com --layers"));
+    const QString media = CliLayersMedia(a.File);
+    const QString folder = QFileInfo(media).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return Fail(cmd, QCoreApplication::translate("quorvel-cli", "pasta não encontrada: %1").arg(folder));
+    const QList<TCliLayer> layers = ReadCliLayers(media);
+    if (layers.isEmpty())
+        return Fail(cmd, QCoreApplication::translate("quorvel-cli", "nenhum projeto de marcas para %1")
+                             .arg(QFileInfo(media).fileName()));
+
+    TExportOptions options;
+    options.Group = a.Group;
+    options.Notes = a.Notes;
+    QList<TExchangeEntry> all;
+    for (const TCliLayer &layer : layers) {
+        if (!a.Out.isEmpty() && SameFile(a.Out, layer.File))
+            return Fail(cmd, QCoreApplication::translate("quorvel-cli", "a saída %1 é um dos projetos exportados; escolha outro arquivo")
+                                 .arg(a.Out));
+        if (layer.ConflictCopy) {
+            Err(QCoreApplication::translate("quorvel-cli", "aviso: cópia em conflito deixada de fora: %1").arg(layer.File));
+            continue;
+        }
+        if (!layer.Project) {
+            Err(QCoreApplication::translate("quorvel-cli", "aviso: arquivo ilegível deixado de fora: %1: %2")
+                    .arg(layer.File, layer.Error));
+            continue;
+        }
+        QList<TExchangeEntry> entries;
+        QStringList warnings;
+        QString error;
+        const bool ok = CollectExportEntries(*layer.Project, options, entries, &warnings, &error);
+        for (const QString &w : std::as_const(warnings))
+            Err(QCoreApplication::translate("quorvel-cli", "aviso: %1: %2").arg(layer.Owner, w));
+        if (!ok) {
+            Err(QCoreApplication::translate("quorvel-cli", "aviso: %1 deixado de fora: %2").arg(layer.File, error));
+            continue;
+        }
+        for (TExchangeEntry &e : entries) {
+            e.Owner = layer.Owner;
+            all.append(std::move(e));
+        }
+    }
+    QByteArray data;
+    WriteLayersExchange(aFormat, all, data);
+    if (a.Out.isEmpty()) {
+        std::fwrite(data.constData(), 1, size_t(data.size()), stdout);
+        QString why;
+        return FlushStdout(why) ? kCliOk : Fail(cmd, why);
+    }
+    QString error;
+    if (!SaveFileAtomic(a.Out, data, &error))
+        return Fail(cmd, QCoreApplication::translate("quorvel-cli", "não foi possível gravar %1: %2").arg(a.Out, error));
+    return kCliOk;
+}
+
 } // namespace
 
 int RunProjectExport(const QStringList &aArgs)
@@ -151,7 +225,7 @@ int RunProjectExport(const QStringList &aArgs)
     const QString cmd = QStringLiteral("export");
     const TArgs a = ParseArgs(aArgs, {QStringLiteral("format"), QStringLiteral("group"), QStringLiteral("out"),
                                       QStringLiteral("media")},
-                              {QStringLiteral("notes")});
+                              {QStringLiteral("notes"), QStringLiteral("layers")});
     if (a.Help) {
         std::fputs(CliTr(kExportUsage).toUtf8().constData(), stdout);
         return kCliOk;
@@ -172,6 +246,8 @@ int RunProjectExport(const QStringList &aArgs)
     } else {
         return Usage(kExportUsage, cmd, QCoreApplication::translate("quorvel-cli", "falta --format"));
     }
+    if (a.Layers)
+        return ExportLayers(a, format);
 
     const QFileInfo info(a.File);
     if (!info.exists())

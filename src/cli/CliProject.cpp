@@ -4,9 +4,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include "CliCommands.h"
+#include "common/Util.h"
+#include "project/uMarkFileNames.h"
 #include "project/uMarkFileScan.h"
 #include "project/uMarks.h"
 #include "project/uProjectJson.h"
@@ -17,7 +22,12 @@ const char *const kUsage = QT_TRANSLATE_NOOP("quorvel-cli",
     "uso: quorvel-cli project COMANDO ...\n"
     "  show FILE                 mostra o projeto do arquivo de marcas FILE como JSON\n"
     "                            (somente leitura: o arquivo não é gravado)\n"
-    "  export ...                exporta um projeto (veja \"project export --help\")\n"
+    "  layers MIDIA [--json]     lista os projetos de marcas da mídia, um por usuário, com\n"
+    "                            quantas marcas, grupos, notas e links têm; as cópias em\n"
+    "                            conflito de programas de sincronização vêm marcadas e os\n"
+    "                            arquivos ilegíveis com o motivo (somente leitura)\n"
+    "  export ...                exporta um projeto, ou com --layers os de todos os\n"
+    "                            usuários de uma mídia (veja \"project export --help\")\n"
     "  import ...                importa um projeto (veja \"project import --help\")\n"
     "  check ...                 verifica os links, grupos e posições de projetos\n"
     "                            (veja \"project check --help\")\n"
@@ -85,7 +95,153 @@ int CmdShow(const QStringList &aArgs)
     return FlushStdout(why) ? kCliOk : Fail(why);
 }
 
+// How many marks, groups, notes and links a project holds (deleted ones left out, as the
+// workspace shows them).
+struct TLayerCounts
+{
+    int Marks = 0, Groups = 0, Notes = 0, Links = 0;
+};
+
+TLayerCounts CountsOf(const TMarkProject &aProject)
+{
+    TLayerCounts counts;
+    for (int i = 0; i < aProject.iCountMarks(); ++i)
+        if (const TMark *mark = aProject.MarkAt(i); mark && !mark->isDeleted())
+            ++counts.Marks;
+    for (int i = 0; i < aProject.iCountGroups(); ++i)
+        if (const TMarkGroup *group = aProject.MarkGroupAt(i); group && !group->isDeleted())
+            ++counts.Groups;
+    for (int i = 0; i < aProject.iCountNotes(); ++i) {
+        const TPointNote *note = aProject.PointNoteAt(i);
+        if (!note || note->isDeleted())
+            continue;
+        ++counts.Notes;
+        for (int l = 0; l < note->iLinkCount(); ++l)
+            if (const TPointNoteLink *link = note->LinkAt(l); link && !link->isDeleted())
+                ++counts.Links;
+    }
+    return counts;
+}
+
+// project layers MEDIA [--json]: the projects of a media, one per user, with their counts.
+int CmdLayers(const QStringList &aArgs)
+{
+    QString media;
+    bool json = false;
+    for (const QString &a : aArgs) {
+        if (a == QLatin1String("--json"))
+            json = true;
+        else if (a.startsWith(QLatin1String("--")))
+            return Usage(QCoreApplication::translate("quorvel-cli", "opção desconhecida: %1").arg(a));
+        else if (!media.isEmpty())
+            return Usage(QCoreApplication::translate("quorvel-cli", "argumento a mais: %1").arg(a));
+        else
+            media = a;
+    }
+    if (media.isEmpty())
+        return Usage(QCoreApplication::translate("quorvel-cli", "layers pede MIDIA"));
+    media = CliLayersMedia(media);
+    const QString folder = QFileInfo(media).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return Fail(QCoreApplication::translate("quorvel-cli", "pasta não encontrada: %1").arg(folder));
+    const QList<TCliLayer> layers = ReadCliLayers(media);
+
+    if (json) {
+        QJsonArray projects;
+        for (const TCliLayer &layer : layers) {
+            QJsonObject o{{QStringLiteral("owner"), layer.Owner},
+                          {QStringLiteral("file"), layer.File},
+                          {QStringLiteral("conflictCopy"), layer.ConflictCopy},
+                          {QStringLiteral("readable"), layer.Error.isEmpty()}};
+            if (layer.Project) {
+                const TLayerCounts c = CountsOf(*layer.Project);
+                o.insert(QStringLiteral("marks"), c.Marks);
+                o.insert(QStringLiteral("groups"), c.Groups);
+                o.insert(QStringLiteral("notes"), c.Notes);
+                o.insert(QStringLiteral("links"), c.Links);
+            } else {
+                o.insert(QStringLiteral("error"), layer.Error);
+            }
+            projects.append(o);
+        }
+        const QByteArray out = QJsonDocument(QJsonObject{{QStringLiteral("media"), QFileInfo(media).absoluteFilePath()},
+                                                         {QStringLiteral("projects"), projects}})
+                                   .toJson(QJsonDocument::Indented);
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    } else if (layers.isEmpty()) {
+        std::fputs((QCoreApplication::translate("quorvel-cli", "nenhum projeto de marcas para %1")
+                        .arg(QFileInfo(media).fileName()) + u'\n').toUtf8().constData(), stdout);
+    } else {
+        for (const TCliLayer &layer : layers) {
+            const QString who = layer.ConflictCopy
+                ? QCoreApplication::translate("quorvel-cli", "%1 (cópia em conflito)").arg(layer.Owner)
+                : layer.Owner;
+            QString what;
+            if (layer.Project) {
+                const TLayerCounts c = CountsOf(*layer.Project);
+                what = QCoreApplication::translate("quorvel-cli", "marcas %1, grupos %2, notas %3, links %4")
+                           .arg(c.Marks).arg(c.Groups).arg(c.Notes).arg(c.Links);
+            } else {
+                what = QCoreApplication::translate("quorvel-cli", "ilegível: %1").arg(layer.Error);
+            }
+            std::fputs(QStringLiteral("%1: %2\n    %3\n").arg(who, what, layer.File).toUtf8().constData(), stdout);
+        }
+    }
+    QString why;
+    return FlushStdout(why) ? kCliOk : Fail(why);
+}
+
 } // namespace
+
+QString CliLayersMedia(const QString &aArgument)
+{
+    if (!IsMarkFile(aArgument))
+        return aArgument;
+    const TMarkFileNameParts parts = SplitMarkFileName(aArgument);
+    if (!parts.iValid)
+        return aArgument;
+    // The media the project names (read only), else a stand-in extension: the base name is what
+    // the mark files carry.
+    QString ext;
+    if (QFileInfo(aArgument).isFile()) {
+        TMarkProject project(aArgument, TMarkProject::paReadOnly);
+        if (!project.LoadFailed()) {
+            project.MFread();
+            ext = project.iMediaFileExt();
+        }
+    }
+    const QString name = QFileInfo(aArgument).fileName();
+    return aArgument.left(aArgument.size() - name.size()) + parts.iMediaBase + u'.'
+           + (ext.isEmpty() || ext.contains(u'/') ? QStringLiteral("media") : ext);
+}
+
+QList<TCliLayer> ReadCliLayers(const QString &aMedia)
+{
+    QList<TCliLayer> layers;
+    for (const TMarkFileOfMedia &file : MarkFilesOfMedia(aMedia)) {
+        TCliLayer layer;
+        layer.File = file.iPath;
+        layer.Owner = file.iOwner;
+        layer.ConflictCopy = file.iConflictCopy;
+        QFile probe(file.iPath);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            layer.Error = probe.errorString();
+        } else {
+            probe.close();
+            auto project = std::make_shared<TMarkProject>(file.iPath, TMarkProject::paReadOnly);
+            if (project->LoadFailed()) {
+                layer.Error = project->iMarkFile() ? project->iMarkFile()->LastError() : QString();
+                if (layer.Error.isEmpty())
+                    layer.Error = QCoreApplication::translate("quorvel-cli", "não foi possível ler o arquivo %1").arg(file.iPath);
+            } else {
+                project->MFread();
+                layer.Project = std::move(project);
+            }
+        }
+        layers.append(std::move(layer));
+    }
+    return layers;
+}
 
 int RunProjectCommand(const QStringList &aArgs)
 {
@@ -99,6 +255,8 @@ int RunProjectCommand(const QStringList &aArgs)
     }
     if (cmd == QLatin1String("show"))
         return CmdShow(rest);
+    if (cmd == QLatin1String("layers"))
+        return CmdLayers(rest);
     if (cmd == QLatin1String("export"))
         return RunProjectExport(rest);
     if (cmd == QLatin1String("import"))

@@ -239,7 +239,15 @@ void TTimelineView::ReadLayer(int aLayer)
 
 int TTimelineView::LayerHeight(int aLayer) const
 {
-    return kLayerTitlePx + std::max(1, FLayers[size_t(aLayer)].Lanes.LaneCount()) * (kLayerLanePx + kLayerGapPx);
+    return FLayerTitle + std::max(1, FLayers[size_t(aLayer)].Lanes.LaneCount()) * (FLayerLane + FLayerGap);
+}
+
+int TTimelineView::NaturalLayersHeight() const
+{
+    int h = 0;
+    for (const TLayerCache &layer : FLayers)
+        h += kLayerTitlePx + std::max(1, layer.Lanes.LaneCount()) * (kLayerLanePx + kLayerGapPx);
+    return h;
 }
 
 int TTimelineView::LayersHeight() const
@@ -268,9 +276,9 @@ QRect TTimelineView::LayerRect(int aLayer) const
 TTimelineBands TTimelineView::LayerBands(int aLayer) const
 {
     TTimelineBands bands;
-    bands.RulerHeight = LayerRect(aLayer).top() + kLayerTitlePx;
-    bands.LaneHeight = kLayerLanePx;
-    bands.LaneGap = kLayerGapPx;
+    bands.RulerHeight = LayerRect(aLayer).top() + FLayerTitle;
+    bands.LaneHeight = FLayerLane;
+    bands.LaneGap = FLayerGap;
     bands.NotesHeight = 0;
     bands.MinLanesHeight = 0;
     return bands;
@@ -301,7 +309,7 @@ QPoint TTimelineView::LayerNotePoint(int aLayer, int aIndex) const
             const double x = FScale.XOf(n.first);
             if (x < 0 || x >= width())
                 return QPoint();
-            return QPoint(int(std::lround(x)), LayerRect(aLayer).top() + kLayerTitlePx / 2);
+            return QPoint(int(std::lround(x)), LayerRect(aLayer).top() + FLayerTitle / 2);
         }
     return QPoint();
 }
@@ -322,7 +330,7 @@ TTimelineHit TTimelineView::LayerHitAt(const QPoint &aPoint) const
             continue;
         const TLayerCache &layer = FLayers[size_t(l)];
         TTimelineHit hit;
-        if (aPoint.y() < band.top() + kLayerTitlePx) {
+        if (aPoint.y() < band.top() + FLayerTitle) {
             // The pins of the notes, in the title row.
             double best = 4.5;
             for (const auto &n : layer.Notes) {
@@ -486,6 +494,24 @@ void TTimelineView::Relayout()
     FScroll->setGeometry(0, height() - bar, width(), bar);
     FScale.SetWidth(std::max(1, width()));
     // The lanes share the room between the ruler and the pins; each at most 18 pixels high.
+    // The layers take their natural height while the project's own lanes keep room for one; when
+    // the strip is lower, their lanes and titles get thinner.
+    {
+        int lanes = 0;
+        for (const TLayerCache &layer : FLayers)
+            lanes += std::max(1, layer.Lanes.LaneCount());
+        const int avail = height() - bar - FBands.RulerHeight - FBands.NotesHeight - 20;
+        FLayerTitle = kLayerTitlePx;
+        FLayerLane = kLayerLanePx;
+        FLayerGap = kLayerGapPx;
+        if (!FLayers.empty() && NaturalLayersHeight() > avail) {
+            const int count = int(FLayers.size());
+            FLayerTitle = std::clamp(avail / count / 3, 0, kLayerTitlePx);
+            const int pitch = std::clamp((avail - FLayerTitle * count) / std::max(1, lanes), 2, kLayerLanePx + kLayerGapPx);
+            FLayerGap = pitch >= 8 ? 2 : 0;
+            FLayerLane = pitch - FLayerGap;
+        }
+    }
     const int room = std::max(20, height() - bar - FBands.RulerHeight - FBands.NotesHeight - LayersHeight());
     const int lanes = std::max(1, FLanes.LaneCount());
     const int pitch = std::clamp(room / lanes, 3, 20);
@@ -508,12 +534,12 @@ void TTimelineView::resizeEvent(QResizeEvent *aEvent)
 
 QSize TTimelineView::sizeHint() const
 {
-    return QSize(800, FBands.RulerHeight + 4 * 20 + FBands.NotesHeight + LayersHeight() + FScroll->sizeHint().height());
+    return QSize(800, FBands.RulerHeight + 4 * 20 + FBands.NotesHeight + NaturalLayersHeight() + FScroll->sizeHint().height());
 }
 
 QSize TTimelineView::minimumSizeHint() const
 {
-    return QSize(200, FBands.RulerHeight + 16 + FBands.NotesHeight + LayersHeight() + FScroll->sizeHint().height());
+    return QSize(200, FBands.RulerHeight + 16 + FBands.NotesHeight + FScroll->sizeHint().height());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -785,7 +811,7 @@ void TTimelineView::PaintLayers(QPainter &aPainter)
         // The notes' pins in the title row.
         aPainter.setPen(Qt::NoPen);
         aPainter.setBrush(layer.Colour.darker(120));
-        const double pinY = band.top() + kLayerTitlePx / 2.0;
+        const double pinY = band.top() + FLayerTitle / 2.0;
         for (const auto &n : layer.Notes) {
             const double x = std::floor(FScale.XOf(n.first)) + 0.5;
             if (x >= -4 && x <= width() + 4)
@@ -795,7 +821,8 @@ void TTimelineView::PaintLayers(QPainter &aPainter)
         aPainter.setFont(bold);
         const QFontMetrics bm(bold);
         const QString label = bm.elidedText(layer.Info.Label, Qt::ElideRight, std::max(40, width() / 3));
-        const QRect box(2, band.top() + 1, bm.horizontalAdvance(label) + 8, kLayerTitlePx - 1);
+        const QRect box(2, band.top() + 1, bm.horizontalAdvance(label) + 8,
+                        std::max(FLayerTitle, std::min(band.height(), bm.height())) - 1);
         aPainter.fillRect(box, Over(layer.Colour, pal.color(QPalette::Base), 60));
         aPainter.setPen(pal.color(QPalette::Text));
         aPainter.drawText(box.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, label);

@@ -190,6 +190,8 @@ private:
     int LayersTop() const;
     int LayerHeight(int aLayer) const;
     int LayersHeight() const;
+    // The height of the layers with lanes of their full height.
+    int NaturalLayersHeight() const;
     TTimelineHit LayerHitAt(const QPoint &aPoint) const;
     // The bands of layer aLayer as the hit test and the painting take them.
     TTimelineBands LayerBands(int aLayer) const;
@@ -199,6 +201,8 @@ private:
     struct TLayerCache;
     std::vector<TLayerCache> FLayers;
     std::pair<int, int> FLayerSelected{-1, -1};
+    // A layer's title row, lane and gap as the strip's height allows (Relayout).
+    int FLayerTitle = 15, FLayerLane = 10, FLayerGap = 2;
     TTimelineLanes FLanes;
     std::vector<std::pair<qint32, int>> FNotes; // (position, note) of the shown notes, by position
     TTimelineScale FScale;

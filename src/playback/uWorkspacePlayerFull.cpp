@@ -169,6 +169,11 @@ TWorkspacePlayerFull::TWorkspacePlayerFull(TMediaEngine *aEngine, QWidget *aSurf
 TWorkspacePlayerFull::~TWorkspacePlayerFull()
 {
     StopSoundCheck();
+    for (QThread *worker : std::as_const(FSoundThreads)) {
+        worker->wait();
+        delete worker;
+    }
+    FSoundThreads.clear();
     delete FControl;
     FControl = nullptr;
     delete FEngine;
@@ -573,23 +578,27 @@ void TWorkspacePlayerFull::CheckSound(const QString &aFullPath)
     // FFmpeg reads the file on a worker: a file without a sound stream is answered at once, one
     // with sound at its first loud peak, a silent one after the whole file.
     FSoundCancel = std::make_shared<std::atomic_bool>(false);
-    FSoundThread = QThread::create([this, aFullPath, cancel = FSoundCancel] {
+    QThread *worker = QThread::create([this, aFullPath, cancel = FSoundCancel] {
         const TSoundCheck result = ::CheckSound(aFullPath, cancel.get());
-        if (!cancel->load())
-            QMetaObject::invokeMethod(this, [this, aFullPath, result] { SoundChecked(aFullPath, result); },
-                                      Qt::QueuedConnection);
+        // The answer is dropped when it is no longer the file shown (this object waits for its
+        // workers before it goes).
+        QMetaObject::invokeMethod(this, [this, aFullPath, result] { SoundChecked(aFullPath, result); },
+                                  Qt::QueuedConnection);
     });
-    FSoundThread->start(QThread::LowPriority);
+    connect(worker, &QThread::finished, this, [this, worker] {
+        FSoundThreads.removeOne(worker);
+        worker->deleteLater();
+    });
+    FSoundThreads.append(worker);
+    worker->start(QThread::LowPriority);
 }
 
 void TWorkspacePlayerFull::StopSoundCheck()
 {
-    if (!FSoundThread)
-        return;
-    FSoundCancel->store(true);
-    FSoundThread->wait(); // the reading stops within one packet
-    delete FSoundThread;
-    FSoundThread = nullptr;
+    // The worker is not waited for: it stops at its next look at the flag.
+    if (FSoundCancel)
+        FSoundCancel->store(true);
+    FSoundCancel.reset();
 }
 
 void TWorkspacePlayerFull::SoundChecked(const QString &aFullPath, int aResult)

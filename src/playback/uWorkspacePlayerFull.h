@@ -120,7 +120,9 @@ private:
     QString FSoundFile;              // the file whose sound was looked at last
     bool FSoundTold = false;         // its notice is shown
     bool FTracksAsked = false;       // the engine has told its sound tracks
-    QThread *FSoundThread = nullptr;
+    // The workers reading files' sound: the last one's flag; the ones cancelled end by themselves
+    // within a packet or two.
+    QList<QThread *> FSoundThreads;
     std::shared_ptr<std::atomic_bool> FSoundCancel;
     QSlider *FMediaTrack = nullptr;
     QSlider *FVolume = nullptr;

@@ -142,7 +142,8 @@ QString VttEscape(const QString &aText)
     return out;
 }
 
-QByteArray WriteWebVTT(const QList<TExchangeEntry> &aEntries)
+// aVoices: each cue's first line names its owner as the cue's voice.
+QByteArray WriteWebVTT(const QList<TExchangeEntry> &aEntries, bool aVoices = false)
 {
     QString out = QStringLiteral("WEBVTT\n");
     for (const TExchangeEntry &e : ByStart(aEntries)) {
@@ -151,7 +152,9 @@ QByteArray WriteWebVTT(const QList<TExchangeEntry> &aEntries)
         out += u'\n' + ExchangeClockText(e.Start, u'.') + QLatin1String(" --> ")
             + ExchangeClockText(end, u'.') + u'\n';
         const QString name = OneLine(e.Name);
-        if (!name.trimmed().isEmpty())
+        if (aVoices)
+            out += QLatin1String("<v ") + VttEscape(OneLine(e.Owner)) + u'>' + VttEscape(name) + u'\n';
+        else if (!name.trimmed().isEmpty())
             out += VttEscape(name) + u'\n';
         for (const QString &line : CueLines(e.Text))
             out += VttEscape(line) + u'\n';
@@ -237,10 +240,15 @@ QString CsvField(const QString &aText)
     return u'"' + out + u'"';
 }
 
-QByteArray WriteCsv(const QList<TExchangeEntry> &aEntries)
+// aOwners: a first column "Dono" holds each entry's owner.
+QByteArray WriteCsv(const QList<TExchangeEntry> &aEntries, bool aOwners = false)
 {
     QString out = QStringLiteral("Track,Nome,PointIni,PointFim,TimeIni,TimeFim,Duration,Texto\r\n");
+    if (aOwners)
+        out.prepend(QStringLiteral("Dono,"));
     for (const TExchangeEntry &e : aEntries) {
+        if (aOwners)
+            out += CsvField(e.Owner) + u',';
         const QStringList fields = {
             e.IsNote ? QString() : QString::number(e.Track),
             CsvField(e.Name),
@@ -518,6 +526,26 @@ QByteArray WriteExchange(TExchangeFormat aFormat, const QList<TExchangeEntry> &a
     case efNone: break;
     }
     return QByteArray();
+}
+
+bool ExchangeFormatHoldsOwners(TExchangeFormat aFormat)
+{
+    return aFormat == efWebVTT || aFormat == efCSV;
+}
+
+bool WriteLayersExchange(TExchangeFormat aFormat, const QList<TExchangeEntry> &aEntries, QByteArray &aOut)
+{
+    aOut.clear();
+    if (!ExchangeFormatHoldsOwners(aFormat))
+        return false;
+    // Each excerpt once, as the other formats but play lists write it.
+    QList<TExchangeEntry> once;
+    once.reserve(aEntries.size());
+    for (const TExchangeEntry &e : aEntries)
+        if (!e.GroupTurn)
+            once.append(e);
+    aOut = aFormat == efWebVTT ? WriteWebVTT(once, true) : WriteCsv(once, true);
+    return true;
 }
 
 bool ExportMarks(const TMarkProject &aProject, TExchangeFormat aFormat, const TExportOptions &aOptions,

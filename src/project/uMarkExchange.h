@@ -72,6 +72,9 @@ struct TExchangeEntry
     int Repeat = 1;
     // Export: an entry of a further turn of a repeated group; only play lists hold it.
     bool GroupTurn = false;
+    // Export of several users' projects of one media (WriteLayersExchange): the user whose
+    // project the entry comes from.
+    QString Owner;
 };
 
 struct TExportOptions
@@ -103,6 +106,13 @@ QString MarkFileMediaFile(const QString &aMarkFile, const QString &aExtension);
 // order. Empty entries give a valid empty document.
 QByteArray WriteExchange(TExchangeFormat aFormat, const QList<TExchangeEntry> &aEntries,
                          const QString &aMediaFile = QString(), const QString &aTitle = QString());
+
+// The entries of several users' projects of one media (each entry's Owner set) in one document:
+// WebVTT, each cue naming its owner as the cue's voice ("<v ana>Abertura", which players show
+// as the speaker and readers of cue text leave out), or CSV with a first column "Dono". False
+// for the other formats, which have no room for the owner.
+bool WriteLayersExchange(TExchangeFormat aFormat, const QList<TExchangeEntry> &aEntries, QByteArray &aOut);
+bool ExchangeFormatHoldsOwners(TExchangeFormat aFormat);
 
 // Collect and write in one step. False (aError set) when the group does not exist or the format
 // is efNone.
@@ -153,7 +163,7 @@ struct TCopySelection
 // Copies aWhat from aSource into aTarget in memory (nothing is written) as ImportEntries adds
 // entries, so that names are made valid and unique as an import makes them and every change is
 // reported in aResult. The marks keep their time texts, repeat count and own colour, the notes
-// their links; a group copied becomes a new group under a name of its own (its colour and repeat
+// their links (none of which opens by itself in the copy); a group copied becomes a new group under a name of its own (its colour and repeat
 // count kept, never the default) whose members are the copies. Deleted entities of aSource, and
 // members that name no mark, are left out.
 void CopyEntities(TMarkProject &aTarget, const TMarkProject &aSource, const TCopySelection &aWhat,

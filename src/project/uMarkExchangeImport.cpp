@@ -310,7 +310,12 @@ void CopyEntities(TMarkProject &aTarget, const TMarkProject &aSource, const TCop
             copy->setiLink(link->iLink());
             copy->setiType(link->iType());
             copy->setiMarkName(link->iMarkName());
-            copy->setiAutoOpen(link->iAutoOpen());
+            // Nothing of another person's opens by itself in the user's project: the user turns
+            // it on when wanted.
+            copy->setiAutoOpen(false);
+            if (link->iAutoOpen())
+                aResult.Report.append(QStringLiteral("o link \"%1\" da nota \"%2\" foi copiado sem abrir sozinho")
+                                          .arg(link->iNomeExibicao(), to->iName()));
         }
     }
     if (group) {
@@ -341,7 +346,7 @@ QString MarkFileRefusal(const QString &aMarkFile)
     // A sync tool's conflict copy is read (as a layer), never changed: what it holds goes into the
     // owner's own file.
     if (IsConflictCopyName(aMarkFile))
-        return QStringLiteral("\"%1\" é uma cópia de conflito deixada por um programa de sincronização e não é "
+        return QStringLiteral("\"%1\" é uma cópia em conflito deixada por um programa de sincronização e não é "
                               "alterada; mostre-a como camada (\"Camadas\") e copie o que faltar para o projeto "
                               "do dono.")
             .arg(QFileInfo(aMarkFile).fileName());

@@ -57,18 +57,41 @@ bool StartsWith(const char *aAt, const char *aEnd, const char (&aText)[N])
     return size_t(aEnd - aAt) >= N - 1 && std::memcmp(aAt, aText, N - 1) == 0;
 }
 
+// The first aByte in [aBegin, aEnd), or aEnd. Sixteen bytes at a time while the buffer, which
+// ends at aLimit, has them (bytes past aEnd are read, not looked at).
+inline const char *FindByte(const char *aBegin, const char *aEnd, char aByte, const char *aLimit)
+{
+    const char *p = aBegin;
+#ifdef __SSE2__
+    const __m128i bytes = _mm_set1_epi8(aByte);
+    while (p < aEnd && aLimit - p >= 16) {
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), bytes)));
+        const ptrdiff_t left = aEnd - p;
+        if (left < 16)
+            mask &= (1u << left) - 1;
+        if (mask)
+            return p + __builtin_ctz(mask);
+        if (left <= 16)
+            return aEnd;
+        p += 16;
+    }
+#endif
+    while (p < aEnd && *p != aByte)
+        ++p;
+    return p;
+}
+
 // As the store reader classifies a line: the first opening text it holds, in TLineKind order.
-TLineKind Classify(const char *aBegin, const char *aEnd, bool &aEndSection, bool &aEndHeader)
+// aLimit: the end of the buffer.
+TLineKind Classify(const char *aBegin, const char *aEnd, const char *aLimit, bool &aEndSection, bool &aEndHeader)
 {
     int best = lkPlain;
     aEndSection = aEndHeader = false;
     // Most lines are short and open with their marker.
-    const char *at = aBegin;
-    while (at < aEnd && *at != '<')
-        ++at;
+    const char *at = FindByte(aBegin, aEnd, '<', aLimit);
     if (at == aEnd)
         return lkPlain;
-    while (at) {
+    for (;;) {
         const char *rest = at + 1;
         if (rest < aEnd) {
             switch (*rest) {
@@ -112,17 +135,23 @@ TLineKind Classify(const char *aBegin, const char *aEnd, bool &aEndSection, bool
             if (best == lkPoint)
                 break;
         }
-        at = rest < aEnd ? static_cast<const char *>(std::memchr(rest, '<', size_t(aEnd - rest))) : nullptr;
+        at = FindByte(rest, aEnd, '<', aLimit);
+        if (at == aEnd)
+            break;
     }
     return TLineKind(best);
 }
 
-bool Contains(const char *aBegin, const char *aEnd, const char *aText)
+// Whether the line holds the marker text aText (which opens with '<'); aLimit: the end of the
+// buffer.
+template <size_t N>
+bool HoldsMarker(const char *aBegin, const char *aEnd, const char *aLimit, const char (&aText)[N])
 {
-    const size_t n = std::strlen(aText);
-    if (size_t(aEnd - aBegin) < n)
-        return false;
-    return memmem(aBegin, size_t(aEnd - aBegin), aText, n) != nullptr;
+    for (const char *p = FindByte(aBegin, aEnd, '<', aLimit); aEnd - p >= ptrdiff_t(N - 1);
+         p = FindByte(p + 1, aEnd, '<', aLimit))
+        if (std::memcmp(p, aText, N - 1) == 0)
+            return true;
+    return false;
 }
 
 bool Ascii(const char *aBegin, const char *aEnd)
@@ -139,9 +168,25 @@ bool Ascii(const char *aBegin, const char *aEnd)
     return true;
 }
 
+// Whether the bytes at aAt are aText (of a known length).
+template <size_t N>
+bool Is(const char *aAt, const char (&aText)[N])
+{
+    return std::memcmp(aAt, aText, N - 1) == 0;
+}
+
+// The names compared here are a few bytes long: compared in place.
+bool SameBytes(const char *a, const char *b, size_t aCount)
+{
+    for (size_t i = 0; i < aCount; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 bool SameAsciiText(const char *aBegin, const char *aEnd, const char *aText)
 {
-    return size_t(aEnd - aBegin) == std::strlen(aText) && std::memcmp(aBegin, aText, size_t(aEnd - aBegin)) == 0;
+    return size_t(aEnd - aBegin) == std::strlen(aText) && SameBytes(aBegin, aText, size_t(aEnd - aBegin));
 }
 
 // NameHash of an ASCII name, from its bytes.
@@ -153,6 +198,24 @@ size_t AsciiNameHash(const char *aBegin, const char *aEnd)
         h = (h ^ c) * 0x100000001b3ULL;
     }
     return h;
+}
+
+// Whether a value occurs twice in aValues: a table of twice their count, open addressing.
+bool HasRepeat(const std::vector<quint64> &aValues)
+{
+    size_t size = 16;
+    while (size < aValues.size() * 2)
+        size *= 2;
+    std::vector<quint64> table(size, 0);
+    for (quint64 v : aValues) {
+        v = v ? v : 1; // 0 marks a free place
+        size_t at = size_t((v * 0xff51afd7ed558ccdULL) >> 32) & (size - 1);
+        for (; table[at]; at = (at + 1) & (size - 1))
+            if (table[at] == v)
+                return true;
+        table[at] = v;
+    }
+    return false;
 }
 
 // The names of the keys the layout reads.
@@ -167,6 +230,55 @@ struct TLine
 {
     const char *Begin;
     const char *End;
+};
+
+// Finds the line ends (CR or LF) of a buffer read from the start to the end: the places of those
+// of 64 bytes are taken at once, as one bit each.
+class TLineBreaks
+{
+public:
+    TLineBreaks(const char *aBegin, const char *aEnd) : FBlock(aBegin), FEnd(aEnd) { Take(aBegin); }
+    // The first line end at aAt or after it (aAt not before the last place asked), or the end.
+    const char *Next(const char *aAt)
+    {
+        for (;;) {
+            if (aAt - FBlock >= 64)
+                Take(aAt);
+            const quint64 mask = FMask & (~quint64(0) << (aAt - FBlock));
+            if (mask)
+                return FBlock + __builtin_ctzll(mask);
+            if (FEnd - FBlock <= 64)
+                return FEnd;
+            aAt = FBlock + 64;
+        }
+    }
+
+private:
+    void Take(const char *aAt)
+    {
+        FBlock = aAt;
+        FMask = 0;
+        const char *p = aAt;
+#ifdef __SSE2__
+        if (FEnd - p >= 64) {
+            const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+            for (int k = 0; k < 4; ++k) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+                FMask |= quint64(unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)))))
+                    << (16 * k);
+            }
+            return;
+        }
+#endif
+        const ptrdiff_t n = std::min<ptrdiff_t>(FEnd - p, 64);
+        for (ptrdiff_t k = 0; k < n; ++k)
+            if (p[k] == '\n' || p[k] == '\r')
+                FMask |= quint64(1) << k;
+    }
+
+    const char *FBlock;
+    const char *const FEnd;
+    quint64 FMask = 0;
 };
 
 } // namespace
@@ -378,9 +490,53 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
         }
         const size_t n = size_t(aName.End - aName.Begin);
         // Names are mostly written as the layout has them; letter case is looked at only then.
-        for (int k = 0; k < knNone; ++k)
-            if (kKeyNameSizes[k] == n && std::memcmp(aName.Begin, kKeyNames[k], n) == 0)
-                return TKeyName(k);
+        const char *b = aName.Begin;
+        switch (n) {
+        case 4:
+            if (Is(b, "Nome"))
+                return knNome;
+            if (Is(b, "Link"))
+                return knLink;
+            if (Is(b, "Tipo"))
+                return knTipo;
+            break;
+        case 5:
+            if (Is(b, "Track"))
+                return knTrack;
+            break;
+        case 7:
+            if (Is(b, "TimeIni"))
+                return knTimeIni;
+            if (Is(b, "TimeFim"))
+                return knTimeFim;
+            if (Is(b, "Default"))
+                return knDefault;
+            break;
+        case 8:
+            if (Is(b, "PointIni"))
+                return knPointIni;
+            if (Is(b, "PointFim"))
+                return knPointFim;
+            if (Is(b, "Duration"))
+                return knDuration;
+            if (Is(b, "MarkName"))
+                return knMarkName;
+            if (Is(b, "AutoOpen"))
+                return knAutoOpen;
+            break;
+        case 12:
+            if (Is(b, "MediaFileExt"))
+                return knMediaFileExt;
+            break;
+        case 13:
+            if (Is(b, "MediaFileName"))
+                return knMediaFileName;
+            if (Is(b, "MediaFilePath"))
+                return knMediaFilePath;
+            break;
+        default:
+            break;
+        }
         for (int k = 0; k < knNone; ++k)
             if (kKeyNameSizes[k] == n && qstrnicmp(aName.Begin, kKeyNames[k], n) == 0)
                 return TKeyName(k);
@@ -412,10 +568,11 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
 
     // The lines, one at a time: CR LF, LF and CR each end a line; a final line end starts none.
     const char *next = base + FStart;
+    TLineBreaks breaks(next, end);
     auto nextLine = [&](TLine &aLine) {
         if (next >= end)
             return false;
-        const char *p = FindLineBreak(next, end);
+        const char *p = breaks.Next(next);
         aLine.Begin = next;
         aLine.End = p;
         if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')
@@ -424,7 +581,8 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
         return true;
     };
     auto markerName = [](const TLine &aLine) {
-        const char *eq = aLine.Begin;
+        // Keys are the most of the markers; past their opening text comes the name.
+        const char *eq = aLine.End - aLine.Begin > 5 && Is(aLine.Begin, "<Key=") ? aLine.Begin + 4 : aLine.Begin;
         while (eq < aLine.End && *eq != '=')
             ++eq;
         const char *start = eq < aLine.End ? eq + 1 : aLine.Begin;
@@ -440,7 +598,7 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
     TSectionKind section = skOther;
     TBlock block = bNone;
     std::vector<size_t> sectionNames;
-    std::vector<std::pair<size_t, size_t>> headerNames; // (section, header)
+    std::vector<quint64> headerNames; // the section's place and the header's name, in one
 
     auto leaveHeader = [&]() {
         if (inHeader && block == bLink) {
@@ -518,7 +676,7 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
         // The line that closes every key holds nothing else: nothing to classify.
         if (line.End - line.Begin == 6 && std::memcmp(line.Begin, "</Key>", 6) == 0)
             continue;
-        const TLineKind kind = Classify(line.Begin, line.End, endSection, endHeader);
+        const TLineKind kind = Classify(line.Begin, line.End, end, endSection, endHeader);
         switch (kind) {
         case lkPoint:
             return false; // position lines belong to hand-made text; the store reader skips them
@@ -592,14 +750,14 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
         case lkMult:
         case lkComment: {
             const bool isMult = kind == lkMult;
-            const char *close = isMult ? "</Mult" : "</Comment";
+
             const TLine opening = line;
             TScanLines lines;
             TLine content;
             bool first = true;
             while (nextLine(content)) {
-                if (std::memchr(content.Begin, '<', size_t(content.End - content.Begin))
-                    && Contains(content.Begin, content.End, close))
+                if (isMult ? HoldsMarker(content.Begin, content.End, end, "</Mult")
+                           : HoldsMarker(content.Begin, content.End, end, "</Comment"))
                     break;
                 if (first)
                     lines.Begin = qint32(content.Begin - base);
@@ -624,7 +782,7 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
             leaveHeader();
             inHeader = true;
             const TLine name = markerName(line);
-            headerNames.emplace_back(sectionNames.size(), nameHash(name.Begin, name.End));
+            headerNames.push_back(quint64(nameHash(name.Begin, name.End)) ^ (quint64(sectionNames.size()) * 0x9e3779b97f4a7c15ULL));
             block = bOther;
             if (section == skMarks) {
                 const TScanText prefix = field(name, 1);
@@ -693,6 +851,6 @@ bool TMarkFileScan::Scan(const QString &aMarkFile)
     std::sort(sectionNames.begin(), sectionNames.end());
     if (std::adjacent_find(sectionNames.begin(), sectionNames.end()) != sectionNames.end())
         return false;
-    std::sort(headerNames.begin(), headerNames.end());
-    return std::adjacent_find(headerNames.begin(), headerNames.end()) == headerNames.end();
+    // (Two different headers that come out the same only send the file the long way.)
+    return !HasRepeat(headerNames);
 }

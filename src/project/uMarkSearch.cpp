@@ -12,12 +12,16 @@
 #include <mutex>
 #include <thread>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <QByteArrayMatcher>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -240,6 +244,60 @@ QString MarkFileUser(const QString &aMarkFile)
 
 namespace {
 
+// An entry of a folder as the walk sees it: a folder (also through a symbolic link) or not.
+struct TWalkEntry
+{
+    QString Name;
+    bool Dir = false;
+    bool Link = false;
+};
+
+// The entries of aFolder (aSlashed: the same ending in "/") but "." and "..", sorted by name as
+// QDir::Name sorts, in one reading of the folder: only symbolic links, and entries whose type the
+// folder does not tell, are looked up. A name that is not valid text cannot be read by name: it
+// is left out and, with aProblems, said (a folder, or a mark file), not passed over in silence.
+void ListFolder(const QString &aFolder, const QString &aSlashed, std::vector<TWalkEntry> &aOut,
+                QList<TSearchProblem> *aProblems)
+{
+    DIR *dir = ::opendir(QFile::encodeName(aFolder).constData());
+    if (!dir)
+        return;
+    const int fd = ::dirfd(dir);
+    while (const dirent *item = ::readdir(dir)) {
+        const char *name = item->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        const QByteArray bytes = QByteArray::fromRawData(name, qsizetype(std::strlen(name)));
+        struct stat st;
+        bool ascii = true;
+        for (const char c : bytes)
+            ascii = ascii && uchar(c) < 0x80;
+        if (!ascii && !IsValidNativeName(bytes)) {
+            if (!aProblems)
+                continue;
+            const bool found = ::fstatat(fd, name, &st, 0) == 0;
+            const QByteArray native(name);
+            if (found && S_ISDIR(st.st_mode))
+                aProblems->append({aSlashed + EscapedNativeName(native),
+                                   QStringLiteral("pasta não lida: o nome não é um texto válido (UTF-8); renomeie-a")});
+            else if (found && S_ISREG(st.st_mode) && IsMarkFile(NativeNameText(native)))
+                aProblems->append({aSlashed + EscapedNativeName(native),
+                                   QStringLiteral("arquivo não lido: o nome não é um texto válido (UTF-8); renomeie-o")});
+            continue;
+        }
+        TWalkEntry entry;
+        entry.Name = QFile::decodeName(bytes);
+        unsigned char type = item->d_type;
+        if (type == DT_UNKNOWN && ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+        entry.Link = type == DT_LNK;
+        entry.Dir = entry.Link ? ::fstatat(fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode) : type == DT_DIR;
+        aOut.push_back(std::move(entry));
+    }
+    ::closedir(dir);
+    std::sort(aOut.begin(), aOut.end(), [](const TWalkEntry &a, const TWalkEntry &b) { return a.Name < b.Name; });
+}
+
 // Walks the real folders under aFolder (whose canonical path is aCanonical); folders reached
 // through symbolic links are put aside in aLinked, so that a folder that is also reached directly
 // is listed under its own path. An entry that is not a symbolic link has its folder's canonical
@@ -256,41 +314,29 @@ void WalkFolder(const QString &aFolder, const QString &aCanonical, QSet<QString>
         return;
     }
     const QString prefix = aCanonical.endsWith(u'/') ? aCanonical : aCanonical + u'/';
-    // Names that are not valid text cannot be read by name: said, not passed over in silence.
-    if (aProblems) {
-        const QString folder = aFolder.endsWith(u'/') ? aFolder : aFolder + u'/';
-        for (const TInvalidName &bad : InvalidNativeNames(aFolder)) {
-            if (bad.IsDir)
-                aProblems->append({folder + EscapedNativeName(bad.Native),
-                                   QStringLiteral("pasta não lida: o nome não é um texto válido (UTF-8); renomeie-a")});
-            else if (bad.IsFile && IsMarkFile(NativeNameText(bad.Native)))
-                aProblems->append({folder + EscapedNativeName(bad.Native),
-                                   QStringLiteral("arquivo não lido: o nome não é um texto válido (UTF-8); renomeie-o")});
-        }
-    }
-    const QFileInfoList entries = QDir(aFolder).entryInfoList(
-        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isDir()) {
-            if (entry.isSymLink()) {
-                aLinked.append(entry.absoluteFilePath());
+    const QString folder = aFolder.endsWith(u'/') ? aFolder : aFolder + u'/';
+    std::vector<TWalkEntry> entries;
+    ListFolder(aFolder, folder, entries, aProblems);
+    for (const TWalkEntry &entry : entries) {
+        const QString path = folder + entry.Name;
+        if (entry.Dir) {
+            if (entry.Link) {
+                aLinked.append(path);
                 continue;
             }
-            const QString canonical = prefix + entry.fileName();
+            const QString canonical = prefix + entry.Name;
             if (aSeenFolders.contains(canonical))
                 continue;
             aSeenFolders.insert(canonical);
-            WalkFolder(entry.absoluteFilePath(), canonical, aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems,
-                       aCancelled);
-        } else if (IsMarkFile(entry.fileName())) {
+            WalkFolder(path, canonical, aSeenFolders, aSeenFiles, aFiles, aLinked, aProblems, aCancelled);
+        } else if (IsMarkFile(entry.Name)) {
             // A broken link has no canonical path: it is listed (and reported when read).
-            const QString canonical =
-                entry.isSymLink() ? entry.canonicalFilePath() : prefix + entry.fileName();
-            const QString key = canonical.isEmpty() ? entry.absoluteFilePath() : canonical;
+            const QString canonical = entry.Link ? QFileInfo(path).canonicalFilePath() : prefix + entry.Name;
+            const QString key = canonical.isEmpty() ? path : canonical;
             if (aSeenFiles.contains(key))
                 continue;
             aSeenFiles.insert(key);
-            aFiles.append(entry.absoluteFilePath());
+            aFiles.append(path);
         }
     }
 }
@@ -505,6 +551,43 @@ bool KindWanted(quint8 aKind, const TSearchOptions &aOptions)
     return false;
 }
 
+// The first place of aNeedle in aHaystack, or null (as memmem). Sixteen places at a time are
+// tried for the needle's first and last byte; the bytes between are compared where both are.
+const char *FindBytes(const char *aHaystack, size_t aSize, const char *aNeedle, size_t aLength)
+{
+    if (aLength == 0)
+        return aHaystack;
+    if (aSize < aLength)
+        return nullptr;
+    if (aLength == 1)
+        return static_cast<const char *>(std::memchr(aHaystack, aNeedle[0], aSize));
+    const char first = aNeedle[0], last = aNeedle[aLength - 1];
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i firsts = _mm_set1_epi8(first), lasts = _mm_set1_epi8(last);
+    for (; i + aLength - 1 + 16 <= aSize; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aHaystack + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(aHaystack + i + aLength - 1));
+        unsigned both = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, firsts), _mm_cmpeq_epi8(b, lasts))));
+        for (; both; both &= both - 1) {
+            const size_t at = i + size_t(__builtin_ctz(both));
+            if (std::memcmp(aHaystack + at + 1, aNeedle + 1, aLength - 2) == 0)
+                return aHaystack + at;
+        }
+    }
+#endif
+    for (; i + aLength <= aSize; ++i)
+        if (aHaystack[i] == first && aHaystack[i + aLength - 1] == last
+            && std::memcmp(aHaystack + i + 1, aNeedle + 1, aLength - 2) == 0)
+            return aHaystack + i;
+    return nullptr;
+}
+
+const char *FindBytes(const char *aHaystack, size_t aSize, const QByteArray &aNeedle)
+{
+    return FindBytes(aHaystack, aSize, aNeedle.constData(), size_t(aNeedle.size()));
+}
+
 // The line of a matching entity its hit shows, from the entity's folded lines (LF between them,
 // the name first): the one holding the most terms, the first of those, the name when none does.
 int BestLine(QByteArrayView aFolded, const QList<QByteArray> &aTerms)
@@ -517,7 +600,7 @@ int BestLine(QByteArrayView aFolded, const QList<QByteArray> &aTerms)
         const char *e = lf ? lf : end;
         int count = 0;
         for (const QByteArray &term : aTerms)
-            if (memmem(p, size_t(e - p), term.constData(), size_t(term.size())))
+            if (FindBytes(p, size_t(e - p), term))
                 ++count;
         if (count > bestCount) {
             best = i;
@@ -927,8 +1010,7 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
     qsizetype from = 0;
     size_t e = 0;
     while (from < folded.size()) {
-        const char *found = static_cast<const char *>(
-            memmem(data + from, size_t(folded.size() - from), first.constData(), size_t(first.size())));
+        const char *found = FindBytes(data + from, size_t(folded.size() - from), first);
         if (!found)
             break;
         const qsizetype at = found - data;
@@ -944,7 +1026,7 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
         const char *stretch = data + en.FoldStart;
         bool all = true;
         for (int t = 1; t < aTerms.size() && all; ++t)
-            all = memmem(stretch, size_t(en.FoldLength), aTerms.at(t).constData(), size_t(aTerms.at(t).size()));
+            all = FindBytes(stretch, size_t(en.FoldLength), aTerms.at(t));
         if (all)
             add(en, QByteArrayView(stretch, en.FoldLength));
     }

@@ -2,6 +2,7 @@
 // and the workspace reaches the main window (user folder, window button captions) through its host.
 #include "shell/uFrmPrincipal.h"
 #include "shell/uShellRegistry.h"
+#include "shell/uShellTrace.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosPlayer.h"
@@ -15,6 +16,7 @@ void RegisterWorkspaceWindows(TShellRegistry &aRegistry)
         if (frmPrincipal)
             frmPrincipal->ChangeButtonCaption(aSession, aOldCaption, aNewCaption, aNewHint);
     };
+    host.Trace = ShellTrace;
     aRegistry.CreateWorkspace = [](QWidget *aOwner) -> QWidget * { return new TfrmProjetos(aOwner); };
     aRegistry.Workspace = []() -> QWidget * { return frmProjetos().data(); };
     aRegistry.BeforeLogout.append([] {

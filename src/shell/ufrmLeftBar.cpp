@@ -67,10 +67,16 @@ TcxTab::TcxTab(const QString &aName, QTabWidget *aPGC, QWidget *aForm) : FForm(a
         scroll->setMinimumWidth(aForm->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
         layout->addWidget(scroll);
         aForm->show();
-        // The field or button that takes the focus (by Tab, a click or the program) is scrolled into view.
+        // The field or button that takes the focus (by Tab, a click or the program) is scrolled into
+        // view; of one taller than the view (a list, a text) the top shows.
         QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll](QWidget *, QWidget *aNow) {
-            if (aNow && scroll->widget() && scroll->widget()->isAncestorOf(aNow))
-                scroll->ensureWidgetVisible(aNow);
+            if (!aNow || !scroll->widget() || !scroll->widget()->isAncestorOf(aNow))
+                return;
+            const int margin = 8;
+            const int top = aNow->mapTo(scroll->widget(), QPoint(0, 0)).y();
+            const int shown = qMin(aNow->height(), scroll->viewport()->height() - 2 * margin);
+            scroll->ensureVisible(aNow->mapTo(scroll->widget(), QPoint(aNow->width() / 2, 0)).x(), top + shown / 2, 0,
+                                  shown / 2 + margin);
         });
     }
 }

@@ -15,6 +15,9 @@ struct TWorkspaceHost
     std::function<void(const QString &aSession, const QString &aOldCaption, const QString &aNewCaption,
                        const QString &aNewHint)>
         ChangeButtonCaption;
+    // Tells a step of the workspace to the tests that run the program (the shell's trace on
+    // standard error); empty: nothing is told.
+    std::function<void(const QString &aText)> Trace;
 
     static TWorkspaceHost &Instance();
 };

@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "common/uMyIniFile.h"
 #include "common/Util.h"
 #include "platform/uWidgetsUtil.h"
+#include "workspace/core/uWindowPlaces.h"
 
 TfrmPontosValidos::TfrmPontosValidos(QWidget *aOwner)
     : QWidget(aOwner, Qt::Tool | Qt::WindowStaysOnTopHint)
@@ -37,9 +37,10 @@ TfrmPontosValidos::TfrmPontosValidos(QWidget *aOwner)
     Retranslate();
     resize(300, kExpandedHeight);
 
-    FIni = std::make_unique<TMyIniFile>(AppFolder() + QStringLiteral("PValidos.ini"));
-    if (FIni->ValueExists(FSection, QStringLiteral("Left")) && FIni->ValueExists(FSection, QStringLiteral("Top")))
-        move(FIni->ReadInteger(FSection, QStringLiteral("Left"), x()), FIni->ReadInteger(FSection, QStringLiteral("Top"), y()));
+    bool placed = false;
+    const QRect place = TWindowPlace::PontosValidos(AppFolder()).Read(geometry(), &placed);
+    if (placed)
+        move(place.topLeft());
     else
         CentreOnOwner(this, aOwner); // where the user has not put it yet
 }
@@ -115,9 +116,7 @@ void TfrmPontosValidos::MinimizarRetornar()
 
 void TfrmPontosValidos::SavePosition(const QPoint &aPos)
 {
-    FIni->WriteInteger(FSection, QStringLiteral("Top"), aPos.y());
-    FIni->WriteInteger(FSection, QStringLiteral("Left"), aPos.x());
-    FIni->UpdateFile();
+    TWindowPlace::PontosValidos(AppFolder()).Write(QRect(aPos, size()));
 }
 
 int TfrmPontosValidos::ScreenHeight() const

@@ -13,7 +13,6 @@
 
 class QListWidget;
 class QPushButton;
-class TMyIniFile;
 
 class TfrmPontosValidos : public QWidget
 {
@@ -59,8 +58,6 @@ private:
     int ScreenHeight() const;
 
     QString FForm;
-    std::unique_ptr<TMyIniFile> FIni;
-    QString FSection = QStringLiteral("Positions");
     bool FBarra = false;
     QPoint FSavedPos;
     bool FParked = false;

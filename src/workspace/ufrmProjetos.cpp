@@ -27,6 +27,9 @@
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/uPaneSizes.h"
 #include "workspace/uWorkspaceHost.h"
+#include "workspace/ufrmCheckLinks.h"
+#include "workspace/ufrmMarkExchange.h"
+#include "workspace/ufrmSuggestMarks.h"
 #include "workspace/ufrmProjetosBrowser.h"
 #include "workspace/ufrmProjetosConfig.h"
 #include "workspace/ufrmProjetosFiles.h"
@@ -82,7 +85,7 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     FOptions = std::make_unique<TWorkspaceOptions>(AppFolder() + QStringLiteral("ConfigMark.ini"));
     FFolderBrowser = new TFolderBrowserPanel(*FOpen, [this](const QString &aMarkFile) { return OpenProject(aMarkFile); });
     FFiles = new TFilesPanel(this);
-    FProject = new TProjectPanel(this);
+    FProject = new TProjectPanel(*FOpen);
     FMarks = new TMarksPanel(this);
     FPointNote = new TPointNotePanel(this);
     FAcompanha = new TAcompanhaPanel(*FOpen, *FOptions, *FMarks, *FPointNote);
@@ -168,6 +171,15 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
             [this] { RestoreStaleBackup(FOpen->MarkFileName()); });
     connect(FProject, &TProjectPanel::DiscardBackupClicked, this,
             [this] { DiscardStaleBackup(FOpen->MarkFileName()); });
+    // Exchange and link health of the open project, each in a dialog of its own.
+    auto show = [](QDialog *aDialog) {
+        aDialog->setAttribute(Qt::WA_DeleteOnClose);
+        aDialog->open();
+    };
+    connect(FProject, &TProjectPanel::ExportClicked, this, [this, show] { show(new TfrmExportMarks(this)); });
+    connect(FProject, &TProjectPanel::ImportClicked, this, [this, show] { show(new TfrmImportMarks(this)); });
+    connect(FProject, &TProjectPanel::CheckLinksClicked, this, [this, show] { show(new TfrmCheckLinks(this)); });
+    connect(FProject, &TProjectPanel::SuggestClicked, this, [this, show] { show(new TfrmSuggestMarks(this)); });
     SetupKeys();
     // Working copies left by a reader of a run that did not end normally: told, then removed.
     const QStringList leftovers = Reader::LeftoverReaderCopies();

@@ -119,7 +119,10 @@ TFolderBrowserPanel::TFolderBrowserPanel(TOpenProject &aOpen, std::function<bool
     lblPastasInvalidas->setWordWrap(true);
     lblPastasInvalidas->setTextFormat(Qt::RichText);
     lblPastasInvalidas->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    lblPastasInvalidas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // As wide as the pane, as tall as its lines: long escaped names never widen the pane.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    lblPastasInvalidas->setSizePolicy(policy);
     lblPastasInvalidas->hide();
     ui->lay11->insertWidget(ui->lay11->indexOf(ui->lstDirFolders) + 1, lblPastasInvalidas);
     connect(lblPastasInvalidas, &QLabel::linkActivated, this, [this] {

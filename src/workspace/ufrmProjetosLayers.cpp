@@ -25,6 +25,7 @@
 #include "project/uMarks.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectLayers.h"
+#include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmMarkExchange.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosTimeline.h"
@@ -124,7 +125,8 @@ TLayersPanel::TLayersPanel(TfrmProjetos *aWorkspace)
         FName = aItem ? aItem->data(0, kNameRole).toString() : QString();
         ShowChosen();
     });
-    connect(tvLayerItems, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *aItem) {
+    // A double-click or Enter on an item plays it.
+    connect(tvLayerItems, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *aItem) {
         if (aItem && aItem->data(0, kKindRole).toInt() != ikNone)
             PlayChosen();
     });
@@ -223,7 +225,7 @@ void TLayersPanel::UpdateRow(int aLayer)
                 marks += p->MarkAt(i)->isDeleted() ? 0 : 1;
             for (int i = 0; i < p->iCountNotes(); ++i)
                 notes += p->PointNoteAt(i)->isDeleted() ? 0 : 1;
-            state = tr("%1 marcas, %2 notas").arg(marks).arg(notes);
+            state = tr("marcas: %1, notas: %2").arg(marks).arg(notes);
         }
         break;
     case TProjectLayers::lsProblem:
@@ -293,7 +295,7 @@ void TLayersPanel::FillItems()
                     tr("%1 a %2").arg(TMediaEngine::TimeText(m->iPointIni()), TMediaEngine::TimeText(m->iPointFim())));
         for (int i = 0; i < project->iCountGroups(); ++i)
             if (const TMarkGroup *g = project->MarkGroupAt(i); !g->isDeleted())
-                add(groups, ikGroup, g->iName(), tr("%n marcas", nullptr, int(g->iMarks().size())));
+                add(groups, ikGroup, g->iName(), tr("marcas: %1").arg(g->iMarks().size()));
         for (int i = 0; i < project->iCountNotes(); ++i)
             if (const TPointNote *n = project->PointNoteAt(i); !n->isDeleted())
                 add(notes, ikNote, n->iName(), TMediaEngine::TimeText(n->iPointIni()));
@@ -345,7 +347,7 @@ void TLayersPanel::ShowChosen()
             if (!n->iText().isEmpty())
                 text += u'\n' + n->iText().join(u'\n');
             if (n->iLinkCount() > 0)
-                text += u'\n' + tr("%n links", nullptr, n->iLinkCount());
+                text += u'\n' + tr("links: %1").arg(n->iLinkCount());
         }
     }
     mmoLayerItem->setPlainText(text);
@@ -474,7 +476,7 @@ void TLayersPanel::UpdateTimeline()
         QList<int> sizes = split->sizes();
         const int want = panel->sizeHint().height();
         if (at >= 0 && at + 1 < sizes.size() && sizes[at] < want) {
-            const int more = std::min(want - sizes[at], std::max(0, sizes[at + 1] - 160));
+            const int more = std::min(want - sizes[at], std::max(0, sizes[at + 1] - 120));
             sizes[at] += more;
             sizes[at + 1] -= more;
             split->setSizes(sizes);
@@ -500,6 +502,17 @@ void TLayersPanel::LayerAboutToRead(int aLayer)
 
 void TLayersPanel::LayerRead(int aLayer)
 {
+    if (const auto &trace = TWorkspaceHost::Instance().Trace) {
+        if (const TMarkProject *p = FLayers->Project(aLayer)) {
+            QStringList names;
+            for (int i = 0; i < p->iCountMarks(); ++i)
+                if (!p->MarkAt(i)->isDeleted())
+                    names << p->MarkAt(i)->iNome();
+            trace(QStringLiteral("layer shown: %1: %2").arg(FLayers->Label(aLayer), names.join(QStringLiteral(", "))));
+        } else if (!FLayers->Problem(aLayer).isEmpty()) {
+            trace(QStringLiteral("layer not shown: %1: %2").arg(FLayers->Label(aLayer), FLayers->Problem(aLayer)));
+        }
+    }
     UpdateTimeline();
     UpdateRow(aLayer);
     if (aLayer == CurrentLayer())

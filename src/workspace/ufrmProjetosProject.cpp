@@ -18,13 +18,9 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uLongText.h"
 #include "workspace/core/uOpenProject.h"
-#include "workspace/ufrmCheckLinks.h"
-#include "workspace/ufrmMarkExchange.h"
-#include "workspace/ufrmProjetos.h"
-#include "workspace/ufrmSuggestMarks.h"
 
-TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), ui(std::make_unique<Ui::TProjectPanel>()), FWorkspace(aWorkspace)
+TProjectPanel::TProjectPanel(const TOpenProject &aOpen, QWidget *aParent)
+    : QWidget(aParent), ui(std::make_unique<Ui::TProjectPanel>()), FOpen(aOpen)
 {
     ui->setupUi(this);
     FProjectNamesModel = new TGridModel(QStringList(), 1, this);
@@ -46,23 +42,19 @@ TProjectPanel::TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     Retranslate();
 
     // Exchange and link health of the open project, each in a dialog of its own.
-    auto show = [](QDialog *aDialog) {
-        aDialog->setAttribute(Qt::WA_DeleteOnClose);
-        aDialog->open();
-    };
-    connect(ui->btnProjectExport, &QPushButton::clicked, this, [this, show] { show(new TfrmExportMarks(FWorkspace)); });
-    connect(ui->btnProjectImport, &QPushButton::clicked, this, [this, show] { show(new TfrmImportMarks(FWorkspace)); });
-    connect(ui->btnProjectCheckLinks, &QPushButton::clicked, this, [this, show] { show(new TfrmCheckLinks(FWorkspace)); });
-    connect(ui->btnProjectSuggest, &QPushButton::clicked, this, [this, show] { show(new TfrmSuggestMarks(FWorkspace)); });
+    connect(ui->btnProjectExport, &QPushButton::clicked, this, &TProjectPanel::ExportClicked);
+    connect(ui->btnProjectImport, &QPushButton::clicked, this, &TProjectPanel::ImportClicked);
+    connect(ui->btnProjectCheckLinks, &QPushButton::clicked, this, &TProjectPanel::CheckLinksClicked);
+    connect(ui->btnProjectSuggest, &QPushButton::clicked, this, &TProjectPanel::SuggestClicked);
     auto enable = [this] {
-        const bool open = FWorkspace->iMarkProject() != nullptr;
+        const bool open = FOpen.Project() != nullptr;
         ui->btnProjectExport->setEnabled(open);
         ui->btnProjectCheckLinks->setEnabled(open);
-        ui->btnProjectImport->setEnabled(FWorkspace->Open().IsOpenForEditing());
-        ui->btnProjectSuggest->setEnabled(FWorkspace->Open().IsOpenForEditing());
+        ui->btnProjectImport->setEnabled(FOpen.IsOpenForEditing());
+        ui->btnProjectSuggest->setEnabled(FOpen.IsOpenForEditing());
     };
-    connect(&FWorkspace->Open(), &TOpenProject::projectReset, this, enable);
-    connect(&FWorkspace->Open(), &TOpenProject::statusChanged, this, enable);
+    connect(&aOpen, &TOpenProject::projectReset, this, enable);
+    connect(&aOpen, &TOpenProject::statusChanged, this, enable);
 }
 
 bool TProjectPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
@@ -70,16 +62,36 @@ bool TProjectPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
     if ((aWatched == ui->lblStaleBackup || aWatched == ui->lblConflictCopies)
         && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show)) {
         auto *label = static_cast<QLabel *>(aWatched);
-        const int needed = label->text().isEmpty() ? 0 : label->heightForWidth(label->width());
-        if (needed != label->minimumHeight())
-            label->setMinimumHeight(needed);
+        if (label == ui->lblConflictCopies) {
+            FitLabel(label);
+        } else {
+            const int needed = label->text().isEmpty() ? 0 : label->heightForWidth(label->width());
+            if (needed != label->minimumHeight())
+                label->setMinimumHeight(needed);
+        }
     }
     return QWidget::eventFilter(aWatched, aEvent);
 }
 
 void TProjectPanel::FitLabel(QLabel *aLabel)
 {
-    aLabel->setMinimumHeight(aLabel->text().isEmpty() ? 0 : aLabel->heightForWidth(qMax(aLabel->width(), 200)));
+    if (aLabel != ui->lblConflictCopies) {
+        aLabel->setMinimumHeight(aLabel->text().isEmpty() ? 0 : aLabel->heightForWidth(qMax(aLabel->width(), 200)));
+        return;
+    }
+    // The conflict notice takes the height of its lines at the width it gets, no less and no more
+    // (a label's own height for a width never goes below its minimum height, so it is measured
+    // from the text).
+    int needed = 0;
+    if (!aLabel->text().isEmpty()) {
+        const QMargins m = aLabel->contentsMargins();
+        const int extra = 2 * aLabel->margin();
+        const int width = qMax(aLabel->width(), 200) - m.left() - m.right() - extra;
+        needed = aLabel->fontMetrics().boundingRect(QRect(0, 0, qMax(width, 1), 1 << 20), Qt::TextWordWrap, aLabel->text()).height()
+                 + m.top() + m.bottom() + extra;
+    }
+    if (needed != aLabel->minimumHeight() || needed != aLabel->maximumHeight())
+        aLabel->setFixedHeight(needed);
 }
 
 void TProjectPanel::StaleBackupTextChanged()
@@ -101,13 +113,12 @@ void TProjectPanel::ShowConflictCopiesText()
 {
     QString text;
     if (!FConflictCopies.isEmpty()) {
-        text = tr("Um programa de sincronização deixou cópias de conflito dos projetos desta mídia, feitas quando "
-                  "o mesmo projeto mudou em dois computadores:");
+        text = tr("Cópias em conflito deixadas por um programa de sincronização:");
         for (const QString &file : std::as_const(FConflictCopies))
             text += QStringLiteral("\n• ") + QFileInfo(file).fileName();
         text += u'\n'
-                + tr("Uma cópia de conflito nunca é aberta como projeto. Mostre-a como camada em \"Camadas\", "
-                     "copie para o seu projeto o que se perdeu e depois apague a cópia.");
+                + tr("Uma cópia em conflito nunca é aberta como projeto: mostre-a como camada em \"Camadas\", "
+                     "copie para o seu projeto o que se perdeu e apague a cópia.");
     }
     ui->lblConflictCopies->setText(text);
     FitLabel(ui->lblConflictCopies);

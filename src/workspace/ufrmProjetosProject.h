@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class TGridModel;
-class TfrmProjetos;
+class TOpenProject;
 namespace Ui { class TProjectPanel; }
 
 // Page "Projetos": the open project's name, description, buttons and found projects.
@@ -14,7 +14,8 @@ class TProjectPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TProjectPanel(TfrmProjetos *aWorkspace, QWidget *aParent = nullptr);
+    // Its exchange and link buttons follow aOpen.
+    explicit TProjectPanel(const TOpenProject &aOpen, QWidget *aParent = nullptr);
     ~TProjectPanel() override;
 
     // Texts again in the current language (designer texts and grid titles).
@@ -44,6 +45,12 @@ signals:
     void FoundProjectChosen(int aRow);
     void RestoreBackupClicked();
     void DiscardBackupClicked();
+    // "Exportar marcas…", "Importar marcas…", "Verificar links".
+    void ExportClicked();
+    void ImportClicked();
+    void CheckLinksClicked();
+    // "Sugerir marcas…".
+    void SuggestClicked();
 
 public:
     // The name box (the mark file's name).
@@ -77,7 +84,7 @@ private:
 
     const std::unique_ptr<Ui::TProjectPanel> ui;
     TGridModel *FProjectNamesModel = nullptr; // jvstrngrdProjectNames
-    TfrmProjetos *FWorkspace = nullptr;
+    const TOpenProject &FOpen;
     QString FProjectTextShown; // the description as shown when its long lines were cut, else empty
     QString FProjectTextPending; // the part of a long description still to be shown, in steps
     QStringList FConflictCopies;

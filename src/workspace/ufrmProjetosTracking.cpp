@@ -136,7 +136,9 @@ void TAcompanhaPanel::PointNoteShow(int aIndex)
     TWorkspacePlayer *player = FPlayer;
     if (player && player->IsPlaying())
         player->Pause();
-    FollowUp::OpenAutoOpenLinks(*note);
+    // Another person's links are theirs to follow: only the user's own open by themselves.
+    if (project == FOpen.Project())
+        FollowUp::OpenAutoOpenLinks(*note);
 }
 
 void TAcompanhaPanel::FillAcompanhaLinks(TPointNote &aNote)

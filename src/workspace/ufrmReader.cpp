@@ -20,10 +20,10 @@
 #include "platform/uWidgetsUtil.h"
 #include "common/uDialogService.h"
 #include "common/uException.h"
-#include "common/uMyIniFile.h"
 #include "platform/uMediaEngine.h"
 #include "playback/core/uTrackingPass.h"
 #include "project/uMarks.h"
+#include "workspace/core/uWindowPlaces.h"
 #include "workspace/core/uLongText.h"
 #include "workspace/core/uGridModel.h"
 
@@ -46,31 +46,20 @@ QTableView *MakeGrid(QWidget *aParent, const char *aName, TGridModel *aModel)
 
 } // namespace
 
-bool LoadReaderPlacement(QWidget *aWindow, const QString &aIniName)
+bool LoadReaderPlacement(QWidget *aWindow, const TWindowPlace &aPlace)
 {
-    TMyIniFile ini(aIniName);
-    const QString s = QStringLiteral("Posicao");
-    const bool placed = ini.ValueExists(s, QStringLiteral("Left")) && ini.ValueExists(s, QStringLiteral("Top"));
-    const int top = ini.ReadInteger(s, QStringLiteral("Top"), aWindow->y());
-    const int left = ini.ReadInteger(s, QStringLiteral("Left"), aWindow->x());
-    const int width = ini.ReadInteger(s, QStringLiteral("Width"), aWindow->width());
-    const int height = ini.ReadInteger(s, QStringLiteral("Height"), aWindow->height());
-    aWindow->move(left, top);
-    aWindow->resize(qMax(width, aWindow->minimumWidth()), qMax(height, aWindow->minimumHeight()));
+    bool placed = false;
+    const QRect place = aPlace.Read(QRect(aWindow->pos(), aWindow->size()), &placed);
+    aWindow->move(place.topLeft());
+    aWindow->resize(qMax(place.width(), aWindow->minimumWidth()), qMax(place.height(), aWindow->minimumHeight()));
     return placed;
 }
 
-void SaveReaderPlacement(const QWidget *aWindow, const QString &aIniName)
+void SaveReaderPlacement(const QWidget *aWindow, const TWindowPlace &aPlace)
 {
-    TMyIniFile ini(aIniName);
-    const QString s = QStringLiteral("Posicao");
-    ini.WriteInteger(s, QStringLiteral("Top"), aWindow->y());
-    ini.WriteInteger(s, QStringLiteral("Left"), aWindow->x());
-    ini.WriteInteger(s, QStringLiteral("Width"), aWindow->width());
-    ini.WriteInteger(s, QStringLiteral("Height"), aWindow->height());
     QString error;
-    if (!ini.UpdateFile(&error))
-        MyException().SetiLogString(aIniName + QStringLiteral(" não pôde ser gravado: ") + error);
+    if (!aPlace.Write(QRect(aWindow->pos(), aWindow->size()), &error))
+        MyException().SetiLogString(aPlace.FileName() + QStringLiteral(" não pôde ser gravado: ") + error);
 }
 
 
@@ -126,15 +115,14 @@ TfrmAcompanhamento::TfrmAcompanhamento(QWidget *aOwner) : QWidget(aOwner, Qt::Wi
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(pgcAcompanha);
-    FIniName = AppFolder() + QStringLiteral("AcompanhaPos.ini");
-    FPlaced = LoadReaderPlacement(this, FIniName);
+    FPlaced = LoadReaderPlacement(this, TWindowPlace::FollowUp(AppFolder()));
     Retranslate();
 }
 
 TfrmAcompanhamento::~TfrmAcompanhamento()
 {
     // Written when the window goes, however the reader closes (the viewer's close takes it too).
-    SaveReaderPlacement(this, FIniName);
+    SaveReaderPlacement(this, TWindowPlace::FollowUp(AppFolder()));
 }
 
 void TfrmAcompanhamento::Retranslate()

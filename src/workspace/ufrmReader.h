@@ -36,7 +36,7 @@ class TAudioAnimation;
 class TGridModel;
 class TMediaEngine;
 class TMarkProject;
-class TMyIniFile;
+class TWindowPlace;
 class TPointNote;
 class TTrackingLines;
 class TPointNoteWatch;
@@ -80,7 +80,6 @@ protected:
     void changeEvent(QEvent *aEvent) override;
 
 private:
-    QString FIniName;
     bool FPlaced = false;
     QWidget *FMarksPage = nullptr;
     QWidget *FNotesPage = nullptr;
@@ -210,7 +209,6 @@ private:
     std::unique_ptr<TPointNoteWatch> FNoteWatch;
     std::unique_ptr<TMarkProjectTimelineSource> FTimelineSource;
     TTimelineView *FTimeline = nullptr;
-    QString FIniName;
     bool FPlaced = false;
     bool FSliderMove = false;
 };
@@ -274,5 +272,5 @@ void CloseReader();
 
 // A reader window's place and size, section "Posicao" of aIniName (the current values as
 // defaults), read at creation and written at closing. Load tells whether a place was stored.
-bool LoadReaderPlacement(QWidget *aWindow, const QString &aIniName);
-void SaveReaderPlacement(const QWidget *aWindow, const QString &aIniName);
+bool LoadReaderPlacement(QWidget *aWindow, const TWindowPlace &aPlace);
+void SaveReaderPlacement(const QWidget *aWindow, const TWindowPlace &aPlace);

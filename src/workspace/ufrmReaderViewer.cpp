@@ -31,6 +31,7 @@
 #include "playback/uTimelineView.h"
 #include "playback/ufrmPlayer.h"
 #include "project/uMarks.h"
+#include "workspace/core/uWindowPlaces.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/uFollowUpView.h"
 
@@ -189,15 +190,14 @@ TfrmViewer::TfrmViewer(TfrmManager *aManager)
     connect(FEngine, &TMediaEngine::LengthChanged, this, &TfrmViewer::OnLength);
     connect(FEngine, &TMediaEngine::Stopped, this, &TfrmViewer::OnStopped);
 
-    FIniName = AppFolder() + QStringLiteral("ViewerPos.ini");
-    FPlaced = LoadReaderPlacement(this, FIniName);
+    FPlaced = LoadReaderPlacement(this, TWindowPlace::Viewer(AppFolder()));
     Retranslate();
 }
 
 TfrmViewer::~TfrmViewer()
 {
     // Written when the window goes, however the reader closes (the follow-up's close takes it too).
-    SaveReaderPlacement(this, FIniName);
+    SaveReaderPlacement(this, TWindowPlace::Viewer(AppFolder()));
     // No engine event reaches a half-destroyed window.
     if (FEngine)
         FEngine->disconnect(this);

@@ -96,9 +96,9 @@ TfrmSlideView::TfrmSlideView(QWidget *aOwner) : QDialog(aOwner)
     makeButton("jvImgPause", QStyle::SP_MediaPause, jvImgPause);
     makeButton("jvImgNext", QStyle::SP_MediaSeekForward, jvImgNext);
     makeButton("jvImgLast", QStyle::SP_MediaSkipForward, jvImgLast);
-    lblCount = new QLabel(QStringLiteral("01 de N"), this);
+    lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
-    lblCount->setMinimumWidth(lblCount->fontMetrics().horizontalAdvance(QStringLiteral("0000 de 0000")));
+    lblCount->setMinimumWidth(lblCount->fontMetrics().horizontalAdvance(tr("%1 de %2").arg(8888).arg(8888)));
     lblCount->setAlignment(Qt::AlignCenter);
     bar->addSpacing(12);
     bar->addWidget(lblCount);
@@ -161,6 +161,7 @@ void TfrmSlideView::Retranslate()
         button->setAccessibleName(hint);
     }
     lblSeconds->setText(tr("segundos por imagem"));
+    ShowCount();
     jvSpinEdtPlay->setAccessibleName(tr("Segundos por imagem"));
     edtFileName->setAccessibleName(tr("Arquivo da imagem"));
     CXImgView->setAccessibleName(tr("Imagem"));
@@ -200,7 +201,16 @@ void TfrmSlideView::ShowPicture(int aIndex)
     edtFileName->setText(file);
     if (QFileInfo::exists(file))
         RequestDecode(file);
-    lblCount->setText(QStringLiteral("%1 de %2").arg(aIndex + 1).arg(FPictures.size()));
+    ShowCount();
+}
+
+void TfrmSlideView::ShowCount()
+{
+    // "3 de 12" for the third of twelve pictures; "01 de N" until one is shown.
+    if (FImgIndex >= 0 && FImgIndex < FPictures.size())
+        lblCount->setText(tr("%1 de %2").arg(FImgIndex + 1).arg(FPictures.size()));
+    else
+        lblCount->setText(tr("01 de N"));
 }
 
 void TfrmSlideView::jvImgNextClick()

@@ -84,6 +84,7 @@ protected:
 
 private:
     void ShowPicture(int aIndex);
+    void ShowCount();
     void RequestDecode(const QString &aFile);
     void Decoded(quint64 aRequest, const QString &aFile, const QImage &aImage);
     QSize DecodeBox() const;

@@ -9,12 +9,39 @@
 #include "common/Util.h"
 #include "common/uException.h"
 #include "common/uMyIniFile.h"
+#include "common/uNativeNames.h"
 
 class TestUtil : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // A name's bytes as messages give them: valid text as it is, every byte that is not as \xHH.
+    void escapedNativeNames_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("plain") << QByteArray("Aula 1.mp4") << true << QStringLiteral("Aula 1.mp4");
+        QTest::newRow("accents in UTF-8") << QByteArray("A\xc3\xa7\xc3\xa3o.mp4") << true << QStringLiteral("Ação.mp4");
+        QTest::newRow("Latin-1") << QByteArray("Aula\xe9.mp4") << false << QStringLiteral("Aula\\xE9.mp4");
+        QTest::newRow("UTF-8 beside a bad byte") << QByteArray("A\xc3\xa7\xff") << false << QStringLiteral("Aç\\xFF");
+        QTest::newRow("sequence cut short") << QByteArray("x\xc3") << false << QStringLiteral("x\\xC3");
+        QTest::newRow("backslash in a bad name") << QByteArray("a\\b\xe9") << false << QStringLiteral("a\\\\b\\xE9");
+        QTest::newRow("backslash in a good name") << QByteArray("a\\b") << true << QStringLiteral("a\\b");
+    }
+    void escapedNativeNames()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, valid);
+        QFETCH(QString, escaped);
+        QCOMPARE(IsValidNativeName(bytes), valid);
+        QCOMPARE(EscapedNativeName(bytes), escaped);
+        // The text shown stands for every byte, a bad one as U+FFFD.
+        if (!valid)
+            QVERIFY(NativeNameText(bytes).contains(QChar(0xFFFD)));
+    }
+
     void init();
     void cleanup();
 

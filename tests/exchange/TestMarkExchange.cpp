@@ -474,9 +474,9 @@ void TestMarkExchange::importRefused_data()
     QTest::newRow("two dots after the @") << "Filme @ ana.x.mmrk" << "" << QStringLiteral("Inconsistencia encontrada no nome do projeto.");
     QTest::newRow("not a mark file") << "Filme.srt" << "" << QStringLiteral("não é um arquivo de marcas");
     QTest::newRow("syncthing conflict copy") << "Filme @ ana.sync-conflict-20260102-101112-ABCDEF7.mmrk" << ""
-                                             << QStringLiteral("\"Filme @ ana.sync-conflict-20260102-101112-ABCDEF7.mmrk\" é uma cópia de conflito");
+                                             << QStringLiteral("\"Filme @ ana.sync-conflict-20260102-101112-ABCDEF7.mmrk\" é uma cópia em conflito");
     QTest::newRow("nextcloud conflict copy") << "Filme @ ana (conflicted copy 2026-01-02 101112).mmrk" << ""
-                                             << QStringLiteral("\"Filme @ ana (conflicted copy 2026-01-02 101112).mmrk\" é uma cópia de conflito");
+                                             << QStringLiteral("\"Filme @ ana (conflicted copy 2026-01-02 101112).mmrk\" é uma cópia em conflito");
 }
 
 void TestMarkExchange::importRefused()

@@ -50,6 +50,7 @@ private slots:
         QCOMPARE(engine->GetTime(), 0);
         QCOMPARE(engine->GetLength(), 0);
         QCOMPARE(engine->GetAudioVolume(), -1);
+        QCOMPARE(engine->AudioTrackCount(), -1); // nothing loaded: no word on its sound
         engine->Pause();
         QVERIFY(!engine->IsPaused());
         engine->Stop();

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -155,6 +156,16 @@ private slots:
                                        QStringLiteral("Recuperação de senha"), QStringLiteral("Configurações")}) {
                 main.LeftBar()->Docar(tab, QString());
                 Fit(&main, size);
+                // The user brings the form to the front by its tab.
+                QTabBar *tabs = main.LeftBar()->pgcUtilities->tabBar();
+                int index = -1;
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (main.LeftBar()->pgcUtilities->widget(i)->objectName() == QStringLiteral("ts_") + tab)
+                        index = i;
+                QVERIFY2(index >= 0 && tabs->isTabVisible(index), qPrintable(tab));
+                QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+                QTRY_COMPARE(tabs->currentIndex(), index);
+                QApplication::processEvents();
                 QVERIFY2(main.width() <= size.width() && main.height() <= size.height(),
                          qPrintable(QStringLiteral("main window does not shrink to %1x%2: %3x%4")
                                         .arg(size.width())

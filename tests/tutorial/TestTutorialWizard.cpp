@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 
 #include "TestSupport.h"
+#include "uLayoutCheck.h"
 #include "common/Util.h"
 #include "common/uMyIniFile.h"
 #include "playback/ufrmWizardProjetoCreate.h"
@@ -374,6 +375,48 @@ private slots:
             QVERIFY(home.save(dir + QStringLiteral("/tutorial-home.png")));
             QVERIFY(marks.save(dir + QStringLiteral("/tutorial-marks.png")));
         }
+    }
+
+    // Every step at the smallest size a user gives the tutorial and maximised, in both languages
+    // with their own texts: nothing overlaps, no text is cut. With QUORVEL_SCREENSHOT_DIR set, a
+    // picture of each step ("tutorial-MarkCreate-en-800x600.png").
+    void everyStepFits_data()
+    {
+        AddLayoutRows();
+    }
+    void everyStepFits()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const TLanguageScope translation(language);
+        QVERIFY(translation.Ok());
+        FLang = language.isEmpty() ? 0 : 1;
+        TTempAppFolder app;
+        CopyRichFiles(app);
+        TfrmWizardProjetoCreate w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resize(size);
+        QTRY_COMPARE(w.size(), size);
+        if (FLang)
+            QCOMPARE(w.windowTitle(), QStringLiteral("Project creation helper"));
+        const QString dir = qEnvironmentVariable("QUORVEL_SCREENSHOT_DIR");
+        for (int step = 0; step < 6; ++step) {
+            if (step > 0) {
+                QVERIFY(Shown(w.btnAvancar) && w.btnAvancar->isEnabled());
+                QTest::mouseClick(w.btnAvancar, Qt::LeftButton);
+            }
+            QApplication::processEvents();
+            const QString alias = w.iPaginas()->iAlias();
+            if (!dir.isEmpty())
+                QVERIFY(w.grab().save(QStringLiteral("%1/tutorial-%2-%3-%4x%5.png")
+                                          .arg(dir, alias, FLang ? QStringLiteral("en") : QStringLiteral("pt"))
+                                          .arg(size.width())
+                                          .arg(size.height())));
+            const QStringList problems = LayoutProblems(&w);
+            QVERIFY2(problems.isEmpty(), qPrintable(alias + u'\n' + problems.join(u'\n')));
+        }
+        QCOMPARE(w.iPaginas()->iAlias(), QStringLiteral("Final"));
     }
 
     void welcomeScreenStartsANewTourEachTime()

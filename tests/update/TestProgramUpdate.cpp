@@ -378,6 +378,27 @@ private slots:
         QVERIFY(ReadAll(UpdateLogFileName()).contains("recusada"));
     }
 
+    // Signed with the right key, but naming a file outside the program (".."): refused as invalid
+    // information, not as a bad signature, and nothing is fetched.
+    void signedButInvalidInfoRefused()
+    {
+        TTempAppFolder app;
+        QTemporaryDir root;
+        Publish(root.path(), QStringLiteral("2.0.0"), Version2());
+        QByteArray info = ReadAll(root.filePath(kInfo));
+        info.replace("[Arquivos]\r\n", "[Arquivos]\r\n../fora.txt=4 " + QByteArray(64, 'a') + "\r\n");
+        QVERIFY(WriteAll(root.filePath(kInfo), info));
+        const QString error = Sign(FPrivate, root.filePath(kInfo));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        TFtpServer server(root.path());
+        QVERIFY2(server.Port > 0, qPrintable(server.Error));
+        TUpdateClient client(Settings(server.Port), QStringLiteral("1.0.0"));
+        QCOMPARE(client.Check(), TUpdateClient::ckBadInfo);
+        QVERIFY(!QFileInfo::exists(UpdateStagingFolder()));
+        const QByteArray log = ReadAll(UpdateLogFileName());
+        QVERIFY2(log.contains("Informação da atualização inválida") && !log.contains("recusada"), log.constData());
+    }
+
     void stagedFilesAreCheckedAgainAtStart()
     {
         TTempAppFolder app;

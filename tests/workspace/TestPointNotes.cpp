@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -45,6 +46,8 @@
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosTimeline.h"
 #include "workspace/ufrmProjetosNotes.h"
+#include "workspace/ufrmPontosValidos.h"
+#include "workspace/ufrmProjetosTracking.h"
 #include "workspace/ufrmSlideView.h"
 
 namespace {
@@ -189,6 +192,19 @@ TLinkWindowScript::TAction Cancelar()
     return [](TfrmNoteLink *aWindow) { aWindow->ui->btn3->click(); };
 }
 
+// The window aFront as it stands over aBack (a window the test shows), for a picture.
+QPixmap Over(QWidget *aBack, QWidget *aFront)
+{
+    QPixmap shot = aBack->grab();
+    QPainter painter(&shot);
+    const QRect front(aFront->mapToGlobal(QPoint(0, 0)) - aBack->mapToGlobal(QPoint(0, 0)), aFront->size());
+    painter.drawPixmap(front.topLeft(), aFront->grab());
+    // The edge a window manager would draw.
+    painter.setPen(QPen(QColor(0x1f, 0x3a, 0x5f), 2));
+    painter.drawRect(front.adjusted(-1, -1, 0, 0));
+    return shot;
+}
+
 void ClickRow(QTableView *aView, int aViewRow, int aColumn = 0)
 {
     const QModelIndex index = aView->model()->index(aViewRow, aColumn);
@@ -231,6 +247,8 @@ private slots:
     void folderLinkOpensSlideView();
     void layoutInBothLanguages_data();
     void layoutInBothLanguages();
+    void windowsAsTheUserOpensThem_data();
+    void windowsAsTheUserOpensThem();
     void screenshot();
 
 private:
@@ -990,6 +1008,92 @@ void TestPointNotes::layoutInBothLanguages()
     QApplication::processEvents();
     problems = LayoutProblems(&view);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestPointNotes::windowsAsTheUserOpensThem_data()
+{
+    AddLayoutRows();
+}
+
+void TestPointNotes::windowsAsTheUserOpensThem()
+{
+    // The windows the note page opens, as a user meets them in a workspace of that size, at their
+    // own size and enlarged to the whole screen: the link window (a project dropped on the links,
+    // its marks listed), "Pontos válidos" of the notes and the slide view of a folder link. With
+    // QUORVEL_SCREENSHOTS set to a folder, each over the workspace ("link-window-pt-800x600.png").
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    const TLanguageScope translation(language);
+    QVERIFY(translation.Ok());
+    const QString suffix = QStringLiteral("%1-%2x%3")
+                               .arg(language.isEmpty() ? QStringLiteral("pt") : QStringLiteral("en"))
+                               .arg(size.width())
+                               .arg(size.height());
+    const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS");
+    FWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+    FWindow->resize(size);
+    QTRY_COMPARE(FWindow->size(), size);
+    ShowTabsOf(N<QTableView>("jvstrngrdPointNoteLinks"));
+    N<QSlider>("advtrckbrPointNotePosition")->setMaximum(FEngine->DefaultLength);
+    BeginNote(QStringLiteral("Chegada ao porto"), 83000);
+    const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro"), QStringLiteral("Refrão")});
+    const QString folder = FMediaDir->filePath(QStringLiteral("Fotos da viagem"));
+    Photo(folder + QStringLiteral("/01 Partida.jpg"), 200, QStringLiteral("Partida"));
+    Photo(folder + QStringLiteral("/02 Chegada.jpg"), 280, QStringLiteral("Chegada ao porto"));
+
+    QStringList problems;
+    {
+        TLinkWindowScript script({[&](TfrmNoteLink *aWindow) {
+                                      problems << LayoutProblems(aWindow);
+                                      if (!shots.isEmpty())
+                                          Over(FWindow, aWindow).save(QStringLiteral("%1/link-window-%2.png").arg(shots, suffix));
+                                      aWindow->resize(size);
+                                      QApplication::processEvents();
+                                      problems << LayoutProblems(aWindow);
+                                      ClickRow(aWindow->ui->jvstrngrdMarkName, 1);
+                                      aWindow->ui->btn2->click();
+                                  },
+                                  Fechar(QStringLiteral("Fotos da viagem"))});
+        QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({linked})));
+        QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder})));
+        QCOMPARE(script.Pending(), 0);
+        QCOMPARE(script.Seen.value(0).Marks, (QStringList{QStringLiteral("Intro"), QStringLiteral("Refrão")}));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("link window:\n") + problems.join(u'\n')));
+
+    ClickLink(N<QLabel>("lbl13"));
+    TfrmPontosValidos *points = FWindow->AcompanhaPanel()->PontosValidos(QStringLiteral("PointNote"));
+    QVERIFY(points && points->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(points));
+    QCOMPARE(points->List()->count(), 1);
+    problems = LayoutProblems(points);
+    if (!shots.isEmpty())
+        Over(FWindow, points).save(QStringLiteral("%1/pontos-validos-%2.png").arg(shots, suffix));
+    points->resize(points->width(), size.height());
+    QApplication::processEvents();
+    problems << LayoutProblems(points);
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("Pontos válidos:\n") + problems.join(u'\n')));
+
+    TPointNote *note = Note(QStringLiteral("Chegada ao porto"));
+    QVERIFY(note && note->LinkAt(1) && note->LinkAt(1)->iOnDelegaFolder());
+    TModalDialog driver(std::function<void(TfrmSlideView *)>([&](TfrmSlideView *aView) {
+        aView->resize(size);
+        QElapsedTimer clock;
+        clock.start();
+        while (aView->ShownImage().isNull() && clock.elapsed() < 10000)
+            QTest::qWait(20);
+        problems = LayoutProblems(aView);
+        const QString counter = aView->findChild<QLabel *>(QStringLiteral("lblCount"))->text();
+        if (counter != (language.isEmpty() ? QStringLiteral("1 de 2") : QStringLiteral("1 of 2")))
+            problems << QStringLiteral("counter \"%1\"").arg(counter);
+        if (!shots.isEmpty())
+            aView->grab().save(QStringLiteral("%1/slide-view-%2.png").arg(shots, suffix));
+        aView->close();
+    }), 20000);
+    note->LinkAt(1)->Jump();
+    QUORVEL_VERIFY_MODAL(driver);
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("slide view:\n") + problems.join(u'\n')));
 }
 
 void TestPointNotes::screenshot()

@@ -144,12 +144,12 @@ private slots:
         // A sync tool's conflict copy is shown as a layer only.
         QTest::newRow("syncthing conflict copy")
             << "A @ ana.sync-conflict-20260102-101112-ABCDEF7.mmrk" << "A.mp4" << QString() << int(lfConflictCopy)
-            << "A @ ana.sync-conflict-20260102-101112-ABCDEF7.mmrk é uma cópia de conflito deixada por um programa "
+            << "A @ ana.sync-conflict-20260102-101112-ABCDEF7.mmrk é uma cópia em conflito deixada por um programa "
                "de sincronização e não é aberta como projeto. Mostre-a como camada em \"Camadas\" para copiar para o "
                "seu projeto o que se perdeu; depois apague a cópia.";
         QTest::newRow("nextcloud conflict copy")
             << "A @ ana (conflicted copy 2026-01-02 101112).mmrk" << "A.mp4" << QString() << int(lfConflictCopy)
-            << "A @ ana (conflicted copy 2026-01-02 101112).mmrk é uma cópia de conflito deixada por um programa "
+            << "A @ ana (conflicted copy 2026-01-02 101112).mmrk é uma cópia em conflito deixada por um programa "
                "de sincronização e não é aberta como projeto. Mostre-a como camada em \"Camadas\" para copiar para o "
                "seu projeto o que se perdeu; depois apague a cópia.";
         QTest::newRow("in use as 001") << "A @ ana.mmrk" << "A.mp4" << ".jv001" << int(lfInUse) << QString();

@@ -3,6 +3,7 @@
 // project, whichever road the user takes to them.
 #include <QDir>
 
+#include "uLayoutCheck.h"
 #include "uWorkspaceRoad.h"
 
 namespace {
@@ -20,6 +21,8 @@ class TestWorkspaceConflictCopies : public QObject
     Q_OBJECT
 private slots:
     void chosenMediaTellsItsCopies();
+    void noticeLayout_data();
+    void noticeLayout();
     void copyNeverOpened_data();
     void copyNeverOpened();
 
@@ -58,14 +61,6 @@ void TestWorkspaceConflictCopies::chosenMediaTellsItsCopies()
     QVERIFY2(!road.Dialogs().Texts().join(u'\n').contains(QStringLiteral("conflito")),
              qPrintable(road.Dialogs().Texts().join(u'\n')));
     QCOMPARE(road.Find<QTabWidget>(QStringLiteral("pgcEdit"))->currentWidget()->objectName(), QStringLiteral("tsProjetos"));
-    // The whole notice shows, down to 800 x 600.
-    for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
-        road.W()->resize(size);
-        QTest::qWait(20);
-        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
-                 qPrintable(QStringLiteral("%1 x %2: %3 < %4").arg(size.width()).arg(size.height())
-                                .arg(label->height()).arg(label->heightForWidth(label->width()))));
-    }
     // The copy was only looked at by name.
     QCOMPARE(ReadBytes(road.Media(kSyncthing)), copy);
     QVERIFY(!QFileInfo::exists(BackupFileName(road.Media(kSyncthing))));
@@ -75,6 +70,44 @@ void TestWorkspaceConflictCopies::chosenMediaTellsItsCopies()
     QVERIFY(road.DoubleClickFile(QStringLiteral("Aula2.mp4")));
     QTRY_VERIFY(!panel->isVisible());
     QVERIFY(label->text().isEmpty());
+}
+
+// The whole notice shows, in both languages, at the smallest and a large window; it takes the
+// height of its lines and no more. With QUORVEL_SCREENSHOTS set to a folder the window is saved
+// there as "conflict-copies-<width>x<height>-<language>.png".
+void TestWorkspaceConflictCopies::noticeLayout_data()
+{
+    AddLayoutRows();
+}
+
+void TestWorkspaceConflictCopies::noticeLayout()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    const TLanguageScope translation(language);
+    QVERIFY(translation.Ok());
+    TWorkspaceRoad road;
+    MakeFolder(road);
+    QVERIFY(road.Open());
+    QVERIFY(road.OpenExisting(QStringLiteral("Aula1.mp4")));
+    auto *panel = road.Find<QWidget>(QStringLiteral("pnlConflictCopies"));
+    auto *label = road.Find<QLabel>(QStringLiteral("lblConflictCopies"));
+    QTRY_VERIFY(panel->isVisible());
+    if (!language.isEmpty())
+        QVERIFY2(label->text().contains(QStringLiteral("\"Layers\"")), qPrintable(label->text()));
+    road.W()->resize(size);
+    QTest::qWait(20);
+    const int lines = label->fontMetrics()
+                          .boundingRect(QRect(0, 0, label->contentsRect().width(), 1 << 20), Qt::TextWordWrap, label->text())
+                          .height();
+    QVERIFY2(label->contentsRect().height() >= lines && label->height() <= lines + 2 * label->fontMetrics().height(),
+             qPrintable(QStringLiteral("%1 for %2").arg(label->height()).arg(lines)));
+    const QStringList problems = LayoutProblems(panel);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !shots.isEmpty())
+        QVERIFY(road.W()->grab().save(QStringLiteral("%1/conflict-copies-%2x%3-%4.png")
+                                          .arg(shots).arg(size.width()).arg(size.height())
+                                          .arg(language.isEmpty() ? QStringLiteral("pt") : language.left(2))));
 }
 
 void TestWorkspaceConflictCopies::copyNeverOpened_data()
@@ -108,7 +141,7 @@ void TestWorkspaceConflictCopies::copyNeverOpened()
         // "quorvel FILE", or a file handed on by a later start.
         r.W()->OpenFileFromShell(r.Media(copy));
     }
-    const QString told = copy + QStringLiteral(" é uma cópia de conflito deixada por um programa de sincronização");
+    const QString told = copy + QStringLiteral(" é uma cópia em conflito deixada por um programa de sincronização");
     QTRY_VERIFY2(r.Dialogs().Texts().join(u'\n').contains(told), qPrintable(r.Dialogs().Texts().join(u'\n')));
     QVERIFY(!r.W()->iMarkProject());
     QCOMPARE(ReadBytes(r.Media(copy)), bytes);

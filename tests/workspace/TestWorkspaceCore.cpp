@@ -5,9 +5,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/uMyIniFile.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uLongText.h"
 #include "workspace/core/uMarkFileRules.h"
+#include "workspace/core/uWindowPlaces.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/core/uWorkspaceStatus.h"
 
@@ -31,6 +33,7 @@ private slots:
     void optionsContextAndSpeed();
     void optionsDefaultsAndFile();
     void optionsChangedOnce();
+    void windowPlaces();
 };
 
 void TestWorkspaceCore::statusBits()
@@ -207,6 +210,42 @@ QTEST_GUILESS_MAIN(TestWorkspaceCore)
 
 // Each option has its default when the file lacks its key; values out of range are not taken;
 // what is written is read back.
+// The places of the small windows: each file's section and keys, the window's geometry for what is
+// missing, "placed" only with both Left and Top, the size only where the file keeps it, and the
+// file's other keys left as they were.
+void TestWorkspaceCore::windowPlaces()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const QRect shown(10, 20, 300, 400);
+    bool placed = true;
+    QCOMPARE(TWindowPlace::Viewer(folder).Read(shown, &placed), shown);
+    QVERIFY(!placed);
+
+    QFile file(folder + QStringLiteral("AcompanhaPos.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Posicao]\r\nLeft=50\r\nWidth=640\r\nOutra=7\r\n");
+    file.close();
+    const TWindowPlace followUp = TWindowPlace::FollowUp(folder);
+    QCOMPARE(followUp.Read(shown, &placed), QRect(50, 20, 640, 400));
+    QVERIFY(!placed); // no Top yet
+    QVERIFY(followUp.Write(QRect(1, 2, 330, 440)));
+    QCOMPARE(followUp.Read(shown, &placed), QRect(1, 2, 330, 440));
+    QVERIFY(placed);
+    QCOMPARE(TMyIniFile(file.fileName()).ReadInteger(QStringLiteral("Posicao"), QStringLiteral("Outra"), 0), 7);
+    QCOMPARE(TMyIniFile(file.fileName()).ReadInteger(QStringLiteral("Posicao"), QStringLiteral("Height"), 0), 440);
+
+    // "Pontos válidos": where it is, never its size.
+    const TWindowPlace pontos = TWindowPlace::PontosValidos(folder);
+    QCOMPARE(QFileInfo(pontos.FileName()).fileName(), QStringLiteral("PValidos.ini"));
+    QVERIFY(pontos.Write(QRect(70, 80, 999, 999)));
+    QCOMPARE(pontos.Read(shown, &placed), QRect(70, 80, 300, 400));
+    QVERIFY(placed);
+    const TMyIniFile ini(pontos.FileName());
+    QCOMPARE(ini.ReadInteger(QStringLiteral("Positions"), QStringLiteral("Top"), 0), 80);
+    QVERIFY(!ini.ValueExists(QStringLiteral("Positions"), QStringLiteral("Width")));
+}
+
 void TestWorkspaceCore::optionsDefaultsAndFile()
 {
     QTemporaryDir dir;

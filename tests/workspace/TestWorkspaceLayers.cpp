@@ -18,6 +18,7 @@
 
 #include "common/uFileLock.h"
 #include "playback/uTimelineView.h"
+#include "uLayoutCheck.h"
 #include "uWorkspaceRoad.h"
 #include "workspace/core/uProjectLayers.h"
 #include "workspace/ufrmProjetosLayers.h"
@@ -62,6 +63,7 @@ QString WriteProjectOf(const QString &aMedia, const QString &aOwner, const QList
             TPointNoteLink *link = note->LinkCreate(QStringLiteral("Roteiro"));
             link->setiLink(QStringLiteral("https://example.org/roteiro"));
             link->SetType(QStringLiteral("URL"));
+            link->setiAutoOpen(true);
         }
         if (!project.MFWrite())
             return QString();
@@ -97,6 +99,8 @@ private slots:
     void fileReplacedWhileShown();
     void fileBeingWrittenReadAfterTheWriter();
     void badContentListedAndSkipped();
+    void threeLayersLayout_data();
+    void threeLayersLayout();
 
 private:
     // Chooses Aula1.mp4 in the file list; the layers are read.
@@ -165,14 +169,24 @@ bool TestWorkspaceLayers::ChooseMedia()
 
 void TestWorkspaceLayers::twoUsersShownAsLayers()
 {
-    // ana's own project of the media is not a layer.
-    QVERIFY(!FRoad->WriteProject(QStringLiteral("Aula1.mp4"), {{QStringLiteral("Minha"), 1000, 2000}}).isEmpty());
+    // ana's own project of the media is not a layer; a copy of it that a sync tool left is.
+    const QString mine = FRoad->WriteProject(QStringLiteral("Aula1.mp4"), {{QStringLiteral("Minha"), 1000, 2000}});
+    QVERIFY(!mine.isEmpty());
+    const QString conflict = FRoad->Media(QStringLiteral("Aula1 @ ana.sync-conflict-20260102-101112-ABCDEF7.mmrk"));
+    QVERIFY(QFile::copy(mine, conflict));
+    const QByteArray conflictHash = Hash(conflict);
     QVERIFY(ChooseMedia());
     QListWidget *list = List();
-    QCOMPARE(list->count(), 2);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("bia — 2 marcas, 1 notas"));
-    QCOMPARE(list->item(1)->text(), QStringLiteral("caio — 1 marcas, 0 notas"));
-    QCOMPARE(list->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("ana (cópia em conflito) — marcas: 1, notas: 0"));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("bia — marcas: 2, notas: 1"));
+    QCOMPARE(list->item(2)->text(), QStringLiteral("caio — marcas: 1, notas: 0"));
+    // The conflict copy stays out of the way here.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(list->visualItemRect(list->item(0)).left() + 10, list->visualItemRect(list->item(0)).center().y()));
+    QVERIFY(list->item(0)->checkState() == Qt::Unchecked);
+    QCOMPARE(Hash(conflict), conflictHash);
+    QCOMPARE(list->item(1)->checkState(), Qt::Checked);
     // Both on the timeline, under ana's own marks, with their owners' names.
     QTRY_COMPARE(View()->LayerCount(), 2);
     QVERIFY(View()->LayerRect(1).top() > View()->LayerRect(0).top());
@@ -182,7 +196,7 @@ void TestWorkspaceLayers::twoUsersShownAsLayers()
     QVERIFY(View()->LayerRect(1).bottom() < View()->height());
 
     // Unchecking hides a layer; checking shows it again.
-    const QRect box = list->visualItemRect(list->item(1));
+    const QRect box = list->visualItemRect(list->item(2));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(box.left() + 10, box.center().y()));
     QTRY_COMPARE(View()->LayerCount(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(box.left() + 10, box.center().y()));
@@ -190,7 +204,7 @@ void TestWorkspaceLayers::twoUsersShownAsLayers()
 
     // A click on a layer's mark on the timeline chooses it in the page.
     QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->LayerMarkPoint(1, 0));
-    QCOMPARE(Panel()->CurrentLayer(), 1);
+    QCOMPARE(Panel()->CurrentLayer(), 2);
     QCOMPARE(Panel()->CurrentKind(), TLayersPanel::ikMark);
     QCOMPARE(Panel()->CurrentName(), QStringLiteral("Erro no slide"));
     QVERIFY(FRoad->Find<QPlainTextEdit>(QStringLiteral("mmoLayerItem"))->toPlainText().contains(QStringLiteral("de caio")));
@@ -277,6 +291,10 @@ void TestWorkspaceLayers::groupAndNoteCopied()
     QVERIFY2(shown.contains(QStringLiteral("Exemplo")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("Dúvida")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("https://example.org/roteiro")), qPrintable(shown));
+    // bia's link came along, but it does not open by itself in ana's project.
+    const TPointNote *note = FRoad->W()->iMarkProject()->PointNoteNamed(QStringLiteral("Dúvida"));
+    QVERIFY(note && note->iLinkCount() == 1);
+    QVERIFY(!note->LinkAt(0)->iAutoOpen());
     const TMarkGroup *group = FRoad->W()->iMarkProject()->MarkGroupNamed(QStringLiteral("Revisão"));
     QVERIFY(group);
     QCOMPARE(group->iMarks(), (QStringList{QStringLiteral("Abertura"), QStringLiteral("Exemplo")}));
@@ -295,7 +313,7 @@ void TestWorkspaceLayers::fileReplacedWhileShown()
                             {{QStringLiteral("Abertura"), 100000, 130000}, {QStringLiteral("Exemplo"), 60000, 90000},
                              {QStringLiteral("Fecho"), 500000, 590000}})
                  .isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(List()->item(0)->text(), QStringLiteral("bia — 3 marcas, 0 notas"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(List()->item(0)->text(), QStringLiteral("bia — marcas: 3, notas: 0"), 5000);
     QTRY_VERIFY(View()->LayerMarkPoint(0, 0).x() > before.x());
     QVERIFY(!View()->LayerMarkPoint(0, 2).isNull());
     QVERIFY2(!FRoad->Dialogs().Texts().join(u'|').contains(QStringLiteral("bia")), qPrintable(FRoad->Dialogs().Texts().join(u'|')));
@@ -322,7 +340,7 @@ void TestWorkspaceLayers::fileBeingWrittenReadAfterTheWriter()
     QVERIFY(List()->item(1)->text().contains(QStringLiteral("aguardando")));
     QCOMPARE(Panel()->Layers().Project(1)->iCountMarks(), 1);
     lock.reset();
-    QTRY_COMPARE_WITH_TIMEOUT(List()->item(1)->text(), QStringLiteral("caio — 2 marcas, 0 notas"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(List()->item(1)->text(), QStringLiteral("caio — marcas: 2, notas: 0"), 5000);
     FCaioHash = Hash(FCaio);
 }
 
@@ -338,6 +356,57 @@ void TestWorkspaceLayers::badContentListedAndSkipped()
     QCOMPARE(View()->LayerCount(), 2);
     QVERIFY2(!FRoad->Dialogs().Texts().join(u'|').contains(QStringLiteral("dora")), qPrintable(FRoad->Dialogs().Texts().join(u'|')));
     QCOMPARE(Hash(bad), badHash);
+}
+
+void TestWorkspaceLayers::threeLayersLayout_data()
+{
+    AddLayoutRows();
+}
+
+// ana's own marks and three people's layers, one of them with overlapping marks: every band
+// lies within the timeline and nothing of the window is cut, in both languages and both sizes.
+// With QUORVEL_LAYERS_SHOTS set to a folder the window is saved there as
+// "layers-<width>x<height>-<language>.png".
+void TestWorkspaceLayers::threeLayersLayout()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    const TLanguageScope translation(language);
+    QVERIFY(translation.Ok());
+    QVERIFY(!WriteProjectOf(FMedia, QStringLiteral("dora"),
+                            {{QStringLiteral("Ritmo"), 150000, 260000}, {QStringLiteral("Pausa longa"), 200000, 240000},
+                             {QStringLiteral("Conclusão"), 480000, 560000}},
+                            QStringLiteral("Ver de novo"), 300000)
+                 .isEmpty());
+    const QString own = FRoad->WriteProject(QStringLiteral("Aula1.mp4"),
+                                            {{QStringLiteral("Introdução"), 0, 40000}, {QStringLiteral("Definições"), 50000, 140000},
+                                             {QStringLiteral("Exemplo 1"), 130000, 210000}, {QStringLiteral("Resumo"), 520000, 590000}},
+                                            false, {100000, 400000});
+    QVERIFY(!own.isEmpty());
+    FRoad->W()->resize(size);
+    QVERIFY(FRoad->OpenExisting(QStringLiteral("Aula1.mp4")));
+    FRoad->Engine()->EmitLength(600000);
+    QVERIFY(LayersRead());
+    QTRY_COMPARE(View()->LayerCount(), 3);
+    FRoad->ShowPage(QStringLiteral("pgcBrowser"), FRoad->Find<QTabWidget>(QStringLiteral("pgcBrowser"))->indexOf(Panel()));
+    QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->LayerMarkPoint(0, 1));
+    FRoad->Engine()->SetTime(215000);
+    FRoad->Engine()->EmitTime(215000);
+    QCoreApplication::processEvents();
+    QCOMPARE(FRoad->W()->size(), size);
+    for (int l = 0; l < 3; ++l)
+        QVERIFY2(View()->LayerRect(l).bottom() < View()->height() - 10, qPrintable(QStringLiteral("%1: %2 of %3").arg(l).arg(View()->LayerRect(l).bottom()).arg(View()->height())));
+    QVERIFY(!View()->LayerMarkPoint(2, 1).isNull());
+    QStringList problems = LayoutProblems(FRoad->W()->TimelinePanel());
+    problems += LayoutProblems(Panel());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    const QString shots = qEnvironmentVariable("QUORVEL_LAYERS_SHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(FRoad->W()->grab().save(QStringLiteral("%1/layers-%2x%3-%4.png")
+                                            .arg(shots).arg(size.width()).arg(size.height())
+                                            .arg(language.isEmpty() ? QStringLiteral("pt") : language.left(2))));
+    FRoad->CloseWindow();
+    QFile::remove(MarkFileNameFor(FMedia, QStringLiteral("dora")));
 }
 
 QTEST_MAIN(TestWorkspaceLayers)

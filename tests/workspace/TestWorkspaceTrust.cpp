@@ -33,6 +33,7 @@
 #include "common/Util.h"
 #include "common/uException.h"
 #include "common/uMyIniFile.h"
+#include "common/uNativeNames.h"
 #include "common/uTextFile.h"
 #include "platform/uProgramUpdate.h"
 #include "playback/uPlayerControl.h"
@@ -182,6 +183,11 @@ void TestWorkspaceTrust::cleanup()
     FWindow = nullptr;
     TWorkspacePlayer::SetFactory({});
     FShell.reset();
+    // Names that are not valid text are out of QTemporaryDir's reach: removed by their bytes.
+    for (const TInvalidName &bad : InvalidNativeNames(FMediaDir->path())) {
+        const QByteArray path = QFile::encodeName(FMediaDir->path()) + '/' + bad.Native;
+        QVERIFY(bad.IsDir ? ::rmdir(path.constData()) == 0 : ::unlink(path.constData()) == 0);
+    }
     FMediaDir.reset();
     FDialogs.reset();
     FApp.reset();
@@ -583,6 +589,12 @@ bool MakeFileByBytes(const QByteArray &aPath, const QByteArray &aData)
     const bool written = ::write(fd, aData.constData(), size_t(aData.size())) == aData.size();
     return ::close(fd) == 0 && written;
 }
+// With QUORVEL_SCREENSHOTS set to a folder, aWindow as it is now, as aName.png there.
+void Shot(QWidget *aWindow, const QString &aName)
+{
+    if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !shots.isEmpty())
+        aWindow->grab().save(QStringLiteral("%1/%2.png").arg(shots, aName));
+}
 } // namespace
 
 // The restore at the next start leaves alone what the state file names outside the install folder.
@@ -655,6 +667,7 @@ void TestWorkspaceTrust::NameNotValidTextIsListed(const QString &)
     const QIcon sign = index.data(Qt::DecorationRole).value<QIcon>();
     QCOMPARE(sign.pixmap(16, 16).toImage(),
              QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16).toImage());
+    Shot(FWindow, QStringLiteral("file-list-name-not-text"));
 
     // Opened: refused with the reason, nothing played, no project named after the wrong name.
     auto *list = FWindow->findChild<QListView *>(QStringLiteral("lstFileFiles"));
@@ -693,6 +706,9 @@ void TestWorkspaceTrust::FolderNameNotValidTextIsNamed(const QString &)
     QVERIFY(label);
     QVERIFY(ListedFile(QStringLiteral("Filme.mp4")).isValid());
     QTRY_VERIFY(label->isVisible());
+    // Its lines all in view, however narrow the pane.
+    QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+    Shot(FWindow, QStringLiteral("folder-tree-name-not-text"));
     QVERIFY2(label->text().contains(QStringLiteral("Curso\\xFF")) && label->text().contains(QStringLiteral("não é um texto válido")),
              qPrintable(label->text()));
     QTemporaryDir other;
@@ -806,6 +822,7 @@ void TestWorkspaceTrust::MediaWithoutSoundIsSaid(const QString &aVariant)
     FEngine->EmitTime(500);
     QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 20000);
     QCOMPARE(notice->text(), expected);
+    Shot(FWindow, QStringLiteral("player-") + QFileInfo(aVariant).baseName());
     FEngine->EmitTime(1000);
     QCOMPARE(notice->text(), expected);
     QVERIFY(FDialogs->Shown.isEmpty());

@@ -58,7 +58,7 @@ QString MediaFileFor(const QString &aMarkFile, const QString &aExt)
 QString ConflictCopyRefusalText(const QString &aMarkFile)
 {
     return QCoreApplication::translate("TMarkFileRules",
-                                       "%1 é uma cópia de conflito deixada por um programa de sincronização e não é "
+                                       "%1 é uma cópia em conflito deixada por um programa de sincronização e não é "
                                        "aberta como projeto. Mostre-a como camada em \"Camadas\" para copiar para o "
                                        "seu projeto o que se perdeu; depois apague a cópia.")
         .arg(QFileInfo(aMarkFile).fileName());

@@ -39,11 +39,6 @@ struct TProjectLayers::TReadResult
     std::unique_ptr<TMarkProject> Project;
 };
 
-namespace {
-const char *const kContext = "TProjectLayers";
-
-} // namespace
-
 TProjectLayers::TProjectLayers(QObject *aParent) : QObject(aParent), FLister(MarkFilesOfMedia)
 {
     FWatcher = new QFileSystemWatcher(this);
@@ -145,7 +140,7 @@ QString TProjectLayers::Label(int aIndex) const
     if (aIndex < 0 || aIndex >= Count())
         return QString();
     const QString owner = Owner(aIndex).isEmpty() ? QFileInfo(Path(aIndex)).fileName() : Owner(aIndex);
-    return IsConflictCopy(aIndex) ? owner + QCoreApplication::translate(kContext, " (cópia em conflito)") : owner;
+    return IsConflictCopy(aIndex) ? owner + QCoreApplication::translate("TProjectLayers", " (cópia em conflito)") : owner;
 }
 
 bool TProjectLayers::IsChecked(int aIndex) const
@@ -341,17 +336,17 @@ void TProjectLayers::ReadDone(const QString &aPath, quint64 aGeneration, std::sh
         break;
     case TReadResult::rkMissing:
         layer.State = lsProblem;
-        layer.Problem = QCoreApplication::translate(kContext, "o arquivo não existe mais");
+        layer.Problem = QCoreApplication::translate("TProjectLayers", "o arquivo não existe mais");
         break;
     case TReadResult::rkUnreadable:
         layer.State = lsProblem;
         layer.Problem = aResult->Detail.isEmpty()
-                            ? QCoreApplication::translate(kContext, "não foi possível ler o arquivo")
-                            : QCoreApplication::translate(kContext, "não foi possível ler o arquivo: %1").arg(aResult->Detail);
+                            ? QCoreApplication::translate("TProjectLayers", "não foi possível ler o arquivo")
+                            : QCoreApplication::translate("TProjectLayers", "não foi possível ler o arquivo: %1").arg(aResult->Detail);
         break;
     case TReadResult::rkNotMarkFile:
         layer.State = lsProblem;
-        layer.Problem = QCoreApplication::translate(kContext, "não é um arquivo de marcas");
+        layer.Problem = QCoreApplication::translate("TProjectLayers", "não é um arquivo de marcas");
         break;
     }
     emit layerRead(index);
