@@ -51,9 +51,13 @@ class TestWorkspaceLayout : public QObject
             QApplication::processEvents();
             const QString path = aPath + u'/' + aTabs->tabText(i);
             ++FPagesSeen;
-            // With QUORVEL_SCREENSHOTS set to a folder, the window with each page on screen.
+            // With QUORVEL_SCREENSHOTS set to a folder, the window with each page on screen,
+            // numbered in the order shown and named by the page ("workspace-007-tsMarcas.png").
             if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !shots.isEmpty())
-                FWindow->grab().save(QStringLiteral("%1/workspace-%2.png").arg(shots).arg(FPagesSeen, 3, 10, QChar(u'0')));
+                FWindow->grab().save(QStringLiteral("%1/workspace-%2-%3.png")
+                                         .arg(shots)
+                                         .arg(FPagesSeen, 3, 10, QChar(u'0'))
+                                         .arg(aTabs->widget(i)->objectName()));
             for (const QString &problem : LayoutProblems(FWindow))
                 if (!aProblems.contains(problem))
                     aProblems << path + QStringLiteral(": ") + problem;
