@@ -946,6 +946,17 @@ void TestPointNotes::viewProjectRefused()
     FDialogs->Shown.clear();
     FWindow->OpenViewProject(FMediaDir->filePath(QStringLiteral("a @ b @ c.mmrk")));
     QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Inconsistencia encontrada no nome do projeto.")});
+    // A sync tool's conflict copy of the linked project: shown as a layer only, never viewed.
+    FDialogs->Shown.clear();
+    const QString copy = FMediaDir->filePath(QStringLiteral("Outro @ bia (conflicted copy 2026-01-02 101112).mmrk"));
+    QVERIFY(QFile::copy(linked, copy));
+    FWindow->OpenViewProject(copy);
+    QVERIFY(!FWindow->Open().ViewProject());
+    QCOMPARE(FDialogs->Texts().size(), 1);
+    QVERIFY2(FDialogs->Texts().first().startsWith(QFileInfo(copy).fileName() + QStringLiteral(" é uma cópia em conflito")),
+             qPrintable(FDialogs->Texts().first()));
+    QVERIFY(!QFileInfo::exists(BackupFileName(copy)));
+    QVERIFY(!QFileInfo::exists(InUseMarkerName(copy, 1)));
     // The workspace's own project was not touched.
     QVERIFY(FWindow->iMarkProject());
 }
