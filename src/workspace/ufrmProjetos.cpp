@@ -217,6 +217,8 @@ TfrmProjetos::~TfrmProjetos()
     FAcompanha->SetPlayer(nullptr);
     FMarks->SetPlayer(nullptr);
     FPointNote->SetPlayer(nullptr);
+    if (FTimeline)
+        FTimeline->ForgetPlayer();
     delete FPlayer;
     FPlayer = nullptr;
 }
@@ -249,7 +251,7 @@ void TfrmProjetos::SetupPlayer()
     }
     // The timeline under the player, over the player area's width, in a pane of its own between
     // the player and the editors (it stays when the video goes to a window of its own).
-    FTimeline = new TTimelinePanel(this, *FUndo);
+    FTimeline = new TTimelinePanel(*FOpen, *FUndo, FPlayer, *FMarks, *FPointNote, this);
     ui->jvspltrPlayer->insertWidget(1, FTimeline);
     ui->jvspltrPlayer->setStretchFactor(0, 2);
     ui->jvspltrPlayer->setStretchFactor(1, 0);
