@@ -687,8 +687,10 @@ TKeyIndex *TManager::WriteKey(const QString &aSection, const QString &aKey, cons
         return nullptr;
     k = c->IncKey(aType, aKey, aRPos);
     const qint32 seq = k->FSeq;
+    const QString *name = k->FKey; // the document's text of the name, not the caller's
     *k = probe;
     k->FSeq = seq;
+    k->FKey = name;
     FStatus.Exclude(stNoKeys);
     return k;
 }
