@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <QFileInfo>
+#include <QUrl>
 #include <QTimer>
 
 #include "common/Util.h"
@@ -545,6 +546,12 @@ void TPlayerControl::SeekToTrecho(int aIndex)
 
 bool TPlayerControl::PlayAndPause(const QString &aMediaFile)
 {
+    // The media the player holds already (the file list loaded it, or the project is opened
+    // again by "Salvar") stays as it is: loaded again it would start over and, paused before its
+    // first picture, show none at all.
+    if ((FEngine->IsPaused() || FEngine->IsPlaying()) && !FStartingVideo
+        && QUrl(FEngine->GetMrl()).toLocalFile() == QFileInfo(aMediaFile).absoluteFilePath())
+        return true;
     SupersedeVideoStart();
     FEndWatch.Restarted();
     FAppliedLength = -1;

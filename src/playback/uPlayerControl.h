@@ -84,7 +84,8 @@ public:
     TMarkProject *PlayedProject() const;
     void PlayNextTrecho(int aIndex);
     void SeekToTrecho(int aIndex);
-    // Loads a project's (or any) media, plays and pauses it.
+    // Loads a project's (or any) media, plays and pauses it; a media the engine holds already
+    // (playing or paused) is left as it is.
     bool PlayAndPause(const QString &aMediaFile);
 
     // Transport.

@@ -45,7 +45,8 @@ public:
     virtual TMediaEngine *Engine() const = 0;
 
     // Loads aMediaFile, plays it and pauses at once, so its first picture and its length are
-    // there. False when the engine refused the file.
+    // there; the media the player holds already stays where it is, with its picture. False when
+    // the engine refused the file.
     virtual bool PlayAndPause(const QString &aMediaFile) = 0;
     // Shows (true) or hides the video surface (audio files show no video).
     virtual void SetVideoVisible(bool aVisible) = 0;

@@ -134,10 +134,9 @@ void TestMarksX11::marksByKeyboardAndPlaysThemAsAGroup()
     window.MarksPanel()->Selecionartodas1Click();
     window.findChild<QLineEdit *>(QStringLiteral("edtMarkGroupName"))->setText(QStringLiteral("Aula"));
     window.findChild<QPushButton *>(QStringLiteral("btnMarkGroupAdd"))->click();
-    // Saving reads the project and its media again: its length comes back before going on.
-    QSignalSpy length(window.Player(), &TWorkspacePlayer::LengthChanged);
+    // Saving reads the project again; the media the player holds keeps its length and place.
     QVERIFY(window.ProjectSave());
-    QVERIFY(length.count() > 0 || length.wait(8000));
+    QTRY_COMPARE_WITH_TIMEOUT(markFim->maximum(), engine->GetLength(), 5000);
     // The second mark loaded into the editor, its first picture on the screen.
     window.MarksPanel()->jvstrngrdMarkMarksDblClick(2);
     QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("edtMarkName"))->text(), QStringLiteral("Marca 2"));

@@ -60,6 +60,8 @@ private slots:
     void closedDuringEditorQuestion_data();
     void closedDuringEditorQuestion();
     void caseVariantNamesKeptOnOpen();
+    void videoKeptWhenProjectCreatedOrOpened_data();
+    void videoKeptWhenProjectCreatedOrOpened();
     void typedMarkFileListsItsMarks();
     void linkAfterNoteInserted();
 
@@ -764,6 +766,57 @@ void TestWorkspaceRoads::closedDuringEditorQuestion()
     const QString shown = TWorkspaceRoad::CliShow(markFile).join(u'\n');
     QVERIFY2(!shown.contains(QStringLiteral("Outra")), qPrintable(shown));
     QVERIFY2(shown.contains(note ? QStringLiteral("Nota 1") : QStringLiteral("A")), qPrintable(shown));
+}
+
+void TestWorkspaceRoads::videoKeptWhenProjectCreatedOrOpened_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("created") << "Criar";
+    QTest::newRow("opened") << "auto-open";
+    QTest::newRow("saved") << "Salvar";
+}
+
+// The video the file list loaded keeps its picture and its place when its project is created,
+// opened or saved (which opens it again): it is not loaded again, which would start it over and,
+// paused before its first picture, leave the video black.
+void TestWorkspaceRoads::videoKeptWhenProjectCreatedOrOpened()
+{
+    QFETCH(QString, road);
+    TWorkspaceRoad r;
+    r.AddFile(QStringLiteral("Filme.mp4"));
+    const QString media = r.Media(QStringLiteral("Filme.mp4"));
+    const bool autoOpen = road == QLatin1String("auto-open");
+    if (autoOpen)
+        r.WriteProject(QStringLiteral("Filme.mp4"), {{QStringLiteral("A"), 1000, 2000}});
+    QVERIFY(r.Open());
+    QVERIFY(r.SetChecked(QStringLiteral("chkProjectAutoOpen"), autoOpen));
+    r.Engine()->Calls.clear();
+    if (road == QLatin1String("Salvar"))
+        QVERIFY(CreateFor(r, QStringLiteral("Filme.mp4")));
+    else
+        QVERIFY(r.DoubleClickFile(QStringLiteral("Filme.mp4")));
+    QTRY_VERIFY(r.Engine()->IsPaused());
+    if (autoOpen) {
+        // The project opened after the player side: the video was loaded once, by the file list.
+        QTRY_VERIFY(r.W()->iMarkProject());
+        QTest::qWait(20);
+    } else {
+        // Played on a while, and paused there; then the project is created or saved.
+        QVERIFY(r.Click(QStringLiteral("btnPlayPrinc")));
+        r.PlayAt(42000);
+        QVERIFY(r.Click(QStringLiteral("btnPause")));
+        r.Engine()->Calls.clear();
+        r.ShowPage(QStringLiteral("pgcEdit"), 1);
+        QVERIFY(r.Click(road == QLatin1String("Criar") ? QStringLiteral("btnadvglassProjectCreate")
+                                                      : QStringLiteral("btnadvglassProjectSave")));
+        QVERIFY(r.W()->iMarkProject());
+        QCOMPARE(r.Engine()->GetTime(), 42000);
+    }
+    const QStringList loads = r.Engine()->Calls.filter(QStringLiteral("Play "));
+    QVERIFY2(loads.size() == (autoOpen ? 1 : 0), qPrintable(r.Engine()->Calls.join(u',')));
+    QCOMPARE(r.Engine()->FileName(), media);
+    QVERIFY(r.Engine()->IsPaused());
+    QCOMPARE(r.NoExecShown(), 0);
 }
 
 QTEST_MAIN(TestWorkspaceRoads)
