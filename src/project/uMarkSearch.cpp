@@ -622,8 +622,10 @@ TSearchHit HitOf(TSearchHitKind aKind, const QString &aName, int aBest, const QS
     hit.Kind = aKind;
     hit.Name = aName;
     hit.Line = aLine;
-    std::vector<int> offsets;
-    QByteArray folded;
+    // Kept from hit to hit on each thread.
+    thread_local std::vector<int> offsets;
+    thread_local QByteArray folded;
+    folded.resize(0);
     FoldAppend(aLine, folded, &offsets);
     QList<TSearchSpan> spans;
     for (const QByteArray &term : aTerms) {

@@ -241,6 +241,8 @@ void TestWorkspaceLayers::markPreviewedAndCopiedUndoRemovesIt()
     QCOMPARE(FRoad->Engine()->GetTime(), 10001);
     FRoad->PlayAt(15000);
     QTRY_COMPARE(FRoad->Find<QLabel>(QStringLiteral("lblAcompanhaMarkName"))->text(), QStringLiteral("Abertura (de bia)"));
+    // A name from another person's file is shown as it is written, never as markup.
+    QCOMPARE(FRoad->Find<QLabel>(QStringLiteral("lblAcompanhaMarkName"))->textFormat(), Qt::PlainText);
     // Another colour for bia's layer, from the button's menu.
     bool chosen = false;
     QTimer::singleShot(100, [this, &chosen] {
