@@ -73,5 +73,9 @@
         <source>aviso: %1 deixado de fora: %2</source>
         <translation>warning: %1 left out: %2</translation>
     </message>
+    <message>
+        <source>com --layers, FILE é a mídia ou um dos seus arquivos de marcas</source>
+        <translation>with --layers, FILE is the media or one of its mark files</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,9 @@
         <source>aviso: %1 deixado de fora: %2</source>
         <translation>aviso: %1 deixado de fora: %2</translation>
     </message>
+    <message>
+        <source>com --layers, FILE é a mídia ou um dos seus arquivos de marcas</source>
+        <translation>com --layers, FILE é a mídia ou um dos seus arquivos de marcas</translation>
+    </message>
 </context>
 </TS>

@@ -164,6 +164,8 @@ int ExportLayers(const TArgs &a, TExchangeFormat aFormat)
                          .arg(ExchangeFormatWord(aFormat)));
     if (!a.Media.isEmpty())
         return Usage(kExportUsage, cmd, QCoreApplication::translate("quorvel-cli", "--media não vale com --layers"));
+    if (QFileInfo(a.File).fileName().isEmpty() || QFileInfo(a.File).isDir())
+        return Usage(kExportUsage, cmd, QCoreApplication::translate("quorvel-cli", "com --layers, FILE é a mídia ou um dos seus arquivos de marcas"));
     const QString media = CliLayersMedia(a.File);
     const QString folder = QFileInfo(media).absolutePath();
     if (!QFileInfo(folder).isDir())

@@ -138,7 +138,7 @@ int CmdLayers(const QStringList &aArgs)
         else
             media = a;
     }
-    if (media.isEmpty())
+    if (media.isEmpty() || QFileInfo(media).fileName().isEmpty() || QFileInfo(media).isDir())
         return Usage(QCoreApplication::translate("quorvel-cli", "layers pede MIDIA"));
     media = CliLayersMedia(media);
     const QString folder = QFileInfo(media).absolutePath();

@@ -53,24 +53,21 @@ QString TimeText(qint32 aMs)
     return aMs < 0 ? QStringLiteral("--:--:--") : ExchangeTimeText(aMs);
 }
 
-// The line with its matches set off: bold on a terminal, between "«" and "»" otherwise.
-QString Highlighted(const TSearchHit &aHit, bool aTerminal)
+// Appends the line with its matches set off: bold on a terminal, between "«" and "»" otherwise.
+void AppendHighlighted(QString &aOut, const TSearchHit &aHit, bool aTerminal)
 {
-    const QString open = aTerminal ? QStringLiteral("\x1b[1;31m") : QStringLiteral("«");
-    const QString close = aTerminal ? QStringLiteral("\x1b[0m") : QStringLiteral("»");
+    const QStringView open = aTerminal ? QStringView(u"\x1b[1;31m") : QStringView(u"«");
+    const QStringView close = aTerminal ? QStringView(u"\x1b[0m") : QStringView(u"»");
     const QStringView line(aHit.Line);
-    QString out;
-    out.reserve(line.size() + aHit.Spans.size() * (open.size() + close.size()));
     int at = 0;
     for (const TSearchSpan &s : aHit.Spans) {
-        out += line.mid(at, s.Start - at);
-        out += open;
-        out += line.mid(s.Start, s.Length);
-        out += close;
+        aOut += line.mid(at, s.Start - at);
+        aOut += open;
+        aOut += line.mid(s.Start, s.Length);
+        aOut += close;
         at = s.Start + s.Length;
     }
-    out += line.mid(at);
-    return out;
+    aOut += line.mid(at);
 }
 
 QJsonValue JsonTime(qint32 aMs)
@@ -175,11 +172,19 @@ int RunSearchCommand(const QStringList &aArgs)
     auto format = [&](const QList<TSearchHit> &aHits) {
         QString out = aHits.first().MarkFile + u'\n' + media.arg(aHits.first().MediaFile);
         for (const TSearchHit &h : aHits) {
-            QString what = QStringLiteral("%1 \"%2\"").arg(kinds[h.Kind], h.Name);
+            // "  START a END  KIND "NAME" (nota "NOTE")", then the line.
+            out += u"  ";
+            out += range.arg(TimeText(h.Start), TimeText(h.End));
+            out += u"  ";
+            out += kinds[h.Kind];
+            out += u" \"";
+            out += h.Name;
+            out += u'"';
             if (h.Kind == shkLink)
-                what += note.arg(h.NoteName);
-            out += QStringLiteral("  %1  %2\n    %3\n")
-                       .arg(range.arg(TimeText(h.Start), TimeText(h.End)), what, Highlighted(h, terminal));
+                out += note.arg(h.NoteName);
+            out += u"\n    ";
+            AppendHighlighted(out, h, terminal);
+            out += u'\n';
         }
         hitCount += aHits.size();
         return out.toUtf8();

@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include "CliCommands.h"
+#include "project/uMarkExchange.h"
+#include "project/uMarkFileNames.h"
 #include "common/uFileLock.h"
 #include "common/uTextFile.h"
 #include "store/UMyIniExInx.h"
@@ -119,6 +121,11 @@ std::unique_ptr<TManager> Open(const QString &aFile, QString &aError, TFileLock 
     const QFileInfo info(aFile);
     if (info.exists() && !info.isFile()) {
         aError = QCoreApplication::translate("quorvel-cli", "não é um arquivo: %1").arg(aFile);
+        return nullptr;
+    }
+    // A sync tool's conflict copy of a mark file is read, never changed (MarkFileRefusal says why).
+    if (aLock && IsConflictCopyName(aFile)) {
+        aError = MarkFileRefusal(aFile);
         return nullptr;
     }
     // A project the workspace has open for editing (its backup beside it) is written by the

@@ -16,8 +16,8 @@ namespace {
 // takes by chance; a tool whose copies cannot be told from a user name is left out (OneDrive
 // appends "-" and the computer's name, Google Drive " (1)").
 //  - Syncthing: ".sync-conflict-YYYYMMDD-HHMMSS-DEVICE7" (older versions without the device);
-//  - Nextcloud and ownCloud 2.5 on: " (conflicted copy [user ]YYYY-MM-DD hhmmss)";
-//  - ownCloud before 2.5: "_conflict-YYYYMMDD-hhmmss";
+//  - Nextcloud and the newer ownCloud clients: " (conflicted copy [user ]YYYY-MM-DD hhmmss)";
+//  - the older ownCloud clients: "_conflict-YYYYMMDD-hhmmss";
 //  - Dropbox: " (Bia's conflicted copy YYYY-MM-DD[ (N)])", translated in other languages
 //    ("cópia em conflito", "Konflikt"): any bracketed remark that speaks of a conflict;
 //  - Resilio Sync: ".Conflict", ".Conflict1", ...;

@@ -87,13 +87,27 @@ TLineKind Classify(const char *aBegin, const char *aEnd, const char *aLimit, boo
 {
     int best = lkPlain;
     aEndSection = aEndHeader = false;
-    // Most lines are short and open with their marker.
-    const char *at = FindByte(aBegin, aEnd, '<', aLimit);
-    if (at == aEnd)
-        return lkPlain;
-    for (;;) {
-        const char *rest = at + 1;
-        if (rest < aEnd) {
+    // The places of '<' sixteen bytes at a time (most lines are shorter), each looked at.
+    for (const char *chunk = aBegin; chunk < aEnd; chunk += 16) {
+        const ptrdiff_t left = aEnd - chunk;
+        unsigned marks = 0;
+#ifdef __SSE2__
+        if (aLimit - chunk >= 16) {
+            marks = unsigned(_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(chunk)), _mm_set1_epi8('<'))));
+            if (left < 16)
+                marks &= (1u << left) - 1;
+        } else
+#endif
+        {
+            for (ptrdiff_t k = 0; k < std::min<ptrdiff_t>(left, 16); ++k)
+                if (chunk[k] == '<')
+                    marks |= 1u << k;
+        }
+        for (; marks; marks &= marks - 1) {
+            const char *rest = chunk + __builtin_ctz(marks) + 1;
+            if (rest >= aEnd)
+                continue;
             switch (*rest) {
             case 'P':
                 if (StartsWith(rest, aEnd, "Point"))
@@ -133,11 +147,8 @@ TLineKind Classify(const char *aBegin, const char *aEnd, const char *aLimit, boo
                 break;
             }
             if (best == lkPoint)
-                break;
+                return lkPoint;
         }
-        at = FindByte(rest, aEnd, '<', aLimit);
-        if (at == aEnd)
-            break;
     }
     return TLineKind(best);
 }

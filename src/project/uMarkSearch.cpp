@@ -622,8 +622,10 @@ TSearchHit HitOf(TSearchHitKind aKind, const QString &aName, int aBest, const QS
     hit.Kind = aKind;
     hit.Name = aName;
     hit.Line = aLine;
-    std::vector<int> offsets;
-    QByteArray folded;
+    // Kept from hit to hit on each thread.
+    thread_local std::vector<int> offsets;
+    thread_local QByteArray folded;
+    folded.resize(0);
     FoldAppend(aLine, folded, &offsets);
     QList<TSearchSpan> spans;
     for (const QByteArray &term : aTerms) {
@@ -881,7 +883,7 @@ struct TScanScratch
 };
 
 // The entities of a scanned file that match, in the index's order: marks, groups, then each
-// note followed by its links. Every entity searched is folded into one text, which is searched
+// note followed by its links. The entities searched are folded into one text, which is searched
 // for the first term at once; the other terms are looked for only in the entities that hold it.
 void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOptions &aOptions,
                const QList<QByteArray> &aTerms, TScanScratch &aScratch, QList<TSearchHit> &aHits)
@@ -899,45 +901,10 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
             aScan.FoldLines(*aMore, folded);
         }
     };
-    auto close = [&]() {
-        entities.back().FoldLength = qint32(folded.size()) - entities.back().FoldStart;
-        folded.append('\0');
-    };
     const std::vector<TScanMark> &marks = aScan.Marks();
     const std::vector<TScanGroup> &groups = aScan.Groups();
     const std::vector<TScanNote> &notes = aScan.Notes();
     const std::vector<TScanLink> &links = aScan.Links();
-    if (aOptions.Marks)
-        for (size_t i = 0; i < marks.size(); ++i) {
-            entity(shkMark, i, marks[i].Name, &marks[i].Text);
-            close();
-        }
-    if (aOptions.Groups)
-        for (size_t i = 0; i < groups.size(); ++i) {
-            entity(shkGroup, i, groups[i].Name, nullptr);
-            close();
-        }
-    if (aOptions.Notes || aOptions.Links)
-        for (size_t i = 0; i < notes.size(); ++i) {
-            const TScanNote &n = notes[i];
-            if (aOptions.Notes) {
-                entity(shkNote, i, n.Name, &n.Text);
-                close();
-            }
-            if (!aOptions.Links)
-                continue;
-            for (size_t k = size_t(n.FirstLink); k < size_t(n.FirstLink + n.LinkCount); ++k) {
-                const TScanLink &l = links[k];
-                entity(shkLink, k, l.Name, nullptr, i);
-                folded.append('\n');
-                aScan.Fold(l.Target, folded);
-                if (l.MarkName.End > l.MarkName.Begin) {
-                    folded.append('\n');
-                    aScan.Fold(l.MarkName, folded);
-                }
-                close();
-            }
-        }
 
     QString media, owner;
     bool fileKnown = false;
@@ -1004,32 +971,76 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
         hit.NoteName = note;
         aHits.append(std::move(hit));
     };
-
-    const QByteArray &first = aTerms.first();
-    const char *const data = folded.constData();
-    qsizetype from = 0;
-    size_t e = 0;
-    while (from < folded.size()) {
-        const char *found = FindBytes(data + from, size_t(folded.size() - from), first);
-        if (!found)
-            break;
-        const qsizetype at = found - data;
-        while (entities[e].FoldStart + entities[e].FoldLength < at)
-            ++e;
-        const TScanScratch::TEntity &en = entities[e];
-        const qsizetype stretchEnd = qsizetype(en.FoldStart) + en.FoldLength;
-        if (at + first.size() > stretchEnd) {
-            from = at + 1; // across the end of the entity's lines
-            continue;
+    // The entities folded so far are searched, and the text emptied: a large file is searched a
+    // part at a time, so that its folded text never grows past a few hundred kilobytes.
+    auto match = [&]() {
+        const QByteArray &first = aTerms.first();
+        const char *const data = folded.constData();
+        qsizetype from = 0;
+        size_t e = 0;
+        while (from < folded.size()) {
+            const char *found = FindBytes(data + from, size_t(folded.size() - from), first);
+            if (!found)
+                break;
+            const qsizetype at = found - data;
+            while (entities[e].FoldStart + entities[e].FoldLength < at)
+                ++e;
+            const TScanScratch::TEntity &en = entities[e];
+            const qsizetype stretchEnd = qsizetype(en.FoldStart) + en.FoldLength;
+            if (at + first.size() > stretchEnd) {
+                from = at + 1; // across the end of the entity's lines
+                continue;
+            }
+            from = stretchEnd + 1;
+            const char *stretch = data + en.FoldStart;
+            bool all = true;
+            for (int t = 1; t < aTerms.size() && all; ++t)
+                all = FindBytes(stretch, size_t(en.FoldLength), aTerms.at(t));
+            if (all)
+                add(en, QByteArrayView(stretch, en.FoldLength));
         }
-        from = stretchEnd + 1;
-        const char *stretch = data + en.FoldStart;
-        bool all = true;
-        for (int t = 1; t < aTerms.size() && all; ++t)
-            all = FindBytes(stretch, size_t(en.FoldLength), aTerms.at(t));
-        if (all)
-            add(en, QByteArrayView(stretch, en.FoldLength));
-    }
+        folded.resize(0);
+        entities.clear();
+    };
+    auto close = [&]() {
+        entities.back().FoldLength = qint32(folded.size()) - entities.back().FoldStart;
+        folded.append('\0');
+        if (folded.size() > 256 * 1024)
+            match();
+    };
+    if (aOptions.Marks)
+        for (size_t i = 0; i < marks.size(); ++i) {
+            entity(shkMark, i, marks[i].Name, &marks[i].Text);
+            close();
+        }
+    if (aOptions.Groups)
+        for (size_t i = 0; i < groups.size(); ++i) {
+            entity(shkGroup, i, groups[i].Name, nullptr);
+            close();
+        }
+    if (aOptions.Notes || aOptions.Links)
+        for (size_t i = 0; i < notes.size(); ++i) {
+            const TScanNote &n = notes[i];
+            if (aOptions.Notes) {
+                entity(shkNote, i, n.Name, &n.Text);
+                close();
+            }
+            if (!aOptions.Links)
+                continue;
+            for (size_t k = size_t(n.FirstLink); k < size_t(n.FirstLink + n.LinkCount); ++k) {
+                const TScanLink &l = links[k];
+                entity(shkLink, k, l.Name, nullptr, i);
+                folded.append('\n');
+                aScan.Fold(l.Target, folded);
+                if (l.MarkName.End > l.MarkName.Begin) {
+                    folded.append('\n');
+                    aScan.Fold(l.MarkName, folded);
+                }
+                close();
+            }
+        }
+
+    match();
 }
 
 // Reads a regular file whole into aBuffer (kept from file to file, so that it grows only to the

@@ -58,7 +58,8 @@ TThumbnailColumn::~TThumbnailColumn() = default;
 void TThumbnailColumn::SetFile(const QString &aFile)
 {
     const QString file = !aFile.isEmpty() && IsVideoFile(aFile) ? aFile : QString();
-    if (file == FFile && (file.isEmpty() || FHasPictures))
+    // The same file again (also one found to have no pictures) changes nothing.
+    if (file == FFile)
         return;
     FProducer->Clear();
     FPictures.clear();

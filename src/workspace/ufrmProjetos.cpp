@@ -26,6 +26,7 @@
 #include "workspace/core/uProjectModels.h"
 #include "workspace/core/uWorkspaceOptions.h"
 #include "workspace/uPaneSizes.h"
+#include "workspace/uProjectUndo.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmCheckLinks.h"
 #include "workspace/ufrmMarkExchange.h"
@@ -83,10 +84,12 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     clientLayout->addWidget(client);
 
     FOptions = std::make_unique<TWorkspaceOptions>(AppFolder() + QStringLiteral("ConfigMark.ini"));
+    FUndo = new TProjectUndo(*FOpen, this);
     FFolderBrowser = new TFolderBrowserPanel(*FOpen, [this](const QString &aMarkFile) { return OpenProject(aMarkFile); });
     FFiles = new TFilesPanel(this);
     FProject = new TProjectPanel(*FOpen);
-    FMarks = new TMarksPanel(this);
+    FMarks = new TMarksPanel(*FOpen, *FOptions, *FUndo);
+    FMarks->SetupKeys(this);
     FPointNote = new TPointNotePanel(this);
     FAcompanha = new TAcompanhaPanel(*FOpen, *FOptions, *FMarks, *FPointNote);
     FConfig = new TConfigPanel(*FOptions);
@@ -123,6 +126,8 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     }
     FFolderBrowser->SetMeusProjetosGrid(ui->stgMeusProjetos);
     connect(this, &TfrmProjetos::ProjectLoaded, FFolderBrowser, &TFolderBrowserPanel::ProjectLoaded);
+    // After "Salvar" the project is read again: the bars go back to where the user was.
+    connect(this, &TfrmProjetos::ProjectLoaded, FMarks, &TMarksPanel::RestoreMarkBars);
     connect(ui->pgcBrowser, &QTabWidget::currentChanged, this, [this](int) {
         if (ui->pgcBrowser->currentWidget() == ui->tsMeusProjetos)
             FFolderBrowser->MeusProjetosRead();
@@ -209,6 +214,7 @@ TfrmProjetos::~TfrmProjetos()
         FHotKey->Unregister();
     // The player's engine goes before the video surface it renders on.
     FAcompanha->SetPlayer(nullptr);
+    FMarks->SetPlayer(nullptr);
     delete FPlayer;
     FPlayer = nullptr;
 }
@@ -231,6 +237,7 @@ void TfrmProjetos::SetupPlayer()
 {
     FPlayer = TWorkspacePlayer::Create(this);
     FAcompanha->SetPlayer(FPlayer);
+    FMarks->SetPlayer(FPlayer);
     auto *layout = static_cast<QVBoxLayout *>(ui->pnlPlayer->layout());
     if (FPlayer) {
         FPlayer->setParent(this);
@@ -239,7 +246,7 @@ void TfrmProjetos::SetupPlayer()
     }
     // The timeline under the player, over the player area's width, in a pane of its own between
     // the player and the editors (it stays when the video goes to a window of its own).
-    FTimeline = new TTimelinePanel(this);
+    FTimeline = new TTimelinePanel(this, *FUndo);
     ui->jvspltrPlayer->insertWidget(1, FTimeline);
     ui->jvspltrPlayer->setStretchFactor(0, 2);
     ui->jvspltrPlayer->setStretchFactor(1, 0);

@@ -29,6 +29,7 @@ class TMarkProject;
 class TMarksPanel;
 class TPointNotePanel;
 class TProjectPanel;
+class TProjectUndo;
 class TSearchPanel;
 class TWorkspaceOptions;
 class TWorkspacePlayer;
@@ -188,6 +189,7 @@ private:
     TSearchPanel *FSearch = nullptr;
     TWorkspacePlayer *FPlayer = nullptr;
     TTimelinePanel *FTimeline = nullptr;
+    TProjectUndo *FUndo = nullptr; // the open project's undo history (child)
     TLayersPanel *FLayers = nullptr;
     TGlobalHotKey *FHotKey = nullptr;
     QShortcut *FSaveShortcut = nullptr;

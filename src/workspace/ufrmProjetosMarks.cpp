@@ -22,7 +22,9 @@
 #include "workspace/core/uProjectModels.h"
 #include "workspace/uMarkPictures.h"
 #include "workspace/uProjectUndo.h"
-#include "workspace/ufrmProjetos.h"
+#include "workspace/core/uOpenProject.h"
+#include "workspace/core/uWorkspaceOptions.h"
+#include "workspace/uProjectUndo.h"
 #include "workspace/ufrmProjetosTimeline.h"
 
 namespace {
@@ -49,25 +51,25 @@ int SecondsOf(const QString &aText)
 }
 } // namespace
 
-TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), ui(std::make_unique<Ui::TMarksPanel>()), FWorkspace(aWorkspace)
+TMarksPanel::TMarksPanel(TOpenProject &aOpen, const TWorkspaceOptions &aOptions, TProjectUndo &aUndo, QWidget *aParent)
+    : QWidget(aParent), ui(std::make_unique<Ui::TMarksPanel>()), FOpen(aOpen), FOptions(aOptions), FUndo(aUndo)
 {
     ui->setupUi(this);
-    FGroupsModel = new TGroupsModel(aWorkspace->Open(), this);
+    FGroupsModel = new TGroupsModel(aOpen, this);
     ui->jvstrngrdMarkGroupGroups->setModel(FGroupsModel);
     ui->jvstrngrdMarkGroupGroups->verticalHeader()->hide();
     ui->jvstrngrdMarkGroupGroups->horizontalHeader()->setStretchLastSection(true);
     // "Status" and "Default" hold one short word: the name gets the rest.
     for (int col : {0, 1})
         ui->jvstrngrdMarkGroupGroups->horizontalHeader()->setSectionResizeMode(col, QHeaderView::ResizeToContents);
-    auto *marks = new TMarkPicturesModel(aWorkspace->Open(), this);
+    auto *marks = new TMarkPicturesModel(aOpen, this);
     FMarksModel = marks;
     ui->jvstrngrdMarkMarks->setModel(FMarksModel);
     ui->jvstrngrdMarkMarks->verticalHeader()->hide();
     ui->jvstrngrdMarkMarks->horizontalHeader()->setStretchLastSection(true);
     ui->jvstrngrdMarkMarks->horizontalHeader()->setDefaultSectionSize(84);
-    FMarkPictures = new TMarkGridPictures(ui->jvstrngrdMarkMarks, marks, aWorkspace->Open(), this);
-    FGroupItensModel = new TGroupItemsModel(aWorkspace->Open(), this);
+    FMarkPictures = new TMarkGridPictures(ui->jvstrngrdMarkMarks, marks, aOpen, this);
+    FGroupItensModel = new TGroupItemsModel(aOpen, this);
     // "Cor": the palette of the timeline's menu, for the mark loaded and the group selected.
     auto colourButton = [this](const char *aName, auto aFill) {
         auto *button = new QToolButton(this);
@@ -83,15 +85,15 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
         return button;
     };
     FMarkColour = colourButton("btnMarkColour", [this](QMenu *aMenu) {
-        if (FEditedMark && FWorkspace->Open().IsOpenForEditing())
-            FWorkspace->TimelinePanel()->AddColourPalette(aMenu, QStringLiteral("actMarkColour"), FEditedMark, nullptr);
+        if (FEditedMark && FOpen.IsOpenForEditing())
+            TTimelinePanel::AddColourPalette(aMenu, QStringLiteral("actMarkColour"), FEditedMark, nullptr, FOpen, FUndo);
     });
     ui->lay29->insertWidget(ui->lay29->indexOf(ui->btn3), FMarkColour);
     FGroupColour = colourButton("btnMarkGroupColour", [this](QMenu *aMenu) {
         const int row = SelectedGroupRow();
-        if (row >= 0 && FWorkspace->Open().IsOpenForEditing())
-            FWorkspace->TimelinePanel()->AddColourPalette(aMenu, QStringLiteral("actGroupColour"), nullptr,
-                                                          FGroupsModel->GroupAt(row));
+        if (row >= 0 && FOpen.IsOpenForEditing())
+            TTimelinePanel::AddColourPalette(aMenu, QStringLiteral("actGroupColour"), nullptr, FGroupsModel->GroupAt(row),
+                                             FOpen, FUndo);
     });
     ui->lay31->addWidget(FGroupColour, 0, Qt::AlignLeft);
     ui->jvstrngrdMarkGroupItens->setModel(FGroupItensModel);
@@ -112,20 +114,22 @@ TMarksPanel::TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     connect(ui->jvstrngrdMarkMarks, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &aIndex) { jvstrngrdMarkMarksDblClick(TGridModel::GridRow(aIndex)); });
     connect(ui->jvImgMarkPlay, &QToolButton::clicked, this, [this] {
-        if (FWorkspace->Player() && !ui->edtMarkName->text().isEmpty())
-            FWorkspace->Player()->PreviewMark(ui->edtMarkName->text());
+        if (FPlayer && !ui->edtMarkName->text().isEmpty())
+            FPlayer->PreviewMark(ui->edtMarkName->text());
     });
     // The list of all marks has more columns than the groups: it gets the larger share.
     ui->splMarkGroups->setStretchFactor(0, 1);
     ui->splMarkGroups->setStretchFactor(1, 2);
     ui->splMarkGroups->setSizes({300, 600});
     SetupGroups();
-    SetupKeys();
+    // The play button of the start bar.
+    connect(ui->btnPlayFromMarkIni, &QToolButton::clicked, this, [this] {
+        if (FPlayer)
+            FPlayer->PlayFromMarkIni();
+    });
     Retranslate();
-    // After "Salvar" the project is read again: the bars go back to where the user was.
-    connect(FWorkspace, &TfrmProjetos::ProjectLoaded, this, &TMarksPanel::RestoreMarkBars);
     // Entities of a project read again or freed are gone: the editor holds none of them.
-    connect(&FWorkspace->Open(), &TOpenProject::projectAboutToReset, this, [this] { FEditedMark = nullptr; });
+    connect(&FOpen, &TOpenProject::projectAboutToReset, this, [this] { FEditedMark = nullptr; });
 }
 
 TMarksPanel::~TMarksPanel() = default;
@@ -212,21 +216,21 @@ bool TMarksPanel::eventFilter(QObject *aWatched, QEvent *aEvent)
 
 TMarkProject *TMarksPanel::OpenProject() const
 {
-    return FWorkspace->iStatusProject().Has(mmrkAberto) ? FWorkspace->iMarkProject() : nullptr;
+    return FOpen.Status(wssProject).Has(mmrkAberto) ? FOpen.Project() : nullptr;
 }
 
 qint32 TMarksPanel::PlayerTime() const
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     return player && player->Engine() ? player->Engine()->GetTime() : 0;
 }
 
 void TMarksPanel::SetBar(QSlider *aBar, qint32 aValue)
 {
-    const bool moving = FWorkspace->Open().MarkMove();
-    FWorkspace->Open().SetMarkMove(true);
+    const bool moving = FOpen.MarkMove();
+    FOpen.SetMarkMove(true);
     aBar->setValue(aValue);
-    FWorkspace->Open().SetMarkMove(moving);
+    FOpen.SetMarkMove(moving);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -260,8 +264,8 @@ void TMarksPanel::ClearMarkEditor(bool aKeepBars)
     ui->mmoMarkText->clear();
     ui->seMarkRepetir->setValue(1);
     if (!aKeepBars) {
-        TOpenProject &open = FWorkspace->Open();
-        TWorkspacePlayer *player = FWorkspace->Player();
+        TOpenProject &open = FOpen;
+        TWorkspacePlayer *player = FPlayer;
         TMediaEngine *engine = player ? player->Engine() : nullptr;
         const bool moving = open.MarkMove();
         open.SetMarkMove(true);
@@ -284,9 +288,9 @@ void TMarksPanel::ClearMarkEditor(bool aKeepBars)
 
 void TMarksPanel::advtrckbrMarkInicioChange(int aValue)
 {
-    if (FWorkspace->Open().MarkMove())
+    if (FOpen.MarkMove())
         return;
-    FWorkspace->Open().SetLastMarkIni(aValue);
+    FOpen.SetLastMarkIni(aValue);
     // The time text of the bar's position; the player itself is not moved (its position would
     // only go there and back).
     ui->lblTrackMarkInicio->setText(TMediaEngine::TimeText(aValue));
@@ -295,9 +299,9 @@ void TMarksPanel::advtrckbrMarkInicioChange(int aValue)
 
 void TMarksPanel::advtrckbrMarkFimChange(int aValue)
 {
-    if (FWorkspace->Open().MarkMove())
+    if (FOpen.MarkMove())
         return;
-    FWorkspace->Open().SetLastMarkFim(aValue);
+    FOpen.SetLastMarkFim(aValue);
     ui->lblTrackMarkFim->setText(TMediaEngine::TimeText(aValue));
     ShowDuration();
 }
@@ -320,7 +324,7 @@ void TMarksPanel::lblTrackMarkInicioDblClick()
 
 void TMarksPanel::lblTrackMarkFimDblClick()
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     if (player && player->Engine() && player->Engine()->IsPlaying())
         player->Engine()->Pause();
     const qint32 position = PlayerTime();
@@ -336,17 +340,17 @@ void TMarksPanel::lbl6DblClick()
     QSlider *ini = ui->advtrckbrMarkInicio;
     QSlider *fim = ui->advtrckbrMarkFim;
     if (ini->value() == fim->value()) {
-        ini->setValue(FWorkspace->Open().OldPositionMarkInicio());
+        ini->setValue(FOpen.OldPositionMarkInicio());
         return;
     }
-    FWorkspace->Open().SetOldPositionMarkInicio(ini->value());
+    FOpen.SetOldPositionMarkInicio(ini->value());
     ini->setValue(fim->value());
     fim->setValue(fim->maximum());
 }
 
 void TMarksPanel::lblFinalAnteriorDblClick()
 {
-    if (!FWorkspace->iStatusProject().Has(mmrkAberto))
+    if (!FOpen.Status(wssProject).Has(mmrkAberto))
         return;
     const int lastRow = FMarksModel->RowCount() - 2;
     if (lastRow < 1)
@@ -355,19 +359,19 @@ void TMarksPanel::lblFinalAnteriorDblClick()
     const int lastFim = FMarksModel->Cell(kMarkFimColumn, lastRow).toInt(&ok);
     if (!ok)
         return;
-    FWorkspace->Open().SetOldPositionMarkInicio(ui->advtrckbrMarkInicio->value());
+    FOpen.SetOldPositionMarkInicio(ui->advtrckbrMarkInicio->value());
     ui->advtrckbrMarkInicio->setValue(lastFim);
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     const qint32 length = player && player->Engine() ? player->Engine()->GetLength() : 0;
     ui->advtrckbrMarkFim->setValue(length > 0 ? length : ui->advtrckbrMarkFim->maximum());
 }
 
 void TMarksPanel::RestoreMarkBars()
 {
-    if (FWorkspace->Open().LastMarkIni() == -1)
+    if (FOpen.LastMarkIni() == -1)
         return;
-    SetBar(ui->advtrckbrMarkInicio, FWorkspace->Open().LastMarkIni());
-    SetBar(ui->advtrckbrMarkFim, FWorkspace->Open().LastMarkFim());
+    SetBar(ui->advtrckbrMarkInicio, FOpen.LastMarkIni());
+    SetBar(ui->advtrckbrMarkFim, FOpen.LastMarkFim());
     // The time labels follow the bars they describe.
     ui->lblTrackMarkInicio->setText(TMediaEngine::TimeText(ui->advtrckbrMarkInicio->value()));
     ui->lblTrackMarkFim->setText(TMediaEngine::TimeText(ui->advtrckbrMarkFim->value()));
@@ -379,18 +383,18 @@ void TMarksPanel::RestoreMarkBars()
 
 void TMarksPanel::btnMarkNewClick()
 {
-    if (!FWorkspace->iStatusProject().Has(mmrkAberto) || FWorkspace->iStatusMark().Has(mmrkModificado))
+    if (!FOpen.Status(wssProject).Has(mmrkAberto) || FOpen.Status(wssMark).Has(mmrkModificado))
         return;
-    FWorkspace->SetStatusOpen(wssMark);
+    FOpen.SetStatusOpen(wssMark);
     if (!ui->edtMarkName->text().isEmpty()) {
-        FWorkspace->MarkButtons(QStringLiteral("New"));
+        Buttons(QStringLiteral("New"));
         ui->btnMarkAdd->setFocus();
         return;
     }
     ui->edtMarkName->setText(kSemNome);
     ui->edtMarkName->setFocus();
     ui->edtMarkName->selectAll();
-    FWorkspace->MarkButtons(QStringLiteral("New"));
+    Buttons(QStringLiteral("New"));
 }
 
 void TMarksPanel::ApplyMediaLength(qint32 aLength, bool aResetStart, bool aResetEnd)
@@ -433,7 +437,7 @@ void TMarksPanel::btnMarkAddClick()
 
 bool TMarksPanel::SaveMark(const QString &aName)
 {
-    TOpenProject &open = FWorkspace->Open();
+    TOpenProject &open = FOpen;
     if (!open.Project())
         return false;
     const QString editName = ui->edtMarkName->text();
@@ -502,15 +506,15 @@ bool TMarksPanel::SaveMark(const QString &aName)
     open.UpdateMark(mark, fields);
     // Undone: a new mark goes (is deleted), a changed one gets its fields back.
     if (inserted)
-        FWorkspace->TimelinePanel()->Push(
+        FUndo.Push(
             new TMarkDeletedCommand(open, mark, false, tr("inserir \"%1\"").arg(mark->iNome()), true));
     else
-        FWorkspace->TimelinePanel()->Push(
+        FUndo.Push(
             new TMarkFieldsCommand(open, mark, before, fields, tr("alterar \"%1\"").arg(mark->iNome()), true,
                                    renamedFrom));
 
-    FWorkspace->ClearControls(QStringLiteral("Mark"));
-    FWorkspace->MarkButtons(QStringLiteral("None"));
+    ClearMarkEditor(FOptions.MarkTrechoAnterior());
+    Buttons(QStringLiteral("None"));
     open.SetOldMarkName(QString());
     return true;
 }
@@ -521,26 +525,26 @@ void TMarksPanel::btnMarkDelClick()
     if (!FEditedMark)
         return;
     const bool deleting = !FEditedMark->isDeleted();
-    FWorkspace->TimelinePanel()->Push(new TMarkDeletedCommand(
-        FWorkspace->Open(), FEditedMark, deleting,
+    FUndo.Push(new TMarkDeletedCommand(
+        FOpen, FEditedMark, deleting,
         (deleting ? tr("apagar \"%1\"") : tr("recuperar \"%1\"")).arg(FEditedMark->iNome())));
     ui->jvImgMarkDeleted->setVisible(FEditedMark->isDeleted());
 }
 
 void TMarksPanel::btn3Click()
 {
-    FWorkspace->ClearControls(QStringLiteral("Mark"));
-    FWorkspace->MarkButtons(QStringLiteral("None"));
+    ClearMarkEditor(FOptions.MarkTrechoAnterior());
+    Buttons(QStringLiteral("None"));
 }
 
 void TMarksPanel::jvstrngrdMarkMarksDblClick(int aRow)
 {
-    TOpenProject &open = FWorkspace->Open();
+    TOpenProject &open = FOpen;
     TMark *mark = FMarksModel->MarkAt(aRow);
     if (!open.Project() || !mark)
         return;
     open.SetMarkMove(true);
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     if (player && player->Engine() && player->Engine()->IsPlaying())
         player->Engine()->Pause();
     const QString name = mark->iNome();
@@ -557,7 +561,7 @@ void TMarksPanel::jvstrngrdMarkMarksDblClick(int aRow)
     ui->seMarkRepetir->setValue(mark->iRepetir());
     ui->jvImgMarkDeleted->setVisible(mark->isDeleted());
 
-    FWorkspace->MarkButtons(QStringLiteral("Edit"));
+    Buttons(QStringLiteral("Edit"));
     open.SetStatusOpen(wssMark);
     ui->pgcMarcasEGrupos->setCurrentWidget(ui->tsMarcasEditor);
     ui->jvImgMarkPlay->show();

@@ -13,7 +13,10 @@ class TMarksModel;
 class TMark;
 class TMarkProject;
 class TMarkGridPictures;
-class TfrmProjetos;
+class TOpenProject;
+class TProjectUndo;
+class TWorkspaceOptions;
+class TWorkspacePlayer;
 namespace Ui { class TMarksPanel; }
 
 // Page "Marcas de trechos do projeto": the mark editor, the groups and the marks grids.
@@ -24,7 +27,12 @@ class TMarksPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TMarksPanel(TfrmProjetos *aWorkspace, QWidget *aParent = nullptr);
+    // Edits aOpen; its changes are kept on aUndo; the editor is cleared as aOptions say.
+    TMarksPanel(TOpenProject &aOpen, const TWorkspaceOptions &aOptions, TProjectUndo &aUndo, QWidget *aParent = nullptr);
+    // The player the editor reads and drives (handed over once it is made; nullptr: none).
+    void SetPlayer(TWorkspacePlayer *aPlayer) { FPlayer = aPlayer; }
+    // The marking keys (I, O, M, K, ",", ".", "[", "]", L, and with Alt) act inside aScope.
+    void SetupKeys(QWidget *aScope);
     ~TMarksPanel() override;
 
     // Texts again in the current language (designer texts and grid titles).
@@ -135,7 +143,6 @@ protected:
 
 private:
     void SetupGroups();
-    void SetupKeys();
     void RetranslateKeys();
     // The open project for the editor's actions, nullptr when none is open.
     TMarkProject *OpenProject() const;
@@ -146,7 +153,10 @@ private:
     void SetBar(QSlider *aBar, qint32 aValue);
 
     const std::unique_ptr<Ui::TMarksPanel> ui;
-    TfrmProjetos *FWorkspace = nullptr;
+    TOpenProject &FOpen;
+    const TWorkspaceOptions &FOptions;
+    TProjectUndo &FUndo;
+    TWorkspacePlayer *FPlayer = nullptr;
     TGroupsModel *FGroupsModel = nullptr;       // jvstrngrdMarkGroupGroups
     TMarksModel *FMarksModel = nullptr;         // jvstrngrdMarkMarks
     TGroupItemsModel *FGroupItensModel = nullptr; // jvstrngrdMarkGroupItens

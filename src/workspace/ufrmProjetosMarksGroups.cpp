@@ -14,7 +14,9 @@
 #include "workspace/core/uOpenProject.h"
 #include "workspace/core/uProjectModels.h"
 #include "workspace/uProjectUndo.h"
-#include "workspace/ufrmProjetos.h"
+#include "workspace/core/uOpenProject.h"
+#include "workspace/core/uWorkspaceOptions.h"
+#include "workspace/uProjectUndo.h"
 #include "workspace/ufrmProjetosTimeline.h"
 #include "workspace/ufrmSelectSome.h"
 
@@ -65,8 +67,8 @@ void TMarksPanel::SetupGroups()
             [this](const QModelIndex &aIndex) { jvstrngrdMarkGroupGroupsClick(TGridModel::GridRow(aIndex)); });
     connect(ui->jvstrngrdMarkGroupGroups, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &aIndex) {
         const QString name = FGroupsModel->Cell(kGroupNameColumn, TGridModel::GridRow(aIndex));
-        if (!name.isEmpty() && FWorkspace->Player())
-            FWorkspace->Player()->PlayGroup(name);
+        if (!name.isEmpty() && FPlayer)
+            FPlayer->PlayGroup(name);
     });
 
     QTableView *groups = ui->jvstrngrdMarkGroupGroups;
@@ -95,12 +97,11 @@ void TMarksPanel::btnMarkGroupAddClick()
     const QString name = ui->edtMarkGroupName->text();
     if (!OpenProject() || name.isEmpty() || !FMarksModel->AnySelected())
         return;
-    const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FWorkspace->Open());
-    FWorkspace->Open().PutGroup(name, FMarksModel->SelectedNames(), ui->chkGrupoDefault->isChecked(),
+    const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FOpen);
+    FOpen.PutGroup(name, FMarksModel->SelectedNames(), ui->chkGrupoDefault->isChecked(),
                                 ui->seGrupoRepetir->value());
-    FWorkspace->TimelinePanel()->Push(new TGroupsCommand(FWorkspace->Open(), before,
-                                                         TGroupsCommand::Snapshot(FWorkspace->Open()), tr("grupo \"%1\"").arg(name)));
-    FWorkspace->ClearControls(QStringLiteral("MarkGroupIns"));
+    FUndo.Push(new TGroupsCommand(FOpen, before, TGroupsCommand::Snapshot(FOpen), tr("grupo \"%1\"").arg(name)));
+    ClearGroupEditor();
 }
 
 void TMarksPanel::GroupsShow()
@@ -134,7 +135,7 @@ bool TMarksPanel::ShowGroup(const QString &aName)
 
 void TMarksPanel::GroupItemsShow(const QString &aGroupName)
 {
-    FGroupItensModel->SetGroup(FWorkspace->Open().FindGroup(aGroupName));
+    FGroupItensModel->SetGroup(FOpen.FindGroup(aGroupName));
 }
 
 int TMarksPanel::SelectedGroupRow() const
@@ -146,53 +147,49 @@ int TMarksPanel::SelectedGroupRow() const
 void TMarksPanel::Definirselecionadocomopadro1Click()
 {
     const int row = SelectedGroupRow();
-    if (!FWorkspace->iMarkProject() || row < 0)
+    if (!FOpen.Project() || row < 0)
         return;
-    const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FWorkspace->Open());
-    FWorkspace->Open().SetGroupDefault(FGroupsModel->GroupAt(row)->iName());
-    FWorkspace->TimelinePanel()->Push(new TGroupsCommand(FWorkspace->Open(), before,
-                                                         TGroupsCommand::Snapshot(FWorkspace->Open()), tr("grupo padrão")));
+    const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FOpen);
+    FOpen.SetGroupDefault(FGroupsModel->GroupAt(row)->iName());
+    FUndo.Push(new TGroupsCommand(FOpen, before, TGroupsCommand::Snapshot(FOpen), tr("grupo padrão")));
     ui->jvstrngrdMarkGroupGroups->selectRow(row - 1);
 }
 
 void TMarksPanel::ApagarGrupo1Click()
 {
     const int row = SelectedGroupRow();
-    if (!FWorkspace->iMarkProject() || row < 0)
+    if (!FOpen.Project() || row < 0)
         return;
     TMarkGroup *group = FGroupsModel->GroupAt(row);
-    const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FWorkspace->Open());
-    FWorkspace->Open().SetGroupDeleted(group, !group->isDeleted());
-    FWorkspace->TimelinePanel()->Push(new TGroupsCommand(FWorkspace->Open(), before,
-                                                         TGroupsCommand::Snapshot(FWorkspace->Open()),
-                                                         (group->isDeleted() ? tr("apagar o grupo \"%1\"")
-                                                                             : tr("recuperar o grupo \"%1\""))
-                                                             .arg(group->iName())));
+    const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FOpen);
+    FOpen.SetGroupDeleted(group, !group->isDeleted());
+    FUndo.Push(new TGroupsCommand(FOpen, before, TGroupsCommand::Snapshot(FOpen),
+                                  (group->isDeleted() ? tr("apagar o grupo \"%1\"") : tr("recuperar o grupo \"%1\""))
+                                      .arg(group->iName())));
     ui->jvstrngrdMarkGroupGroups->selectRow(row - 1);
 }
 
 void TMarksPanel::Removeritens1Click()
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
+    TMarkProject *project = FOpen.Project();
     const int row = SelectedGroupRow();
     if (!project || row < 0)
         return;
     const QString name = FGroupsModel->GroupAt(row)->iName();
-    TfrmRemoveGroupItens dialog(FWorkspace);
+    TfrmRemoveGroupItens dialog(this);
     dialog.SetItems(FGroupsModel->GroupAt(row)->iMarks());
-    const TQuestionGuard question(this, FWorkspace->Open());
+    const TQuestionGuard question(this, FOpen);
     dialog.exec();
     // The group is looked up again: the dialog's event loop may have changed the project.
     if (!question.Holds())
         return;
-    TMarkGroup *group = FWorkspace->Open().FindGroup(name);
+    TMarkGroup *group = FOpen.FindGroup(name);
     if (!group)
         return;
-    const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FWorkspace->Open());
-    FWorkspace->Open().SetGroupMembers(group, dialog.UncheckedItems());
-    FWorkspace->TimelinePanel()->Push(new TGroupsCommand(FWorkspace->Open(), before,
-                                                         TGroupsCommand::Snapshot(FWorkspace->Open()),
-                                                         tr("itens do grupo \"%1\"").arg(name)));
+    const TGroupsCommand::TStates before = TGroupsCommand::Snapshot(FOpen);
+    FOpen.SetGroupMembers(group, dialog.UncheckedItems());
+    FUndo.Push(new TGroupsCommand(FOpen, before, TGroupsCommand::Snapshot(FOpen),
+                                  tr("itens do grupo \"%1\"").arg(name)));
     FGroupItensModel->SetGroup(group);
 }
 
@@ -222,9 +219,9 @@ void TMarksPanel::Selecionaralgumas1Click()
     if (!project)
         return;
     project->GetMarcas();
-    TfrmSelectSome dialog(FWorkspace);
+    TfrmSelectSome dialog(this);
     dialog.SetItems(project->iMarcas());
-    const TQuestionGuard question(this, FWorkspace->Open());
+    const TQuestionGuard question(this, FOpen);
     dialog.exec();
     if (!question.Holds())
         return;

@@ -16,7 +16,9 @@
 #include "project/uMarks.h"
 #include "ui_ufrmProjetosMarks.h"
 #include "widgets/uTextInput.h"
-#include "workspace/ufrmProjetos.h"
+#include "workspace/core/uOpenProject.h"
+#include "workspace/core/uWorkspaceOptions.h"
+#include "workspace/uProjectUndo.h"
 
 namespace {
 // The marks' keys: (key, what it does).
@@ -45,13 +47,8 @@ static qint32 NeighbourStart(const TMarkProject &aProject, qint32 aPosition, boo
     return best;
 }
 
-void TMarksPanel::SetupKeys()
+void TMarksPanel::SetupKeys(QWidget *aScope)
 {
-    // The player plays from the start bar.
-    connect(ui->btnPlayFromMarkIni, &QToolButton::clicked, this, [this] {
-        if (TWorkspacePlayer *player = FWorkspace->Player())
-            player->PlayFromMarkIni();
-    });
     static const TMarkKey keys[] = {
         {"I", &TMarksPanel::lblTrackMarkInicioDblClick},
         {"O", &TMarksPanel::lblTrackMarkFimDblClick},
@@ -65,7 +62,7 @@ void TMarksPanel::SetupKeys()
     };
     QList<QShortcut *> shortcuts;
     for (const TMarkKey &key : keys) {
-        auto *shortcut = new QShortcut(QKeySequence(QLatin1String(key.Key)), FWorkspace);
+        auto *shortcut = new QShortcut(QKeySequence(QLatin1String(key.Key)), aScope);
         shortcut->setObjectName(QStringLiteral("keyMark") + QLatin1String(key.Key));
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, action = key.Action] {
@@ -75,7 +72,7 @@ void TMarksPanel::SetupKeys()
         });
         shortcuts << shortcut;
         // With Alt the key acts wherever the focus is (a list, a grid, a text box).
-        auto *withAlt = new QShortcut(QKeySequence(QStringLiteral("Alt+") + QLatin1String(key.Key)), FWorkspace);
+        auto *withAlt = new QShortcut(QKeySequence(QStringLiteral("Alt+") + QLatin1String(key.Key)), aScope);
         withAlt->setObjectName(QStringLiteral("keyMarkAlt") + QLatin1String(key.Key));
         withAlt->setContext(Qt::WidgetWithChildrenShortcut);
         connect(withAlt, &QShortcut::activated, this, [this, action = key.Action] { (this->*action)(); });
@@ -118,7 +115,7 @@ void TMarksPanel::RetranslateKeys()
 QString TMarksPanel::NextFreeMarkName() const
 {
     QSet<QString> used;
-    if (const TMarkProject *project = FWorkspace->iMarkProject()) {
+    if (const TMarkProject *project = FOpen.Project()) {
         used.reserve(project->iCountMarks());
         for (int i = 0; i < project->iCountMarks(); ++i)
             if (const TMark *mark = project->MarkAt(i))
@@ -139,14 +136,14 @@ void TMarksPanel::KeyInsertMark()
     const QString name = ui->edtMarkName->text();
     if (name.isEmpty() || name == QLatin1String("Sem nome"))
         ui->edtMarkName->setText(NextFreeMarkName());
-    if (!FWorkspace->iStatusMark().Has(mmrkAberto))
-        FWorkspace->SetStatusOpen(wssMark);
+    if (!FOpen.Status(wssMark).Has(mmrkAberto))
+        FOpen.SetStatusOpen(wssMark);
     btnMarkAddClick();
 }
 
 void TMarksPanel::KeyPlayPause()
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     TMediaEngine *engine = player ? player->Engine() : nullptr;
     if (!engine)
         return;
@@ -158,27 +155,27 @@ void TMarksPanel::KeyPlayPause()
 
 void TMarksPanel::KeyNextFrame()
 {
-    if (TWorkspacePlayer *player = FWorkspace->Player())
+    if (TWorkspacePlayer *player = FPlayer)
         player->NextFrame();
 }
 
 // Repeat the excerpt playing until stopped, or back to its count.
 void TMarksPanel::KeyLoopForever()
 {
-    if (TWorkspacePlayer *player = FWorkspace->Player())
+    if (TWorkspacePlayer *player = FPlayer)
         player->ToggleLoopForever();
 }
 
 void TMarksPanel::KeyPrevFrame()
 {
-    if (TWorkspacePlayer *player = FWorkspace->Player())
+    if (TWorkspacePlayer *player = FPlayer)
         player->FrameBack();
 }
 
 void TMarksPanel::KeyNextTrecho()
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TMarkProject *project = FOpen.Project();
+    TWorkspacePlayer *player = FPlayer;
     if (!project || !player || !player->Engine())
         return;
     const qint32 target = NeighbourStart(*project, player->Engine()->GetTime(), true);
@@ -188,8 +185,8 @@ void TMarksPanel::KeyNextTrecho()
 
 void TMarksPanel::KeyPrevTrecho()
 {
-    TMarkProject *project = FWorkspace->iMarkProject();
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TMarkProject *project = FOpen.Project();
+    TWorkspacePlayer *player = FPlayer;
     if (!project || !player || !player->Engine())
         return;
     const qint32 target = NeighbourStart(*project, player->Engine()->GetTime(), false);

@@ -32,12 +32,11 @@
 #include "uProjectUndo.h"
 #include "widgets/uPages.h"
 
-TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace)
-    : QWidget(aWorkspace), FWorkspace(aWorkspace), FSource(std::make_unique<TMarkProjectTimelineSource>())
+TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace, TProjectUndo &aUndo)
+    : QWidget(aWorkspace), FWorkspace(aWorkspace), FSource(std::make_unique<TMarkProjectTimelineSource>()), FUndoStack(aUndo)
 {
     setObjectName(QStringLiteral("pnlTimeline"));
     TOpenProject &open = FWorkspace->Open();
-    FUndoStack = new TProjectUndo(open, this);
     FView = new TTimelineView(this);
     FView->setObjectName(QStringLiteral("tlTimeline"));
     FView->SetSource(FSource.get());
@@ -55,7 +54,7 @@ TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace)
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         FWorkspace->addAction(a);
     }
-    QUndoStack *stack = FUndoStack->Stack();
+    QUndoStack *stack = FUndoStack.Stack();
     connect(FUndo, &QAction::triggered, stack, &QUndoStack::undo);
     connect(FRedo, &QAction::triggered, stack, &QUndoStack::redo);
     connect(stack, &QUndoStack::indexChanged, this, [this] { Retranslate(); });
@@ -158,17 +157,17 @@ TTimelinePanel::~TTimelinePanel() = default;
 
 QUndoStack *TTimelinePanel::UndoStack() const
 {
-    return FUndoStack->Stack();
+    return FUndoStack.Stack();
 }
 
 void TTimelinePanel::Push(QUndoCommand *aCommand)
 {
-    FUndoStack->Push(aCommand);
+    FUndoStack.Push(aCommand);
 }
 
 void TTimelinePanel::Retranslate()
 {
-    QUndoStack *stack = FUndoStack->Stack();
+    QUndoStack *stack = FUndoStack.Stack();
     FUndo->setText(stack->canUndo() ? tr("Desfazer %1").arg(stack->undoText()) : tr("Desfazer"));
     FRedo->setText(stack->canRedo() ? tr("Refazer %1").arg(stack->redoText()) : tr("Refazer"));
     FUndo->setEnabled(stack->canUndo());
@@ -281,7 +280,8 @@ void TTimelinePanel::MoveMark(int aIndex, qint32 aStart, qint32 aEnd)
     SelectMark(aIndex);
 }
 
-void TTimelinePanel::AddColourPalette(QMenu *aMenu, const QString &aPrefix, TMark *aMark, TMarkGroup *aGroup)
+void TTimelinePanel::AddColourPalette(QMenu *aMenu, const QString &aPrefix, TMark *aMark, TMarkGroup *aGroup,
+                                      TOpenProject &aOpen, TProjectUndo &aUndo)
 {
     static const struct
     {
@@ -305,16 +305,16 @@ void TTimelinePanel::AddColourPalette(QMenu *aMenu, const QString &aPrefix, TMar
         a->setObjectName(aPrefix + colour);
         a->setCheckable(true);
         a->setChecked(now.compare(colour, Qt::CaseInsensitive) == 0);
-        connect(a, &QAction::triggered, this, [this, mark, aGroup, now, colour, what] {
-            Push(new TColourCommand(FWorkspace->Open(), mark, aGroup, now, colour, what));
+        connect(a, &QAction::triggered, aMenu, [&aOpen, &aUndo, mark, aGroup, now, colour, what] {
+            aUndo.Push(new TColourCommand(aOpen, mark, aGroup, now, colour, what));
         });
     }
     aMenu->addSeparator();
     QAction *none = aMenu->addAction(aGroup ? tr("Sem cor") : tr("Sem cor própria (a do grupo)"));
     none->setObjectName(aPrefix + QStringLiteral("none"));
     none->setEnabled(!now.isEmpty());
-    connect(none, &QAction::triggered, this, [this, mark, aGroup, now, what] {
-        Push(new TColourCommand(FWorkspace->Open(), mark, aGroup, now, QString(), what));
+    connect(none, &QAction::triggered, aMenu, [&aOpen, &aUndo, mark, aGroup, now, what] {
+        aUndo.Push(new TColourCommand(aOpen, mark, aGroup, now, QString(), what));
     });
 }
 
@@ -331,7 +331,7 @@ void TTimelinePanel::ShowMarkMenu(int aIndex, const QPoint &aGlobal)
     FMarkMenu->setAttribute(Qt::WA_DeleteOnClose, false);
     QMenu *own = FMarkMenu->addMenu(tr("Cor da marca"));
     own->setObjectName(QStringLiteral("mnuMarkColour"));
-    AddColourPalette(own, QStringLiteral("actMarkColour"), mark, nullptr);
+    AddColourPalette(own, QStringLiteral("actMarkColour"), mark, nullptr, FWorkspace->Open(), FUndoStack);
     for (int g = 0; g < project->iCountGroups(); ++g) {
         TMarkGroup *group = project->MarkGroupAt(g);
         if (group->isDeleted()
@@ -340,7 +340,7 @@ void TTimelinePanel::ShowMarkMenu(int aIndex, const QPoint &aGlobal)
             continue;
         QMenu *sub = FMarkMenu->addMenu(tr("Cor do grupo \"%1\"").arg(group->iName()));
         sub->setObjectName(QStringLiteral("mnuGroupColour%1").arg(g));
-        AddColourPalette(sub, QStringLiteral("actGroupColour%1_").arg(g), nullptr, group);
+        AddColourPalette(sub, QStringLiteral("actGroupColour%1_").arg(g), nullptr, group, FWorkspace->Open(), FUndoStack);
     }
     FMarkMenu->popup(aGlobal);
 }

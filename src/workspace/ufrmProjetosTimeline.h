@@ -19,6 +19,7 @@ class QUndoCommand;
 class QUndoStack;
 class TfrmProjetos;
 class TMark;
+class TOpenProject;
 class TMarkProjectTimelineSource;
 class TProjectUndo;
 class TTimelineView;
@@ -29,15 +30,18 @@ class TTimelinePanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TTimelinePanel(TfrmProjetos *aWorkspace);
+    // Changes are kept on aUndo (the open project's undo history, made by the window).
+    TTimelinePanel(TfrmProjetos *aWorkspace, TProjectUndo &aUndo);
     ~TTimelinePanel() override;
 
     TTimelineView *View() const { return FView; }
     QUndoStack *UndoStack() const;
-    TProjectUndo *Undo() const { return FUndoStack; }
+    TProjectUndo *Undo() const { return &FUndoStack; }
     // The small palette of colours into aMenu (its actions named aPrefix + "#rrggbb" and
-    // aPrefix + "none"): aGroup's colour when given, else aMark's; each choice is an undoable change.
-    void AddColourPalette(QMenu *aMenu, const QString &aPrefix, TMark *aMark, TMarkGroup *aGroup);
+    // aPrefix + "none"): aGroup's colour when given, else aMark's; each choice is a change of aOpen
+    // kept on aUndo.
+    static void AddColourPalette(QMenu *aMenu, const QString &aPrefix, TMark *aMark, TMarkGroup *aGroup,
+                                 TOpenProject &aOpen, TProjectUndo &aUndo);
     // Pushes a change of the open project (dropped when none is open for editing).
     void Push(QUndoCommand *aCommand);
     QAction *UndoAction() const { return FUndo; }
@@ -60,7 +64,7 @@ private:
     TfrmProjetos *FWorkspace;
     std::unique_ptr<TMarkProjectTimelineSource> FSource;
     TTimelineView *FView = nullptr;
-    TProjectUndo *FUndoStack = nullptr;
+    TProjectUndo &FUndoStack;
     TWaveformProducer *FWaveform = nullptr;
     TThumbnailProducer *FThumbnails = nullptr;
     QAction *FUndo = nullptr;

@@ -482,7 +482,14 @@ TfrmSuggestMarks::TfrmSuggestMarks(TfrmProjetos *aWorkspace)
     resize(780, 620);
 }
 
-TfrmSuggestMarks::~TfrmSuggestMarks() = default; // the analysis and the pictures stop and wait here
+TfrmSuggestMarks::~TfrmSuggestMarks()
+{
+    // The analysis and the pictures stop and are waited for before the pictures' folder goes:
+    // a picture finished meanwhile would otherwise make the folder again.
+    delete FAnalysis;
+    grdSuggestions->setItemDelegateForColumn(TSuggestionsModel::kPicture, nullptr);
+    delete FPictures;
+}
 
 void TfrmSuggestMarks::Retitle()
 {
@@ -514,7 +521,12 @@ void TfrmSuggestMarks::Analyse()
     }
     if (!FAnalysis) {
         FAnalysis = new TMediaAnalysis(this);
-        connect(FAnalysis, &TMediaAnalysis::progress, prgAnalysis, &QProgressBar::setValue);
+        // The bar moves by half-percents: a repaint for every permille read would keep the
+        // window's thread busy for nothing.
+        connect(FAnalysis, &TMediaAnalysis::progress, prgAnalysis, [this](int aPermille) {
+            if (aPermille / 5 != prgAnalysis->value() / 5)
+                prgAnalysis->setValue(aPermille);
+        });
         connect(FAnalysis, &TMediaAnalysis::finished, this, &TfrmSuggestMarks::Finished);
     }
     FModel->Clear();

@@ -154,6 +154,8 @@ void TestCliLayers::layersText()
     QCOMPARE(none.OutLines(), QStringList{QStringLiteral("nenhum projeto de marcas para Aula2.mp4")});
     QCOMPARE(Cli({QStringLiteral("layers"), Path(QStringLiteral("falta/Aula1.mp4"))}).Code, 1);
     QCOMPARE(Cli({QStringLiteral("layers")}).Code, 2);
+    QCOMPARE(Cli({QStringLiteral("layers"), FDir->path()}).Code, 2);
+    QCOMPARE(Cli({QStringLiteral("export"), FDir->path(), QStringLiteral("--layers"), QStringLiteral("--format=csv")}).Code, 2);
 }
 
 void TestCliLayers::exportLayers_data()
@@ -244,9 +246,20 @@ void TestCliLayers::conflictCopyNotWritten()
     file.write("WEBVTT\n\n00:00:20.000 --> 00:00:21.000\nNova\n");
     file.close();
     const QStringList before = Snapshot(FDir->path());
+    const QString refused = QStringLiteral("é uma cópia em conflito deixada por um programa de sincronização");
     const TCliRun r = Cli({QStringLiteral("import"), Path(kCopy), QStringLiteral("--from"), vtt});
     QCOMPARE(r.Code, 1);
-    QVERIFY2(r.Err.contains(QStringLiteral("é uma cópia em conflito deixada por um programa de sincronização")), qPrintable(r.Err));
+    QVERIFY2(r.Err.contains(refused), qPrintable(r.Err));
+    // Nor the store's writers.
+    const TCliRun store = RunCliTool({QStringLiteral("store"), QStringLiteral("write"), Path(kCopy), QStringLiteral("str"),
+                                      QStringLiteral("Project@Aula1"), QStringLiteral("None"), QStringLiteral("X"),
+                                      QStringLiteral("y")});
+    QCOMPARE(store.Code, 1);
+    QVERIFY2(store.Err.contains(refused), qPrintable(store.Err));
+    QCOMPARE(Snapshot(FDir->path()), before);
+    // Reading it is fine.
+    const TCliRun read = RunCliTool({QStringLiteral("store"), QStringLiteral("sections"), Path(kCopy)});
+    QVERIFY2(read.Code == 0 && !read.Out.isEmpty(), qPrintable(read.Err));
     QCOMPARE(Snapshot(FDir->path()), before);
 }
 

@@ -238,7 +238,7 @@ void TestBrowser::rename()
     QVERIFY(Named<QTimer>(Files(), "tmrBlinkRename")->isActive());
     Named<QLineEdit>(Files(), "edtFileName")->setText(typed);
     FDialogs->SetNextAnswer(false);
-    Files()->btnRenameFileClick();
+    QTest::mouseClick(Named<QPushButton>(Files(), "btnRenameFile"), Qt::LeftButton);
     QVERIFY2(FDialogs->Shown.size() == 1, qPrintable(FDialogs->Texts().join(u'|')));
     QCOMPARE(FDialogs->Shown.at(0).Kind, QStringLiteral("Ask"));
     QVERIFY(FDialogs->Shown.at(0).Text.startsWith(QStringLiteral("Tem certeza que deseja Renomear\n")));
@@ -246,7 +246,7 @@ void TestBrowser::rename()
     QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("Filme.parte2.avi"))));
 
     FDialogs->SetNextAnswer(true);
-    Files()->btnRenameFileClick();
+    QTest::mouseClick(Named<QPushButton>(Files(), "btnRenameFile"), Qt::LeftButton);
     QVERIFY(QFileInfo::exists(FMediaDir->filePath(result)));
     QVERIFY(!QFileInfo::exists(FMediaDir->filePath(QStringLiteral("Filme.parte2.avi"))));
     QVERIFY(!Named<QTimer>(Files(), "tmrBlinkRename")->isActive());
@@ -263,7 +263,7 @@ void TestBrowser::renameRefusesOverwrite()
     QVERIFY(Files()->SelectFile(QStringLiteral("Filme.parte2.avi")));
     Named<QLineEdit>(Files(), "edtFileName")->setText(QStringLiteral("Filme_parte2"));
     FDialogs->SetNextAnswer(true);
-    Files()->btnRenameFileClick();
+    QTest::mouseClick(Named<QPushButton>(Files(), "btnRenameFile"), Qt::LeftButton);
     QCOMPARE(ReadBytes(FMediaDir->filePath(QStringLiteral("Filme_parte2.avi"))), QByteArray("keep me"));
     QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("Filme.parte2.avi"))));
     QCOMPARE(FDialogs->Shown.last().Kind, QStringLiteral("Message"));
@@ -322,7 +322,7 @@ void TestBrowser::filterByMask()
     ShowFolder(FMediaDir->path());
     QCOMPARE(Files()->FileNames().size(), 3); // "*.*" lists files without a dot too
     Named<QComboBox>(Files(), "cbbFileMask")->setEditText(QStringLiteral("*.mp3"));
-    Files()->btnFiltrarClick();
+    QTest::mouseClick(Named<QPushButton>(Files(), "btnFiltrar"), Qt::LeftButton);
     QTRY_COMPARE(Files()->FileNames(), QStringList{"b.MP3"});
     // Showing the page "Arquivos" again lists every file; the combo keeps its text.
     Files()->ShowAllFiles();
@@ -352,7 +352,7 @@ void TestBrowser::filterKeepsSelection()
 
     // The mask works on the names read already: the rows are there at once, the disk is not read.
     Named<QComboBox>(Files(), "cbbFileMask")->setEditText(QStringLiteral("*.AVI"));
-    Files()->btnFiltrarClick();
+    QTest::mouseClick(Named<QPushButton>(Files(), "btnFiltrar"), Qt::LeftButton);
     QVERIFY(!Files()->FileModel()->IsReading());
     QCOMPARE(Files()->FileNames(), (QStringList{"a.avi", "c.avi"}));
     QCOMPARE(Files()->SelectedName(), QStringLiteral("c.avi"));
@@ -360,7 +360,7 @@ void TestBrowser::filterKeepsSelection()
 
     // A mask that hides the file: nothing is selected; the typed name and the file to rename stay.
     Named<QComboBox>(Files(), "cbbFileMask")->setEditText(QStringLiteral("*.mp3"));
-    Files()->btnFiltrarClick();
+    QTest::mouseClick(Named<QPushButton>(Files(), "btnFiltrar"), Qt::LeftButton);
     QCOMPARE(Files()->FileNames(), QStringList{"b.mp3"});
     QVERIFY(Files()->SelectedName().isEmpty());
     QCOMPARE(Named<QLineEdit>(Files(), "edtFileName")->text(), QStringLiteral("c novo"));
@@ -372,7 +372,7 @@ void TestBrowser::filterKeepsSelection()
     QCOMPARE(Files()->SelectedName(), QStringLiteral("c.avi"));
     QCOMPARE(Named<QLineEdit>(Files(), "edtFileName")->text(), QStringLiteral("c novo"));
     FDialogs->SetNextAnswer(true);
-    Files()->btnRenameFileClick();
+    QTest::mouseClick(Named<QPushButton>(Files(), "btnRenameFile"), Qt::LeftButton);
     QVERIFY(QFileInfo::exists(FMediaDir->filePath(QStringLiteral("c novo.avi"))));
     QTRY_COMPARE_WITH_TIMEOUT(Files()->SelectedName(), QStringLiteral("c novo.avi"), 30000);
     QCOMPARE(Files()->FileNames(), (QStringList{"a.avi", "b.mp3", "c novo.avi"}));
@@ -444,7 +444,7 @@ void TestBrowser::folderGone()
         QVERIFY(user->Ok());
     }
     if (refresh)
-        Files()->Atualizar1Click();
+        Named<QAction>(Files(), "Atualizar1")->trigger(); // the file list's menu
     // Said once; the tree goes up to the folder above, and the list with it.
     const QString message = QStringLiteral("A pasta %1 não existe ou não pode ser lida.").arg(folder);
     QTRY_VERIFY2_WITH_TIMEOUT(FDialogs->Texts().contains(message), qPrintable(FDialogs->Texts().join(u'|')), 30000);
@@ -482,7 +482,7 @@ void TestBrowser::followsTheDisk()
     QVERIFY(Files()->FolderLoaded());
     // "Atualizar" reads it again and changes nothing that is the same.
     finished.clear();
-    Files()->Atualizar1Click();
+    Named<QAction>(Files(), "Atualizar1")->trigger(); // the file list's menu
     QVERIFY(finished.wait(30000));
     QCOMPARE(Files()->FileNames(), (QStringList{"a.avi", "c.avi", "d.avi"}));
     QCOMPARE(Files()->SelectedName(), QStringLiteral("d.avi"));
@@ -507,7 +507,7 @@ void TestBrowser::manyChangesOnDisk()
         Media(name(i, "mp3"));
         expected << name(i, "mp3") << name(i, "mp4");
     }
-    Files()->Atualizar1Click();
+    Named<QAction>(Files(), "Atualizar1")->trigger(); // the file list's menu
     QTRY_COMPARE_WITH_TIMEOUT(Files()->FileNames(), expected, 30000);
     QVERIFY(!reset.isEmpty());
     QCOMPARE(Files()->SelectedName(), name(100, "mp4"));
@@ -648,7 +648,7 @@ void TestBrowser::recentInsertAndDuplicate()
         aDialog->edtNome->setText(QStringLiteral("Filmes"));
         aDialog->btnInserir->click(); // inserting closes the window in this mode
     }));
-    Browser()->btnRecentFolderClick();
+    QTest::mouseClick(Named<QPushButton>(Browser(), "btnRecentFolder"), Qt::LeftButton);
     QUORVEL_VERIFY_MODAL(insert);
     QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 1);
     QCOMPARE(Browser()->FindFolderFor(QStringLiteral("Filmes")), FMediaDir->path());
@@ -667,7 +667,7 @@ void TestBrowser::recentInsertAndDuplicate()
         aDialog->btnInserir->click();
         aDialog->btnFechar->click();
     }));
-    Browser()->btnRecentFolderClick();
+    QTest::mouseClick(Named<QPushButton>(Browser(), "btnRecentFolder"), Qt::LeftButton);
     QUORVEL_VERIFY_MODAL(again);
     QVERIFY(FDialogs->Texts().contains(QStringLiteral("Nome já está na lista")));
     QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 1);
@@ -704,7 +704,7 @@ void TestBrowser::recentDeleteLast()
         QCOMPARE(aDialog->chklstNomes->count(), 0);
         aDialog->btnFechar->click();
     }));
-    Browser()->btnRecentFolderEditClick();
+    QTest::mouseClick(Named<QPushButton>(Browser(), "btnRecentFolderEdit"), Qt::LeftButton);
     QUORVEL_VERIFY_MODAL(edit);
     QCOMPARE(Named<QComboBox>(Browser(), "cbbRecentFolders")->count(), 0);
     TManager store(Browser()->RecentName(), true);

@@ -146,6 +146,7 @@ void TestMarksX11::marksByKeyboardAndPlaysThemAsAGroup()
     const qint32 positionBefore = engine->GetTime();
     QVERIFY(window.ProjectSave());
     QCOMPARE(engine->GetLength(), lengthBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(markFim->maximum(), engine->GetLength(), 5000);
     QVERIFY2(qAbs(engine->GetTime() - positionBefore) < 1000, qPrintable(QString::number(engine->GetTime())));
     // The paused video still shows its picture, not a black surface.
     QTest::qWait(500);

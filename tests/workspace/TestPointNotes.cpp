@@ -192,19 +192,6 @@ TLinkWindowScript::TAction Cancelar()
     return [](TfrmNoteLink *aWindow) { aWindow->ui->btn3->click(); };
 }
 
-// The window aFront as it stands over aBack (a window the test shows), for a picture.
-QPixmap Over(QWidget *aBack, QWidget *aFront)
-{
-    QPixmap shot = aBack->grab();
-    QPainter painter(&shot);
-    const QRect front(aFront->mapToGlobal(QPoint(0, 0)) - aBack->mapToGlobal(QPoint(0, 0)), aFront->size());
-    painter.drawPixmap(front.topLeft(), aFront->grab());
-    // The edge a window manager would draw.
-    painter.setPen(QPen(QColor(0x1f, 0x3a, 0x5f), 2));
-    painter.drawRect(front.adjusted(-1, -1, 0, 0));
-    return shot;
-}
-
 void ClickRow(QTableView *aView, int aViewRow, int aColumn = 0)
 {
     const QModelIndex index = aView->model()->index(aViewRow, aColumn);
@@ -261,6 +248,25 @@ private:
     // A mark file of another user with marks, beside its media file.
     QString LinkedProject(const QString &aUser, const QStringList &aMarks);
     TPointNote *Note(const QString &aName) const;
+    // The user chooses row aRow (from 1) of a grid and picks aAction of its menu.
+    void PickOnRow(const char *aGrid, int aRow, const char *aAction)
+    {
+        auto *view = N<QTableView>(aGrid);
+        ShowTabsOf(view);
+        ClickRow(view, aRow - 1);
+        QVERIFY(PickMenuItem(view, aAction));
+    }
+    // The user double-clicks row aRow (from 1) of a grid, the window shown.
+    void DoubleClickRow(const char *aGrid, int aRow)
+    {
+        if (!FWindow->isVisible()) {
+            FWindow->show();
+            QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+        }
+        auto *view = N<QTableView>(aGrid);
+        ShowTabsOf(view);
+        DoubleClickCell(view, aRow - 1, 1);
+    }
 
     std::unique_ptr<TTempAppFolder> FApp;
     std::unique_ptr<TScriptedDialogs> FDialogs;
@@ -437,7 +443,7 @@ void TestPointNotes::playButton()
     QFETCH(int, from);
     BeginNote(QStringLiteral("Ponto"), note);
     N<QPushButton>("btnPointNoteAdd")->click();
-    Panel()->jvstrngrdPointNoteALLDblClick(1);
+    DoubleClickRow("jvstrngrdPointNoteALL", 1);
     QVERIFY(N<QToolButton>("jvImgPointNotePlay")->isVisibleTo(Panel()));
     FEngine->Pause();
     FEngine->Calls.clear();
@@ -462,7 +468,7 @@ void TestPointNotes::renameLoadedNote()
     QFETCH(QStringList, savedNames);
     BeginNote(QStringLiteral("Velho"), 1000);
     N<QPushButton>("btnPointNoteAdd")->click();
-    Panel()->jvstrngrdPointNoteALLDblClick(1);
+    DoubleClickRow("jvstrngrdPointNoteALL", 1);
     QCOMPARE(N<QLineEdit>("edtPointNoteName")->text(), QStringLiteral("Velho"));
     QVERIFY(N<QPushButton>("btnPointNoteDel")->isEnabled());
     QVERIFY(N<QToolButton>("jvImgPointNotePlay")->isVisibleTo(Panel()));
@@ -574,7 +580,7 @@ void TestPointNotes::dropWhileNoNoteEdited()
     TLinkWindowScript script({});
     Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({file}));
     N<QLineEdit>("jvRichEdt1")->setText(QStringLiteral("https://example.com"));
-    Panel()->jvRichEdt1Change(N<QLineEdit>("jvRichEdt1")->text());
+    QTest::keyClick(N<QLineEdit>("jvRichEdt1"), Qt::Key_Return);
     QTest::qWait(50);
     QVERIFY(script.Seen.isEmpty());
     QVERIFY(FDialogs->Shown.isEmpty());
@@ -648,31 +654,32 @@ void TestPointNotes::autoOpenAndDelete()
     QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://example.com"))));
     TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
     QVERIFY(link);
-    Panel()->DefinirAutoOpen1Click(1);
+    PickOnRow("jvstrngrdPointNoteLinks", 1, "DefinirAutoOpen1");
     QCOMPARE(Panel()->LinksModel()->Cell(1, 1), QStringLiteral("Auto"));
     QVERIFY(link->iAutoOpen());
-    Panel()->DefinirAutoOpen1Click(1);
+    PickOnRow("jvstrngrdPointNoteLinks", 1, "DefinirAutoOpen1");
     QCOMPARE(Panel()->LinksModel()->Cell(1, 1), QString());
     QVERIFY(!link->iAutoOpen());
 
-    Panel()->ApagarRecuperar1Click(1);
+    PickOnRow("jvstrngrdPointNoteLinks", 1, "ApagarRecuperar1");
     QCOMPARE(Panel()->LinksModel()->Cell(0, 1), QStringLiteral("Deletada"));
     QVERIFY(link->isDeleted());
-    Panel()->ApagarRecuperar1Click(1);
+    PickOnRow("jvstrngrdPointNoteLinks", 1, "ApagarRecuperar1");
     QCOMPARE(Panel()->LinksModel()->Cell(0, 1), QString());
     QVERIFY(!link->isDeleted());
     // The empty last row names nothing: nothing happens.
-    Panel()->DefinirAutoOpen1Click(2);
-    Panel()->ApagarRecuperar1Click(2);
+    PickOnRow("jvstrngrdPointNoteLinks", 2, "DefinirAutoOpen1");
+    PickOnRow("jvstrngrdPointNoteLinks", 2, "ApagarRecuperar1");
     QVERIFY(!link->iAutoOpen() && !link->isDeleted());
 
     // The note itself: deleted and recovered from the notes grid's menu.
     N<QPushButton>("btnPointNoteAdd")->click();
-    Panel()->ApagarRecuperar2Click(1);
+    PickOnRow("jvstrngrdPointNoteALL", 1, "ApagarRecuperar2");
     QCOMPARE(Panel()->NotesModel()->Cell(0, 1), QStringLiteral("Deletada"));
     QVERIFY(Note(QStringLiteral("Cena"))->isDeleted());
+    ShowTabsOf(N<QLabel>("jvImgPointNoteDel")); // back to the editor
     QVERIFY(N<QLabel>("jvImgPointNoteDel")->isVisibleTo(Panel()));
-    Panel()->ApagarRecuperar2Click(1);
+    PickOnRow("jvstrngrdPointNoteALL", 1, "ApagarRecuperar2");
     QCOMPARE(Panel()->NotesModel()->Cell(0, 1), QString());
     QVERIFY(!N<QLabel>("jvImgPointNoteDel")->isVisibleTo(Panel()));
 }
@@ -696,7 +703,7 @@ void TestPointNotes::editLinkUndoAndRename()
             QVERIFY(!aWindow->iModified());
             aWindow->ui->btn2->click();
         }});
-        Panel()->jvstrngrdPointNoteLinksDblClick(1);
+        DoubleClickRow("jvstrngrdPointNoteLinks", 1);
         QCOMPARE(script.Seen.size(), 1);
         QVERIFY(script.Seen[0].Edit);
     }
@@ -705,7 +712,7 @@ void TestPointNotes::editLinkUndoAndRename()
     QCOMPARE(Panel()->LinksModel()->Row(1), (QStringList{"", "", "URL", "Site", "https://example.com", ""}));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Portal"))});
-        Panel()->jvstrngrdPointNoteLinksDblClick(1);
+        DoubleClickRow("jvstrngrdPointNoteLinks", 1);
     }
     QCOMPARE(link->iNomeExibicao(), QStringLiteral("Portal"));
     QCOMPARE(Panel()->LinksModel()->RowCount(), 3);
@@ -800,7 +807,7 @@ void TestPointNotes::linksReachTheFile()
     QCOMPARE(Panel()->LinksModel()->Cell(3, 2), QStringLiteral("Site (2)"));
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Primeiro"))});
-        Panel()->jvstrngrdPointNoteLinksDblClick(1);
+        DoubleClickRow("jvstrngrdPointNoteLinks", 1);
     }
     N<QPushButton>("btnPointNoteAdd")->click();
     QVERIFY(FWindow->ProjectSave());
@@ -939,6 +946,17 @@ void TestPointNotes::viewProjectRefused()
     FDialogs->Shown.clear();
     FWindow->OpenViewProject(FMediaDir->filePath(QStringLiteral("a @ b @ c.mmrk")));
     QCOMPARE(FDialogs->Texts(), QStringList{QStringLiteral("Inconsistencia encontrada no nome do projeto.")});
+    // A sync tool's conflict copy of the linked project: shown as a layer only, never viewed.
+    FDialogs->Shown.clear();
+    const QString copy = FMediaDir->filePath(QStringLiteral("Outro @ bia (conflicted copy 2026-01-02 101112).mmrk"));
+    QVERIFY(QFile::copy(linked, copy));
+    FWindow->OpenViewProject(copy);
+    QVERIFY(!FWindow->Open().ViewProject());
+    QCOMPARE(FDialogs->Texts().size(), 1);
+    QVERIFY2(FDialogs->Texts().first().startsWith(QFileInfo(copy).fileName() + QStringLiteral(" é uma cópia em conflito")),
+             qPrintable(FDialogs->Texts().first()));
+    QVERIFY(!QFileInfo::exists(BackupFileName(copy)));
+    QVERIFY(!QFileInfo::exists(InUseMarkerName(copy, 1)));
     // The workspace's own project was not touched.
     QVERIFY(FWindow->iMarkProject());
 }
@@ -1020,7 +1038,8 @@ void TestPointNotes::windowsAsTheUserOpensThem()
     // The windows the note page opens, as a user meets them in a workspace of that size, at their
     // own size and enlarged to the whole screen: the link window (a project dropped on the links,
     // its marks listed), "Pontos válidos" of the notes and the slide view of a folder link. With
-    // QUORVEL_SCREENSHOTS set to a folder, each over the workspace ("link-window-pt-800x600.png").
+    // QUORVEL_SCREENSHOTS set to a folder, their pictures: the two small windows as they open
+    // ("link-window-pt.png"), the slide view at the workspace's size ("slide-view-pt-800x600.png").
     QFETCH(QString, language);
     QFETCH(QSize, size);
     const TLanguageScope translation(language);
@@ -1047,7 +1066,7 @@ void TestPointNotes::windowsAsTheUserOpensThem()
         TLinkWindowScript script({[&](TfrmNoteLink *aWindow) {
                                       problems << LayoutProblems(aWindow);
                                       if (!shots.isEmpty())
-                                          Over(FWindow, aWindow).save(QStringLiteral("%1/link-window-%2.png").arg(shots, suffix));
+                                          aWindow->grab().save(QStringLiteral("%1/link-window-%2.png").arg(shots, language.isEmpty() ? QStringLiteral("pt") : QStringLiteral("en")));
                                       aWindow->resize(size);
                                       QApplication::processEvents();
                                       problems << LayoutProblems(aWindow);
@@ -1069,7 +1088,7 @@ void TestPointNotes::windowsAsTheUserOpensThem()
     QCOMPARE(points->List()->count(), 1);
     problems = LayoutProblems(points);
     if (!shots.isEmpty())
-        Over(FWindow, points).save(QStringLiteral("%1/pontos-validos-%2.png").arg(shots, suffix));
+        points->grab().save(QStringLiteral("%1/pontos-validos-%2.png").arg(shots, language.isEmpty() ? QStringLiteral("pt") : QStringLiteral("en")));
     points->resize(points->width(), size.height());
     QApplication::processEvents();
     problems << LayoutProblems(points);
@@ -1121,7 +1140,7 @@ void TestPointNotes::screenshot()
         QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder, linked})));
         QVERIFY(Drop(N<QLineEdit>("jvRichEdt1"), BrowserDrag(QStringLiteral("https://www.openstreetmap.org/#map=15/-23.96/-46.30"))));
     }
-    Panel()->DefinirAutoOpen1Click(1);
+    PickOnRow("jvstrngrdPointNoteLinks", 1, "DefinirAutoOpen1");
     FWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(FWindow));
     QVERIFY(FWindow->grab().save(shots + QStringLiteral("/notes-links.png")));

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -208,6 +209,10 @@ void TestWorkspaceLayers::twoUsersShownAsLayers()
     QCOMPARE(Panel()->CurrentKind(), TLayersPanel::ikMark);
     QCOMPARE(Panel()->CurrentName(), QStringLiteral("Erro no slide"));
     QVERIFY(FRoad->Find<QPlainTextEdit>(QStringLiteral("mmoLayerItem"))->toPlainText().contains(QStringLiteral("de caio")));
+    // A click on a layer's note pin chooses the note.
+    QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->LayerNotePoint(0, 0));
+    QCOMPARE(Panel()->CurrentKind(), TLayersPanel::ikNote);
+    QCOMPARE(Panel()->CurrentName(), QStringLiteral("Dúvida"));
     // Without a project of her own nothing can be copied; playing can.
     QVERIFY(FRoad->Enabled(QStringLiteral("btnLayerPlay")));
     QVERIFY(!FRoad->Enabled(QStringLiteral("btnLayerCopy")));
@@ -236,10 +241,27 @@ void TestWorkspaceLayers::markPreviewedAndCopiedUndoRemovesIt()
     QCOMPARE(FRoad->Engine()->GetTime(), 10001);
     FRoad->PlayAt(15000);
     QTRY_COMPARE(FRoad->Find<QLabel>(QStringLiteral("lblAcompanhaMarkName"))->text(), QStringLiteral("Abertura (de bia)"));
+    // A name from another person's file is shown as it is written, never as markup.
+    QCOMPARE(FRoad->Find<QLabel>(QStringLiteral("lblAcompanhaMarkName"))->textFormat(), Qt::PlainText);
+    // Another colour for bia's layer, from the button's menu.
+    bool chosen = false;
+    QTimer::singleShot(100, [this, &chosen] {
+        auto *menu = FRoad->Find<QMenu>(QStringLiteral("mnuLayerColour"));
+        QAction *green = menu ? menu->findChild<QAction *>(QStringLiteral("actLayerColour#3a9d5d")) : nullptr;
+        if (menu && green) {
+            menu->setActiveAction(green);
+            QTest::keyClick(menu, Qt::Key_Return);
+            chosen = true;
+        }
+    });
+    FRoad->ShowPage(QStringLiteral("pgcBrowser"), FRoad->Find<QTabWidget>(QStringLiteral("pgcBrowser"))->indexOf(Panel()));
+    QVERIFY(FRoad->Click(QStringLiteral("btnLayerColour")));
+    QTRY_VERIFY(chosen);
+    QCOMPARE(Panel()->Layers().Colour(0), QStringLiteral("#3a9d5d"));
     // Looking at, playing, recolouring a layer wrote nothing.
     QCOMPARE(Hash(own), ownBefore);
 
-    // "Copiar para o meu projeto" from the timeline's menu of the mark.
+    // "Copiar para o meu projeto" on the mark chosen.
     QVERIFY(FRoad->Enabled(QStringLiteral("btnLayerCopy")));
     QVERIFY(FRoad->Click(QStringLiteral("btnLayerCopy")));
     TMarkProject *project = FRoad->W()->iMarkProject();

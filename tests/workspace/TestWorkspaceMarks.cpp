@@ -61,7 +61,8 @@ namespace {
     X(QTabWidget, pgcMarkGroupItens) X(QTableView, jvstrngrdMarkMarks)                             \
     X(QLabel, lblAcompanhaMarkName) X(QPlainTextEdit, mmoAcompanhaMarkText)                       \
     X(QTableView, jvstrngrdAcompanhaMark) X(QTabWidget, pgcAcompanha) X(QLabel, lblAcompanhaPNName) \
-    X(QPlainTextEdit, mmoAcompanhaPNText) X(QTabWidget, pgcEdit) X(QTabWidget, pgcBrowser)
+    X(QPlainTextEdit, mmoAcompanhaPNText) X(QTabWidget, pgcEdit) X(QTabWidget, pgcBrowser)           \
+    X(QTableView, jvstrngrdAcompanhaPNLinks)
 struct TControls {
     QUORVEL_MARKS_CONTROLS(QUORVEL_FIELD)
     void Find(QWidget *aRoot) { QUORVEL_MARKS_CONTROLS(QUORVEL_FIND) }
@@ -117,6 +118,14 @@ private:
     // Groups A and B as "G" through the grids' menu, the name box and "Inserir grupo".
     void GroupOfAll(const QString &aName);
     QWidget *Page(const char *aName) const { return FWindow->findChild<QWidget *>(QLatin1String(aName)); }
+    // Loads the mark of marks-grid row aRow (from 1) into the editor as the user does: the list's
+    // page, a double-click on the row's name, back to the editor's page.
+    void LoadMark(int aRow)
+    {
+        M().pgcMarcasEGrupos->setCurrentWidget(Page("tsListaMarcasGrupos"));
+        DoubleClickCell(M().jvstrngrdMarkMarks, aRow - 1, TMarksModel::kName);
+        M().pgcMarcasEGrupos->setCurrentWidget(Page("tsMarcasEditor"));
+    }
     // A position event of the engine while playing, and the queued steps of the pass run.
     void PlayAt(qint32 aMs);
 
@@ -273,7 +282,7 @@ void TestWorkspaceMarks::invalidNames_data()
 void TestWorkspaceMarks::invalidNames()
 {
     QFETCH(QString, name);
-    FWindow->MarksPanel()->btnMarkNewClick();
+    QTest::mouseClick(Named<QPushButton>(FWindow, "btnMarkNew"), Qt::LeftButton);
     M().edtMarkName->setText(name);
     M().btnMarkAdd->click();
     QCOMPARE(FDialogs->Texts().last(), QStringLiteral("Nome da marca de trecho incorreto"));
@@ -330,7 +339,7 @@ void TestWorkspaceMarks::rename()
     group->PutMarks({QStringLiteral("Abertura"), QStringLiteral("Fim")});
     QVERIFY(SaveAndReopen());
 
-    FWindow->MarksPanel()->jvstrngrdMarkMarksDblClick(1);
+    LoadMark(1);
     QCOMPARE(M().edtMarkName->text(), QStringLiteral("Abertura"));
     QCOMPARE(FWindow->Open().OldMarkName(), QStringLiteral("Abertura"));
     QVERIFY(M().jvImgMarkPlay->isVisible());
@@ -357,7 +366,7 @@ void TestWorkspaceMarks::rename()
 void TestWorkspaceMarks::cancelThenNewAsks()
 {
     Mark(QStringLiteral("Abertura"), 10000, 20000);
-    FWindow->MarksPanel()->jvstrngrdMarkMarksDblClick(1);
+    LoadMark(1);
     M().btn3->click();
     QVERIFY(M().edtMarkName->text().isEmpty());
     QCOMPARE(FWindow->Open().OldMarkName(), QStringLiteral("Abertura")); // "Cancelar" keeps it
@@ -422,7 +431,7 @@ void TestWorkspaceMarks::deleteAndRecover()
     TMarkGroup *group = FWindow->iMarkProject()->InsertMarkGroup(QStringLiteral("G"));
     group->PutMarks({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("a")});
 
-    FWindow->MarksPanel()->jvstrngrdMarkMarksDblClick(1);
+    LoadMark(1);
     QVERIFY(M().btnMarkDel->isEnabled());
     M().btnMarkDel->click();
     QVERIFY(M().jvImgMarkDeleted->isVisible());
@@ -878,7 +887,7 @@ void TestWorkspaceMarks::trackingPointNote()
     QVERIFY(FEngine->IsPlaying());
 
     // The links grid's double-click follows the link.
-    FWindow->AcompanhaPanel()->jvstrngrdAcompanhaPNLinksDblClick(2);
+    DoubleClickCell(A().jvstrngrdAcompanhaPNLinks, 1, 1);
     QCOMPARE(shell.Calls.last().Target, QStringLiteral("https://example.org/2"));
 }
 
@@ -891,7 +900,7 @@ void TestWorkspaceMarks::followUpDoubleClick()
     FWindow->Player()->PlayGroup(QStringLiteral("G"));
     PlayAt(42000); // in M3: it was shown
     FEngine->Calls.clear();
-    FWindow->AcompanhaPanel()->jvstrngrdAcompanhaMarkDblClick(3);
+    DoubleClickCell(A().jvstrngrdAcompanhaMark, 2);
     TMarkProject *project = FWindow->iMarkProject();
     const QList<bool> shown{true, true, true, false};
     // Lines 0 and 1 shown, line 2 shown again now by PlayNextTrecho, line 3 not shown.
@@ -902,7 +911,7 @@ void TestWorkspaceMarks::followUpDoubleClick()
     QVERIFY(FEngine->IsPlaying());
     // The empty last row does nothing.
     FEngine->Calls.clear();
-    FWindow->AcompanhaPanel()->jvstrngrdAcompanhaMarkDblClick(5);
+    DoubleClickCell(A().jvstrngrdAcompanhaMark, 4);
     QVERIFY(FEngine->Calls.isEmpty());
 }
 

@@ -65,6 +65,13 @@ bool MostlyBlue(const QPixmap &aPicture)
     return c.blue() > 180 && c.red() < 80 && c.green() < 80;
 }
 
+// This program's temporary folders now (QTemporaryDir's own names).
+QStringList TemporaryFolders()
+{
+    return QDir(QDir::tempPath()).entryList({QCoreApplication::applicationName() + QStringLiteral("-*")},
+                                            QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
 } // namespace
 
 class TestWorkspaceSuggest : public QObject
@@ -335,6 +342,7 @@ void TestWorkspaceSuggest::cancelLeavesNothing()
     const int pictureThreads = ThreadCount(QStringLiteral("Thumbnails"));
     QCOMPARE(ThreadCount(QStringLiteral("MediaAnalysis")), 0);
     const int steps = Stack()->count();
+    const QStringList folders = TemporaryFolders();
 
     QPointer<TfrmSuggestMarks> dialog = OpenDialog();
     QVERIFY(dialog);
@@ -355,12 +363,16 @@ void TestWorkspaceSuggest::cancelLeavesNothing()
     QCOMPARE(project.readAll(), before);
     QVERIFY(FDialogs->Shown.isEmpty());
 
-    // After the analysis, Cancel still makes nothing.
+    QCOMPARE(TemporaryFolders(), folders);
+
+    // After the analysis, while its pictures are being made, Cancel still makes nothing.
     dialog = OpenDialog();
     QVERIFY(dialog);
     QCOMPARE(Analyse(dialog).size(), 5);
+    QVERIFY(TemporaryFolders().size() == folders.size() + 1); // the dialog's pictures
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(TemporaryFolders(), folders);
     // (A thread waited for ends a moment later.)
     QTRY_COMPARE(ThreadCount(QStringLiteral("MediaAnalysis")), 0);
     QTRY_COMPARE(ThreadCount(QStringLiteral("Thumbnails")), pictureThreads);
@@ -431,15 +443,16 @@ void TestWorkspaceSuggest::dialogAndGridInBothLanguages()
     QTest::mouseClick(dialog->btnsOkCancel->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(!dialog->isVisible());
 
+    FWindow->resize(1400, 1050); // room for more rows in the picture
     ShowPage(MarksGrid());
     if (!language.isEmpty())
         QCOMPARE(MarksGrid()->model()->headerData(TMarkPicturesModel::kPicture, Qt::Horizontal).toString(),
                  QStringLiteral("Picture"));
     // The rows in view have their pictures.
-    QTRY_VERIFY_WITH_TIMEOUT(GridPictures()->PictureCount() >= 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(GridPictures()->PictureCount() >= 3, 20000);
     QApplication::processEvents();
     if (!shots.isEmpty())
-        QVERIFY(FWindow->grab().save(QStringLiteral("%1/marks-grid-pictures-%2.png").arg(shots, suffix)));
+        QVERIFY(FWindow->MarksPanel()->grab().save(QStringLiteral("%1/marks-grid-pictures-%2.png").arg(shots, suffix)));
 }
 
 QTEST_MAIN(TestWorkspaceSuggest)

@@ -360,17 +360,27 @@ void TProjectLayers::ReadDone(const QString &aPath, quint64 aGeneration, std::sh
 
 void TProjectLayers::WatchFiles()
 {
-    const QStringList watched = FWatcher->files() + FWatcher->directories();
-    if (!watched.isEmpty())
-        FWatcher->removePaths(watched);
+    // The media's folder and the checked layers' files; a file replaced by a rename is watched
+    // again (the watcher drops a path whose file went).
     QStringList paths;
     if (!FMediaFile.isEmpty())
         paths.append(QFileInfo(FMediaFile).absolutePath());
     for (const auto &layer : FLayers)
         if (layer->Checked && QFileInfo::exists(layer->File.iPath))
             paths.append(layer->File.iPath);
-    if (!paths.isEmpty())
-        FWatcher->addPaths(paths);
+    QStringList gone;
+    for (const QString &path : FWatcher->files() + FWatcher->directories())
+        if (!paths.contains(path))
+            gone.append(path);
+    if (!gone.isEmpty())
+        FWatcher->removePaths(gone);
+    const QStringList watched = FWatcher->files() + FWatcher->directories();
+    QStringList added;
+    for (const QString &path : std::as_const(paths))
+        if (!watched.contains(path))
+            added.append(path);
+    if (!added.isEmpty())
+        FWatcher->addPaths(added);
 }
 
 void TProjectLayers::FileChanged(const QString &aPath)
@@ -410,6 +420,5 @@ void TProjectLayers::CheckFiles()
         if (layer.State == lsWaiting || !(StampOf(layer.File.iPath) == layer.Stamp))
             StartRead(i);
     }
-    // A file replaced by a rename is a new file to the watcher.
     WatchFiles();
 }
