@@ -465,6 +465,8 @@ void TFolderBrowserPanel::SetMeusProjetosGrid(QTableView *aGrid)
 {
     FMeusProjetos = aGrid;
     aGrid->setModel(FMeusProjetosModel);
+    // The folder takes the room a wider pane gives, instead of being cut beside an empty space.
+    aGrid->horizontalHeader()->setStretchLastSection(true);
     connect(aGrid, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &aIndex) { MeusProjetosOpen(TGridModel::GridRow(aIndex)); });
 }

@@ -203,6 +203,17 @@ private slots:
                          qPrintable(QStringLiteral("%1: \"%2\" in %3 px").arg(QLatin1String(name), caption).arg(header->sectionSize(c))));
             }
         }
+        // "Meus Projetos": the project just created is listed, and its columns fill the grid's
+        // width (the folder is not cut beside an empty space).
+        auto *mine = FWindow->findChild<QTableView *>(QStringLiteral("stgMeusProjetos"));
+        QVERIFY(mine);
+        FWindow->findChild<QTabWidget *>(QStringLiteral("pgcBrowser"))->setCurrentWidget(
+            FWindow->findChild<QWidget *>(QStringLiteral("tsMeusProjetos")));
+        QApplication::processEvents();
+        QVERIFY(mine->model()->rowCount() >= 2);
+        QVERIFY2(mine->horizontalHeader()->length() >= mine->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 px of columns in %2").arg(mine->horizontalHeader()->length())
+                                .arg(mine->viewport()->width())));
         // The links of a note: at least three rows in sight under the captions.
         auto *links = FWindow->findChild<QTableView *>(QStringLiteral("jvstrngrdPointNoteLinks"));
         QVERIFY(links);
