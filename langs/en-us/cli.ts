@@ -45,23 +45,43 @@ the files go to the open window and this call ends.
 <context>
     <name>quorvel-cli</name>
     <message>
-        <source>uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO]
+        <source>  cópia em conflito de %1
+</source>
+        <translation>  conflict copy of %1
+</translation>
+    </message>
+    <message>
+        <source>--conflict-copies só vale com --owner</source>
+        <translation>--conflict-copies works only with --owner</translation>
+    </message>
+    <message>
+        <source>uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO [--conflict-copies]]
   Procura em todos os arquivos de marcas (.mmrk) sob PASTA, nas subpastas também.
   Maiúsculas e acentos não contam (&quot;aula&quot; acha &quot;AULA&quot; e &quot;Aulá&quot;); todas as palavras
   precisam aparecer na mesma marca, grupo, nota ou link; &quot;entre aspas&quot; é uma frase.
   --json     resultado em JSON (formato no README)
   --in       onde procurar: marks, groups, notes, links (separados por vírgula; padrão: todos)
   --owner    só os projetos desse usuário
+  --conflict-copies  com --owner, também as cópias em conflito que um programa de
+             sincronização deixou dos arquivos desse usuário (sem a opção, ficam de fora)
+  Uma cópia em conflito (&quot;Aula1 @ ana.sync-conflict-….mmrk&quot;, &quot;Aula1 @ ana (conflicted
+  copy …).mmrk&quot;) é de ana e vem marcada: &quot;cópia em conflito de ana&quot; sob o arquivo
+  (&quot;conflictCopy&quot;: true em JSON).
   Só lê: nenhum arquivo é alterado.
 Saída: 0 busca feita (com ou sem resultados), 1 pasta não encontrada, 2 erro de uso.
 </source>
-        <translation>usage: quorvel-cli search FOLDER QUERY... [--json] [--in marks,notes,links,groups] [--owner USER]
+        <translation>usage: quorvel-cli search FOLDER QUERY... [--json] [--in marks,notes,links,groups] [--owner USER [--conflict-copies]]
   Searches every mark file (.mmrk) under FOLDER, subfolders included.
   Letter case and accents do not count (&quot;aula&quot; finds &quot;AULA&quot; and &quot;Aulá&quot;); every word
   must occur in the same mark, group, note or link; &quot;between quotes&quot; is a phrase.
   --json     result as JSON (format in the README)
   --in       where to search: marks, groups, notes, links (comma-separated; default: all)
   --owner    only the projects of that user
+  --conflict-copies  with --owner, also the conflict copies that a file synchronisation
+             tool left of that user's files (left out without the option)
+  A conflict copy (&quot;Aula1 @ ana.sync-conflict-….mmrk&quot;, &quot;Aula1 @ ana (conflicted
+  copy …).mmrk&quot;) is ana's and is marked: &quot;conflict copy of ana&quot; under the file
+  (&quot;conflictCopy&quot;: true in JSON).
   Reads only: no file is changed.
 Exit status: 0 search done (with or without hits), 1 folder not found, 2 usage error.
 </translation>

@@ -45,23 +45,43 @@ os arquivos vão para a janela aberta e esta chamada termina.
 <context>
     <name>quorvel-cli</name>
     <message>
-        <source>uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO]
+        <source>  cópia em conflito de %1
+</source>
+        <translation>  cópia em conflito de %1
+</translation>
+    </message>
+    <message>
+        <source>--conflict-copies só vale com --owner</source>
+        <translation>--conflict-copies só vale com --owner</translation>
+    </message>
+    <message>
+        <source>uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO [--conflict-copies]]
   Procura em todos os arquivos de marcas (.mmrk) sob PASTA, nas subpastas também.
   Maiúsculas e acentos não contam (&quot;aula&quot; acha &quot;AULA&quot; e &quot;Aulá&quot;); todas as palavras
   precisam aparecer na mesma marca, grupo, nota ou link; &quot;entre aspas&quot; é uma frase.
   --json     resultado em JSON (formato no README)
   --in       onde procurar: marks, groups, notes, links (separados por vírgula; padrão: todos)
   --owner    só os projetos desse usuário
+  --conflict-copies  com --owner, também as cópias em conflito que um programa de
+             sincronização deixou dos arquivos desse usuário (sem a opção, ficam de fora)
+  Uma cópia em conflito (&quot;Aula1 @ ana.sync-conflict-….mmrk&quot;, &quot;Aula1 @ ana (conflicted
+  copy …).mmrk&quot;) é de ana e vem marcada: &quot;cópia em conflito de ana&quot; sob o arquivo
+  (&quot;conflictCopy&quot;: true em JSON).
   Só lê: nenhum arquivo é alterado.
 Saída: 0 busca feita (com ou sem resultados), 1 pasta não encontrada, 2 erro de uso.
 </source>
-        <translation>uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO]
+        <translation>uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO [--conflict-copies]]
   Procura em todos os arquivos de marcas (.mmrk) sob PASTA, nas subpastas também.
   Maiúsculas e acentos não contam (&quot;aula&quot; acha &quot;AULA&quot; e &quot;Aulá&quot;); todas as palavras
   precisam aparecer na mesma marca, grupo, nota ou link; &quot;entre aspas&quot; é uma frase.
   --json     resultado em JSON (formato no README)
   --in       onde procurar: marks, groups, notes, links (separados por vírgula; padrão: todos)
   --owner    só os projetos desse usuário
+  --conflict-copies  com --owner, também as cópias em conflito que um programa de
+             sincronização deixou dos arquivos desse usuário (sem a opção, ficam de fora)
+  Uma cópia em conflito (&quot;Aula1 @ ana.sync-conflict-….mmrk&quot;, &quot;Aula1 @ ana (conflicted
+  copy …).mmrk&quot;) é de ana e vem marcada: &quot;cópia em conflito de ana&quot; sob o arquivo
+  (&quot;conflictCopy&quot;: true em JSON).
   Só lê: nenhum arquivo é alterado.
 Saída: 0 busca feita (com ou sem resultados), 1 pasta não encontrada, 2 erro de uso.
 </translation>

@@ -19,13 +19,18 @@
 namespace {
 
 const char *const kUsage = QT_TRANSLATE_NOOP("quorvel-cli",
-    "uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO]\n"
+    "uso: quorvel-cli search PASTA CONSULTA... [--json] [--in marks,notes,links,groups] [--owner USUARIO [--conflict-copies]]\n"
     "  Procura em todos os arquivos de marcas (.mmrk) sob PASTA, nas subpastas também.\n"
     "  Maiúsculas e acentos não contam (\"aula\" acha \"AULA\" e \"Aulá\"); todas as palavras\n"
     "  precisam aparecer na mesma marca, grupo, nota ou link; \"entre aspas\" é uma frase.\n"
     "  --json     resultado em JSON (formato no README)\n"
     "  --in       onde procurar: marks, groups, notes, links (separados por vírgula; padrão: todos)\n"
     "  --owner    só os projetos desse usuário\n"
+    "  --conflict-copies  com --owner, também as cópias em conflito que um programa de\n"
+    "             sincronização deixou dos arquivos desse usuário (sem a opção, ficam de fora)\n"
+    "  Uma cópia em conflito (\"Aula1 @ ana.sync-conflict-….mmrk\", \"Aula1 @ ana (conflicted\n"
+    "  copy …).mmrk\") é de ana e vem marcada: \"cópia em conflito de ana\" sob o arquivo\n"
+    "  (\"conflictCopy\": true em JSON).\n"
     "  Só lê: nenhum arquivo é alterado.\n"
     "Saída: 0 busca feita (com ou sem resultados), 1 pasta não encontrada, 2 erro de uso.\n");
 
@@ -116,6 +121,8 @@ int RunSearchCommand(const QStringList &aArgs)
             return kCliOk;
         } else if (a == QLatin1String("--json")) {
             json = true;
+        } else if (a == QLatin1String("--conflict-copies")) {
+            options.OwnerConflictCopies = true;
         } else if (a == QLatin1String("--in") || a == QLatin1String("--owner")) {
             if (i + 1 >= aArgs.size())
                 return Usage(CliTr("%1 pede um valor").arg(a));
@@ -149,6 +156,8 @@ int RunSearchCommand(const QStringList &aArgs)
     }
     if (positional.size() < 2)
         return Usage(CliTr("search pede PASTA e CONSULTA"));
+    if (options.OwnerConflictCopies && options.Owner.isEmpty())
+        return Usage(CliTr("--conflict-copies só vale com --owner"));
     const QString folder = positional.takeFirst();
     options.Terms = ParseSearchTerms(positional);
     if (options.Terms.isEmpty())
@@ -167,10 +176,13 @@ int RunSearchCommand(const QStringList &aArgs)
     // A file's hits are written in one piece, made on the thread that searched it (the texts
     // they are made of are translated here, once).
     const QString range = CliTr("%1 a %2"), media = CliTr("  mídia: %1\n"), note = CliTr(" (nota \"%1\")");
+    const QString conflictCopy = CliTr("  cópia em conflito de %1\n");
     const QString kinds[] = {KindLabel(shkMark), KindLabel(shkGroup), KindLabel(shkNote), KindLabel(shkLink)};
     std::atomic<qsizetype> hitCount{0};
     auto format = [&](const QList<TSearchHit> &aHits) {
         QString out = aHits.first().MarkFile + u'\n' + media.arg(aHits.first().MediaFile);
+        if (aHits.first().ConflictCopy)
+            out += conflictCopy.arg(aHits.first().Owner);
         for (const TSearchHit &h : aHits) {
             // "  START a END  KIND "NAME" (nota "NOTE")", then the line.
             out += u"  ";
@@ -217,6 +229,8 @@ int RunSearchCommand(const QStringList &aArgs)
                 current = QJsonObject{{QStringLiteral("markFile"), h.MarkFile},
                                       {QStringLiteral("mediaFile"), h.MediaFile},
                                       {QStringLiteral("owner"), h.Owner}};
+                if (h.ConflictCopy)
+                    current.insert(QStringLiteral("conflictCopy"), true);
             }
             hits.append(HitJson(h));
         }

@@ -89,6 +89,9 @@ public:
     virtual void PlayNextTrecho(int) {}
     virtual void ExpandDocked(bool) {}
     virtual QStringList PlayList() const { return {}; }
+    // The excerpt playing now while marks play as excerpts (one mark, a group): its line of the
+    // play list; empty otherwise.
+    virtual QString PlayingExcerpt() const { return {}; }
     // A seek asked by the editors or the tracking pass rather than by the player's own controls:
     // the full player learns that the next position is no normal play.
     virtual void SeekFromEditor(qint32 aMs);

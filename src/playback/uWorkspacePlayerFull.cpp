@@ -523,6 +523,15 @@ QStringList TWorkspacePlayerFull::PlayList() const
     return FControl->iPlayList();
 }
 
+QString TWorkspacePlayerFull::PlayingExcerpt() const
+{
+    const TPlayerControl *control = FControl;
+    if (control && (control->iPlayerWhatSet().Has(pwTrecho) || control->iPlayerWhatSet().Has(pwGrupo))
+        && control->TrechoIndex() >= 0 && control->TrechoIndex() < control->iPlayList().size())
+        return control->iPlayList().at(control->TrechoIndex());
+    return QString();
+}
+
 QWidget *TWorkspacePlayerFull::PlayerArea() const
 {
     if (FDockParent)

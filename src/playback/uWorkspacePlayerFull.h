@@ -58,6 +58,7 @@ public:
     void PlayNextTrecho(int aIndex) override;
     void ExpandDocked(bool aExpand) override;
     QStringList PlayList() const override;
+    QString PlayingExcerpt() const override;
     void SeekFromEditor(qint32 aMs) override;
     void Pause() override;
     void Resume() override;

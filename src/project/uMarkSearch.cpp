@@ -30,6 +30,7 @@
 #include "common/uNativeNames.h"
 #include "store/UMyIniExInx.h"
 #include "uMarkExchange.h"
+#include "uMarkFileNames.h"
 #include "uMarkFileScan.h"
 #include "uMarks.h"
 
@@ -226,17 +227,20 @@ QStringList ParseSearchTerms(const QStringList &aArgs)
     return terms;
 }
 
-QString MarkFileUser(const QString &aMarkFile)
+QString MarkFileUser(const QString &aMarkFile, bool *aConflictCopy)
 {
-    const QString name = QFileInfo(aMarkFile).fileName();
-    const qsizetype at = name.indexOf(u'@');
-    if (at < 0)
-        return QString();
-    QString owner = name.mid(at + 1);
-    const qsizetype dot = owner.indexOf(u'.');
-    if (dot >= 0)
-        owner.truncate(dot);
-    return owner.trimmed();
+    const TMarkFileNameParts parts = SplitMarkFileName(aMarkFile);
+    if (aConflictCopy)
+        *aConflictCopy = parts.iValid && parts.iConflictCopy;
+    return parts.iValid ? parts.iOwner : QString();
+}
+
+namespace {
+// Whether a file of aOwner is searched under aOptions' owner filter.
+bool OwnerWanted(const TSearchOptions &aOptions, const QString &aOwner, bool aConflictCopy)
+{
+    return aOptions.Owner.isEmpty() || (aOwner == aOptions.Owner && (!aConflictCopy || aOptions.OwnerConflictCopies));
+}
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -393,6 +397,7 @@ struct TSearchFileData
     QString Path;
     QString MediaFile;
     QString Owner;
+    bool ConflictCopy = false;
     qint64 Size = -1;
     qint64 Modified = 0;  // ms since the epoch
     QString Problem;      // why the file could not be searched; empty when it was read
@@ -471,7 +476,7 @@ std::shared_ptr<TSearchFileData> ReadMarkFile(const QString &aPath, qint64 aSize
     data->Path = aPath;
     data->Size = aSize;
     data->Modified = aModified;
-    data->Owner = MarkFileUser(aPath);
+    data->Owner = MarkFileUser(aPath, &data->ConflictCopy);
     {
         QFile probe(aPath);
         if (!probe.open(QIODevice::ReadOnly))
@@ -669,6 +674,7 @@ TSearchHit MakeHit(const TSearchFileData &aFile, const TSearchEntry &aEntry, con
     hit.MarkFile = aFile.Path;
     hit.MediaFile = aFile.MediaFile;
     hit.Owner = aFile.Owner;
+    hit.ConflictCopy = aFile.ConflictCopy;
     hit.Start = aEntry.Start;
     hit.End = aEntry.End;
     if (aEntry.Kind == shkLink && aEntry.Note >= 0)
@@ -844,7 +850,7 @@ TSearchResult TMarkSearchIndex::Search(const QString &aFolder, const TSearchOpti
         const std::shared_ptr<TSearchFileData> data = FFiles.value(path);
         if (!data || !data->Problem.isEmpty())
             continue;
-        if (!aOptions.Owner.isEmpty() && data->Owner != aOptions.Owner)
+        if (!OwnerWanted(aOptions, data->Owner, data->ConflictCopy))
             continue;
         ++result.FilesSearched;
         if (!terms.isEmpty())
@@ -907,12 +913,13 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
     const std::vector<TScanLink> &links = aScan.Links();
 
     QString media, owner;
+    bool conflictCopy = false;
     bool fileKnown = false;
     QStringList markNames; // decoded when a group matches
     auto add = [&](const TScanScratch::TEntity &aEntity, QByteArrayView aFolded) {
         if (!fileKnown) {
             media = MarkFileMediaFile(aPath, aScan.Decode(aScan.MediaFileExt));
-            owner = MarkFileUser(aPath);
+            owner = MarkFileUser(aPath, &conflictCopy);
             fileKnown = true;
         }
         const int best = BestLine(aFolded, aTerms);
@@ -966,6 +973,7 @@ void MatchScan(const QString &aPath, const TMarkFileScan &aScan, const TSearchOp
         hit.MarkFile = aPath;
         hit.MediaFile = media;
         hit.Owner = owner;
+        hit.ConflictCopy = conflictCopy;
         hit.Start = start;
         hit.End = end;
         hit.NoteName = note;
@@ -1085,8 +1093,9 @@ bool ReadWhole(const QString &aPath, QByteArray &aBuffer)
 void SearchOneFile(const QString &aPath, const TSearchOptions &aOptions, const QList<QByteArray> &aTerms,
                    const QByteArrayMatcher &aFirst, TScanScratch &aScratch, TFileOutcome &aOut)
 {
-    const QString owner = MarkFileUser(aPath);
-    const bool wanted = aOptions.Owner.isEmpty() || owner == aOptions.Owner;
+    bool conflictCopy = false;
+    const QString owner = MarkFileUser(aPath, &conflictCopy);
+    const bool wanted = OwnerWanted(aOptions, owner, conflictCopy);
     if (ReadWhole(aPath, aScratch.Bytes)) {
         const TMarkFileScan scan(aPath, aScratch.Bytes);
         if (scan.Ok()) {

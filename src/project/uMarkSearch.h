@@ -48,6 +48,9 @@ struct TSearchOptions
     bool Notes = true;
     bool Links = true;
     QString Owner;            // when set: only projects of that user (exact, as the file name has it)
+    // With Owner set, also the conflict copies that sync tools left of that user's files; they are
+    // left out otherwise (they are not the user's projects, and mostly repeat them).
+    bool OwnerConflictCopies = false;
     // When set, asked between folders and between files: true stops the search, which then
     // returns what it has with TSearchResult::Cancelled set. Called on the searching threads.
     std::function<bool()> Cancelled;
@@ -64,7 +67,8 @@ struct TSearchHit
 {
     QString MarkFile;          // full path
     QString MediaFile;         // full path of the project's media, as the workspace finds it
-    QString Owner;             // the user the mark file is named after
+    QString Owner;             // the user the mark file is named after (MarkFileUser)
+    bool ConflictCopy = false; // the mark file is a sync tool's conflict copy of Owner's file
     TSearchHitKind Kind = shkMark;
     QString Name;              // the mark's, group's, note's or link's name
     QString NoteName;          // links: the note that holds the link
@@ -147,6 +151,9 @@ TSearchResult SearchMarkFolder(const QString &aFolder, const TSearchOptions &aOp
 QStringList FindMarkFiles(const QString &aFolder, QList<TSearchProblem> *aProblems = nullptr,
                           const std::function<bool()> &aCancelled = {});
 
-// The user a mark file is named after: the text after its "@" up to the first ".", blanks
-// trimmed; empty without "@".
-QString MarkFileUser(const QString &aMarkFile);
+// The user a mark file is named after, by the rule every part of the program follows
+// (SplitMarkFileName): "Aula1 @ ana.mmrk" and its conflict copies
+// ("Aula1 @ ana.sync-conflict-....mmrk", "Aula1 @ ana (conflicted copy ...).mmrk") are "ana"'s;
+// empty for a name that is no one's mark file. aConflictCopy (optional) receives whether the name
+// is a conflict copy.
+QString MarkFileUser(const QString &aMarkFile, bool *aConflictCopy = nullptr);

@@ -520,6 +520,8 @@ private:
     void ReadPointNotes();
     // The groups' members that named a mark renamed by the read name it by its new name.
     void RenameRepairedMembers();
+    // The groups' members share the text of their marks' names.
+    void ShareMemberNames();
     TSaveResult WriteTo(const QString &aFileName); // empty: the mark file
     void WriteMarks();
     void WriteGroups();

@@ -224,6 +224,7 @@ void TMarkProject::MFread()
     ReadMarksAndGroups();
     ReadPointNotes();
     RenameRepairedMembers();
+    ShareMemberNames();
 
     GetPointNotesIniFim();
     GetMarcas();
@@ -245,8 +246,13 @@ void TMarkProject::ReadMarksAndGroups()
         const QString header = h->ID();
         const QString prefix = GetField(header, 1, u'@');
         if (prefix == kMarkPrefix) {
-            // The name comes from the header; the key "Nome" is written but never read.
-            TMark *mark = AppendMark(GetField(header, 2, u'@'));
+            // The name comes from the header; the key "Nome" is written but never read. When it
+            // holds the very same text, the mark shares that text rather than keeping a copy.
+            QString name = GetField(header, 2, u'@');
+            if (const TKeyIndex *nome = h->Elements().FindKey(kNome); nome && nome->KeyType() == kStr)
+                if (QString text = nome->AsString(); text == name)
+                    name = std::move(text);
+            TMark *mark = AppendMark(name);
             if (const QString old = renamed.IsEmpty() ? QString() : renamed.Header(section->ID(), header); !old.isEmpty())
                 FNameRepairs.append({TNameRepair::nrMark, QString(), GetField(old, 2, u'@'), mark->FName});
             TBlockReader block(file, kMarksSection, header, &h->Elements());
@@ -317,6 +323,15 @@ void TMarkProject::ReadPointNotes()
             link->SetType(block.Str(kTipo, QString()));
         }
     }
+}
+
+void TMarkProject::ShareMemberNames()
+{
+    // A member spelt exactly as its mark shares the mark's name rather than keeping a copy.
+    for (const auto &group : FMarkGroups)
+        for (QString &member : group->FMarks)
+            if (const TMark *mark = MarkNamed(member); mark && mark->FName == member)
+                member = mark->FName;
 }
 
 void TMarkProject::RenameRepairedMembers()

@@ -435,7 +435,7 @@ bool StoreTextToReal(const QString &aText, double &aValue)
 // TKeyIndex
 
 TKeyIndex::TKeyIndex(TKeyType aKeyType, const QString &aKey)
-    : FKey(aKey), FKeyType(aKeyType)
+    : FKey(&aKey), FKeyType(aKeyType)
 {
     FValue.r = 0;
     switch (aKeyType) {
@@ -470,12 +470,12 @@ QString TKeyIndex::ValueLine() const
 
 QString TKeyIndex::Imagem() const
 {
-    return FKey + u'=' + ValueLine();
+    return *FKey + u'=' + ValueLine();
 }
 
 QStringList TKeyIndex::Tag() const
 {
-    return {QLatin1String("<Key=") + FKey + u'>', ValueLine(), QStringLiteral("</Key>")};
+    return {QLatin1String("<Key=") + *FKey + u'>', ValueLine(), QStringLiteral("</Key>")};
 }
 
 QString TKeyIndex::AsString() const
@@ -668,7 +668,13 @@ TMultIndex::TMultIndex(TObjType aType, const QString &aMult, const QStringList &
 
 void TMultIndex::SetLines(const QStringList &aContent)
 {
-    // One text per value keeps a loaded document small; lines are split again on request.
+    // One text per value keeps a loaded document small; lines are split again on request. A
+    // value of one line keeps that line's own text, which its readers then share.
+    if (aContent.size() == 1 && !aContent.front().contains(u'\r') && !aContent.front().contains(u'\n')) {
+        FText = aContent.front();
+        FCount = 1;
+        return;
+    }
     qsizetype total = 0;
     for (const QString &l : aContent)
         total += l.size() + 1;
@@ -697,6 +703,8 @@ QStringList TMultIndex::Conteudo() const
 {
     if (FCount == 0)
         return {};
+    if (FCount == 1)
+        return {FText};
     return FText.split(u'\n');
 }
 
@@ -796,7 +804,7 @@ int TCommon::KeyExists(const QString &aKey) const
     if (FKeyHash)
         return FKeyHash->Find(aKey);
     for (int i = 0; i < int(FKeys.size()); ++i)
-        if (SameName(FKeys[i].FKey, aKey))
+        if (SameName(*FKeys[i].FKey, aKey))
             return i;
     return -1;
 }
@@ -827,7 +835,7 @@ void TCommon::Rehash()
 {
     if (!FKeyHash && FKeys.size() > size_t(kHashThreshold)) {
         FKeyHash = std::make_unique<TNameIndex>(&FKeys, [](const void *aList, int i) -> const QString & {
-            return (*static_cast<const std::vector<TKeyIndex> *>(aList))[size_t(i)].FKey;
+            return *(*static_cast<const std::vector<TKeyIndex> *>(aList))[size_t(i)].FKey;
         });
         FKeyHash->Rebuild(int(FKeys.size()));
     }
@@ -839,11 +847,18 @@ void TCommon::Rehash()
     }
 }
 
+TMySections &TCommon::Document() const
+{
+    const TSectionIndex *section = FOwner->Tipo() == oHeader ? static_cast<const THeaderIndex *>(FOwner)->Section()
+                                                             : static_cast<const TSectionIndex *>(FOwner);
+    return *section->FSections;
+}
+
 TKeyIndex *TCommon::IncKey(TKeyType aKeyType, const QString &aKey, TInsPos aPos)
 {
     if (TKeyIndex *k = FindKey(aKey))
         return k;
-    FKeys.emplace_back(aKeyType, aKey);
+    FKeys.emplace_back(aKeyType, Document().KeyName(aKey));
     TKeyIndex &k = FKeys.back();
     k.FSeq = aPos == ipBegin ? --FKeyFront : ++FKeyBack;
     if (FKeyHash)
@@ -1008,7 +1023,7 @@ void TCommon::MountScript(QStringList &aScript) const
     if (FComment)
         FComment->MountScript(aScript);
     for (const TKeyIndex &k : FKeys) {
-        aScript.append(QLatin1String("<Key=") + k.FKey + u'>');
+        aScript.append(QLatin1String("<Key=") + *k.FKey + u'>');
         aScript.append(k.ValueLine());
         aScript.append(QStringLiteral("</Key>"));
     }
@@ -1274,6 +1289,15 @@ TMySections::TMySections()
 }
 
 TMySections::~TMySections() = default;
+
+const QString &TMySections::KeyName(const QString &aName)
+{
+    if (const QString *known = FKeyNameOf.value(aName))
+        return *known;
+    const QString &name = FKeyNames.emplace_back(aName);
+    FKeyNameOf.insert(name, &name);
+    return name;
+}
 
 std::vector<TSectionIndex *> TMySections::Sections() const
 {

@@ -11,6 +11,7 @@
 // the section itself.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -152,8 +153,10 @@ private:
 class TKeyIndex
 {
 public:
+    // aKey is a name the document keeps (TMySections::KeyName) for as long as the key lives: every
+    // key of a name points to that one text.
     TKeyIndex(TKeyType aKeyType, const QString &aKey);
-    QString Key() const { return FKey; }
+    QString Key() const { return *FKey; }
     TKeyType KeyType() const { return FKeyType; }
     TObjType Tipo() const { return oKey; }
     TStatus Status() const { return FStatus; }
@@ -186,7 +189,7 @@ public:
 private:
     friend class TCommon;
     friend class TManager;
-    QString FKey;
+    const QString *FKey;        // the document's text of the name
     QString FText;              // kStr value
     union { bool b; qint32 i; double r; } FValue;
     qint32 FSeq = 0;            // order in the image (smaller first)
@@ -290,6 +293,8 @@ private:
     friend class TMultIndex;
     friend class TManager;
     void Rehash();
+    // The document the owner belongs to.
+    TMySections &Document() const;
     THeaderBase *FOwner;
     std::unique_ptr<TMultIndex> FComment;
     std::vector<TKeyIndex> FKeys;
@@ -386,6 +391,7 @@ public:
 private:
     friend class THeaderIndex;
     friend class TMySections;
+    friend class TCommon;
     void Compact();
     TMySections *FSections;
     TCommon FCommon;
@@ -418,9 +424,14 @@ public:
     int SectionPosition(const TSectionIndex *aSection) const;
     // Total number of image lines.
     int ImageLines() const;
+    // The document's one text of a key name (spelt as given), which its keys of that name point
+    // to: a large document holds each name once rather than once per key.
+    const QString &KeyName(const QString &aName);
 
 private:
     void Compact();
+    std::deque<QString> FKeyNames;                 // stays where it is while the document lives
+    QHash<QString, const QString *> FKeyNameOf;
     std::vector<std::unique_ptr<TSectionIndex>> FSections; // nullptr = removed
     TNameIndex FHash;                                      // names to positions in FSections
     int FLive = 0;

@@ -323,6 +323,8 @@ bool TManager::Load(const QString &aFileName, const QStringList *aLines)
 void TManager::ParseLines(const QList<QStringView> &aLines)
 {
     TNameCache keyNames, multNames;
+    // Text values repeat from block to block too (a duration, a colour): those share one text.
+    TNameCache keyTexts;
     TSectionIndex *section = nullptr;
     THeaderIndex *header = nullptr;
     int lastHeaderKeys = 0; // keys of the header before: room is made for as many in the next
@@ -427,7 +429,7 @@ void TManager::ParseLines(const QList<QStringView> &aLines)
                 k = c->IncKey(type, name, header ? ipEnd : ipBegin);
             }
             switch (type) {
-            case kStr: k->FText = text.isEmpty() ? QString() : text.toString(); break;
+            case kStr: k->FText = text.isEmpty() ? QString() : keyTexts.Get(text, int(k - c->FKeys.data())); break;
             case kBool: k->FValue.b = text == QLatin1String("1"); break;
             case kInt: k->FValue.i = intValue; break;
             case kReal: k->FValue.r = realValue; break;
@@ -687,8 +689,10 @@ TKeyIndex *TManager::WriteKey(const QString &aSection, const QString &aKey, cons
         return nullptr;
     k = c->IncKey(aType, aKey, aRPos);
     const qint32 seq = k->FSeq;
+    const QString *name = k->FKey; // the document's text of the name, not the caller's
     *k = probe;
     k->FSeq = seq;
+    k->FKey = name;
     FStatus.Exclude(stNoKeys);
     return k;
 }

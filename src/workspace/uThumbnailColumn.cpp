@@ -49,7 +49,8 @@ TThumbnailColumn::TThumbnailColumn(QTableView *aView, int aColumn, std::function
         connect(model, &QAbstractItemModel::rowsMoved, this, &TThumbnailColumn::Refresh);
         connect(model, &QAbstractItemModel::dataChanged, this, &TThumbnailColumn::Refresh);
     }
-    aView->viewport()->installEventFilter(this);
+    FViewport = aView->viewport();
+    FViewport->installEventFilter(this);
 }
 
 TThumbnailColumn::~TThumbnailColumn() = default;
@@ -83,7 +84,7 @@ void TThumbnailColumn::Refresh()
 
 bool TThumbnailColumn::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    if (FView && aWatched == FView->viewport() && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show))
+    if ((aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Show) && FViewport && aWatched == FViewport)
         Refresh();
     return QObject::eventFilter(aWatched, aEvent);
 }

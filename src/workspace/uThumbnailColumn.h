@@ -61,6 +61,9 @@ private:
     void SetHasPictures(bool aHas);
 
     QPointer<QTableView> FView;
+    // The view's viewport, watched: its events come also while the view is being destroyed, when
+    // nothing of the view may be asked any more.
+    QPointer<QWidget> FViewport;
     int FColumn;
     std::function<qint32(int)> FPositionAt;
     QSize FBox;

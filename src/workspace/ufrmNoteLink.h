@@ -59,14 +59,13 @@ public:
     void SetAutoOpen(bool aAuto);
     // The mark chosen in the mark list (empty when none).
     QString SelectedMarkName() const;
+    // The mark list's model.
+    const TGridModel *MarksModel() const { return FMarksModel; }
 
     // The buttons' actions (also reached by tests).
     void btnDesfazerClick();
     void btnFecharClick();
     void btnCancelarClick();
-
-    const std::unique_ptr<Ui::TfrmNoteLink> ui;
-    TGridModel *FMarksModel = nullptr;
 
     // Escape and the window's close button count as "Cancelar".
     void reject() override;
@@ -76,6 +75,8 @@ protected:
     void changeEvent(QEvent *aEvent) override;
 
 private:
+    const std::unique_ptr<Ui::TfrmNoteLink> ui;
+    TGridModel *FMarksModel = nullptr;
     void Modified() { FModified = true; }
     // Text that arrived in the URL box (dropped, pasted or typed and confirmed).
     void UrlArrived(const QString &aText);

@@ -90,7 +90,7 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     FProject = new TProjectPanel(*FOpen);
     FMarks = new TMarksPanel(*FOpen, *FOptions, *FUndo);
     FMarks->SetupKeys(this);
-    FPointNote = new TPointNotePanel(this);
+    FPointNote = new TPointNotePanel(*FOpen, *FOptions, *FUndo, *this);
     FAcompanha = new TAcompanhaPanel(*FOpen, *FOptions, *FMarks, *FPointNote);
     FConfig = new TConfigPanel(*FOptions);
     PutPanel(ui->tsFolderBrowser, FFolderBrowser);
@@ -128,6 +128,7 @@ TfrmProjetos::TfrmProjetos(QWidget *aOwner)
     connect(this, &TfrmProjetos::ProjectLoaded, FFolderBrowser, &TFolderBrowserPanel::ProjectLoaded);
     // After "Salvar" the project is read again: the bars go back to where the user was.
     connect(this, &TfrmProjetos::ProjectLoaded, FMarks, &TMarksPanel::RestoreMarkBars);
+    connect(this, &TfrmProjetos::ProjectLoaded, FPointNote, &TPointNotePanel::FollowLinksOfProject);
     connect(ui->pgcBrowser, &QTabWidget::currentChanged, this, [this](int) {
         if (ui->pgcBrowser->currentWidget() == ui->tsMeusProjetos)
             FFolderBrowser->MeusProjetosRead();
@@ -215,6 +216,9 @@ TfrmProjetos::~TfrmProjetos()
     // The player's engine goes before the video surface it renders on.
     FAcompanha->SetPlayer(nullptr);
     FMarks->SetPlayer(nullptr);
+    FPointNote->SetPlayer(nullptr);
+    if (FTimeline)
+        FTimeline->ForgetPlayer();
     delete FPlayer;
     FPlayer = nullptr;
 }
@@ -238,6 +242,7 @@ void TfrmProjetos::SetupPlayer()
     FPlayer = TWorkspacePlayer::Create(this);
     FAcompanha->SetPlayer(FPlayer);
     FMarks->SetPlayer(FPlayer);
+    FPointNote->SetPlayer(FPlayer);
     auto *layout = static_cast<QVBoxLayout *>(ui->pnlPlayer->layout());
     if (FPlayer) {
         FPlayer->setParent(this);
@@ -246,7 +251,7 @@ void TfrmProjetos::SetupPlayer()
     }
     // The timeline under the player, over the player area's width, in a pane of its own between
     // the player and the editors (it stays when the video goes to a window of its own).
-    FTimeline = new TTimelinePanel(this, *FUndo);
+    FTimeline = new TTimelinePanel(*FOpen, *FUndo, FPlayer, *FMarks, *FPointNote, this);
     ui->jvspltrPlayer->insertWidget(1, FTimeline);
     ui->jvspltrPlayer->setStretchFactor(0, 2);
     ui->jvspltrPlayer->setStretchFactor(1, 0);

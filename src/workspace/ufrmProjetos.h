@@ -16,6 +16,7 @@
 #include "widgets/ufrmBasic.h"
 #include "workspace/core/uMarkFileStamp.h"
 #include "workspace/core/uOpenProject.h"
+#include "workspace/uNoteLinkActions.h"
 
 class QAction;
 class QShortcut;
@@ -36,7 +37,7 @@ class TWorkspacePlayer;
 class TTimelinePanel;
 namespace Ui { class TfrmProjetosForm; }
 
-class TfrmProjetos : public TfrmBasic
+class TfrmProjetos : public TfrmBasic, public TNoteLinkActions
 {
     Q_OBJECT
 public:
@@ -111,11 +112,11 @@ public:
     // (ufrmProjetosView.cpp): the picture-folder test, the jump handlers of folder and mark links,
     // and the view project with its companion files.
     bool IsAFolderSlideValid(const QString &aFolder) const;
-    void DoJumpFolder(const QString &aFolder);
-    void DoJumpMark(const QString &aLink, const QString &aMarca);
-    void OpenViewProject(const QString &aMarkFile);
+    void DoJumpFolder(const QString &aFolder) override;
+    void DoJumpMark(const QString &aLink, const QString &aMarca) override;
+    void OpenViewProject(const QString &aMarkFile) override;
     bool CheckAndCreateView();
-    void FreeViewProject(bool aSave);
+    void FreeViewProject(bool aSave) override;
 
     // Panels and player for the editors, the browser and the tracking.
     TWorkspacePlayer *Player() const { return FPlayer; }

@@ -23,7 +23,9 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uOpenProject.h"
 #include "workspace/uProjectUndo.h"
-#include "workspace/ufrmProjetos.h"
+#include "workspace/core/uWorkspaceOptions.h"
+#include "workspace/uNoteLinkActions.h"
+#include "playback/uWorkspacePlayer.h"
 #include "workspace/ufrmProjetosTimeline.h"
 
 namespace {
@@ -47,8 +49,10 @@ int CurrentGridRow(const QTableView *aView)
 }
 }
 
-TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
-    : QWidget(aParent), ui(std::make_unique<Ui::TPointNotePanel>()), FWorkspace(aWorkspace)
+TPointNotePanel::TPointNotePanel(TOpenProject &aOpen, const TWorkspaceOptions &aOptions, TProjectUndo &aUndo,
+                                 TNoteLinkActions &aActions, QWidget *aParent)
+    : QWidget(aParent), ui(std::make_unique<Ui::TPointNotePanel>()), FOpen(aOpen), FOptions(aOptions), FUndo(aUndo),
+      FActions(aActions)
 {
     ui->setupUi(this);
     FLinksModel = new TGridModel(QStringList(), 6, this);
@@ -94,7 +98,7 @@ TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     ui->lblTrackPointNotePosition->setToolTip(tr("Clique duas vezes para tomar a posição do player"));
     // Plays from a quarter of a second before the note, so that the tracking pass reaches it.
     connect(ui->jvImgPointNotePlay, &QToolButton::clicked, this, [this] {
-        TWorkspacePlayer *player = FWorkspace->Player();
+        TWorkspacePlayer *player = FPlayer;
         TMediaEngine *engine = player ? player->Engine() : nullptr;
         if (!engine)
             return;
@@ -106,7 +110,7 @@ TPointNotePanel::TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent)
     SetupLinks();
     Retranslate();
     // Entities of a project read again or freed are gone: the editor holds none of them.
-    connect(&FWorkspace->Open(), &TOpenProject::projectAboutToReset, this, [this] {
+    connect(&FOpen, &TOpenProject::projectAboutToReset, this, [this] {
         FEditedNote = nullptr;
         FInsertedNote.clear();
         if (!Editing())
@@ -145,17 +149,17 @@ bool TPointNotePanel::eventFilter(QObject *aWatched, QEvent *aEvent)
 
 TMarkProject *TPointNotePanel::Project() const
 {
-    return FWorkspace->iMarkProject();
+    return FOpen.Project();
 }
 
 bool TPointNotePanel::ProjectOpen() const
 {
-    return Project() && FWorkspace->iStatusProject().Has(mmrkAberto);
+    return Project() && FOpen.Status(wssProject).Has(mmrkAberto);
 }
 
 bool TPointNotePanel::NoteOpen() const
 {
-    return FWorkspace->iStatusPointNote().Has(mmrkAberto);
+    return FOpen.Status(wssPointNote).Has(mmrkAberto);
 }
 
 bool TPointNotePanel::Editing() const
@@ -165,7 +169,7 @@ bool TPointNotePanel::Editing() const
 
 qint32 TPointNotePanel::MediaBarPosition() const
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     if (!player)
         return 0;
     if (QWidget *panel = player->PlayerPanel())
@@ -176,7 +180,7 @@ qint32 TPointNotePanel::MediaBarPosition() const
 
 QString TPointNotePanel::PlayerPositionText() const
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     if (!player)
         return QStringLiteral("00:00:00");
     if (QWidget *panel = player->PlayerPanel())
@@ -187,7 +191,7 @@ QString TPointNotePanel::PlayerPositionText() const
 
 void TPointNotePanel::SetMediaBarThumb(qint32 aPosition)
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     QWidget *panel = player ? player->PlayerPanel() : nullptr;
     auto *bar = panel ? panel->findChild<QSlider *>(QStringLiteral("advtrckbrMediaTrack")) : nullptr;
     if (!bar)
@@ -199,7 +203,7 @@ void TPointNotePanel::SetMediaBarThumb(qint32 aPosition)
 
 void TPointNotePanel::PausePlayer()
 {
-    TWorkspacePlayer *player = FWorkspace->Player();
+    TWorkspacePlayer *player = FPlayer;
     TMediaEngine *engine = player ? player->Engine() : nullptr;
     if (engine && engine->IsPlaying())
         engine->Pause();
@@ -249,13 +253,13 @@ void TPointNotePanel::btnNoteAddClick()
 
 void TPointNotePanel::btnPointNoteNewClick()
 {
-    if (!ProjectOpen() || FWorkspace->iStatusPointNote().Has(mmrkModificado))
+    if (!ProjectOpen() || FOpen.Status(wssPointNote).Has(mmrkModificado))
         return;
-    FWorkspace->SetStatusOpen(wssPointNote);
+    FOpen.SetStatusOpen(wssPointNote);
     // Another note is now the one being edited: it is stored afresh before its first link.
-    FWorkspace->SetStatusSaved(wssPointNote, false);
+    FOpen.SetStatusSaved(wssPointNote, false);
     ShowNoteEditorPage();
-    FWorkspace->PointNoteButtons(QStringLiteral("New"));
+    Buttons(QStringLiteral("New"));
     if (!ui->edtPointNoteName->text().isEmpty()) {
         ui->btnPointNoteAdd->setFocus();
     } else {
@@ -271,13 +275,13 @@ void TPointNotePanel::btnPointNoteNewClick()
 
 void TPointNotePanel::advtrckbrPointNotePositionChange(int aPosition)
 {
-    if (FWorkspace->Open().MarkMove())
+    if (FOpen.MarkMove())
         return;
-    FWorkspace->Open().SetMarkMove(true);
-    FWorkspace->Open().SetLastPointNoteIni(aPosition);
+    FOpen.SetMarkMove(true);
+    FOpen.SetLastPointNoteIni(aPosition);
     SetMediaBarThumb(aPosition);
     ui->lblTrackPointNotePosition->setText(TMediaEngine::TimeText(aPosition));
-    FWorkspace->Open().SetMarkMove(false);
+    FOpen.SetMarkMove(false);
 }
 
 void TPointNotePanel::lblTrackPointNotePositionDblClick()
@@ -306,7 +310,7 @@ void TPointNotePanel::btnPointNoteAddClick()
 
 bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString *aOldName)
 {
-    TOpenProject &open = FWorkspace->Open();
+    TOpenProject &open = FOpen;
     TMarkProject *project = Project();
     if (!project)
         return false;
@@ -377,23 +381,23 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
     open.UpdatePointNote(note, fields);
     // Undone: a new note goes (is deleted), a changed one gets its position and text back.
     if (inserted)
-        FWorkspace->TimelinePanel()->Push(
+        FUndo.Push(
             new TPointNoteDeletedCommand(open, note, false, tr("inserir a nota \"%1\"").arg(note->iName()), true));
     else
-        FWorkspace->TimelinePanel()->Push(
+        FUndo.Push(
             new TPointNoteFieldsCommand(open, note, before, fields, tr("alterar a nota \"%1\"").arg(note->iName()),
                                         true, renamedFrom));
     FEditedNote = note;
     if (aOldName)
         *aOldName = oldName;
     if (aFinish) {
-        FWorkspace->ClearControls(QStringLiteral("PointNote"));
-        FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
+        ClearNoteEditor(FOptions.PointNoteTrechoAnterior(), false);
+        ClearLinks();
         // Its links can still be given: "Inserir Link" loads it again.
         FInsertedNote = note->iName();
-        FWorkspace->PointNoteButtons(QStringLiteral("None"));
-        FWorkspace->SetStatusClosed(wssPointNote);
-        FWorkspace->SetStatusSaved(wssPointNote, false);
+        Buttons(QStringLiteral("None"));
+        FOpen.SetStatusClosed(wssPointNote);
+        FOpen.SetStatusSaved(wssPointNote, false);
         project->GetPointNotes();
         PointNoteGridPut(*note, oldName);
         open.SetOldPointNoteName(QString());
@@ -410,12 +414,12 @@ bool TPointNotePanel::StorePointNote()
     QString oldName;
     if (!SavePointNote(name, false, &oldName))
         return false;
-    FWorkspace->SetStatusSaved(wssPointNote, true);
+    FOpen.SetStatusSaved(wssPointNote, true);
     // The stored note is the one in the editor from now on: later "Inserir" updates it in place,
     // and the notes grid lists it.
     if (TPointNote *note = FEditedNote) {
         PointNoteGridPut(*note, oldName);
-        FWorkspace->Open().SetOldPointNoteName(note->iName());
+        FOpen.SetOldPointNoteName(note->iName());
     }
     return true;
 }
@@ -423,15 +427,15 @@ bool TPointNotePanel::StorePointNote()
 void TPointNotePanel::btnPointNoteClearClick()
 {
     FInsertedNote.clear();
-    FWorkspace->ClearControls(QStringLiteral("PointNote"));
-    FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
-    FWorkspace->PointNoteButtons(QStringLiteral("None"));
+    ClearNoteEditor(FOptions.PointNoteTrechoAnterior(), false);
+    ClearLinks();
+    Buttons(QStringLiteral("None"));
     // Nothing is edited any more: no note to attach links to.
-    FWorkspace->Open().SetOldPointNoteName(QString());
+    FOpen.SetOldPointNoteName(QString());
     FEditedNote = nullptr;
-    FWorkspace->SetStatusSaved(wssPointNote, false);
-    if (FWorkspace->iStatusPointNote().Has(mmrkAberto))
-        FWorkspace->SetStatusClosed(wssPointNote);
+    FOpen.SetStatusSaved(wssPointNote, false);
+    if (FOpen.Status(wssPointNote).Has(mmrkAberto))
+        FOpen.SetStatusClosed(wssPointNote);
 }
 
 void TPointNotePanel::MoveNoteBar(qint32 aMs)
@@ -446,8 +450,8 @@ void TPointNotePanel::ShowFirstPages()
 
 void TPointNotePanel::RestoreNoteBar()
 {
-    if (FWorkspace->Open().LastPointNoteIni() != -1)
-        ui->advtrckbrPointNotePosition->setValue(FWorkspace->Open().LastPointNoteIni());
+    if (FOpen.LastPointNoteIni() != -1)
+        ui->advtrckbrPointNotePosition->setValue(FOpen.LastPointNoteIni());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -458,8 +462,8 @@ void TPointNotePanel::ToggleNoteDeleted(TPointNote *aNote)
     if (!aNote)
         return;
     const bool deleted = !aNote->isDeleted();
-    FWorkspace->TimelinePanel()->Push(new TPointNoteDeletedCommand(
-        FWorkspace->Open(), aNote, deleted,
+    FUndo.Push(new TPointNoteDeletedCommand(
+        FOpen, aNote, deleted,
         (deleted ? tr("apagar a nota \"%1\"") : tr("recuperar a nota \"%1\"")).arg(aNote->iName())));
     ui->jvImgPointNoteDel->setVisible(deleted);
     PointNoteGridStatus(*aNote, deleted);
@@ -477,7 +481,7 @@ void TPointNotePanel::ApagarRecuperar2Click(int aRow)
     const QString name = aRow >= 1 ? FNotesModel->Cell(kNoteNameColumn, aRow) : QString();
     if (!project || name.isEmpty())
         return;
-    ToggleNoteDeleted(FWorkspace->Open().FindPointNote(name));
+    ToggleNoteDeleted(FOpen.FindPointNote(name));
 }
 
 void TPointNotePanel::PointNoteGridStatus(const TPointNote &aNote, bool aDeleted)
@@ -495,19 +499,19 @@ void TPointNotePanel::jvstrngrdPointNoteALLDblClick(int aRow)
     PausePlayer();
     TMarkProject *project = Project();
     const QString name = aRow >= 1 ? FNotesModel->Cell(kNoteNameColumn, aRow) : QString();
-    TPointNote *note = project && !name.isEmpty() ? FWorkspace->Open().FindPointNote(name) : nullptr;
+    TPointNote *note = project && !name.isEmpty() ? FOpen.FindPointNote(name) : nullptr;
     if (!note)
         return;
     FEditedNote = note;
     FInsertedNote.clear();
-    FWorkspace->Open().SetLastPointNoteIni(note->iPointIni());
+    FOpen.SetLastPointNoteIni(note->iPointIni());
     ui->advtrckbrPointNotePosition->setValue(note->iPointIni());
     ui->edtPointNoteName->setText(name);
     ui->lblTrackPointNotePosition->setText(note->iTimeIni());
-    FWorkspace->Open().SetOldPointNoteName(name);
+    FOpen.SetOldPointNoteName(name);
     ui->mmoPointNoteText->setPlainText(note->iText().join(u'\n'));
-    FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
-    FWorkspace->Open().SetOldPointNoteLinkName(QString());
+    ClearLinks();
+    FOpen.SetOldPointNoteLinkName(QString());
     for (int i = 0; i < note->iLinkCount(); ++i) {
         TPointNoteLink *link = note->LinkAt(i);
         if (!link)
@@ -515,10 +519,10 @@ void TPointNotePanel::jvstrngrdPointNoteALLDblClick(int aRow)
         SetJumpHandlers(*link);
         LinkGridPut(*link);
     }
-    FWorkspace->PointNoteButtons(QStringLiteral("Edit"));
-    FWorkspace->SetStatusOpen(wssPointNote);
+    Buttons(QStringLiteral("Edit"));
+    FOpen.SetStatusOpen(wssPointNote);
     // Another note is now the one being edited.
-    FWorkspace->SetStatusSaved(wssPointNote, false);
+    FOpen.SetStatusSaved(wssPointNote, false);
     ShowNoteEditorPage();
     ui->jvImgPointNoteDel->setVisible(note->isDeleted());
     ui->jvImgPointNotePlay->show();

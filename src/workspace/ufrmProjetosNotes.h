@@ -12,7 +12,11 @@ class TMarkProject;
 class TPointNote;
 class TPointNoteLink;
 class TfrmNoteLink;
-class TfrmProjetos;
+class TNoteLinkActions;
+class TOpenProject;
+class TProjectUndo;
+class TWorkspaceOptions;
+class TWorkspacePlayer;
 namespace Ui { class TPointNotePanel; }
 
 // Page "Nota de posição": the note editor, its links and the notes grid.
@@ -22,7 +26,15 @@ class TPointNotePanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TPointNotePanel(TfrmProjetos *aWorkspace, QWidget *aParent = nullptr);
+    // Edits the notes of aOpen; changes are kept on aUndo; the editor is cleared as aOptions say;
+    // the view of a linked project and the following of links are aActions' (the workspace's).
+    TPointNotePanel(TOpenProject &aOpen, const TWorkspaceOptions &aOptions, TProjectUndo &aUndo,
+                    TNoteLinkActions &aActions, QWidget *aParent = nullptr);
+    // The player the editor reads and pauses (handed over once it is made; nullptr: none).
+    void SetPlayer(TWorkspacePlayer *aPlayer) { FPlayer = aPlayer; }
+    // A project was read into the workspace: every folder and mark link of it follows through
+    // the workspace, also when reached from the follow-up page without being loaded here.
+    void FollowLinksOfProject();
     ~TPointNotePanel() override;
 
     // Texts again in the current language (designer texts and grid titles).
@@ -144,7 +156,11 @@ private:
     const std::unique_ptr<Ui::TPointNotePanel> ui;
     TGridModel *FLinksModel = nullptr; // jvstrngrdPointNoteLinks
     TGridModel *FNotesModel = nullptr; // jvstrngrdPointNoteALL
-    TfrmProjetos *FWorkspace = nullptr;
+    TOpenProject &FOpen;
+    const TWorkspaceOptions &FOptions;
+    TProjectUndo &FUndo;
+    TNoteLinkActions &FActions;
+    TWorkspacePlayer *FPlayer = nullptr;
     TPointNote *FEditedNote = nullptr; // the note the editor holds (loaded, or stored for its links)
     QString FInsertedNote; // the note just finished with "Inserir": "Inserir Link" adds to it
     int FUrlBoxLength = 0;

@@ -19,7 +19,9 @@
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uNoteLinkRules.h"
 #include "workspace/ufrmNoteLink.h"
-#include "workspace/ufrmProjetos.h"
+#include "workspace/core/uWorkspaceOptions.h"
+#include "workspace/uNoteLinkActions.h"
+#include "playback/uWorkspacePlayer.h"
 #include "workspace/ufrmProjetosTimeline.h"
 #include "workspace/uProjectUndo.h"
 
@@ -67,16 +69,18 @@ void TPointNotePanel::SetupLinks()
     connect(ui->jvRichEdt1, &QLineEdit::returnPressed, this, [this] { jvRichEdt1Change(ui->jvRichEdt1->text()); });
     // Every folder and mark link of a loaded project follows through this window, also when it is
     // reached from the follow-up page without being loaded into the editor.
-    connect(FWorkspace, &TfrmProjetos::ProjectLoaded, this, [this] {
-        TMarkProject *project = Project();
-        if (!project)
-            return;
-        for (int n = 0; n < project->iCountNotes(); ++n)
-            if (TPointNote *note = project->PointNoteAt(n))
-                for (int l = 0; l < note->iLinkCount(); ++l)
-                    if (TPointNoteLink *link = note->LinkAt(l))
-                        SetJumpHandlers(*link);
-    });
+}
+
+void TPointNotePanel::FollowLinksOfProject()
+{
+    TMarkProject *project = Project();
+    if (!project)
+        return;
+    for (int n = 0; n < project->iCountNotes(); ++n)
+        if (TPointNote *note = project->PointNoteAt(n))
+            for (int l = 0; l < note->iLinkCount(); ++l)
+                if (TPointNoteLink *link = note->LinkAt(l))
+                    SetJumpHandlers(*link);
 }
 
 bool TPointNotePanel::LinksEventFilter(QObject *aWatched, QEvent *aEvent)
@@ -128,25 +132,26 @@ TPointNote *TPointNotePanel::CurrentNote() const
 
 bool TPointNotePanel::EnsureNoteStored()
 {
-    if (FWorkspace->iStatusPointNote().Has(mmrkSaved) && CurrentNote())
+    if (FOpen.Status(wssPointNote).Has(mmrkSaved) && CurrentNote())
         return true;
-    return StorePointNote() && FWorkspace->iStatusPointNote().Has(mmrkSaved) && CurrentNote();
+    return StorePointNote() && FOpen.Status(wssPointNote).Has(mmrkSaved) && CurrentNote();
 }
 
 void TPointNotePanel::SetJumpHandlers(TPointNoteLink &aLink)
 {
-    QPointer<TfrmProjetos> workspace(FWorkspace);
+    // The links outlive neither the project nor this page, but a handler may be held a while.
+    QPointer<TPointNotePanel> self(this);
     aLink.setiOnDelegaMarca({});
     aLink.setiOnDelegaFolder({});
     if (aLink.iType() == pnltMarca) {
-        aLink.setiOnDelegaMarca([workspace](const QString &aFile, const QString &aMarca) {
-            if (workspace)
-                workspace->DoJumpMark(aFile, aMarca);
+        aLink.setiOnDelegaMarca([self](const QString &aFile, const QString &aMarca) {
+            if (self)
+                self->FActions.DoJumpMark(aFile, aMarca);
         });
     } else if (aLink.iType() == pnltFolder) {
-        aLink.setiOnDelegaFolder([workspace](const QString &aFolder) {
-            if (workspace)
-                workspace->DoJumpFolder(aFolder);
+        aLink.setiOnDelegaFolder([self](const QString &aFolder) {
+            if (self)
+                self->FActions.DoJumpFolder(aFolder);
         });
     }
 }
@@ -172,7 +177,7 @@ bool TPointNotePanel::ExecLinkWindow(std::unique_ptr<TfrmNoteLink> &aWindow)
     // While the window is open the program may be closed (a termination signal, a logout): the
     // project under it is saved and freed, and the workspace may go. Nothing held before the
     // question is used after it then.
-    const TQuestionGuard question(this, FWorkspace->Open());
+    const TQuestionGuard question(this, FOpen);
     QPointer<TfrmNoteLink> guard(aWindow.get());
     aWindow->exec();
     if (!guard) {
@@ -186,12 +191,12 @@ void TPointNotePanel::ListMarksOfTargets(TfrmNoteLink &aWindow)
 {
     // The marks of a mark file come from its view (a copy, on record), which goes when the
     // window closed (FreeViewProject).
-    QPointer<TfrmProjetos> workspace(FWorkspace);
-    aWindow.SetMarksProvider([workspace](const QString &aMarkFile) {
-        if (!workspace)
+    QPointer<TPointNotePanel> self(this);
+    aWindow.SetMarksProvider([self](const QString &aMarkFile) {
+        if (!self)
             return QStringList();
-        workspace->OpenViewProject(aMarkFile);
-        const TMarkProject *view = workspace->Open().ViewProject();
+        self->FActions.OpenViewProject(aMarkFile);
+        const TMarkProject *view = self->FOpen.ViewProject();
         return view ? view->iMarcas() : QStringList();
     });
 }
@@ -227,17 +232,17 @@ TPointNoteLink *TPointNotePanel::InsertLinkFromWindow(const TfrmNoteLink &aWindo
         return nullptr;
     const QString name = LinkNameFor(aWindow, nullptr);
     TPointNoteLink *link = ChangeLink(*note, nullptr, tr("inserir o link \"%1\"").arg(name), [&] {
-        TPointNoteLink *made = FWorkspace->Open().InsertLink(note, name);
+        TPointNoteLink *made = FOpen.InsertLink(note, name);
         made->setiLink(aWindow.LinkText());
         made->setiAutoOpen(aWindow.AutoOpen());
         made->setiType(aWindow.iLinkType());
         made->setiMarkName(aMarkName);
         made->setisDeleted(false);
-        FWorkspace->Open().LinkChanged(note);
+        FOpen.LinkChanged(note);
         return made;
     });
     SetJumpHandlers(*link);
-    FWorkspace->Open().SetOldPointNoteLinkName(QString());
+    FOpen.SetOldPointNoteLinkName(QString());
     LinkGridPut(*link);
     return link;
 }
@@ -248,7 +253,7 @@ TPointNoteLink *TPointNotePanel::ChangeLink(TPointNote &aNote, TPointNoteLink *a
     const TLinkCommand::TState before = aLink ? TLinkCommand::StateOf(*aLink) : TLinkCommand::TState{};
     TPointNoteLink *link = aChange();
     if (link)
-        FWorkspace->TimelinePanel()->Push(new TLinkCommand(FWorkspace->Open(), aNote, before,
+        FUndo.Push(new TLinkCommand(FOpen, aNote, before,
                                                            TLinkCommand::StateOf(*link), aText,
                                                            [this](TPointNote *aShown) { LinksShowIfEdited(aShown); }));
     return link;
@@ -258,8 +263,8 @@ void TPointNotePanel::LinksShowIfEdited(TPointNote *aNote)
 {
     if (!aNote || aNote != FEditedNote)
         return;
-    FWorkspace->ClearControls(QStringLiteral("PointNoteLinks"));
-    FWorkspace->Open().SetOldPointNoteLinkName(QString());
+    ClearLinks();
+    FOpen.SetOldPointNoteLinkName(QString());
     for (int i = 0; i < aNote->iLinkCount(); ++i)
         if (TPointNoteLink *link = aNote->LinkAt(i)) {
             SetJumpHandlers(*link);
@@ -282,7 +287,7 @@ void TPointNotePanel::DragDropFileTarget1Drop(const QStringList &aPaths)
     for (const QString &path : aPaths) {
         const TPointNoteLinkType kind = LinkKindOfPath(path);
         if (kind == pnltFolder) {
-            if (!FWorkspace->IsAFolderSlideValid(path)) {
+            if (!IsAFolderSlideValid(path)) {
                 ShowMessage(tr("Pasta não contem imagens válidas (.jpg, .png, .bmp)!"));
                 continue;
             }
@@ -301,7 +306,7 @@ void TPointNotePanel::DragDropFileTarget1Drop(const QStringList &aPaths)
         if (!self)
             return;
         const QString markName = window ? window->SelectedMarkName() : QString();
-        FWorkspace->FreeViewProject(false);
+        FActions.FreeViewProject(false);
         if (!still)
             return;
         if (!window->iResult())
@@ -336,7 +341,7 @@ bool TPointNotePanel::ExecNewLinkWindow(std::unique_ptr<TfrmNoteLink> &aWindow)
         return false;
     // A mark file typed as the target: its mark goes with the link.
     const QString markName = still && aWindow->iLinkType() == pnltMarca ? aWindow->SelectedMarkName() : QString();
-    FWorkspace->FreeViewProject(false);
+    FActions.FreeViewProject(false);
     if (!still || !aWindow->iResult())
         return false;
     InsertLinkFromWindow(*aWindow, markName);
@@ -375,7 +380,7 @@ void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
     const QString name = aRow >= 1 ? FLinksModel->Cell(kLinkNameColumn, aRow) : QString();
     if (!note || name.isEmpty() || !note->GetLink(name))
         return;
-    FWorkspace->Open().SetOldPointNoteLinkName(name);
+    FOpen.SetOldPointNoteLinkName(name);
     TPointNoteLink *link = note->iLink();
     std::unique_ptr<TfrmNoteLink> window = NewLinkWindow(nullptr);
     if (!window)
@@ -397,15 +402,15 @@ void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
         return;
     if (!still) {
         // The note is gone with its project: only the view's copies are settled.
-        FWorkspace->FreeViewProject(false);
+        FActions.FreeViewProject(false);
         return;
     }
     const QString markName = window->SelectedMarkName();
-    note->GetLink(FWorkspace->Open().OldPointNoteLinkName());
+    note->GetLink(FOpen.OldPointNoteLinkName());
     link = note->iLink();
-    FWorkspace->FreeViewProject(false);
+    FActions.FreeViewProject(false);
     if (!window->iResult() || !window->iModified() || !link) {
-        FWorkspace->Open().SetOldPointNoteLinkName(QString());
+        FOpen.SetOldPointNoteLinkName(QString());
         return;
     }
     const QString oldName = link->iNomeExibicao();
@@ -423,7 +428,7 @@ void TPointNotePanel::jvstrngrdPointNoteLinksDblClick(int aRow)
         link->setiType(window->iLinkType());
         link->setiAutoOpen(window->AutoOpen());
         link->setiMarkName(link->iType() == pnltMarca ? markName : QString());
-        FWorkspace->Open().LinkChanged(note);
+        FOpen.LinkChanged(note);
         return link;
     });
     SetJumpHandlers(*link);
@@ -438,7 +443,7 @@ void TPointNotePanel::DefinirAutoOpen1Click(int aRow)
         return;
     TPointNoteLink *link = note->iLink();
     ChangeLink(*note, link, tr("alterar o link \"%1\"").arg(link->iNomeExibicao()), [&] {
-        FWorkspace->Open().SetLinkAutoOpen(note, link, !link->iAutoOpen());
+        FOpen.SetLinkAutoOpen(note, link, !link->iAutoOpen());
         return link;
     });
     LinkGridAutoOpen(*link, link->iAutoOpen());
@@ -455,7 +460,7 @@ void TPointNotePanel::ApagarRecuperar1Click(int aRow)
     ChangeLink(*note, link,
                (deleted ? tr("apagar o link \"%1\"") : tr("recuperar o link \"%1\"")).arg(link->iNomeExibicao()),
                [&] {
-                   FWorkspace->Open().SetLinkDeleted(note, link, deleted);
+                   FOpen.SetLinkDeleted(note, link, deleted);
                    return link;
                });
     LinkGridStatus(*link, deleted);
@@ -468,7 +473,7 @@ void TPointNotePanel::LinkGridPut(const TPointNoteLink &aLink)
 {
     if (aLink.isDeleted())
         return;
-    const QString old = FWorkspace->Open().OldPointNoteLinkName();
+    const QString old = FOpen.OldPointNoteLinkName();
     int row = old.isEmpty() ? -1 : FLinksModel->FindRow(kLinkNameColumn, old);
     if (row < 1)
         row = FLinksModel->AppendRow(QStringList(FLinksModel->ColCount(), QString()));
@@ -477,7 +482,7 @@ void TPointNotePanel::LinkGridPut(const TPointNoteLink &aLink)
     FLinksModel->SetCell(kLinkNameColumn, row, aLink.iNomeExibicao());
     FLinksModel->SetCell(4, row, aLink.iLink());
     FLinksModel->SetCell(5, row, aLink.iMarkName());
-    FWorkspace->Open().SetOldPointNoteLinkName(QString());
+    FOpen.SetOldPointNoteLinkName(QString());
 }
 
 void TPointNotePanel::LinkGridStatus(const TPointNoteLink &aLink, bool aDeleted)

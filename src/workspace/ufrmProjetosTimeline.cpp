@@ -20,23 +20,23 @@
 #include "platform/uMediaEngine.h"
 #include "playback/core/uTimelineSource.h"
 #include "playback/uTimelineView.h"
-#include "playback/uPlayerControl.h"
 #include "playback/uWorkspacePlayer.h"
-#include "playback/uWorkspacePlayerFull.h"
 #include "project/uMarks.h"
 #include "workspace/core/uGridModel.h"
 #include "workspace/core/uProjectModels.h"
-#include "ufrmProjetos.h"
+#include "workspace/core/uOpenProject.h"
 #include "ufrmProjetosMarks.h"
 #include "ufrmProjetosNotes.h"
 #include "uProjectUndo.h"
 #include "widgets/uPages.h"
 
-TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace, TProjectUndo &aUndo)
-    : QWidget(aWorkspace), FWorkspace(aWorkspace), FSource(std::make_unique<TMarkProjectTimelineSource>()), FUndoStack(aUndo)
+TTimelinePanel::TTimelinePanel(TOpenProject &aOpen, TProjectUndo &aUndo, TWorkspacePlayer *aPlayer, TMarksPanel &aMarks,
+                               TPointNotePanel &aNotes, QWidget *aWindow)
+    : QWidget(aWindow), FOpen(aOpen), FPlayer(aPlayer), FMarks(aMarks), FNotes(aNotes),
+      FSource(std::make_unique<TMarkProjectTimelineSource>()), FUndoStack(aUndo)
 {
     setObjectName(QStringLiteral("pnlTimeline"));
-    TOpenProject &open = FWorkspace->Open();
+    TOpenProject &open = FOpen;
     FView = new TTimelineView(this);
     FView->setObjectName(QStringLiteral("tlTimeline"));
     FView->SetSource(FSource.get());
@@ -52,7 +52,7 @@ TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace, TProjectUndo &aUndo)
     for (QAction *a : {FUndo, FRedo}) {
         // Anywhere in the workspace window; a text box keeps these keys for its own text.
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        FWorkspace->addAction(a);
+        aWindow->addAction(a);
     }
     QUndoStack *stack = FUndoStack.Stack();
     connect(FUndo, &QAction::triggered, stack, &QUndoStack::undo);
@@ -100,12 +100,12 @@ TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace, TProjectUndo &aUndo)
     connect(&open, &TOpenProject::noteChanged, FView, &TTimelineView::NotesChanged);
     connect(&open, &TOpenProject::statusChanged, this, [this](TWsStatusSet aSet) {
         if (aSet == wssProject)
-            FView->SetReadOnly(!FWorkspace->Open().IsOpenForEditing());
+            FView->SetReadOnly(!FOpen.IsOpenForEditing());
     });
     FView->SetReadOnly(true);
 
     // The player.
-    if (TWorkspacePlayer *player = FWorkspace->Player()) {
+    if (TWorkspacePlayer *player = FPlayer) {
         connect(player, &TWorkspacePlayer::PositionChanged, this, [this, player](qint32 aMs) {
             FView->SetPlaying(player->Engine() && player->Engine()->IsPlaying());
             FView->SetPosition(aMs);
@@ -120,14 +120,14 @@ TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace, TProjectUndo &aUndo)
     connect(FWaveform, &TWaveformProducer::failed, FView, &TTimelineView::ClearWaveform);
 
     // The group selected in the groups grid: its marks stand out.
-    connect(FWorkspace->MarksPanel(), &TMarksPanel::GroupClicked, this, [this](const QString &aName) {
+    connect(&FMarks, &TMarksPanel::GroupClicked, this, [this](const QString &aName) {
         FSource->SetSelectedGroup(aName);
         FView->MarksReset();
     });
 
     // What the timeline asks for.
     connect(FView, &TTimelineView::seekRequested, this, [this](qint64 aMs) {
-        if (TWorkspacePlayer *player = FWorkspace->Player()) {
+        if (TWorkspacePlayer *player = FPlayer) {
             player->SeekFromEditor(qint32(aMs));
             FView->SetPosition(aMs);
         }
@@ -135,20 +135,20 @@ TTimelinePanel::TTimelinePanel(TfrmProjetos *aWorkspace, TProjectUndo &aUndo)
     connect(FView, &TTimelineView::markSelected, this, &TTimelinePanel::SelectMark);
     connect(FView, &TTimelineView::markPreviewRequested, this, [this](int aIndex) {
         SelectMark(aIndex);
-        TMarkProject *project = FWorkspace->Open().Project();
-        if (FWorkspace->Player() && project && aIndex < project->iCountMarks())
-            FWorkspace->Player()->PreviewMark(project->MarkAt(aIndex)->iNome());
+        TMarkProject *project = FOpen.Project();
+        if (FPlayer && project && aIndex < project->iCountMarks())
+            FPlayer->PreviewMark(project->MarkAt(aIndex)->iNome());
     });
     connect(FView, &TTimelineView::markRangeChanged, this, &TTimelinePanel::MoveMark);
     connect(FView, &TTimelineView::rangeProposed, this, &TTimelinePanel::ProposeRange);
     connect(FView, &TTimelineView::markMenuRequested, this, &TTimelinePanel::ShowMarkMenu);
     connect(FView, &TTimelineView::noteSelected, this, [this](int aIndex) {
-        TMarkProject *project = FWorkspace->Open().Project();
+        TMarkProject *project = FOpen.Project();
         if (!project || aIndex >= project->iCountNotes())
             return;
         // The note's page, the note loaded as a double-click on its row loads it.
-        ShowPage(FWorkspace->PointNotePanel());
-        FWorkspace->PointNotePanel()->ShowPointNote(project->PointNoteAt(aIndex)->iName());
+        ShowPage(&FNotes);
+        FNotes.ShowPointNote(project->PointNoteAt(aIndex)->iName());
     });
     Retranslate();
 }
@@ -186,38 +186,32 @@ void TTimelinePanel::ProjectReset()
     FExcerptName.clear();
     FView->SetPlayingExcerpt(-1);
     FSource->SetSelectedGroup(QString());
-    FSource->SetProject(FWorkspace->Open().Project());
-    FView->SetReadOnly(!FWorkspace->Open().IsOpenForEditing());
+    FSource->SetProject(FOpen.Project());
+    FView->SetReadOnly(!FOpen.IsOpenForEditing());
     FView->MarksReset();
     FView->NotesChanged();
-    if (FWorkspace->Open().Project())
+    if (FOpen.Project())
         RequestWaveform();
 }
 
 void TTimelinePanel::ShowPlayingExcerpt()
 {
     // While marks play as excerpts (one mark, a group), the one playing is drawn highlighted.
-    auto *full = qobject_cast<TWorkspacePlayerFull *>(FWorkspace->Player());
-    const TPlayerControl *control = full ? full->Control() : nullptr;
-    QString name;
-    if (control && (control->iPlayerWhatSet().Has(pwTrecho) || control->iPlayerWhatSet().Has(pwGrupo))
-        && control->TrechoIndex() >= 0
-        && control->TrechoIndex() < control->iPlayList().size())
-        name = control->iPlayList().at(control->TrechoIndex());
+    const QString name = FPlayer ? FPlayer->PlayingExcerpt() : QString();
     if (name == FExcerptName)
         return;
     FExcerptName = name;
     int index = -1;
-    if (const TMark *mark = FWorkspace->Open().FindMark(name))
-        for (int i = 0; i < FWorkspace->Open().Project()->iCountMarks() && index < 0; ++i)
-            if (FWorkspace->Open().Project()->MarkAt(i) == mark)
+    if (const TMark *mark = FOpen.FindMark(name))
+        for (int i = 0; i < FOpen.Project()->iCountMarks() && index < 0; ++i)
+            if (FOpen.Project()->MarkAt(i) == mark)
                 index = i;
     FView->SetPlayingExcerpt(index);
 }
 
 void TTimelinePanel::MarkChanged(TMark *aMark)
 {
-    const TMarkProject *project = FWorkspace->Open().Project();
+    const TMarkProject *project = FOpen.Project();
     if (!project)
         return;
     for (int i = project->iCountMarks() - 1; i >= 0; --i)
@@ -240,7 +234,7 @@ void TTimelinePanel::RequestWaveform()
     // The waveform of the media loaded (the project's, or the file chosen in the list).
     // The engine may tell a length more than once for one file: the same file, unchanged, is
     // not read again.
-    const QString file = FWorkspace->Open().ChosenFile();
+    const QString file = FOpen.ChosenFile();
     const QDateTime stamp = QFileInfo(file).lastModified();
     if (file != FWaveformFile || stamp != FWaveformStamp) {
         FWaveformFile = file;
@@ -254,16 +248,16 @@ void TTimelinePanel::RequestWaveform()
 
 void TTimelinePanel::SelectMark(int aIndex)
 {
-    TMarkProject *project = FWorkspace->Open().Project();
+    TMarkProject *project = FOpen.Project();
     if (!project || aIndex < 0 || aIndex >= project->iCountMarks())
         return;
     FView->SetSelectedMark(aIndex);
-    FWorkspace->MarksPanel()->ShowMark(project->MarkAt(aIndex)->iNome());
+    FMarks.ShowMark(project->MarkAt(aIndex)->iNome());
 }
 
 void TTimelinePanel::MoveMark(int aIndex, qint32 aStart, qint32 aEnd)
 {
-    TOpenProject &open = FWorkspace->Open();
+    TOpenProject &open = FOpen;
     TMarkProject *project = open.Project();
     if (!project || aIndex < 0 || aIndex >= project->iCountMarks())
         return;
@@ -320,7 +314,7 @@ void TTimelinePanel::AddColourPalette(QMenu *aMenu, const QString &aPrefix, TMar
 
 void TTimelinePanel::ShowMarkMenu(int aIndex, const QPoint &aGlobal)
 {
-    TOpenProject &open = FWorkspace->Open();
+    TOpenProject &open = FOpen;
     TMarkProject *project = open.Project();
     if (!project || !open.IsOpenForEditing() || aIndex < 0 || aIndex >= project->iCountMarks())
         return;
@@ -331,7 +325,7 @@ void TTimelinePanel::ShowMarkMenu(int aIndex, const QPoint &aGlobal)
     FMarkMenu->setAttribute(Qt::WA_DeleteOnClose, false);
     QMenu *own = FMarkMenu->addMenu(tr("Cor da marca"));
     own->setObjectName(QStringLiteral("mnuMarkColour"));
-    AddColourPalette(own, QStringLiteral("actMarkColour"), mark, nullptr, FWorkspace->Open(), FUndoStack);
+    AddColourPalette(own, QStringLiteral("actMarkColour"), mark, nullptr, FOpen, FUndoStack);
     for (int g = 0; g < project->iCountGroups(); ++g) {
         TMarkGroup *group = project->MarkGroupAt(g);
         if (group->isDeleted()
@@ -340,14 +334,14 @@ void TTimelinePanel::ShowMarkMenu(int aIndex, const QPoint &aGlobal)
             continue;
         QMenu *sub = FMarkMenu->addMenu(tr("Cor do grupo \"%1\"").arg(group->iName()));
         sub->setObjectName(QStringLiteral("mnuGroupColour%1").arg(g));
-        AddColourPalette(sub, QStringLiteral("actGroupColour%1_").arg(g), nullptr, group, FWorkspace->Open(), FUndoStack);
+        AddColourPalette(sub, QStringLiteral("actGroupColour%1_").arg(g), nullptr, group, FOpen, FUndoStack);
     }
     FMarkMenu->popup(aGlobal);
 }
 
 void TTimelinePanel::ProposeRange(qint32 aStart, qint32 aEnd)
 {
-    if (!FWorkspace->Open().IsOpenForEditing())
+    if (!FOpen.IsOpenForEditing())
         return;
-    FWorkspace->MarksPanel()->ProposeMark(aStart, aEnd);
+    FMarks.ProposeMark(aStart, aEnd);
 }

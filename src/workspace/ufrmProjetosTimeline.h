@@ -17,7 +17,9 @@ class TMarkGroup;
 class QToolButton;
 class QUndoCommand;
 class QUndoStack;
-class TfrmProjetos;
+class TMarksPanel;
+class TPointNotePanel;
+class TWorkspacePlayer;
 class TMark;
 class TOpenProject;
 class TMarkProjectTimelineSource;
@@ -31,9 +33,14 @@ class TTimelinePanel : public QWidget
     Q_OBJECT
 public:
     // Changes are kept on aUndo (the open project's undo history, made by the window).
-    TTimelinePanel(TfrmProjetos *aWorkspace, TProjectUndo &aUndo);
+    // Over aOpen and aPlayer (nullptr: none), as a child of aWindow, where its undo keys act;
+    // what it asks for is done by aMarks, aNotes and the player.
+    TTimelinePanel(TOpenProject &aOpen, TProjectUndo &aUndo, TWorkspacePlayer *aPlayer, TMarksPanel &aMarks,
+                   TPointNotePanel &aNotes, QWidget *aWindow);
     ~TTimelinePanel() override;
 
+    // The player goes before the window: nothing of it is used afterwards.
+    void ForgetPlayer() { FPlayer = nullptr; }
     TTimelineView *View() const { return FView; }
     QUndoStack *UndoStack() const;
     TProjectUndo *Undo() const { return &FUndoStack; }
@@ -61,7 +68,10 @@ private:
     // The mark's menu: a small palette for the mark and for each of its groups.
     void ShowMarkMenu(int aIndex, const QPoint &aGlobal);
 
-    TfrmProjetos *FWorkspace;
+    TOpenProject &FOpen;
+    TWorkspacePlayer *FPlayer;
+    TMarksPanel &FMarks;
+    TPointNotePanel &FNotes;
     std::unique_ptr<TMarkProjectTimelineSource> FSource;
     TTimelineView *FView = nullptr;
     TProjectUndo &FUndoStack;

@@ -351,14 +351,10 @@ TfrmSuggestMarks::TfrmSuggestMarks(TfrmProjetos *aWorkspace)
     chkScenes->setChecked(video);
     spnThreshold = Spin(options, "spnThreshold", 0.01, 0.99, 0.3, 2, 0.05, QString());
     spnThreshold->setToolTip(tr("Quanto maior, maior a mudança de imagem que conta como corte (de 0 a 1)."));
-    for (QWidget *w : {static_cast<QWidget *>(chkBlack), static_cast<QWidget *>(spnMinBlack),
-                       static_cast<QWidget *>(chkScenes), static_cast<QWidget *>(spnThreshold)})
-        w->setEnabled(video); // an audio file has no pictures
     auto *grid = new QGridLayout(options);
     auto label = [options](const QString &aText, QWidget *aBuddy) {
         auto *l = new QLabel(aText, options);
         l->setBuddy(aBuddy);
-        l->setEnabled(aBuddy->isEnabled());
         return l;
     };
     grid->addWidget(chkSilence, 0, 0);
@@ -455,6 +451,9 @@ TfrmSuggestMarks::TfrmSuggestMarks(TfrmProjetos *aWorkspace)
     lay->addLayout(checks);
     lay->addWidget(btnsOkCancel);
 
+    for (QCheckBox *kind : {chkSilence, chkBlack, chkScenes})
+        connect(kind, &QCheckBox::toggled, this, &TfrmSuggestMarks::EnableOptions);
+    EnableOptions();
     connect(btnAnalyse, &QPushButton::clicked, this, &TfrmSuggestMarks::Analyse);
     connect(btnStop, &QPushButton::clicked, this, [this] {
         if (FAnalysis)
@@ -474,7 +473,6 @@ TfrmSuggestMarks::TfrmSuggestMarks(TfrmProjetos *aWorkspace)
             [this](const QModelIndex &aCurrent) { tlSuggestions->SetSelected(aCurrent.isValid() ? aCurrent.row() : -1); });
     Retitle();
     if (FMedia.isEmpty() || !QFileInfo::exists(FMedia)) {
-        btnAnalyse->setEnabled(false);
         lblStatus->setText(tr("O arquivo de mídia do projeto não foi encontrado."));
     } else {
         lblStatus->setText(tr("Escolha o que procurar e clique em \"Analisar\"."));
@@ -541,17 +539,28 @@ void TfrmSuggestMarks::Analyse()
 
 void TfrmSuggestMarks::Running(bool aRunning)
 {
-    for (QWidget *w : {static_cast<QWidget *>(chkSilence), static_cast<QWidget *>(spnNoise),
-                       static_cast<QWidget *>(spnMinSilence), static_cast<QWidget *>(btnAnalyse)})
-        w->setEnabled(!aRunning);
-    const bool video = IsVideoFile(FMedia);
-    for (QWidget *w : {static_cast<QWidget *>(chkBlack), static_cast<QWidget *>(spnMinBlack),
-                       static_cast<QWidget *>(chkScenes), static_cast<QWidget *>(spnThreshold)})
-        w->setEnabled(!aRunning && video);
+    FRunning = aRunning;
+    EnableOptions();
     btnStop->setEnabled(aRunning);
     if (aRunning)
         btnStop->setFocus();
     UpdateCounts();
+}
+
+void TfrmSuggestMarks::EnableOptions()
+{
+    // While the analysis runs nothing changes; a sound has no pictures; a value counts only with
+    // its kind ticked.
+    const bool idle = !FRunning;
+    const bool video = IsVideoFile(FMedia);
+    chkSilence->setEnabled(idle);
+    spnNoise->setEnabled(idle && chkSilence->isChecked());
+    spnMinSilence->setEnabled(idle && chkSilence->isChecked());
+    chkBlack->setEnabled(idle && video);
+    spnMinBlack->setEnabled(idle && video && chkBlack->isChecked());
+    chkScenes->setEnabled(idle && video);
+    spnThreshold->setEnabled(idle && video && chkScenes->isChecked());
+    btnAnalyse->setEnabled(idle && QFileInfo::exists(FMedia));
 }
 
 void TfrmSuggestMarks::Finished(const TDetectResult &aResult)
@@ -569,8 +578,10 @@ void TfrmSuggestMarks::Finished(const TDetectResult &aResult)
         tlSuggestions->SetGaps(aResult.Intervals);
         FModel->SetSpans(spans, aResult.DurationMs);
         FPictures->SetFile(FMedia);
-        if (!spans.isEmpty())
+        if (!spans.isEmpty()) {
             grdSuggestions->selectRow(0);
+            grdSuggestions->setFocus();
+        }
         lblStatus->setText(spans.isEmpty()
                                ? tr("Nenhum trecho entre os limites achados em %1.").arg(ExchangeTimeText(aResult.DurationMs))
                                : tr("%1 trecho(s) proposto(s) em %2: marque, renomeie e ajuste os que quiser.")

@@ -143,11 +143,13 @@ protected:
 private:
     void Finished(const TDetectResult &aResult);
     void Running(bool aRunning);
+    void EnableOptions();
     void UpdateCounts();
     void Retitle();
 
     TfrmProjetos *FWorkspace;
     QString FMedia;
+    bool FRunning = false;
     TMediaAnalysis *FAnalysis = nullptr;
     TSuggestionsModel *FModel = nullptr;
     TThumbnailColumn *FPictures = nullptr;

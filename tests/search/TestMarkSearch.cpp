@@ -338,6 +338,68 @@ private slots:
         QCOMPARE(span.value(QStringLiteral("length")).toInt(), 4);
     }
 
+    // The copies that sync tools leave beside a mark file belong to its owner, as everywhere in
+    // the program, and are told apart: in the hits, in the text and in JSON; "--owner" leaves
+    // them out unless they are asked for.
+    void conflictCopiesKeepTheirOwner()
+    {
+        QTemporaryDir dir;
+        const QString ana = WriteTestProject(dir.path(), QStringLiteral("Aula1"), QStringLiteral("ana"),
+                                             {{QStringLiteral("Ritmo"), 0, 1000, {}}});
+        WriteTestProject(dir.path(), QStringLiteral("Aula1"), QStringLiteral("bia"), {{QStringLiteral("Ritmo"), 0, 1000, {}}});
+        const QString syncthing = dir.filePath(QStringLiteral("Aula1 @ ana.sync-conflict-20260102-101112-ABCDEF7.mmrk"));
+        const QString nextcloud = dir.filePath(QStringLiteral("Aula1 @ ana (conflicted copy 2026-01-02 101112).mmrk"));
+        QVERIFY(QFile::copy(ana, syncthing));
+        QVERIFY(QFile::copy(ana, nextcloud));
+        const QStringList copies{nextcloud, syncthing}; // in path order
+
+        TSearchOptions o;
+        o.Terms = {QStringLiteral("ritmo")};
+        TMarkSearchIndex index;
+        for (const TSearchResult &r : {index.Search(dir.path(), o), SearchMarkFolder(dir.path(), o)}) {
+            QCOMPARE(r.Hits.size(), 4);
+            for (const TSearchHit &h : r.Hits) {
+                QCOMPARE(h.Owner, h.MarkFile.contains(QStringLiteral("bia")) ? QStringLiteral("bia") : QStringLiteral("ana"));
+                QCOMPARE(h.ConflictCopy, copies.contains(h.MarkFile));
+            }
+        }
+        o.Owner = QStringLiteral("ana");
+        for (const TSearchResult &r : {index.Search(dir.path(), o), SearchMarkFolder(dir.path(), o)}) {
+            QCOMPARE(r.Hits.size(), 1);
+            QCOMPARE(r.Hits.first().MarkFile, ana);
+            QCOMPARE(r.FilesSearched, 1);
+        }
+        o.OwnerConflictCopies = true;
+        for (const TSearchResult &r : {index.Search(dir.path(), o), SearchMarkFolder(dir.path(), o)})
+            QCOMPARE(r.Hits.size(), 3);
+
+        TCliRun run = RunCliTool({QStringLiteral("search"), dir.path(), QStringLiteral("ritmo")});
+        QCOMPARE(run.Code, 0);
+        const QString out = QString::fromUtf8(run.Out);
+        for (const QString &copy : copies)
+            QVERIFY2(out.contains(copy + QStringLiteral("\n  mídia: ") + dir.filePath(QStringLiteral("Aula1.mp4"))
+                                  + QStringLiteral("\n  cópia em conflito de ana\n")),
+                     qPrintable(out));
+        QCOMPARE(out.count(QStringLiteral("cópia em conflito")), 2);
+        QVERIFY2(out.contains(QStringLiteral("4 resultado(s) em 4 projeto(s)")), qPrintable(out));
+
+        run = RunCliTool({QStringLiteral("search"), dir.path(), QStringLiteral("ritmo"), QStringLiteral("--json"),
+                          QStringLiteral("--owner"), QStringLiteral("ana"), QStringLiteral("--conflict-copies")});
+        QCOMPARE(run.Code, 0);
+        const QJsonArray projects = QJsonDocument::fromJson(run.Out).object().value(QStringLiteral("projects")).toArray();
+        QCOMPARE(projects.size(), 3);
+        for (const QJsonValue &v : projects) {
+            const QJsonObject p = v.toObject();
+            QCOMPARE(p.value(QStringLiteral("owner")).toString(), QStringLiteral("ana"));
+            const bool copy = copies.contains(p.value(QStringLiteral("markFile")).toString());
+            // Only a copy carries the member: an ordinary project's output is as it always was.
+            QCOMPARE(p.contains(QStringLiteral("conflictCopy")), copy);
+            QCOMPARE(p.value(QStringLiteral("conflictCopy")).toBool(), copy);
+        }
+        run = RunCliTool({QStringLiteral("search"), dir.path(), QStringLiteral("ritmo"), QStringLiteral("--conflict-copies")});
+        QCOMPARE(run.Code, 2);
+    }
+
     void cliErrors_data()
     {
         QTest::addColumn<QStringList>("args");

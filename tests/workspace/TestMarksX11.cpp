@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
+#include "uScreenPixels.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
 #include "platform/uMediaEngine.h"
@@ -134,9 +135,22 @@ void TestMarksX11::marksByKeyboardAndPlaysThemAsAGroup()
     window.MarksPanel()->Selecionartodas1Click();
     window.findChild<QLineEdit *>(QStringLiteral("edtMarkGroupName"))->setText(QStringLiteral("Aula"));
     window.findChild<QPushButton *>(QStringLiteral("btnMarkGroupAdd"))->click();
-    // Saving reads the project again; the media the player holds keeps its length and place.
+    // Saving reads the project again; the media it plays stays loaded, where it was, with its
+    // length (loaded again and paused at once, the video would show no picture).
+    if (engine->IsPlaying())
+        engine->Pause();
+    QWidget *surface = window.findChild<QWidget *>(QStringLiteral("vlcMP1"));
+    QVERIFY(surface);
+    QTRY_VERIFY_WITH_TIMEOUT(ColouredShare(GlobalRect(surface)) > 0.1, 5000);
+    const qint32 lengthBefore = engine->GetLength();
+    const qint32 positionBefore = engine->GetTime();
     QVERIFY(window.ProjectSave());
+    QCOMPARE(engine->GetLength(), lengthBefore);
     QTRY_COMPARE_WITH_TIMEOUT(markFim->maximum(), engine->GetLength(), 5000);
+    QVERIFY2(qAbs(engine->GetTime() - positionBefore) < 1000, qPrintable(QString::number(engine->GetTime())));
+    // The paused video still shows its picture, not a black surface.
+    QTest::qWait(500);
+    QVERIFY2(ColouredShare(GlobalRect(surface)) > 0.1, qPrintable(QString::number(ColouredShare(GlobalRect(surface)))));
     // The second mark loaded into the editor, its first picture on the screen.
     window.MarksPanel()->jvstrngrdMarkMarksDblClick(2);
     QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("edtMarkName"))->text(), QStringLiteral("Marca 2"));

@@ -4,6 +4,7 @@
 // its own; and the read-only view of a linked project with its companion files.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QScopeGuard>
 #include <QComboBox>
 #include <QDir>
@@ -36,7 +37,6 @@
 #include "project/uMarks.h"
 #include "uFakeMediaEngine.h"
 #include "uLayoutCheck.h"
-#include "ui_ufrmNoteLink.h"
 #include "uModalDialog.h"
 #include "uWorkspaceTestUser.h"
 #include "workspace/core/uGridModel.h"
@@ -150,10 +150,10 @@ public:
             auto *window = qobject_cast<TfrmNoteLink *>(QApplication::activeModalWidget());
             if (!window)
                 return;
-            TSeen seen{window->LinkText(), int(window->iLinkType()), window->ui->cbbLinkType->currentText(), {},
+            TSeen seen{window->LinkText(), int(window->iLinkType()), Named<QComboBox>(window, "cbbLinkType")->currentText(), {},
                        window->iEdit()};
-            for (int row = 1; row < window->FMarksModel->RowCount() - 1; ++row)
-                seen.Marks << window->FMarksModel->Cell(0, row);
+            for (int row = 1; row < window->MarksModel()->RowCount() - 1; ++row)
+                seen.Marks << window->MarksModel()->Cell(0, row);
             Seen << seen;
             if (FActions.isEmpty()) {
                 Unexpected = true;
@@ -182,14 +182,14 @@ TLinkWindowScript::TAction Fechar(const QString &aName = QString())
 {
     return [aName](TfrmNoteLink *aWindow) {
         if (!aName.isNull())
-            aWindow->ui->edtLinkNameExib->setText(aName);
-        aWindow->ui->btn2->click();
+            Named<QLineEdit>(aWindow, "edtLinkNameExib")->setText(aName);
+        Named<QPushButton>(aWindow, "btn2")->click();
     };
 }
 
 TLinkWindowScript::TAction Cancelar()
 {
-    return [](TfrmNoteLink *aWindow) { aWindow->ui->btn3->click(); };
+    return [](TfrmNoteLink *aWindow) { Named<QPushButton>(aWindow, "btn3")->click(); };
 }
 
 void ClickRow(QTableView *aView, int aViewRow, int aColumn = 0)
@@ -552,9 +552,9 @@ void TestPointNotes::dropMarkFileListsMarks()
     const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro"), QStringLiteral("Refrão")});
     BeginNote(QStringLiteral("Cena"));
     TLinkWindowScript script({[](TfrmNoteLink *aWindow) {
-        ClickRow(aWindow->ui->jvstrngrdMarkName, 1);
+        ClickRow(Named<QTableView>(aWindow, "jvstrngrdMarkName"), 1);
         QCOMPARE(aWindow->LinkNameExib(), QStringLiteral("Refrão"));
-        aWindow->ui->btn2->click();
+        Named<QPushButton>(aWindow, "btn2")->click();
     }});
     QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({linked})));
     QCOMPARE(script.Seen.size(), 1);
@@ -635,8 +635,8 @@ void TestPointNotes::insertLinkTyped()
     target.replace(u'$', FMediaDir->path());
     BeginNote(QStringLiteral("Cena"));
     TLinkWindowScript script({[target](TfrmNoteLink *aWindow) {
-        QTest::keyClicks(aWindow->ui->edtLink, target);
-        aWindow->ui->btn2->click();
+        QTest::keyClicks(Named<QLineEdit>(aWindow, "edtLink"), target);
+        Named<QPushButton>(aWindow, "btn2")->click();
     }});
     N<QPushButton>("btnPointNoteLinkIns")->click();
     QCOMPARE(script.Seen.size(), 1);
@@ -694,14 +694,14 @@ void TestPointNotes::editLinkUndoAndRename()
     TPointNoteLink *link = Note(QStringLiteral("Cena"))->LinkAt(0);
     {
         TLinkWindowScript script({[](TfrmNoteLink *aWindow) {
-            QVERIFY(aWindow->ui->btnDesfazer->isVisible());
-            aWindow->ui->edtLinkNameExib->setText(QStringLiteral("Outro"));
-            aWindow->ui->chkLinkAutoOpen->setChecked(true);
+            QVERIFY(Named<QPushButton>(aWindow, "btnDesfazer")->isVisible());
+            Named<QLineEdit>(aWindow, "edtLinkNameExib")->setText(QStringLiteral("Outro"));
+            Named<QCheckBox>(aWindow, "chkLinkAutoOpen")->setChecked(true);
             QVERIFY(aWindow->iModified());
-            aWindow->ui->btnDesfazer->click();
+            Named<QPushButton>(aWindow, "btnDesfazer")->click();
             QCOMPARE(aWindow->LinkNameExib(), QStringLiteral("Site"));
             QVERIFY(!aWindow->iModified());
-            aWindow->ui->btn2->click();
+            Named<QPushButton>(aWindow, "btn2")->click();
         }});
         DoubleClickRow("jvstrngrdPointNoteLinks", 1);
         QCOMPARE(script.Seen.size(), 1);
@@ -831,30 +831,30 @@ void TestPointNotes::linkWindowTarget()
     const QString linked = LinkedProject(QStringLiteral("bia"), {QStringLiteral("Intro")});
     TfrmNoteLink window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Links de Nota de posição"));
-    QCOMPARE(window.FMarksModel->Titles(), QStringList{QStringLiteral("Nome da marca")});
+    QCOMPARE(window.MarksModel()->Titles(), QStringList{QStringLiteral("Nome da marca")});
     window.SetEdit(false);
-    QVERIFY(!window.ui->btnDesfazer->isVisibleTo(&window));
-    QCOMPARE(window.ui->lblLink->text(), QStringLiteral("Nome do arquivo / URL / folder"));
+    QVERIFY(!Named<QPushButton>(&window, "btnDesfazer")->isVisibleTo(&window));
+    QCOMPARE(Named<QLabel>(&window, "lblLink")->text(), QStringLiteral("Nome do arquivo / URL / folder"));
     // Two files: only the first is the target.
-    QVERIFY(Drop(window.ui->edtLink, FileDrag({a, b})));
+    QVERIFY(Drop(Named<QLineEdit>(&window, "edtLink"), FileDrag({a, b})));
     QCOMPARE(window.LinkText(), a);
     QCOMPARE(window.iLinkType(), pnltFile);
     // A mark file: its kind, but no marks (only the workspace's drop lists them).
-    QVERIFY(Drop(window.ui->edtLink, FileDrag({linked})));
-    QCOMPARE(window.ui->cbbLinkType->currentText(), QStringLiteral("Arquivo de marca"));
-    QCOMPARE(window.FMarksModel->RowCount(), 2);
+    QVERIFY(Drop(Named<QLineEdit>(&window, "edtLink"), FileDrag({linked})));
+    QCOMPARE(Named<QComboBox>(&window, "cbbLinkType")->currentText(), QStringLiteral("Arquivo de marca"));
+    QCOMPARE(window.MarksModel()->RowCount(), 2);
     // A folder without pictures: the message, the kind stays.
-    QVERIFY(Drop(window.ui->edtLink, FileDrag({texts})));
+    QVERIFY(Drop(Named<QLineEdit>(&window, "edtLink"), FileDrag({texts})));
     QCOMPARE(FDialogs->Texts().last(), QStringLiteral("Esta pasta não contém imagens válidas (.jpg, .png, .bmp)!"));
     QCOMPARE(window.iLinkType(), pnltMarca);
     // An address dropped on the window's URL box becomes the target.
-    QVERIFY(Drop(window.ui->jvRichEdt1, BrowserDrag(QStringLiteral("https://example.com/x"))));
+    QVERIFY(Drop(Named<QLineEdit>(&window, "jvRichEdt1"), BrowserDrag(QStringLiteral("https://example.com/x"))));
     QCOMPARE(window.LinkText(), QStringLiteral("https://example.com/x"));
     QCOMPARE(window.iLinkType(), pnltURL);
-    QVERIFY(window.ui->jvRichEdt1->text().isEmpty());
+    QVERIFY(Named<QLineEdit>(&window, "jvRichEdt1")->text().isEmpty());
     window.SetEdit(true);
-    QVERIFY(window.ui->btnDesfazer->isVisibleTo(&window));
-    QCOMPARE(window.ui->lblLink->text(),
+    QVERIFY(Named<QPushButton>(&window, "btnDesfazer")->isVisibleTo(&window));
+    QCOMPARE(Named<QLabel>(&window, "lblLink")->text(),
              QStringLiteral("Nome do arquivo / URL / folder (arraste arquivo do explorer para este controle)"));
 }
 
@@ -874,7 +874,7 @@ void TestPointNotes::linkWindowModified()
     QVERIFY(window.iModified()); // filling counts as a change
     window.btnDesfazerClick();
     QVERIFY(!window.iModified());
-    window.ui->edtLink->setText(QStringLiteral("https://example.org"));
+    Named<QLineEdit>(&window, "edtLink")->setText(QStringLiteral("https://example.org"));
     QVERIFY(window.iModified());
     window.btnFecharClick();
     QVERIFY(window.iResult());
@@ -1070,8 +1070,8 @@ void TestPointNotes::windowsAsTheUserOpensThem()
                                       aWindow->resize(size);
                                       QApplication::processEvents();
                                       problems << LayoutProblems(aWindow);
-                                      ClickRow(aWindow->ui->jvstrngrdMarkName, 1);
-                                      aWindow->ui->btn2->click();
+                                      ClickRow(Named<QTableView>(aWindow, "jvstrngrdMarkName"), 1);
+                                      Named<QPushButton>(aWindow, "btn2")->click();
                                   },
                                   Fechar(QStringLiteral("Fotos da viagem"))});
         QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({linked})));
@@ -1133,8 +1133,8 @@ void TestPointNotes::screenshot()
     {
         TLinkWindowScript script({Fechar(QStringLiteral("Fotos da viagem")),
                                   [](TfrmNoteLink *aWindow) {
-                                      ClickRow(aWindow->ui->jvstrngrdMarkName, 1);
-                                      aWindow->ui->btn2->click();
+                                      ClickRow(Named<QTableView>(aWindow, "jvstrngrdMarkName"), 1);
+                                      Named<QPushButton>(aWindow, "btn2")->click();
                                   },
                                   Fechar(QStringLiteral("Mapa do porto"))});
         QVERIFY(Drop(N<QTableView>("jvstrngrdPointNoteLinks")->viewport(), FileDrag({folder, linked})));

@@ -6,8 +6,9 @@
 //     one, moves an end, and "Criar marcas" makes the rest marks of "Sugestões" in one change that
 //     Ctrl+Z takes back whole;
 //   - Cancel while the analysis runs leaves no mark, group, step, thread or file;
-//   - the marks grid shows each mark's picture (its start) for a video, and the follow-up page the
-//     picture of the mark playing; for a sound neither shows anything.
+//   - the marks grid shows each mark's picture (its start) for a video, asked for the rows in view
+//     only, and the follow-up page the picture of the mark playing; for a sound neither shows
+//     anything.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -84,6 +85,7 @@ private slots:
     void acceptMakesMarksOfAGroup();
     void cancelLeavesNothing();
     void soundHasNoPictures();
+    void gridAsksOnlyForRowsInView();
     void dialogAndGridInBothLanguages_data();
     void dialogAndGridInBothLanguages();
 
@@ -404,6 +406,43 @@ void TestWorkspaceSuggest::soundHasNoPictures()
     QVERIFY(!followed->isVisible());
     QVERIFY(followed->File().isEmpty());
     FWindow->Player()->Pause();
+}
+
+// 400 marks: the grid asks only for the pictures of the rows in view, and after the user jumps
+// to the end (Ctrl+End) for those of the last rows, never for the rows passed on the way.
+void TestWorkspaceSuggest::gridAsksOnlyForRowsInView()
+{
+    OpenProjectOn(QStringLiteral("Aula.mp4"));
+    for (int i = 0; i < 400; ++i) {
+        TMark *mark = Open().InsertMark(QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0')));
+        TMarkFields fields;
+        fields.PointIni = i * 20;
+        fields.PointFim = i * 20 + 10;
+        Open().UpdateMark(mark, fields);
+    }
+    QTableView *grid = MarksGrid();
+    ShowPage(grid);
+    auto rowsInView = [grid] {
+        QList<qint32> positions;
+        const int last = grid->rowAt(grid->viewport()->height() - 1);
+        for (int row = grid->rowAt(0); row >= 0 && row <= (last < 0 ? grid->model()->rowCount() - 1 : last); ++row)
+            if (const TMark *m = qobject_cast<TMarksModel *>(grid->model())->MarkAt(row + 1))
+                positions.append(m->iPointIni());
+        return positions;
+    };
+    QTRY_VERIFY(!GridPictures()->LastRequest().isEmpty());
+    QVERIFY(rowsInView().size() < 20);
+    QCOMPARE(GridPictures()->LastRequest(), rowsInView());
+    QTRY_COMPARE(GridPictures()->PictureCount(), int(rowsInView().size()));
+    const int first = GridPictures()->PictureCount();
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QTRY_VERIFY(rowsInView().contains(399 * 20));
+    QTRY_COMPARE(GridPictures()->LastRequest(), rowsInView());
+    QTRY_VERIFY(!GridPictures()->Picture(399 * 20).isNull());
+    QTRY_COMPARE(GridPictures()->PictureCount(), first + int(rowsInView().size()));
+    QVERIFY(GridPictures()->Picture(200 * 20).isNull()); // passed over, never asked for
 }
 
 void TestWorkspaceSuggest::dialogAndGridInBothLanguages_data()
