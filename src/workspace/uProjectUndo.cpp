@@ -55,15 +55,90 @@ void TDeletedCommand<TEntity>::Set(bool aDeleted)
     TEntity *entity = T::Find(FOpen, FName);
     if (!entity && !aDeleted) {
         // A deleted entity leaves the file when the project is saved: it is made again.
-        entity = T::Insert(FOpen, FName);
-        if (entity)
-            T::Update(FOpen, entity, FFields);
-        else
+        if (!T::MakeAgain(FOpen, FKept))
             setObsolete(true);
         return;
     }
-    if (entity)
-        T::SetDeleted(FOpen, entity, aDeleted);
+    if (!entity)
+        return;
+    // What the save of a deleted entity drops (a mark's places in its groups, a note's links) is
+    // kept as it stands now.
+    if (aDeleted && !entity->isDeleted())
+        FKept = T::Keep(FOpen, *entity);
+    T::SetDeleted(FOpen, entity, aDeleted);
+}
+
+TKeptMark KeepMark(const TOpenProject &aOpen, const TMark &aMark, bool aPlaces)
+{
+    TKeptMark kept{aMark.iNome(), MarkFieldsOf(aMark), aMark.iCor(), {}};
+    const TMarkProject *project = aOpen.Project();
+    if (!aPlaces || !project)
+        return kept;
+    for (int i = 0; i < project->iCountGroups(); ++i) {
+        const TMarkGroup *group = project->MarkGroupAt(i);
+        TKeptMark::TPlace place{group->iName(), {}};
+        const QStringList members = group->iMarks();
+        for (qsizetype k = 0; k < members.size(); ++k)
+            if (SameName(members.at(k), kept.Name))
+                place.At.append(k);
+        if (!place.At.isEmpty())
+            kept.Groups.push_back(std::move(place));
+    }
+    return kept;
+}
+
+TMark *MakeMarkAgain(TOpenProject &aOpen, const TKeptMark &aKept)
+{
+    TMark *mark = aOpen.InsertMark(aKept.Name);
+    if (!mark)
+        return nullptr;
+    mark->setiCor(aKept.Colour); // told with the fields by UpdateMark's signal
+    aOpen.UpdateMark(mark, aKept.Fields);
+    const TMarkProject *project = aOpen.Project();
+    for (const TKeptMark::TPlace &place : aKept.Groups) {
+        TMarkGroup *group = project->MarkGroupNamed(place.Group);
+        if (!group || group->iName() != place.Group)
+            continue;
+        QStringList members = group->iMarks();
+        if (std::any_of(members.cbegin(), members.cend(),
+                        [&aKept](const QString &aMember) { return SameName(aMember, aKept.Name); }))
+            continue;
+        for (const qsizetype at : place.At)
+            members.insert(qMin(at, members.size()), aKept.Name);
+        aOpen.SetGroupMembers(group, members);
+    }
+    return mark;
+}
+
+TKeptNote KeepNote(const TPointNote &aNote)
+{
+    TKeptNote kept{aNote.iName(), PointNoteFieldsOf(aNote), aNote.iPointFim(), aNote.iTimeFim(), {}};
+    for (int i = 0; i < aNote.iLinkCount(); ++i)
+        if (const TPointNoteLink *link = aNote.LinkAt(i); link && !link->isDeleted())
+            kept.Links.push_back(LinkStateOf(*link));
+    return kept;
+}
+
+TPointNote *MakeNoteAgain(TOpenProject &aOpen, const TKeptNote &aKept)
+{
+    TPointNote *note = aOpen.InsertPointNote(aKept.Name);
+    if (!note)
+        return nullptr;
+    aOpen.UpdatePointNote(note, aKept.Fields);
+    // An imported note may end elsewhere than the editor's 5 ms after its start.
+    note->setiPointFim(aKept.PointFim);
+    note->setiTimeFim(aKept.TimeFim);
+    for (const TLinkState &state : aKept.Links) {
+        TPointNoteLink *link = note->LinkCreate(state.Name);
+        link->setiLink(state.Link);
+        link->setiMarkName(state.MarkName);
+        link->setiType(TPointNoteLinkType(state.Type));
+        link->setiAutoOpen(state.AutoOpen);
+    }
+    emit aOpen.noteChanged(note);
+    if (!aKept.Links.empty())
+        aOpen.LinkChanged(note);
+    return note;
 }
 
 template class TFieldsCommand<TMark>;
@@ -135,7 +210,7 @@ void TGroupsCommand::Apply(const TStates &aStates)
     }
 }
 
-TLinkCommand::TState TLinkCommand::StateOf(const TPointNoteLink &aLink)
+TLinkState LinkStateOf(const TPointNoteLink &aLink)
 {
     return {true, aLink.iNomeExibicao(), aLink.iLink(), aLink.iMarkName(), int(aLink.iType()), aLink.iAutoOpen(),
             aLink.isDeleted()};

@@ -21,6 +21,50 @@ TMarkFields MarkFieldsOf(const TMark &aMark);
 // The fields of aNote as the note editor would save them.
 TPointNoteFields PointNoteFieldsOf(const TPointNote &aNote);
 
+// A link of a point note as the undo commands keep it.
+struct TLinkState
+{
+    bool Present = false; // false: no such link (before an insertion)
+    QString Name, Link, MarkName;
+    int Type = 0; // TPointNoteLinkType
+    bool AutoOpen = false;
+    bool Deleted = false;
+};
+TLinkState LinkStateOf(const TPointNoteLink &aLink);
+
+// All a mark holds, kept by a command that may have to make it again: a mark saved deleted leaves
+// the file, and the save takes its name out of every group's members.
+struct TKeptMark
+{
+    QString Name;
+    TMarkFields Fields;
+    QString Colour;
+    // The groups that listed it, each with the places (in its members) where it stood.
+    struct TPlace
+    {
+        QString Group;
+        QList<qsizetype> At;
+    };
+    std::vector<TPlace> Groups;
+};
+// aMark as it stands; aPlaces: with the groups that list it.
+TKeptMark KeepMark(const TOpenProject &aOpen, const TMark &aMark, bool aPlaces = true);
+// The mark of aKept made again (appended, with its colour), and listed again in each of its
+// groups that no longer lists it, where it stood; nullptr when it cannot be made.
+TMark *MakeMarkAgain(TOpenProject &aOpen, const TKeptMark &aKept);
+
+// All a point note holds, kept as a mark is: a note saved deleted leaves the file with its links.
+struct TKeptNote
+{
+    QString Name;
+    TPointNoteFields Fields;
+    qint32 PointFim = 0;
+    QString TimeFim;
+    std::vector<TLinkState> Links; // the live ones
+};
+TKeptNote KeepNote(const TPointNote &aNote);
+TPointNote *MakeNoteAgain(TOpenProject &aOpen, const TKeptNote &aKept);
+
 // A change that finds its entities by name when it runs, so that it outlives "Salvar". A command
 // of another kind on the stack (one holding entity pointers) makes "Salvar" empty the stack.
 class TNamedCommand : public QUndoCommand
@@ -44,6 +88,9 @@ struct TUndoEntity<TMark>
     static TFields Fields(const TMark &aMark) { return MarkFieldsOf(aMark); }
     static void Update(TOpenProject &aOpen, TMark *aMark, const TFields &aFields) { aOpen.UpdateMark(aMark, aFields); }
     static void SetDeleted(TOpenProject &aOpen, TMark *aMark, bool aOn) { aOpen.SetMarkDeleted(aMark, aOn); }
+    using TKept = TKeptMark;
+    static TKept Keep(const TOpenProject &aOpen, const TMark &aMark) { return KeepMark(aOpen, aMark); }
+    static TMark *MakeAgain(TOpenProject &aOpen, const TKept &aKept) { return MakeMarkAgain(aOpen, aKept); }
 };
 
 template <>
@@ -63,6 +110,9 @@ struct TUndoEntity<TPointNote>
         aOpen.UpdatePointNote(aNote, aFields);
     }
     static void SetDeleted(TOpenProject &aOpen, TPointNote *aNote, bool aOn) { aOpen.SetPointNoteDeleted(aNote, aOn); }
+    using TKept = TKeptNote;
+    static TKept Keep(const TOpenProject &, const TPointNote &aNote) { return KeepNote(aNote); }
+    static TPointNote *MakeAgain(TOpenProject &aOpen, const TKept &aKept) { return MakeNoteAgain(aOpen, aKept); }
 };
 
 // An entity's fields from aBefore to aAfter through TOpenProject's update operation; its deleted
@@ -99,15 +149,16 @@ private:
     bool FSkipRedo;
 };
 
-// An entity deleted (aDeleted) or recovered; a new one is undone by deleting it. Its fields are
-// kept: recovered after "Salvar" dropped it from the file, it is made again with them.
+// An entity deleted (aDeleted) or recovered; a new one is undone by deleting it. What it holds is
+// kept as it stood when it was last deleted: recovered after "Salvar" dropped it from the file,
+// it is made again whole (a mark back in its groups, a note with its links).
 template <typename TEntity>
 class TDeletedCommand : public TNamedCommand
 {
 public:
     TDeletedCommand(TOpenProject &aOpen, TEntity *aEntity, bool aDeleted, const QString &aText, bool aDone = false)
         : TNamedCommand(aText), FOpen(aOpen), FName(TUndoEntity<TEntity>::Name(*aEntity)),
-          FFields(TUndoEntity<TEntity>::Fields(*aEntity)), FDeleted(aDeleted), FSkipRedo(aDone)
+          FKept(TUndoEntity<TEntity>::Keep(aOpen, *aEntity)), FDeleted(aDeleted), FSkipRedo(aDone)
     {
     }
     void undo() override { Set(!FDeleted); }
@@ -123,7 +174,7 @@ private:
     void Set(bool aDeleted);
     TOpenProject &FOpen;
     QString FName;
-    typename TUndoEntity<TEntity>::TFields FFields;
+    typename TUndoEntity<TEntity>::TKept FKept;
     bool FDeleted;
     bool FSkipRedo;
 };
@@ -178,8 +229,6 @@ private:
     bool FSkipRedo = true;
 };
 
-
-
 // A link of a point note inserted, changed (its name too), deleted or recovered in the note
 // editor: the link as it was before and after. The change was made already (the first redo does
 // nothing); undone, an inserted link is deleted. aShown follows each undo and redo (the editor
@@ -187,15 +236,8 @@ private:
 class TLinkCommand : public TNamedCommand
 {
 public:
-    struct TState
-    {
-        bool Present = false; // false: no such link (before an insertion)
-        QString Name, Link, MarkName;
-        int Type = 0; // TPointNoteLinkType
-        bool AutoOpen = false;
-        bool Deleted = false;
-    };
-    static TState StateOf(const TPointNoteLink &aLink);
+    using TState = TLinkState;
+    static TState StateOf(const TPointNoteLink &aLink) { return LinkStateOf(aLink); }
     TLinkCommand(TOpenProject &aOpen, const TPointNote &aNote, TState aBefore, TState aAfter, const QString &aText,
                  std::function<void(TPointNote *)> aShown);
     void undo() override { Apply(FAfter, FBefore); }

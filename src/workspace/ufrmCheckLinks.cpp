@@ -1,7 +1,6 @@
 #include "ufrmCheckLinks.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -9,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QUndoCommand>
 #include <QVBoxLayout>
 
 #include "common/uDialogService.h"
@@ -17,6 +15,7 @@
 #include "project/uMarkExchange.h"
 #include "project/uMarks.h"
 #include "workspace/core/uOpenProject.h"
+#include "workspace/uProjectUndo.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosTimeline.h"
 
@@ -37,30 +36,6 @@ public:
 
 private:
     TfrmProjetos &FWorkspace;
-};
-
-// A link pointed at another target, undone as the other changes of the open project.
-class TLinkTargetCommand : public QUndoCommand
-{
-public:
-    TLinkTargetCommand(TOpenProject &aOpen, TPointNote *aNote, TPointNoteLink *aLink, const QString &aAfter)
-        : FOpen(aOpen), FNote(aNote), FLink(aLink), FBefore(aLink->iLink()), FAfter(aAfter)
-    {
-        setText(QCoreApplication::translate("TfrmCheckLinks", "Corrigir o link \"%1\"").arg(aLink->iNomeExibicao()));
-    }
-    void undo() override { Set(FBefore); }
-    void redo() override { Set(FAfter); }
-
-private:
-    void Set(const QString &aTarget)
-    {
-        FLink->setiLink(aTarget);
-        FOpen.LinkChanged(FNote);
-    }
-    TOpenProject &FOpen;
-    TPointNote *FNote;
-    TPointNoteLink *FLink;
-    QString FBefore, FAfter;
 };
 
 } // namespace
@@ -146,7 +121,14 @@ bool TfrmCheckLinks::Repair(TCheckProblem &aProblem, const QString &aTarget)
     for (int i = 0; i < note->iLinkCount(); ++i) {
         TPointNoteLink *link = note->LinkAt(i);
         if (link && !link->isDeleted() && link->iLink() == aProblem.Target) {
-            FWorkspace->TimelinePanel()->Push(new TLinkTargetCommand(open, note, link, aTarget));
+            // A change of the link as the note editor's, found by its name when undone.
+            const TLinkCommand::TState before = TLinkCommand::StateOf(*link);
+            TLinkCommand::TState after = before;
+            after.Link = aTarget;
+            link->setiLink(aTarget);
+            open.LinkChanged(note);
+            FWorkspace->TimelinePanel()->Push(new TLinkCommand(
+                open, *note, before, after, tr("Corrigir o link \"%1\"").arg(link->iNomeExibicao()), {}));
             aProblem.FixedTo = aTarget;
             return true;
         }

@@ -110,12 +110,12 @@ QString ExchangeFormatFilter(TExchangeFormat aFormat)
 
 TImportMarksCommand::TImportMarksCommand(TOpenProject &aOpen, const QList<TExchangeEntry> &aEntries,
                                          const QString &aGroup, const TImportResult &aRead)
-    : FOpen(aOpen), FAdd([aEntries, aGroup](TMarkProject &aProject, TImportResult &aResult) {
+    : TNamedCommand(QCoreApplication::translate("TfrmImportMarks", "Importar marcas")), FOpen(aOpen),
+      FAdd([aEntries, aGroup](TMarkProject &aProject, TImportResult &aResult) {
           ImportEntries(aProject, aEntries, aResult, aGroup);
       }),
       FResult(aRead)
 {
-    setText(QCoreApplication::translate("TfrmImportMarks", "Importar marcas"));
 }
 
 std::function<void()> NotesGridRefill(TfrmProjetos *aWorkspace)
@@ -129,9 +129,8 @@ std::function<void()> NotesGridRefill(TfrmProjetos *aWorkspace)
 }
 
 TImportMarksCommand::TImportMarksCommand(TOpenProject &aOpen, TAddition aAdd, const QString &aText)
-    : FOpen(aOpen), FAdd(std::move(aAdd))
+    : TNamedCommand(aText), FOpen(aOpen), FAdd(std::move(aAdd))
 {
-    setText(aText);
 }
 
 void TImportMarksCommand::redo()
@@ -139,71 +138,100 @@ void TImportMarksCommand::redo()
     TMarkProject *project = FOpen.Project();
     if (!project)
         return;
-    if (FDone) {
-        for (TMark *m : std::as_const(FMarks))
-            FOpen.SetMarkDeleted(m, false);
-        for (TPointNote *n : std::as_const(FNotes))
-            FOpen.SetPointNoteDeleted(n, false);
-        for (const TGroupChange &g : std::as_const(FGroups)) {
-            FOpen.SetGroupDeleted(g.Group, false);
-            FOpen.SetGroupMembers(g.Group, g.After);
-        }
-        if (!FNotes.isEmpty() && NotesShown)
-            NotesShown();
-        return;
+    if (!FDone)
+        return Add(*project);
+    for (const TKeptMark &kept : FMarks) {
+        if (TMark *mark = FOpen.FindMark(kept.Name))
+            FOpen.SetMarkDeleted(mark, false);
+        else
+            MakeMarkAgain(FOpen, kept);
     }
+    for (const TKeptNote &kept : FNotes) {
+        if (TPointNote *note = FOpen.FindPointNote(kept.Name))
+            FOpen.SetPointNoteDeleted(note, false);
+        else
+            MakeNoteAgain(FOpen, kept);
+    }
+    for (const TGroupChange &g : FGroups) {
+        if (TMarkGroup *group = project->MarkGroupNamed(g.Group); group && group->iName() == g.Group) {
+            FOpen.SetGroupDeleted(group, false);
+            FOpen.SetGroupMembers(group, g.After);
+        } else if (TMarkGroup *made = FOpen.PutGroup(g.Group, g.After, false, g.Repetir); made && g.Created) {
+            FOpen.SetGroupColour(made, g.Colour);
+        }
+    }
+    if (!FNotes.empty() && NotesShown)
+        NotesShown();
+}
+
+void TImportMarksCommand::Add(TMarkProject &aProject)
+{
     FDone = true;
-    const int marks = project->iCountMarks();
-    const int notes = project->iCountNotes();
-    const int groups = project->iCountGroups();
+    const int marks = aProject.iCountMarks();
+    const int notes = aProject.iCountNotes();
+    const int groups = aProject.iCountGroups();
     QList<QStringList> members;
     for (int i = 0; i < groups; ++i)
-        members.append(project->MarkGroupAt(i)->iMarks());
+        members.append(aProject.MarkGroupAt(i)->iMarks());
     // The shared selection belongs to the player and the tracking: it stays where it was.
-    TMark *mark = project->iMark();
-    TPointNote *note = project->iPointNote();
-    TMarkGroup *group = project->iMarkGroup();
+    TMark *mark = aProject.iMark();
+    TPointNote *note = aProject.iPointNote();
+    TMarkGroup *group = aProject.iMarkGroup();
     if (FAdd)
-        FAdd(*project, FResult);
-    project->setiMark(mark);
-    project->setiPointNote(note);
-    project->setiMarkGroup(group);
+        FAdd(aProject, FResult);
+    aProject.setiMark(mark);
+    aProject.setiPointNote(note);
+    aProject.setiMarkGroup(group);
     FAdd = {};
-    for (int i = marks; i < project->iCountMarks(); ++i)
-        FMarks.append(project->MarkAt(i));
-    for (int i = notes; i < project->iCountNotes(); ++i)
-        FNotes.append(project->PointNoteAt(i));
+    // The groups the addition changed say where its marks are listed.
+    for (int i = marks; i < aProject.iCountMarks(); ++i)
+        FMarks.push_back(KeepMark(FOpen, *aProject.MarkAt(i), false));
+    for (int i = notes; i < aProject.iCountNotes(); ++i)
+        FNotes.push_back(KeepNote(*aProject.PointNoteAt(i)));
     // Many entities at once: every view reads its rows again, once.
-    if (!FMarks.isEmpty())
+    if (!FMarks.empty())
         emit FOpen.marksReset();
-    if (!FNotes.isEmpty()) {
+    if (!FNotes.empty()) {
         emit FOpen.notesReset();
         if (NotesShown)
             NotesShown();
     }
-    for (int i = 0; i < project->iCountGroups(); ++i) {
-        TMarkGroup *g = project->MarkGroupAt(i);
+    for (int i = 0; i < aProject.iCountGroups(); ++i) {
+        TMarkGroup *g = aProject.MarkGroupAt(i);
         if (i >= groups)
-            FGroups.append({g, {}, g->iMarks(), true});
+            FGroups.push_back({g->iName(), {}, g->iMarks(), true, g->iCor(), g->iRepetir()});
         else if (g->iMarks() != members.at(i))
-            FGroups.append({g, members.at(i), g->iMarks(), false});
+            FGroups.push_back({g->iName(), members.at(i), g->iMarks(), false, QString(), g->iRepetir()});
     }
-    if (!FGroups.isEmpty())
+    if (!FGroups.empty())
         emit FOpen.groupsChanged();
 }
 
 void TImportMarksCommand::undo()
 {
-    for (const TGroupChange &g : std::as_const(FGroups)) {
-        FOpen.SetGroupMembers(g.Group, g.Before);
+    TMarkProject *project = FOpen.Project();
+    if (!project)
+        return;
+    for (const TGroupChange &g : FGroups) {
+        TMarkGroup *group = project->MarkGroupNamed(g.Group);
+        if (!group || group->iName() != g.Group)
+            continue;
+        FOpen.SetGroupMembers(group, g.Before);
         if (g.Created)
-            FOpen.SetGroupDeleted(g.Group, true);
+            FOpen.SetGroupDeleted(group, true);
     }
-    for (TPointNote *n : std::as_const(FNotes))
-        FOpen.SetPointNoteDeleted(n, true);
-    for (TMark *m : std::as_const(FMarks))
-        FOpen.SetMarkDeleted(m, true);
-    if (!FNotes.isEmpty() && NotesShown)
+    // Kept as they stand now, to be made again if a save drops them.
+    for (TKeptNote &kept : FNotes)
+        if (TPointNote *note = FOpen.FindPointNote(kept.Name)) {
+            kept = KeepNote(*note);
+            FOpen.SetPointNoteDeleted(note, true);
+        }
+    for (TKeptMark &kept : FMarks)
+        if (TMark *mark = FOpen.FindMark(kept.Name)) {
+            kept = KeepMark(FOpen, *mark, false);
+            FOpen.SetMarkDeleted(mark, true);
+        }
+    if (!FNotes.empty() && NotesShown)
         NotesShown();
 }
 

@@ -9,9 +9,8 @@
 
 #include <QDialog>
 #include <QList>
-#include <QUndoCommand>
-
 #include "project/uMarkExchange.h"
+#include "workspace/uProjectUndo.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,8 +28,9 @@ class TPointNote;
 
 // The entries of an import added to the open project (ImportEntries, as the command line adds
 // them) as one change: undo deletes the marks and notes it added and gives the groups their
-// members back; redo brings them back.
-class TImportMarksCommand : public QUndoCommand
+// members back; redo brings them back. It finds what it added by name, so it outlives "Salvar":
+// what a save dropped (saved deleted) is made again from what the command kept of it.
+class TImportMarksCommand : public TNamedCommand
 {
 public:
     TImportMarksCommand(TOpenProject &aOpen, const QList<TExchangeEntry> &aEntries, const QString &aGroup,
@@ -48,18 +48,22 @@ public:
     std::function<void()> NotesShown;
 
 private:
+    // The first redo: the addition made, and what it added kept.
+    void Add(TMarkProject &aProject);
     TOpenProject &FOpen;
     TAddition FAdd; // until the first redo made the addition
     TImportResult FResult;
     bool FDone = false;
-    QList<TMark *> FMarks;
-    QList<TPointNote *> FNotes;
+    std::vector<TKeptMark> FMarks;
+    std::vector<TKeptNote> FNotes;
     struct TGroupChange {
-        TMarkGroup *Group;
+        QString Group;
         QStringList Before, After;
         bool Created;
+        QString Colour; // of a group the addition made
+        int Repetir;
     };
-    QList<TGroupChange> FGroups;
+    std::vector<TGroupChange> FGroups;
 };
 
 // What a TImportMarksCommand of the workspace calls as its NotesShown: the notes grid of

@@ -1,7 +1,7 @@
 // Export, import and link health from the project page, offscreen, with the full player over the
 // scripted media engine: "Exportar marcas…" writes each format (read back through the exchange
 // layer the command line uses), "Importar marcas…" adds what it can read as one change that Ctrl+Z
-// takes back whole and lists what it skipped, refuses a project a reader has open and an input of
+// takes back whole (and Ctrl+Y brings back, across "Salvar" too) and lists what it skipped, refuses a project a reader has open and an input of
 // too many entries without changing anything, and "Verificar links" lists a moved file and a mark
 // past the media's end and repoints the link under "Procurar em…" only after the user confirms.
 #include <QCheckBox>
@@ -32,6 +32,7 @@
 #include "workspace/ufrmProjetosMarks.h"
 #include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
+#include "playback/uTimelineView.h"
 #include "workspace/ufrmProjetosTimeline.h"
 
 Q_DECLARE_METATYPE(TExchangeFormat)
@@ -77,6 +78,18 @@ private:
     template <class T> T *M(const char *aName) const { return Named<T>(FWindow->MarksPanel(), aName); }
     QUndoStack *Stack() const { return FWindow->TimelinePanel()->UndoStack(); }
     TOpenProject &OpenProject() const { return FWindow->Open(); }
+    // The button "Salvar", and what the project's file holds afterwards.
+    void Save() const
+    {
+        auto *save = P<QPushButton>("btnadvglassProjectSave");
+        ShowTabsOf(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+    }
+    QByteArray Saved() const
+    {
+        QFile file(OpenProject().MarkFileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     std::unique_ptr<TTempAppFolder> FApp;
     std::unique_ptr<TScriptedDialogs> FDialogs;
@@ -234,18 +247,41 @@ void TestWorkspaceExchange::importSkipsAndUndoes()
     QVERIFY(!first->isDeleted() && !point->isDeleted() && !group->isDeleted());
     FWindow->TimelinePanel()->UndoAction()->trigger();
 
-    // Saved after the undo, the file holds none of it.
-    QVERIFY(FWindow->ProjectSave());
-    QFile file(OpenProject().MarkFileName());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
+    // Saved after the undo, the file holds none of it; the history stays.
+    Save();
+    QByteArray saved = Saved();
     QVERIFY(saved.contains("Abertura"));
     QVERIFY(!saved.contains("Primeira"));
+    QVERIFY(!saved.contains("Um ponto"));
     QVERIFY(!saved.contains("Importadas"));
-    // The import's step holds the entities it made, which the save read anew: the history goes
-    // with it, and "Refazer" has nothing left to do.
-    QCOMPARE(Stack()->count(), 0);
-    QVERIFY(!FWindow->TimelinePanel()->RedoAction()->isEnabled());
+    QCOMPARE(Stack()->count(), before + 1);
+    QVERIFY(!OpenProject().FindMark(QStringLiteral("Primeira"))); // the save left it out
+    // "Refazer" makes the whole import again, on the project read again; saved, it is in the file.
+    QVERIFY(FWindow->TimelinePanel()->RedoAction()->isEnabled());
+    FWindow->TimelinePanel()->RedoAction()->trigger();
+    first = OpenProject().FindMark(QStringLiteral("Primeira"));
+    QVERIFY(first && !first->isDeleted());
+    QCOMPARE(first->iPointIni(), 10000);
+    QCOMPARE(first->iPointFim(), 20000);
+    point = OpenProject().FindPointNote(QStringLiteral("Um ponto"));
+    QVERIFY(point && !point->isDeleted());
+    QCOMPARE(point->iPointIni(), 30500);
+    QVERIFY(notes->FindRow(1, QStringLiteral("Um ponto"), Qt::CaseSensitive) >= 1);
+    group = OpenProject().FindGroup(QStringLiteral("Importadas"));
+    QVERIFY(group && !group->isDeleted());
+    QCOMPARE(group->iMarks().size(), 2);
+    QVERIFY(group->iMarks().contains(QStringLiteral("Primeira")));
+    Save();
+    saved = Saved();
+    QVERIFY(saved.contains("Primeira") && saved.contains("Um ponto") && saved.contains("Importadas"));
+    // Undone after that save and saved again: gone from the file once more.
+    QTest::keyClick(FWindow->TimelinePanel()->View(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(OpenProject().FindMark(QStringLiteral("Primeira"))->isDeleted());
+    Save();
+    saved = Saved();
+    QVERIFY(saved.contains("Abertura"));
+    QVERIFY(!saved.contains("Primeira") && !saved.contains("Um ponto") && !saved.contains("Importadas"));
+    QCOMPARE(Stack()->count(), before + 1);
 }
 
 void TestWorkspaceExchange::importRefused_data()
@@ -341,10 +377,18 @@ void TestWorkspaceExchange::checkLinksRepairsAfterConfirmation()
     FWindow->TimelinePanel()->RedoAction()->trigger();
     QCOMPARE(note->LinkAt(1)->iLink(), movedTo);
     QTest::mouseClick(dialog->btnsClose->button(QDialogButtonBox::Close), Qt::LeftButton);
-    QVERIFY(FWindow->ProjectSave());
-    QFile file(OpenProject().MarkFileName());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains(movedTo.toUtf8()));
+    Save();
+    QVERIFY(Saved().contains(movedTo.toUtf8()));
+    // The repair outlives "Salvar": undone on the project read again, and saved so.
+    QVERIFY(FWindow->TimelinePanel()->UndoAction()->isEnabled());
+    FWindow->TimelinePanel()->UndoAction()->trigger();
+    note = OpenProject().FindPointNote(QStringLiteral("Falas"));
+    QCOMPARE(note->LinkAt(1)->iLink(), moved);
+    Save();
+    QVERIFY(!Saved().contains(movedTo.toUtf8()));
+    QVERIFY(Saved().contains(moved.toUtf8()));
+    FWindow->TimelinePanel()->RedoAction()->trigger();
+    QCOMPARE(OpenProject().FindPointNote(QStringLiteral("Falas"))->LinkAt(1)->iLink(), movedTo);
 }
 
 void TestWorkspaceExchange::dialogsInBothLanguages_data()

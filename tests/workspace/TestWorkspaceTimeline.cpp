@@ -3,8 +3,9 @@
 // it into the editor, dragging an edge or the body changes the mark (through the open project:
 // grid and file follow) and Ctrl+Z / Ctrl+Shift+Z / Ctrl+Y undo and redo it, Shift-drag proposes
 // a new mark in the editor, a deleted mark is hidden and shown again by undo, undoing back to the
-// saved state clears the modified state, the history outlives "Salvar", and closing the project
-// empties the undo stack.
+// saved state clears the modified state, the history outlives "Salvar" (a mark or note saved
+// deleted comes back by undo with its groups and links), and closing the project empties the
+// undo stack.
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +32,7 @@
 #include "workspace/core/uProjectModels.h"
 #include "workspace/ufrmProjetos.h"
 #include "workspace/ufrmProjetosMarks.h"
+#include "workspace/ufrmProjetosNotes.h"
 #include "workspace/ufrmProjetosProject.h"
 #include "workspace/ufrmProjetosTimeline.h"
 
@@ -55,6 +57,8 @@ private slots:
     void deletedMarkHiddenAndShownByUndo();
     void undoToTheSavedStateClearsModified();
     void historyOutlivesSave();
+    void markSavedDeletedComesBackIntoItsGroups();
+    void noteSavedDeletedComesBackWithItsLinks();
     void closingEmptiesTheStack();
     void coloursFromTheMarkMenu();
     void coloursFromTheEditorAndGroupList();
@@ -291,6 +295,96 @@ void TestWorkspaceTimeline::historyOutlivesSave()
     QCOMPARE(again->iPointFim(), moved);
     Save();
     QCOMPARE(SavedEnd(QStringLiteral("Meio")), moved);
+}
+
+// A mark saved, deleted and saved (the save takes it out of the file and out of its groups'
+// members), then brought back by undo, stands again where it stood in each group, with its colour.
+void TestWorkspaceTimeline::markSavedDeletedComesBackIntoItsGroups()
+{
+    TOpenProject &open = FWindow->Open();
+    open.PutGroup(QStringLiteral("Todas"), {QStringLiteral("Abertura"), QStringLiteral("Meio")}, false);
+    open.PutGroup(QStringLiteral("Fim"), {QStringLiteral("Meio"), QStringLiteral("Abertura")}, false);
+    open.SetMarkColour(MarkAt(0), QStringLiteral("#5cb85c"));
+    Save();
+    auto savedMembers = [this](const QString &aGroup) {
+        TMarkProject saved(FWindow->Open().MarkFileName(), TMarkProject::paReadOnly);
+        saved.MFread();
+        const TMarkGroup *group = saved.MarkGroupNamed(aGroup);
+        return group ? group->iMarks() : QStringList{QStringLiteral("(none)")};
+    };
+    const QStringList todas{QStringLiteral("Abertura"), QStringLiteral("Meio")};
+    const QStringList fim{QStringLiteral("Meio"), QStringLiteral("Abertura")};
+    QCOMPARE(savedMembers(QStringLiteral("Todas")), todas);
+
+    QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->MarkPoint(0, thMarkBody));
+    QCOMPARE(M<QLineEdit>("edtMarkName")->text(), QStringLiteral("Abertura"));
+    M<QPushButton>("btnMarkDel")->click();
+    Save();
+    QVERIFY(!open.FindMark(QStringLiteral("Abertura")));
+    QCOMPARE(savedMembers(QStringLiteral("Todas")), QStringList{QStringLiteral("Meio")});
+    QCOMPARE(savedMembers(QStringLiteral("Fim")), QStringList{QStringLiteral("Meio")});
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    TMark *back = open.FindMark(QStringLiteral("Abertura"));
+    QVERIFY(back && !back->isDeleted());
+    QCOMPARE(back->iPointIni(), 60000);
+    QCOMPARE(back->iCor(), QStringLiteral("#5cb85c"));
+    QCOMPARE(open.FindGroup(QStringLiteral("Todas"))->iMarks(), todas);
+    QCOMPARE(open.FindGroup(QStringLiteral("Fim"))->iMarks(), fim);
+    Save();
+    QCOMPARE(savedMembers(QStringLiteral("Todas")), todas);
+    QCOMPARE(savedMembers(QStringLiteral("Fim")), fim);
+    // Deleted again by redo and saved, and back by undo once more.
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Save();
+    QCOMPARE(savedMembers(QStringLiteral("Fim")), QStringList{QStringLiteral("Meio")});
+    FWindow->TimelinePanel()->UndoAction()->trigger();
+    QCOMPARE(open.FindGroup(QStringLiteral("Fim"))->iMarks(), fim);
+}
+
+// A point note saved, deleted and saved (its section, links and all, leaves the file), then
+// brought back by undo, has its links again.
+void TestWorkspaceTimeline::noteSavedDeletedComesBackWithItsLinks()
+{
+    TOpenProject &open = FWindow->Open();
+    TPointNote *note = open.InsertPointNote(QStringLiteral("Roteiro"));
+    QVERIFY(note);
+    TPointNoteFields fields;
+    fields.PointIni = 400000;
+    fields.TimeText = TMediaEngine::TimeText(fields.PointIni);
+    open.UpdatePointNote(note, fields);
+    TPointNoteLink *link = open.InsertLink(note, QStringLiteral("Texto"));
+    link->setiLink(QStringLiteral("/tmp/roteiro.txt"));
+    link->setiType(pnltFile);
+    link->setiMarkName(QStringLiteral("Meio"));
+    open.LinkChanged(note);
+    Save();
+    note = open.FindPointNote(QStringLiteral("Roteiro"));
+    QVERIFY(note && note->iLinkCount() == 1);
+
+    QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, View()->NotePoint(0));
+    auto *del = Named<QPushButton>(FWindow->PointNotePanel(), "btnPointNoteDel");
+    QTRY_VERIFY(del->isEnabled());
+    del->click();
+    QVERIFY(note->isDeleted());
+    Save();
+    QVERIFY(!open.FindPointNote(QStringLiteral("Roteiro")));
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    note = open.FindPointNote(QStringLiteral("Roteiro"));
+    QVERIFY(note && !note->isDeleted());
+    QCOMPARE(note->iPointIni(), 400000);
+    QCOMPARE(note->iLinkCount(), 1);
+    QCOMPARE(note->LinkAt(0)->iNomeExibicao(), QStringLiteral("Texto"));
+    QCOMPARE(note->LinkAt(0)->iLink(), QStringLiteral("/tmp/roteiro.txt"));
+    QCOMPARE(note->LinkAt(0)->iType(), pnltFile);
+    QCOMPARE(note->LinkAt(0)->iMarkName(), QStringLiteral("Meio"));
+    Save();
+    TMarkProject saved(open.MarkFileName(), TMarkProject::paReadOnly);
+    saved.MFread();
+    const TPointNote *inFile = saved.PointNoteNamed(QStringLiteral("Roteiro"));
+    QVERIFY(inFile && inFile->iLinkCount() == 1);
+    QCOMPARE(inFile->LinkAt(0)->iLink(), QStringLiteral("/tmp/roteiro.txt"));
 }
 
 void TestWorkspaceTimeline::closingEmptiesTheStack()
