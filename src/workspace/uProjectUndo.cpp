@@ -70,7 +70,7 @@ void TDeletedCommand<TEntity>::Set(bool aDeleted)
 
 TKeptMark KeepMark(const TOpenProject &aOpen, const TMark &aMark, bool aPlaces)
 {
-    TKeptMark kept{aMark.iNome(), MarkFieldsOf(aMark), aMark.iCor(), {}};
+    TKeptMark kept{aMark.iNome(), MarkFieldsOf(aMark), aMark.iCor(), aMark.iTrack(), {}};
     const TMarkProject *project = aOpen.Project();
     if (!aPlaces || !project)
         return kept;
@@ -92,7 +92,9 @@ TMark *MakeMarkAgain(TOpenProject &aOpen, const TKeptMark &aKept)
     TMark *mark = aOpen.InsertMark(aKept.Name);
     if (!mark)
         return nullptr;
-    mark->setiCor(aKept.Colour); // told with the fields by UpdateMark's signal
+    // Told with the fields by UpdateMark's signal.
+    mark->setiCor(aKept.Colour);
+    mark->setiTrack(aKept.Track);
     aOpen.UpdateMark(mark, aKept.Fields);
     const TMarkProject *project = aOpen.Project();
     for (const TKeptMark::TPlace &place : aKept.Groups) {

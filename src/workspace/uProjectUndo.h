@@ -39,6 +39,7 @@ struct TKeptMark
     QString Name;
     TMarkFields Fields;
     QString Colour;
+    qint32 Track = 0;
     // The groups that listed it, each with the places (in its members) where it stood.
     struct TPlace
     {
@@ -49,8 +50,8 @@ struct TKeptMark
 };
 // aMark as it stands; aPlaces: with the groups that list it.
 TKeptMark KeepMark(const TOpenProject &aOpen, const TMark &aMark, bool aPlaces = true);
-// The mark of aKept made again (appended, with its colour), and listed again in each of its
-// groups that no longer lists it, where it stood; nullptr when it cannot be made.
+// The mark of aKept made again (appended, with its colour and track), and listed again in each of
+// its groups that no longer lists it, where it stood; nullptr when it cannot be made.
 TMark *MakeMarkAgain(TOpenProject &aOpen, const TKeptMark &aKept);
 
 // All a point note holds, kept as a mark is: a note saved deleted leaves the file with its links.
