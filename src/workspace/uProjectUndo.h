@@ -162,17 +162,25 @@ public:
           FKept(TUndoEntity<TEntity>::Keep(aOpen, *aEntity)), FDeleted(aDeleted), FSkipRedo(aDone)
     {
     }
-    void undo() override { Set(!FDeleted); }
+    void undo() override { Show(Set(!FDeleted)); }
     void redo() override
     {
         if (FSkipRedo)
             FSkipRedo = false;
         else
-            Set(FDeleted);
+            Show(Set(FDeleted));
     }
+    // Called with the entity after each undo and redo (a grid filled by its page shows it so).
+    std::function<void(TEntity *)> Shown;
 
 private:
-    void Set(bool aDeleted);
+    // The entity deleted or recovered (made again), or nullptr when it is no longer there.
+    TEntity *Set(bool aDeleted);
+    void Show(TEntity *aEntity)
+    {
+        if (aEntity && Shown)
+            Shown(aEntity);
+    }
     TOpenProject &FOpen;
     QString FName;
     typename TUndoEntity<TEntity>::TKept FKept;
