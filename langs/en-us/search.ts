@@ -72,6 +72,10 @@
         <translation>Searching...</translation>
     </message>
     <message>
+        <source>%1 (cópia em conflito de %2)</source>
+        <translation>%1 (conflict copy of %2)</translation>
+    </message>
+    <message>
         <source>Nada encontrado.</source>
         <translation>Nothing found.</translation>
     </message>

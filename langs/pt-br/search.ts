@@ -72,6 +72,10 @@
         <translation>Procurando...</translation>
     </message>
     <message>
+        <source>%1 (cópia em conflito de %2)</source>
+        <translation>%1 (cópia em conflito de %2)</translation>
+    </message>
+    <message>
         <source>Nada encontrado.</source>
         <translation>Nada encontrado.</translation>
     </message>

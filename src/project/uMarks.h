@@ -140,18 +140,19 @@ public:
 
 private:
     friend class TMarkProject;
+    // The small fields first, side by side: a large project holds many marks.
     qint32 FTrack = 0;
-    QString FName;
     qint32 FPointIni = 0;
     qint32 FPointFim = 0;
+    int FRepetir = 1;
+    bool FDeleted = false;
+    bool FIsShowing = false;
+    QString FName;
     QString FTimeIni;
     QString FTimeFim;
     QString FDuration;
     QStringList FText;
-    bool FDeleted = false;
-    bool FIsShowing = false;
     QString FCor;
-    int FRepetir = 1;
     TIndexedSlot FSlot;
 };
 

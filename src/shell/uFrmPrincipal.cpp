@@ -523,6 +523,7 @@ void TfrmPrincipal::setLogado(bool aLogado)
     IsLogged() = aLogado;
     const QString user = aLogado ? LoggedUser() : QString();
     setWindowTitle(user.isEmpty() ? QStringLiteral("Quorvel") : QStringLiteral("Quorvel \u2014 %1").arg(user));
+    ShellTrace(aLogado ? QStringLiteral("logged in: ") + user : QStringLiteral("logged out"));
     emit LogadoChanged(aLogado);
 }
 

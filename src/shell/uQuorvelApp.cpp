@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "common/Util.h"
@@ -26,6 +29,34 @@
 #include "uShellTrace.h"
 
 namespace {
+
+// The widget that now has the keyboard focus, traced by its name, with a button's text or a tab
+// bar's current tab ("focus: pgcUtilities tab \"Login\""; a change of tab while the bar has the
+// focus is traced too), so that a test that drives the program with keys knows where it stands.
+void TraceFocus(QWidget *aNow)
+{
+    if (!aNow)
+        return;
+    QString what = aNow->objectName();
+    if (auto *bar = qobject_cast<QTabBar *>(aNow)) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(bar->parentWidget()); tabs && !tabs->objectName().isEmpty())
+            what = tabs->objectName();
+        what += QStringLiteral(" tab \"") + bar->tabText(bar->currentIndex()) + u'"';
+        if (!bar->property("quorvelFocusTraced").toBool()) {
+            bar->setProperty("quorvelFocusTraced", true);
+            QObject::connect(bar, &QTabBar::currentChanged, bar, [bar] {
+                if (bar->hasFocus())
+                    TraceFocus(bar);
+            });
+        }
+    } else if (auto *button = qobject_cast<QAbstractButton *>(aNow)) {
+        what += QStringLiteral(" \"") + button->text() + u'"';
+    }
+    if (what.isEmpty())
+        what = QString::fromLatin1(aNow->metaObject()->className());
+    ShellTrace(QStringLiteral("focus: ") + what);
+}
+
 
 // With QUORVEL_DIALOGS=stderr every message goes to standard error and every question is answered
 // No, so the program can run unattended (tests, scripted runs).
@@ -206,6 +237,8 @@ int RunQuorvel(int argc, char **argv, const QStringList &aFiles)
         delete window;
         return 0;
     }
+    if (ShellTraceOn())
+        QObject::connect(&app, &QApplication::focusChanged, &app, [](QWidget *, QWidget *aNow) { TraceFocus(aNow); });
     window->show();
     ShellTrace(QStringLiteral("main window shown"));
     QTimer::singleShot(0, &app, [] { ConfirmUpdatedStart(); });

@@ -4,10 +4,15 @@
 
 #include <QByteArray>
 
-void ShellTrace(const QString &aText)
+bool ShellTraceOn()
 {
     static const bool enabled = !qgetenv("QUORVEL_SHELL_TRACE").isEmpty();
-    if (!enabled)
+    return enabled;
+}
+
+void ShellTrace(const QString &aText)
+{
+    if (!ShellTraceOn())
         return;
     const QByteArray line = "quorvel: " + aText.toUtf8() + '\n';
     std::fwrite(line.constData(), 1, line.size(), stderr);

@@ -51,6 +51,9 @@ TLayersPanel::TLayersPanel(TfrmProjetos *aWorkspace)
     lblLayersInfo->setWordWrap(true);
     lstLayers = new QListWidget(this);
     lstLayers->setObjectName(QStringLiteral("lstLayers"));
+    // A row longer than the narrow pane goes on in a second line instead of being cut.
+    lstLayers->setWordWrap(true);
+    lstLayers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     btnLayerColour = new QPushButton(this);
     btnLayerColour->setObjectName(QStringLiteral("btnLayerColour"));
     FColourMenu = new QMenu(btnLayerColour);
@@ -58,8 +61,11 @@ TLayersPanel::TLayersPanel(TfrmProjetos *aWorkspace)
     btnLayerColour->setMenu(FColourMenu);
     tvLayerItems = new QTreeWidget(this);
     tvLayerItems->setObjectName(QStringLiteral("tvLayerItems"));
+    // The left pane is narrow: the name takes the room, the time column shows where an item
+    // starts (its whole time is in its tooltip and in the text below), the headings span both.
     tvLayerItems->setColumnCount(2);
     tvLayerItems->setRootIsDecorated(true);
+    tvLayerItems->setIndentation(12);
     tvLayerItems->header()->setStretchLastSection(false);
     tvLayerItems->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     tvLayerItems->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -235,7 +241,7 @@ void TLayersPanel::UpdateRow(int aLayer)
     item->setText(state.isEmpty() ? FLayers->Label(aLayer) : tr("%1 — %2").arg(FLayers->Label(aLayer), state));
     item->setIcon(Swatch(FLayers->Colour(aLayer)));
     item->setCheckState(FLayers->IsChecked(aLayer) ? Qt::Checked : Qt::Unchecked);
-    item->setToolTip(QDir::toNativeSeparators(FLayers->Path(aLayer))
+    item->setToolTip(item->text() + u'\n' + QDir::toNativeSeparators(FLayers->Path(aLayer))
                      + (FLayers->Problem(aLayer).isEmpty() ? QString() : u'\n' + FLayers->Problem(aLayer)));
     FFilling = filling;
     if (aLayer == CurrentLayer() && !FFilling)
@@ -274,10 +280,13 @@ void TLayersPanel::FillItems()
     tvLayerItems->clear();
     FItemsOf = FLayers->Path(layer);
     if (project) {
-        auto add = [this](QTreeWidgetItem *aParent, TItemKind aKind, const QString &aName, const QString &aTime) {
+        auto add = [this](QTreeWidgetItem *aParent, TItemKind aKind, const QString &aName, const QString &aTime,
+                          const QString &aWhole) {
             auto *item = new QTreeWidgetItem(aParent, {aName, aTime});
             item->setData(0, kKindRole, int(aKind));
             item->setData(0, kNameRole, aName);
+            item->setToolTip(0, aName + u'\n' + aWhole);
+            item->setToolTip(1, aName + u'\n' + aWhole);
             if (aKind == FKind && aName == FName)
                 tvLayerItems->setCurrentItem(item);
             return item;
@@ -288,17 +297,19 @@ void TLayersPanel::FillItems()
         for (QTreeWidgetItem *top : {marks, groups, notes}) {
             top->setData(0, kKindRole, int(ikNone));
             top->setExpanded(true);
+            top->setFirstColumnSpanned(true);
         }
         for (int i = 0; i < project->iCountMarks(); ++i)
             if (const TMark *m = project->MarkAt(i); !m->isDeleted())
-                add(marks, ikMark, m->iNome(),
+                add(marks, ikMark, m->iNome(), TMediaEngine::TimeText(m->iPointIni()),
                     tr("%1 a %2").arg(TMediaEngine::TimeText(m->iPointIni()), TMediaEngine::TimeText(m->iPointFim())));
         for (int i = 0; i < project->iCountGroups(); ++i)
             if (const TMarkGroup *g = project->MarkGroupAt(i); !g->isDeleted())
-                add(groups, ikGroup, g->iName(), tr("marcas: %1").arg(g->iMarks().size()));
+                add(groups, ikGroup, g->iName(), QString::number(g->iMarks().size()),
+                    tr("marcas: %1").arg(g->iMarks().size()));
         for (int i = 0; i < project->iCountNotes(); ++i)
             if (const TPointNote *n = project->PointNoteAt(i); !n->isDeleted())
-                add(notes, ikNote, n->iName(), TMediaEngine::TimeText(n->iPointIni()));
+                add(notes, ikNote, n->iName(), TMediaEngine::TimeText(n->iPointIni()), TMediaEngine::TimeText(n->iPointIni()));
     }
     FFilling = filling;
     if (!tvLayerItems->currentItem()) {

@@ -325,7 +325,10 @@ void TSearchPanel::ShowResult(int aGeneration, const TSearchResult &aResult)
         if (!project || hit.MarkFile != projectFile) {
             projectFile = hit.MarkFile;
             const QFileInfo info(hit.MarkFile);
-            project = new QStandardItem(info.completeBaseName());
+            // A sync tool's conflict copy is told apart from its owner's project.
+            project = new QStandardItem(hit.ConflictCopy
+                                            ? tr("%1 (cópia em conflito de %2)").arg(info.completeBaseName(), hit.Owner)
+                                            : info.completeBaseName());
             project->setToolTip(QDir::toNativeSeparators(hit.MarkFile));
             QList<QStandardItem *> row{project};
             for (int c = 1; c < colCount; ++c)

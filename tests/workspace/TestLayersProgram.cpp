@@ -3,8 +3,9 @@
 // user of the program, each with a project of the same media open; each saves a new mark and
 // sees the other's within five seconds. A program killed while it shows a layer leaves that
 // layer's file byte for byte as it was, without a companion file. Driven through the X server
-// (xdotool: the login form, the "Projetos" button, keys) and the files handed to the running
-// program; what the program shows is read from its trace on standard error.
+// (xdotool: keys for the login form and the "Projetos" button, found through the widget that has
+// the keyboard focus as the program's trace names it; clicks on the timeline) and the files
+// handed to the running program; what the program shows is read from its trace on standard error.
 // Runs as root, as the test command does, to make the second user.
 #include <csignal>
 #include <sys/stat.h>
@@ -29,12 +30,6 @@ const QString kOther = QStringLiteral("quorvel-outro");
 const QString kProgram = QStringLiteral(QUORVEL_BIN_DIR "/quorvel");
 const QString kCli = QStringLiteral(QUORVEL_BIN_DIR "/quorvel-cli");
 
-// Where the parts of the program's window are, from its top left corner, as it first opens.
-const QPoint kLoginTab(248, 156);
-const QPoint kLoginName(111, 82);
-const QPoint kLoginPassword(111, 226);
-const QPoint kLoginButton(111, 254);
-const QPoint kProjectsButton(365, 228);
 // The timeline's ground under the player, at about 5 s and 6.3 s of the ten-second video.
 const QPoint kTimelineAt5s(560, 216);
 const QPoint kTimelineAt6s(640, 216);
@@ -219,18 +214,63 @@ public:
         QTest::qWait(200);
     }
 
-    // Logs in through the side bar's "Login" tab and opens the workspace ("Projetos").
+    // The widget with the keyboard focus, as the trace last named it ("focus: ..."); empty when
+    // none was named yet.
+    QString Focus()
+    {
+        Has(QString());
+        const QString err = Err();
+        const qsizetype at = err.lastIndexOf(QStringLiteral("quorvel: focus: "));
+        return at < 0 ? QString() : err.mid(at + 16, err.indexOf(u'\n', at) - at - 16);
+    }
+    // Presses aKey until the focus is on the widget whose trace starts with aWidget (at most
+    // aTimes), each press awaited in the trace.
+    bool KeyTo(const QString &aKey, const QString &aWidget, int aTimes = 60)
+    {
+        for (int i = 0; i < aTimes; ++i) {
+            if (Focus().startsWith(aWidget))
+                return true;
+            const qsizetype traced = Err().count(QStringLiteral("quorvel: focus: "));
+            Keys({aKey});
+            // A key that moves nothing leaves no trace: the next press follows after a while.
+            static_cast<void>(QTest::qWaitFor(
+                [&] {
+                    Has(QString());
+                    return Err().count(QStringLiteral("quorvel: focus: ")) > traced;
+                },
+                2000));
+        }
+        return Focus().startsWith(aWidget);
+    }
+
+    // Logs in through the side bar's "Login" tab and opens the workspace ("Projetos"), with keys:
+    // Tab to the side bar's tabs, arrows to "Login", Tab to the name, the password and "Logar",
+    // space; Tab to "Projetos", space.
     bool LogIn()
     {
         if (!WaitFor(QStringLiteral("main window shown")) || !QTest::qWaitFor([this] { return !Window().isEmpty(); }, 10000))
             return false;
-        Click(kLoginTab);
-        Click(kLoginName);
+        RunXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Window()});
+        const QString login = QStringLiteral("pgcUtilities tab \"Login\"");
+        if (!KeyTo(QStringLiteral("Tab"), QStringLiteral("pgcUtilities tab ")))
+            return false;
+        if (!KeyTo(QStringLiteral("Right"), login, 10) && !KeyTo(QStringLiteral("Left"), login, 10))
+            return false;
+        if (!KeyTo(QStringLiteral("Tab"), QStringLiteral("edtLoginName")))
+            return false;
         Type(FLogin);
-        Click(kLoginPassword);
+        if (!KeyTo(QStringLiteral("Tab"), QStringLiteral("edtLoginSenha")))
+            return false;
         Type(Password());
-        Click(kLoginButton);
-        Click(kProjectsButton);
+        // Enter goes on to the next field in these forms: the button is pressed with space.
+        if (!KeyTo(QStringLiteral("Tab"), QStringLiteral("btnLogar")))
+            return false;
+        Keys({QStringLiteral("space")});
+        if (!WaitFor(QStringLiteral("logged in: ") + FLogin, 10000))
+            return false;
+        if (!KeyTo(QStringLiteral("Tab"), QStringLiteral("btnProjetos")))
+            return false;
+        Keys({QStringLiteral("space")});
         return true;
     }
     // Hands aFile to the running program, as the file manager does.

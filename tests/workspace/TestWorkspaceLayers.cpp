@@ -5,9 +5,12 @@
 // layer's file replaced on disk is read again, a file being written is read once its writer is
 // done, a file with bad content is listed with its reason, and no layer file (nor ana's own,
 // unless she copies) is ever written or given a companion file.
+#include <functional>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,6 +75,45 @@ QString WriteProjectOf(const QString &aMedia, const QString &aOwner, const QList
     // Put in place as a save does (a new file renamed over the old one).
     QFile::remove(file);
     return QFile::rename(temp, file) ? file : QString();
+}
+
+// Rows of aView whose text a user sees cut: one line wider than its cell, more lines than the
+// row's height holds where the view wraps its rows, or a cell that runs past the view's right side.
+QStringList CutRows(QAbstractItemView *aView)
+{
+    QStringList cut;
+    const QAbstractItemModel *model = aView->model();
+    const auto *list = qobject_cast<QListView *>(aView);
+    const auto *tree = qobject_cast<QTreeView *>(aView);
+    const bool wraps = (list && list->wordWrap()) || (tree && tree->wordWrap());
+    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &aParent) {
+        for (int r = 0; r < model->rowCount(aParent); ++r)
+            for (int c = 0; c < model->columnCount(aParent); ++c) {
+                const QModelIndex index = model->index(r, c, aParent);
+                if (c == 0)
+                    walk(index);
+                const QRect cell = aView->visualRect(index);
+                const QString text = index.data().toString();
+                if (!cell.isValid() || text.isEmpty())
+                    continue;
+                QStyleOptionViewItem option;
+                option.initFrom(aView);
+                option.font = aView->font();
+                option.decorationSize = aView->iconSize().isValid() ? aView->iconSize() : QSize(16, 16);
+                if (wraps) {
+                    option.features |= QStyleOptionViewItem::WrapText;
+                    option.rect = cell;
+                }
+                const QSize needed = aView->itemDelegateForIndex(index)->sizeHint(option, index);
+                if ((wraps ? needed.height() > cell.height() : needed.width() > cell.width() + 1)
+                    || cell.right() > aView->viewport()->width())
+                    cut << QStringLiteral("%1: \"%2\" needs %3x%4 in %5x%6")
+                               .arg(aView->objectName(), text)
+                               .arg(needed.width()).arg(needed.height()).arg(cell.width()).arg(cell.height());
+            }
+    };
+    walk(QModelIndex());
+    return cut;
 }
 
 QByteArray Hash(const QString &aFile)
@@ -197,9 +239,11 @@ void TestWorkspaceLayers::twoUsersShownAsLayers()
     QVERIFY(View()->LayerRect(1).bottom() < View()->height());
 
     // Unchecking hides a layer; checking shows it again.
-    const QRect box = list->visualItemRect(list->item(2));
+    // (The row of a hidden layer is its name alone, so the box is looked for again.)
+    QRect box = list->visualItemRect(list->item(2));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(box.left() + 10, box.center().y()));
     QTRY_COMPARE(View()->LayerCount(), 1);
+    box = list->visualItemRect(list->item(2));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(box.left() + 10, box.center().y()));
     QTRY_COMPARE(View()->LayerCount(), 2);
 
@@ -404,7 +448,8 @@ void TestWorkspaceLayers::threeLayersLayout_data()
 }
 
 // ana's own marks and three people's layers, one of them with overlapping marks: every band
-// lies within the timeline and nothing of the window is cut, in both languages and both sizes.
+// lies within the timeline and nothing of the window is cut (the rows of the layers and of what a
+// layer holds included), in both languages and both sizes.
 // With QUORVEL_LAYERS_SHOTS set to a folder the window is saved there as
 // "layers-<width>x<height>-<language>.png".
 void TestWorkspaceLayers::threeLayersLayout()
@@ -439,6 +484,9 @@ void TestWorkspaceLayers::threeLayersLayout()
     QVERIFY(!View()->LayerMarkPoint(2, 1).isNull());
     QStringList problems = LayoutProblems(FRoad->W()->TimelinePanel());
     problems += LayoutProblems(Panel());
+    // The layers and what the chosen one holds read whole in the narrow left pane.
+    problems += CutRows(List());
+    problems += CutRows(Panel()->Items());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     const QString shots = qEnvironmentVariable("QUORVEL_LAYERS_SHOTS");
     if (!shots.isEmpty())

@@ -24,6 +24,8 @@
 #include "workspace/core/uMarkFileRules.h"
 #include "workspace/uWorkspaceHost.h"
 #include "workspace/ufrmProjetos.h"
+#include "workspace/ufrmProjetosBrowser.h"
+#include "workspace/ufrmProjetosFiles.h"
 #include "workspace/ufrmProjetosPlayer.h"
 
 class TestWorkspaceLayout : public QObject
@@ -51,9 +53,13 @@ class TestWorkspaceLayout : public QObject
             QApplication::processEvents();
             const QString path = aPath + u'/' + aTabs->tabText(i);
             ++FPagesSeen;
-            // With QUORVEL_SCREENSHOTS set to a folder, the window with each page on screen.
+            // With QUORVEL_SCREENSHOTS set to a folder, the window with each page on screen,
+            // numbered in the order shown and named by the page ("workspace-007-tsMarcas.png").
             if (const QString shots = qEnvironmentVariable("QUORVEL_SCREENSHOTS"); !shots.isEmpty())
-                FWindow->grab().save(QStringLiteral("%1/workspace-%2.png").arg(shots).arg(FPagesSeen, 3, 10, QChar(u'0')));
+                FWindow->grab().save(QStringLiteral("%1/workspace-%2-%3.png")
+                                         .arg(shots)
+                                         .arg(FPagesSeen, 3, 10, QChar(u'0'))
+                                         .arg(aTabs->widget(i)->objectName()));
             for (const QString &problem : LayoutProblems(FWindow))
                 if (!aProblems.contains(problem))
                     aProblems << path + QStringLiteral(": ") + problem;
@@ -147,7 +153,14 @@ private slots:
         QFile file(media);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
+        for (const char *other : {"Aula de violão 2.mp4", "Entrevista.mkv"}) {
+            QFile more(FMediaDir->filePath(QString::fromUtf8(other)));
+            QVERIFY(more.open(QIODevice::WriteOnly));
+        }
         const QFileInfo info(media);
+        // The folder browser on the media's folder, as a user who found it there.
+        FWindow->FolderBrowserPanel()->SetFolder(info.absolutePath(), true);
+        QVERIFY(QTest::qWaitFor([this] { return FWindow->FilesPanel()->FolderLoaded(); }, 5000));
         FWindow->SetProjectFileFields(info.absolutePath(),
                                       QFileInfo(MarkFileNameFor(media, LoggedUser())).fileName(), info.suffix());
         FWindow->SetChosenFile(media);
@@ -175,6 +188,8 @@ private slots:
                                     .arg(bar->tabRect(i).bottomRight().x())
                                     .arg(bar->width());
             CheckPages(tabs, QLatin1String(name), problems);
+            // Back to the first page, as the window opens, for the pages of the other control.
+            tabs->setCurrentIndex(0);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         // The note grids' column captions are whole.

@@ -215,6 +215,22 @@ private slots:
         QCOMPARE(hit.parent().data().toString(), QStringLiteral("Violão 1 @ ana"));
     }
 
+    // A sync tool's conflict copy is searched as its owner's, and its project row says what it is.
+    void conflictCopyToldApart()
+    {
+        const QString copy = QFileInfo(FPiano).path() + QStringLiteral("/Piano @ ana.sync-conflict-20260102-101112-ABCDEF7.mmrk");
+        QVERIFY(QFile::copy(FPiano, copy));
+        QSignalSpy finished(Panel(), &TSearchPanel::SearchFinished);
+        Type(QStringLiteral("ombros"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kTimeout);
+        QCOMPARE(HitNames(), (QStringList{QStringLiteral("Postura"), QStringLiteral("Postura")}));
+        const QAbstractItemModel *model = Panel<QTreeView>("trvSearchResults")->model();
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Piano @ ana"));
+        QCOMPARE(model->index(1, 0).data().toString(),
+                 QStringLiteral("Piano @ ana.sync-conflict-20260102-101112-ABCDEF7 (cópia em conflito de ana)"));
+    }
+
     void emptyQueryClears()
     {
         QSignalSpy finished(Panel(), &TSearchPanel::SearchFinished);

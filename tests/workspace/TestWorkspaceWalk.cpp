@@ -11,6 +11,7 @@
 // its actions: keep it as a row of walk_data().
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRadioButton>
 #include <QSet>
@@ -138,7 +139,9 @@ QString TestWorkspaceWalk::Walk(quint32 aSeed, int aActions)
         }
     };
 
+    QElapsedTimer clock;
     for (int step = 0; step < aActions; ++step) {
+        clock.start();
         const quint32 kind = random.bounded(100u);
         QString action;
         QString rebaselineFile;
@@ -277,6 +280,10 @@ QString TestWorkspaceWalk::Walk(quint32 aSeed, int aActions)
                 return QStringLiteral("the workspace did not show again");
         }
         done << action;
+        // An action that waited for long waited for something that never came (the folder's
+        // listing, the player side): said, so that a slow walk tells where.
+        if (clock.elapsed() > 4000)
+            qInfo().noquote() << "walk: seed" << aSeed << "action" << step + 1 << action << "took" << clock.elapsed() << "ms";
         auto fail = [&](const QString &aWhat) {
             return QStringLiteral("seed %1, action %2: %3\nactions:\n%4").arg(aSeed).arg(step + 1).arg(aWhat, done.join(u'\n'));
         };
