@@ -49,28 +49,30 @@ void TFieldsCommand<TEntity>::Put(const QString &aFrom, const TFields &aFields, 
 }
 
 template <typename TEntity>
-void TDeletedCommand<TEntity>::Set(bool aDeleted)
+TEntity *TDeletedCommand<TEntity>::Set(bool aDeleted)
 {
     using T = TUndoEntity<TEntity>;
     TEntity *entity = T::Find(FOpen, FName);
     if (!entity && !aDeleted) {
         // A deleted entity leaves the file when the project is saved: it is made again.
-        if (!T::MakeAgain(FOpen, FKept))
+        entity = T::MakeAgain(FOpen, FKept);
+        if (!entity)
             setObsolete(true);
-        return;
+        return entity;
     }
     if (!entity)
-        return;
+        return nullptr;
     // What the save of a deleted entity drops (a mark's places in its groups, a note's links) is
     // kept as it stands now.
     if (aDeleted && !entity->isDeleted())
         FKept = T::Keep(FOpen, *entity);
     T::SetDeleted(FOpen, entity, aDeleted);
+    return entity;
 }
 
 TKeptMark KeepMark(const TOpenProject &aOpen, const TMark &aMark, bool aPlaces)
 {
-    TKeptMark kept{aMark.iNome(), MarkFieldsOf(aMark), aMark.iCor(), {}};
+    TKeptMark kept{aMark.iNome(), MarkFieldsOf(aMark), aMark.iCor(), aMark.iTrack(), {}};
     const TMarkProject *project = aOpen.Project();
     if (!aPlaces || !project)
         return kept;
@@ -92,7 +94,9 @@ TMark *MakeMarkAgain(TOpenProject &aOpen, const TKeptMark &aKept)
     TMark *mark = aOpen.InsertMark(aKept.Name);
     if (!mark)
         return nullptr;
-    mark->setiCor(aKept.Colour); // told with the fields by UpdateMark's signal
+    // Told with the fields by UpdateMark's signal.
+    mark->setiCor(aKept.Colour);
+    mark->setiTrack(aKept.Track);
     aOpen.UpdateMark(mark, aKept.Fields);
     const TMarkProject *project = aOpen.Project();
     for (const TKeptMark::TPlace &place : aKept.Groups) {

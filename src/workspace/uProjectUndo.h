@@ -39,6 +39,7 @@ struct TKeptMark
     QString Name;
     TMarkFields Fields;
     QString Colour;
+    qint32 Track = 0;
     // The groups that listed it, each with the places (in its members) where it stood.
     struct TPlace
     {
@@ -49,8 +50,8 @@ struct TKeptMark
 };
 // aMark as it stands; aPlaces: with the groups that list it.
 TKeptMark KeepMark(const TOpenProject &aOpen, const TMark &aMark, bool aPlaces = true);
-// The mark of aKept made again (appended, with its colour), and listed again in each of its
-// groups that no longer lists it, where it stood; nullptr when it cannot be made.
+// The mark of aKept made again (appended, with its colour and track), and listed again in each of
+// its groups that no longer lists it, where it stood; nullptr when it cannot be made.
 TMark *MakeMarkAgain(TOpenProject &aOpen, const TKeptMark &aKept);
 
 // All a point note holds, kept as a mark is: a note saved deleted leaves the file with its links.
@@ -161,17 +162,25 @@ public:
           FKept(TUndoEntity<TEntity>::Keep(aOpen, *aEntity)), FDeleted(aDeleted), FSkipRedo(aDone)
     {
     }
-    void undo() override { Set(!FDeleted); }
+    void undo() override { Show(Set(!FDeleted)); }
     void redo() override
     {
         if (FSkipRedo)
             FSkipRedo = false;
         else
-            Set(FDeleted);
+            Show(Set(FDeleted));
     }
+    // Called with the entity after each undo and redo (a grid filled by its page shows it so).
+    std::function<void(TEntity *)> Shown;
 
 private:
-    void Set(bool aDeleted);
+    // The entity deleted or recovered (made again), or nullptr when it is no longer there.
+    TEntity *Set(bool aDeleted);
+    void Show(TEntity *aEntity)
+    {
+        if (aEntity && Shown)
+            Shown(aEntity);
+    }
     TOpenProject &FOpen;
     QString FName;
     typename TUndoEntity<TEntity>::TKept FKept;

@@ -380,9 +380,12 @@ bool TPointNotePanel::SavePointNote(const QString &aName, bool aFinish, QString 
     fields.Text = ui->mmoPointNoteText->toPlainText().split(u'\n');
     open.UpdatePointNote(note, fields);
     // Undone: a new note goes (is deleted), a changed one gets its position and text back.
-    if (inserted)
-        FUndo.Push(
-            new TPointNoteDeletedCommand(open, note, false, tr("inserir a nota \"%1\"").arg(note->iName()), true));
+    if (inserted) {
+        auto *command = new TPointNoteDeletedCommand(open, note, false,
+                                                     tr("inserir a nota \"%1\"").arg(note->iName()), true);
+        command->Shown = [this](TPointNote *aNote) { NoteShownByUndo(*aNote); };
+        FUndo.Push(command);
+    }
     else
         FUndo.Push(
             new TPointNoteFieldsCommand(open, note, before, fields, tr("alterar a nota \"%1\"").arg(note->iName()),
@@ -462,11 +465,22 @@ void TPointNotePanel::ToggleNoteDeleted(TPointNote *aNote)
     if (!aNote)
         return;
     const bool deleted = !aNote->isDeleted();
-    FUndo.Push(new TPointNoteDeletedCommand(
+    auto *command = new TPointNoteDeletedCommand(
         FOpen, aNote, deleted,
-        (deleted ? tr("apagar a nota \"%1\"") : tr("recuperar a nota \"%1\"")).arg(aNote->iName())));
+        (deleted ? tr("apagar a nota \"%1\"") : tr("recuperar a nota \"%1\"")).arg(aNote->iName()));
+    command->Shown = [this](TPointNote *aNote) { NoteShownByUndo(*aNote); };
+    FUndo.Push(command);
     ui->jvImgPointNoteDel->setVisible(deleted);
     PointNoteGridStatus(*aNote, deleted);
+}
+
+void TPointNotePanel::NoteShownByUndo(const TPointNote &aNote)
+{
+    // A note made again after "Salvar" dropped it has no row in the grid any more.
+    if (aNote.isDeleted() || FNotesModel->FindRow(kNoteNameColumn, aNote.iName(), Qt::CaseSensitive) >= 1)
+        PointNoteGridStatus(aNote, aNote.isDeleted());
+    else
+        PointNoteGridPut(aNote, QString());
 }
 
 void TPointNotePanel::btnPointNoteDelClick()

@@ -121,6 +121,8 @@ private:
     bool StorePointNote();
     bool ValidNoteName(const QString &aName) const;
     void PointNoteGridStatus(const TPointNote &aNote, bool aDeleted);
+    // The grid after an undo or redo deleted, recovered or made aNote again.
+    void NoteShownByUndo(const TPointNote &aNote);
     void ToggleNoteDeleted(TPointNote *aNote);
     // Links.
     TPointNote *CurrentNote() const;

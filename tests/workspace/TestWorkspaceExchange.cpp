@@ -1,9 +1,11 @@
 // Export, import and link health from the project page, offscreen, with the full player over the
 // scripted media engine: "Exportar marcas…" writes each format (read back through the exchange
 // layer the command line uses), "Importar marcas…" adds what it can read as one change that Ctrl+Z
-// takes back whole (and Ctrl+Y brings back, across "Salvar" too) and lists what it skipped, refuses a project a reader has open and an input of
-// too many entries without changing anything, and "Verificar links" lists a moved file and a mark
-// past the media's end and repoints the link under "Procurar em…" only after the user confirms.
+// takes back whole (and Ctrl+Y brings back, across "Salvar" too) and lists what it skipped,
+// refuses a project a reader has open and an input of too many entries without changing anything,
+// and "Verificar links" lists a moved file and a mark past the media's end and repoints the link
+// under "Procurar em…" only after the user confirms (a change undone as any other, across
+// "Salvar" too).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>

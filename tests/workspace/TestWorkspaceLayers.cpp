@@ -367,6 +367,24 @@ void TestWorkspaceLayers::groupAndNoteCopied()
     // Playing ana's own group again plays her marks.
     FRoad->W()->Player()->PlayGroup(QStringLiteral("Revisão"));
     QCOMPARE(FRoad->Control()->PlayedProject(), FRoad->W()->iMarkProject());
+
+    // Both copies undone after the save and saved: the file is ana's own again; redone on the
+    // project read again, they come back whole, the note's link too.
+    QVERIFY(FRoad->Click(QStringLiteral("btnTimelineUndo")));
+    QVERIFY(FRoad->Click(QStringLiteral("btnTimelineUndo")));
+    QVERIFY(FRoad->Click(QStringLiteral("btnadvglassProjectSave")));
+    const QString undone = TWorkspaceRoad::CliShow(own).join(u'\n');
+    QVERIFY2(!undone.contains(QStringLiteral("Revisão")) && !undone.contains(QStringLiteral("Dúvida")), qPrintable(undone));
+    QVERIFY(FRoad->Click(QStringLiteral("btnTimelineRedo")));
+    QVERIFY(FRoad->Click(QStringLiteral("btnTimelineRedo")));
+    note = FRoad->W()->iMarkProject()->PointNoteNamed(QStringLiteral("Dúvida"));
+    QVERIFY(note && !note->isDeleted() && note->iLinkCount() == 1);
+    QCOMPARE(note->LinkAt(0)->iLink(), QStringLiteral("https://example.org/roteiro"));
+    group = FRoad->W()->iMarkProject()->MarkGroupNamed(QStringLiteral("Revisão"));
+    QVERIFY(group && !group->isDeleted());
+    QCOMPARE(group->iMarks(), (QStringList{QStringLiteral("Abertura"), QStringLiteral("Exemplo")}));
+    QVERIFY(FRoad->Click(QStringLiteral("btnadvglassProjectSave")));
+    QCOMPARE(TWorkspaceRoad::CliShow(own).join(u'\n'), shown);
 }
 
 void TestWorkspaceLayers::fileReplacedWhileShown()

@@ -379,6 +379,7 @@ void TestWorkspaceTimeline::noteSavedDeletedComesBackWithItsLinks()
     QCOMPARE(note->LinkAt(0)->iLink(), QStringLiteral("/tmp/roteiro.txt"));
     QCOMPARE(note->LinkAt(0)->iType(), pnltFile);
     QCOMPARE(note->LinkAt(0)->iMarkName(), QStringLiteral("Meio"));
+    QVERIFY(FWindow->PointNotePanel()->NotesModel()->FindRow(1, QStringLiteral("Roteiro"), Qt::CaseSensitive) >= 1);
     Save();
     TMarkProject saved(open.MarkFileName(), TMarkProject::paReadOnly);
     saved.MFread();
