@@ -2,6 +2,7 @@
 // marked with I, O and M while it plays, saved, grouped, and played as a group while the
 // follow-up page shows each in turn. With QUORVEL_MARKS_SHOTS set to a folder, the marks page and
 // the follow-up page are saved there as PNG files.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,7 +133,10 @@ void TestMarksX11::marksByKeyboardAndPlaysThemAsAGroup()
     QCOMPARE(window.iMarkProject()->iCountMarks(), 3);
 
     // A group of the three, saved, then played with the follow-up page showing each in turn.
-    window.MarksPanel()->Selecionartodas1Click();
+    // "Selecionar todas" from the marks grid's menu.
+    auto *selectAll = window.findChild<QAction *>(QStringLiteral("Selecionartodas1"));
+    QVERIFY(selectAll);
+    selectAll->trigger();
     window.findChild<QLineEdit *>(QStringLiteral("edtMarkGroupName"))->setText(QStringLiteral("Aula"));
     window.findChild<QPushButton *>(QStringLiteral("btnMarkGroupAdd"))->click();
     // Saving reads the project again; the media it plays stays loaded, where it was, with its
@@ -152,7 +156,13 @@ void TestMarksX11::marksByKeyboardAndPlaysThemAsAGroup()
     QTest::qWait(500);
     QVERIFY2(ColouredShare(GlobalRect(surface)) > 0.1, qPrintable(QString::number(ColouredShare(GlobalRect(surface)))));
     // The second mark loaded into the editor, its first picture on the screen.
-    window.MarksPanel()->jvstrngrdMarkMarksDblClick(2);
+    {
+        const QModelIndex second = grid->model()->index(1, 0);
+        grid->scrollTo(second);
+        const QPoint at = grid->visualRect(second).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
     QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("edtMarkName"))->text(), QStringLiteral("Marca 2"));
     QCOMPARE(pages->currentIndex(), 0);
     engine->SetTime(marks->Cell(3, 2).toInt());
