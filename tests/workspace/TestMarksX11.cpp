@@ -19,6 +19,7 @@
 
 #include "TestSupport.h"
 #include "uScreenPixels.h"
+#include "uWorkspaceTestUser.h"
 #include "common/Util.h"
 #include "common/uProgramState.h"
 #include "platform/uMediaEngine.h"
@@ -156,13 +157,7 @@ void TestMarksX11::marksByKeyboardAndPlaysThemAsAGroup()
     QTest::qWait(500);
     QVERIFY2(ColouredShare(GlobalRect(surface)) > 0.1, qPrintable(QString::number(ColouredShare(GlobalRect(surface)))));
     // The second mark loaded into the editor, its first picture on the screen.
-    {
-        const QModelIndex second = grid->model()->index(1, 0);
-        grid->scrollTo(second);
-        const QPoint at = grid->visualRect(second).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
+    DoubleClickCell(grid, 1);
     QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("edtMarkName"))->text(), QStringLiteral("Marca 2"));
     QCOMPARE(pages->currentIndex(), 0);
     engine->SetTime(marks->Cell(3, 2).toInt());

@@ -3,6 +3,7 @@
 // and copy, bars and labels), delete and recover, groups and their items, the selection for
 // groups, reordering by dragging, keyboard marking, the tracking pass while a group plays, the
 // follow-up double-clicks and the "Pontos válidos" windows.
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,7 @@ namespace {
     X(QLabel, lblAcompanhaMarkName) X(QPlainTextEdit, mmoAcompanhaMarkText)                       \
     X(QTableView, jvstrngrdAcompanhaMark) X(QTabWidget, pgcAcompanha) X(QLabel, lblAcompanhaPNName) \
     X(QPlainTextEdit, mmoAcompanhaPNText) X(QTabWidget, pgcEdit) X(QTabWidget, pgcBrowser)           \
-    X(QTableView, jvstrngrdAcompanhaPNLinks)
+    X(QTableView, jvstrngrdAcompanhaPNLinks) X(QLabel, lbl6) X(QLabel, lblFinalAnterior)
 struct TControls {
     QUORVEL_MARKS_CONTROLS(QUORVEL_FIELD)
     void Find(QWidget *aRoot) { QUORVEL_MARKS_CONTROLS(QUORVEL_FIND) }
@@ -109,6 +110,8 @@ private:
     // the name, "Inserir".
     void Mark(const QString &aName, qint32 aIni, qint32 aFim, const QString &aText = QString());
     bool SaveAndReopen();
+    // The user picks the menu item aName of a grid's context menu.
+    void MenuItem(const char *aName) const;
     QStringList MarkNames() const; // the project's marks, deleted ones too, in order
     QStringList GridNames() const;  // column 2 of the marks grid
     const TControls &M() const { return FControls; }
@@ -238,6 +241,13 @@ void TestWorkspaceMarks::repeatCountsAndKeyL()
     Control()->FillRules(rules);
     QCOMPARE(rules.Antes, 500);
     QCOMPARE(rules.Depois, 250);
+}
+
+void TestWorkspaceMarks::MenuItem(const char *aName) const
+{
+    auto *action = FWindow->findChild<QAction *>(QLatin1String(aName));
+    QVERIFY2(action, aName);
+    action->trigger();
 }
 
 bool TestWorkspaceMarks::SaveAndReopen()
@@ -400,19 +410,19 @@ void TestWorkspaceMarks::bars()
     M().advtrckbrMarkInicio->setValue(10000);
     M().advtrckbrMarkFim->setValue(20000);
     QCOMPARE(M().lblTrackMarkDif->text(), QStringLiteral("00:00:10"));
-    panel->lbl6DblClick();
+    QTest::mouseDClick(M().lbl6, Qt::LeftButton);
     QCOMPARE(M().advtrckbrMarkInicio->value(), 20000);
     QCOMPARE(M().advtrckbrMarkFim->value(), kLength);
     M().advtrckbrMarkFim->setValue(20000);
-    panel->lbl6DblClick();
+    QTest::mouseDClick(M().lbl6, Qt::LeftButton);
     QCOMPARE(M().advtrckbrMarkInicio->value(), 10000);
 
     // "Ultimo final": nothing with an empty grid; then after the last row's end.
-    panel->lblFinalAnteriorDblClick();
+    QTest::mouseDClick(M().lblFinalAnterior, Qt::LeftButton);
     QCOMPARE(M().advtrckbrMarkInicio->value(), 10000);
     QCOMPARE(M().advtrckbrMarkFim->value(), 20000);
     Mark(QStringLiteral("A"), 1000, 70000);
-    panel->lblFinalAnteriorDblClick();
+    QTest::mouseDClick(M().lblFinalAnterior, Qt::LeftButton);
     QCOMPARE(M().advtrckbrMarkInicio->value(), 70000);
     QCOMPARE(M().advtrckbrMarkFim->value(), kLength);
 
@@ -610,9 +620,9 @@ void TestWorkspaceMarks::groups()
     for (const QString &name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
         Mark(name, 1000, 2000);
     // Without a name, or without a selected mark, nothing happens.
-    panel->btnMarkGroupAddClick();
+    M().btnMarkGroupAdd->click();
     M().edtMarkGroupName->setText(QStringLiteral("Abertura"));
-    panel->btnMarkGroupAddClick();
+    M().btnMarkGroupAdd->click();
     QCOMPARE(FWindow->iMarkProject()->iCountGroups(), 0);
 
     Marks()->SetSelected(1, true);
@@ -628,7 +638,7 @@ void TestWorkspaceMarks::groups()
     QCOMPARE(FWindow->iMarkProject()->iMarkGroup()->iMarks(), (QStringList{"A", "C"}));
 
     // Again with one selected mark: the list is replaced, the default dropped.
-    panel->Desselecionartodas1Click();
+    MenuItem("Desselecionartodas1");
     QVERIFY(!panel->AnyMarkSelected());
     Marks()->SetSelected(2, true);
     M().edtMarkGroupName->setText(QStringLiteral("Abertura"));
@@ -638,29 +648,28 @@ void TestWorkspaceMarks::groups()
     QCOMPARE(groups->Row(1), (QStringList{"", "", "Abertura"}));
 
     // A second group; clicking a row shows its items and its name.
-    panel->Selecionartodas1Click();
+    MenuItem("Selecionartodas1");
     M().edtMarkGroupName->setText(QStringLiteral("Tudo"));
     M().btnMarkGroupAdd->click();
     QCOMPARE(groups->RowCount(), 4);
-    M().jvstrngrdMarkGroupGroups->setCurrentIndex(groups->index(1, 2));
-    panel->jvstrngrdMarkGroupGroupsClick(2);
+    ClickCell(M().jvstrngrdMarkGroupGroups, 1, 2);
     QCOMPARE(M().edtMarkGroupName->text(), QStringLiteral("Tudo"));
     TGroupItemsModel *items = panel->GroupItemsModel();
     QCOMPARE(items->RowCount(), 5);
     QCOMPARE(items->Cell(0, 3), QStringLiteral("C"));
 
     // Default from the menu; delete and recover.
-    panel->Definirselecionadocomopadro1Click();
+    MenuItem("Definirselecionadocomopadro1");
     QCOMPARE(groups->Cell(1, 1), QString());
     QCOMPARE(groups->Cell(1, 2), QStringLiteral("Padrão"));
     M().jvstrngrdMarkGroupGroups->setCurrentIndex(groups->index(1, 2));
-    panel->ApagarGrupo1Click();
+    MenuItem("ApagarGrupo1");
     QCOMPARE(groups->Cell(0, 2), QStringLiteral("Deletado"));
-    panel->ApagarGrupo1Click();
+    MenuItem("ApagarGrupo1");
     QCOMPARE(groups->Cell(0, 2), QString());
     // The empty last row names no group: nothing happens.
     M().jvstrngrdMarkGroupGroups->setCurrentIndex(groups->index(2, 2));
-    panel->ApagarGrupo1Click();
+    MenuItem("ApagarGrupo1");
     QCOMPARE(groups->Cell(0, 3), QString());
 }
 
@@ -677,18 +686,17 @@ void TestWorkspaceMarks::selectSomeAndRemoveItems()
             aDialog->SetChecked(2, true);
             aDialog->CloseButton()->click();
         }));
-        panel->Selecionaralgumas1Click();
+        MenuItem("Selecionaralgumas1");
         QVERIFY2(modal.Handled(), qPrintable(modal.Failure()));
     }
     QCOMPARE(Marks()->Cell(0, 1), QStringLiteral("Selecionada")); // stays selected
     QCOMPARE(Marks()->Cell(0, 2), QString());
     QCOMPARE(Marks()->Cell(0, 3), QStringLiteral("Selecionada"));
 
-    panel->Selecionartodas1Click();
+    MenuItem("Selecionartodas1");
     M().edtMarkGroupName->setText(QStringLiteral("G"));
     M().btnMarkGroupAdd->click();
-    M().jvstrngrdMarkGroupGroups->setCurrentIndex(panel->GroupsModel()->index(0, 2));
-    panel->jvstrngrdMarkGroupGroupsClick(1);
+    ClickCell(M().jvstrngrdMarkGroupGroups, 0, 2);
     // Every item checked: the group is left empty.
     {
         TModalDialog modal(std::function<void(TfrmRemoveGroupItens *)>([](TfrmRemoveGroupItens *aDialog) {
@@ -697,7 +705,7 @@ void TestWorkspaceMarks::selectSomeAndRemoveItems()
                 aDialog->SetChecked(i, true);
             aDialog->CloseButton()->click();
         }));
-        panel->Removeritens1Click();
+        MenuItem("Removeritens1");
         QVERIFY2(modal.Handled(), qPrintable(modal.Failure()));
     }
     QVERIFY(FWindow->iMarkProject()->GetMarkGroup(QStringLiteral("G")));

@@ -62,6 +62,14 @@ inline void DoubleClickCell(QAbstractItemView *aView, int aRow, int aColumn = 0)
     QTest::mouseDClick(aView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// The user clicks cell (aRow, aColumn) of a grid (view rows from 0).
+inline void ClickCell(QAbstractItemView *aView, int aRow, int aColumn = 0)
+{
+    const QModelIndex index = aView->model()->index(aRow, aColumn);
+    aView->scrollTo(index);
+    QTest::mouseClick(aView->viewport(), Qt::LeftButton, Qt::NoModifier, aView->visualRect(index).center());
+}
+
 // The user clicks the link a label shows (its text begins with it).
 inline void ClickLink(QLabel *aLabel)
 {
