@@ -155,7 +155,9 @@ void TestBrowser::ShowFolder(const QString &aFolder)
 void TestBrowser::DoubleClick(const QString &aName)
 {
     QVERIFY2(Files()->SelectFile(aName), qPrintable(aName + QStringLiteral(" not listed: ") + Files()->FileNames().join(u',')));
-    Files()->lstFileFilesDblClick();
+    // The user double-clicks the file's row.
+    auto *list = Named<QListView>(Files(), "lstFileFiles");
+    DoubleClickCell(list, list->currentIndex().row());
     // The project side follows the player side (a video's wait).
     QTRY_VERIFY(!FWindow->Player()->PlayChosenFileBusy());
 }
@@ -306,7 +308,7 @@ void TestBrowser::maskEditorRoundTrip()
         aEditor->btnApagarSelecionados->click();
         aEditor->btnFechar->click();
     }));
-    Files()->lblEditMasksIniClick();
+    ClickLink(Named<QLabel>(Files(), "lblEditMasksIni"));
     QUORVEL_VERIFY_MODAL(editor);
     const QStringList expected{"*.*",    "*.flv", "*.mp3", "*.wav", "*.mp4",  "*.mkv",
                                "*.webm", "*.m4a", "*.ogg", "*.flac", "*.opus"};
@@ -696,8 +698,9 @@ void TestBrowser::recentDeleteLast()
         QVERIFY(aDialog->btnApagarSelecionados->isEnabled());
         QCOMPARE(aDialog->chklstNomes->count(), 1);
         // A double-click loads the entry.
-        aDialog->chklstNomes->setCurrentRow(0);
-        aDialog->NomesDblClick();
+        const QRect row = aDialog->chklstNomes->visualItemRect(aDialog->chklstNomes->item(0));
+        QTest::mouseClick(aDialog->chklstNomes->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        QTest::mouseDClick(aDialog->chklstNomes->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
         QCOMPARE(aDialog->edtNome->text(), QStringLiteral("Aulas"));
         aDialog->chklstNomes->item(0)->setCheckState(Qt::Checked);
         aDialog->btnApagarSelecionados->click();
