@@ -157,7 +157,7 @@ public:
             Seen << seen;
             if (FActions.isEmpty()) {
                 Unexpected = true;
-                window->btnCancelarClick();
+                Named<QPushButton>(window, "btn3")->click(); // "Cancelar"
                 return;
             }
             FActions.takeFirst()(window);
@@ -872,11 +872,11 @@ void TestPointNotes::linkWindowModified()
     window.SetLink(link.iLink());
     window.SetLinkNameExib(link.iNomeExibicao());
     QVERIFY(window.iModified()); // filling counts as a change
-    window.btnDesfazerClick();
+    Named<QPushButton>(&window, "btnDesfazer")->click();
     QVERIFY(!window.iModified());
     Named<QLineEdit>(&window, "edtLink")->setText(QStringLiteral("https://example.org"));
     QVERIFY(window.iModified());
-    window.btnFecharClick();
+    Named<QPushButton>(&window, "btn2")->click(); // "Fechar"
     QVERIFY(window.iResult());
     window.reject(); // Escape
     QVERIFY(!window.iResult());
@@ -1149,7 +1149,7 @@ void TestPointNotes::screenshot()
     bool saved = false;
     TModalDialog driver(std::function<void(TfrmSlideView *)>([&](TfrmSlideView *aView) {
         aView->resize(1280, 800);
-        aView->jvImgNextClick();
+        Named<QToolButton>(aView, "jvImgNext")->click();
         const QString second = aView->Pictures().value(1);
         QElapsedTimer clock;
         clock.start();

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <QTableView>
 #include "TestSupportWidgets.h"
+#include "uWorkspaceTestUser.h"
 #include "platform/uMediaEngine.h"
 #include "platform/uVideoSurface.h"
 #include "workspace/core/uGridModel.h"
@@ -67,7 +69,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(manager ? manager->Acompanhamento()->lblAcompanhaPNName->text() : QString(),
                                   QStringLiteral("Ver também"), 15000);
         QCOMPARE(manager->Acompanhamento()->FLinksModel->Cell(1, 1), QStringLiteral("Dois"));
-        manager->AcompanhaLinkDblClick(1);
+        DoubleClickCell(manager->Acompanhamento()->jvstrngrdAcompanhaPNLinks, 0, 1);
         QCOMPARE(manager->iProjectCount(), 2);
         QVERIFY(QFileInfo::exists(second + QStringLiteral(".jv001")));
         QCOMPARE(manager->iProjectIndex(), 0);
